@@ -148,20 +148,34 @@ OctaneRenderItem& BuildItemTemplate(engine::SceneObject& parent) {
   auto* title = engine::ui::CreateUIObject("Title", &titlePanel.GetTransform()).AddComponent<engine::ui::Text>();
   engine::ui::RectTransform::Of(title->GetSceneObject())->SetSizeDelta({150, 22});
   title->fontSize = 13;
+  title->alignment = engine::ui::TextAnchor::MiddleCenter;
+  title->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   engine::SceneObject& remove = engine::ui::CreateUIObject("Delete", &item.GetTransform());
   engine::ui::RectTransform::Of(remove)->SetSizeDelta({24, 24});
   engine::ui::RectTransform::Of(remove)->SetAnchoredPosition({62, 50});
   remove.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.3f, 0.3f, 1));
   auto* removeText = engine::ui::CreateUIObject("X", &remove.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(removeText->GetSceneObject())->SetSizeDelta({24, 24});
   removeText->SetText("×");
+  removeText->fontSize = 16;
+  removeText->alignment = engine::ui::TextAnchor::MiddleCenter;
+  removeText->SetColor(engine::Color(1, 1, 1, 1));
+  // The download button along the preview's bottom.
+  engine::SceneObject& download = engine::ui::CreateUIObject("Download", &item.GetTransform());
+  engine::ui::RectTransform::Of(download)->SetSizeDelta({70, 20});
+  engine::ui::RectTransform::Of(download)->SetAnchoredPosition({-36, -26});
+  download.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 0.92f));
+  auto* downloadText = engine::ui::CreateUIObject("Text", &download.GetTransform()).AddComponent<engine::ui::Text>();
+  engine::ui::RectTransform::Of(downloadText->GetSceneObject())->SetSizeDelta({70, 20});
+  downloadText->SetText("Скачать");
+  downloadText->fontSize = 11;
+  downloadText->alignment = engine::ui::TextAnchor::MiddleCenter;
+  downloadText->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   auto* component = item.AddComponent<OctaneRenderItem>();
-  const engine::Handle<OctaneRenderItem> handle(component);
-  item.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->OnSelect();
-  });
-  remove.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
-    if (handle.Exists()) handle->OnDelete();
-  });
+  // Each copy binds these to itself (OctaneRenderItem::Init).
+  item.AddComponent<engine::ui::Button>();
+  remove.AddComponent<engine::ui::Button>();
+  download.AddComponent<engine::ui::Button>();
   item.SetActive(false);
   return *component;
 }
@@ -179,6 +193,7 @@ engine::ui::Button& ViewerButton(engine::SceneObject& parent, const char* text, 
   label->SetText(text);
   label->fontSize = 14;
   label->alignment = engine::ui::TextAnchor::MiddleCenter;
+  label->SetColor(engine::Color(0.13f, 0.13f, 0.13f, 1));
   return *o.AddComponent<engine::ui::Button>();
 }
 
@@ -452,6 +467,8 @@ void InstallRenders(StartScene& scene) {
 
   PanoramaSystem::PanoramaManager& scenePanoramas = PanoramaSystem::BuildPanoramaViewer(managers, canvasObject, client);
   BuildPanoramaOverlay(canvasObject, panoramaView);
+  // The render viewer covers the whole screen: drawn after the panorama controls built here.
+  viewer.GetTransform().SetAsLastSibling();
   // A panorama of the service shows the viewer's own bar: the scene panoramas' close control
   // would leave the panorama without leaving the mode, and their list button stands under the bar.
   if (auto* sceneUi = scene.World().FindObjectOfType<PanoramaSystem::PanoramaUIManager>(true)) {

@@ -252,21 +252,27 @@ std::map<std::string, std::string> ProductService::GetPanoramaResolutionNamesVal
 
 std::optional<std::vector<std::optional<Product>>> ProductService::GetMaxQualityAndResolutionRender(
     float maxPoints, ProductCategory productCategory) const {
-  const std::vector<Product> Q = productRepository.GetAll(productCategory, ProductOption::QUALITY);
-  const std::vector<Product> R = productRepository.GetAll(productCategory, ProductOption::RESOLUTION);
-  if (Q.empty() || R.empty()) return std::nullopt;
+  // Both groups are walked in list order side by side, straight over the repository: nothing is
+  // copied but the chosen two.
+  const std::vector<Product>& all = productRepository.products;
+  auto next = [&all, productCategory](std::size_t from, ProductOption option) {
+    while (from < all.size() && (all[from].category != productCategory || all[from].option != option)) ++from;
+    return from;
+  };
+  std::size_t qi = next(0, ProductOption::QUALITY);
+  std::size_t ri = next(0, ProductOption::RESOLUTION);
+  if (qi == all.size() || ri == all.size()) return std::nullopt;
   const Product* q = nullptr;
   const Product* r = nullptr;
   double qp = 0, rp = 0;
   const double budget = maxPoints;
-  const std::size_t n = std::max(Q.size(), R.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const Product* c = i < Q.size() ? &Q[i] : q;
+  while (qi < all.size() || ri < all.size()) {
+    const Product* c = qi < all.size() ? &all[qi] : q;
     if (!c) break;
     if (rp + c->price <= budget) q = c;
     if (q) qp = q->price;
     if (!r || static_cast<double>(c->price) + r->price <= budget) {
-      const Product* d = i < R.size() ? &R[i] : r;
+      const Product* d = ri < all.size() ? &all[ri] : r;
       if (d && qp + d->price <= budget) {
         r = d;
         rp = d->price;
@@ -275,6 +281,8 @@ std::optional<std::vector<std::optional<Product>>> ProductService::GetMaxQuality
       }
     }
     if (qp + rp >= budget) break;
+    if (qi < all.size()) qi = next(qi + 1, ProductOption::QUALITY);
+    if (ri < all.size()) ri = next(ri + 1, ProductOption::RESOLUTION);
   }
   std::vector<std::optional<Product>> pair(2);
   if (q) pair[0] = *q;

@@ -3,6 +3,7 @@
 #include "core/projects/CopyToClipboard.h"
 #include "core/projects/OpenUrl.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
 
@@ -34,6 +35,7 @@ void OctaneRenderItem::Init(const std::string& id, const std::string& renderName
                             engine::Event<std::string>::Handler select, engine::Event<std::string>::Handler remove,
                             engine::Event<std::string>::Handler download) {
   FindParts();
+  BindButtons();
   GetSceneObject().SetName(id);
   ReloadPreview(iconUrl);
   _viewUrl = viewUrl;
@@ -41,6 +43,19 @@ void OctaneRenderItem::Init(const std::string& id, const std::string& renderName
   if (remove) onDelete.Add(std::move(remove));
   if (download) onDownload.Add(std::move(download));
   SetTitle(renderName);
+}
+
+void OctaneRenderItem::BindButtons() {
+  auto bind = [](engine::SceneObject* o, engine::ui::UIEvent<>::Handler action) {
+    engine::ui::Button* button = o ? o->GetComponent<engine::ui::Button>() : nullptr;
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(action));
+  };
+  engine::SceneObject& root = GetSceneObject();
+  bind(&root, {this, &OctaneRenderItem::OnSelect});
+  bind(Child(root, "Delete"), {this, &OctaneRenderItem::OnDelete});
+  bind(Child(root, "Download"), {this, &OctaneRenderItem::OnDownload});
 }
 
 void OctaneRenderItem::SetTitle(const std::string& text) {

@@ -2,7 +2,9 @@
 // OctaneRenderItem: one render of the render panel's lists: its preview loaded lazily, its name,
 // its web page, and the select, delete and download events raised with the render's id (the item
 // object's name). Parts left unset are found among its children by name ("Icon", "Title",
-// "TitlePanel", "Delete"), so a copy of the template finds its own. No lifecycle steps of its own.
+// "TitlePanel", "Delete", "Download"), so a copy of the template finds its own; Init binds the
+// item's own button and those of its delete and download children to this item, replacing what
+// the copy brought from the template. No lifecycle steps of its own.
 
 #include <string>
 
@@ -45,6 +47,7 @@ class OctaneRenderItem : public engine::Component {
 
  private:
   void FindParts();
+  void BindButtons();
 };
 
 }  // namespace DuduverudIzeriv::OctaneNetwork

@@ -1,6 +1,9 @@
 #include "renders/ui/OctaneRenderView.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/utils/UtilsUI.h"
 #include "engine/scene/Transform.h"
@@ -120,10 +123,16 @@ void OctaneRenderView::FillRenderesItems(std::vector<engine::Handle<OctaneRender
                                          ItemHandler onDownloadRender) {
   if (!previews) return;
   DropDestroyed(items);
+  // The items by their render's id: a refill of a long list looks each render up once.
+  std::unordered_map<std::string, OctaneRenderItem*> held;
+  held.reserve(items.size() + previews->size());
+  for (auto& item : items) held.emplace(item->GetSceneObject().GetName(), item.Get());
+  std::unordered_set<std::string_view> listed;
+  listed.reserve(previews->size());
   for (const RenderPreview& preview : *previews) {
-    auto held = std::find_if(items.begin(), items.end(), [&](const auto& item) { return item->Id() == preview.id; });
-    if (held != items.end()) {
-      OctaneRenderItem& item = **held;
+    listed.insert(preview.id);
+    if (const auto found = held.find(preview.id); found != held.end()) {
+      OctaneRenderItem& item = *found->second;
       if (!item.IsIconLoaded()) {
         item.ReloadPreview(preview.url);
         item.GetTransform().SetAsFirstSibling();
@@ -141,16 +150,15 @@ void OctaneRenderView::FillRenderesItems(std::vector<engine::Handle<OctaneRender
     item->Init(preview.id, preview.name, preview.url, preview.renderUrl, preview.viewUrl, onSelectPreview,
                onDeletePreview, onDownloadRender);
     items.emplace_back(item);
+    held.emplace(preview.id, item);
     item->SetAcitveDeleteButton(!isTemplate);
     if (!preview.IsReady()) copy->GetTransform().SetAsFirstSibling();
   }
   // Renders deleted on the server lose their items.
   std::erase_if(items, [&](const engine::Handle<OctaneRenderItem>& item) {
-    const std::string id = item->Id();
-    const bool listed =
-        std::any_of(previews->begin(), previews->end(), [&](const RenderPreview& p) { return p.id == id; });
-    if (!listed) engine::Object::DestroyImmediate(&item->GetSceneObject());
-    return !listed;
+    if (listed.contains(item->GetSceneObject().GetName())) return false;
+    engine::Object::DestroyImmediate(&item->GetSceneObject());
+    return true;
   });
   if (GetSceneObject().ActiveInHierarchy()) StartTask(UpdateLayouts());
 }

@@ -292,6 +292,15 @@ TEST_F(RenderListsTest, APictureInAnotherFormatIsSavedAsAnArgbCopyUnderItsName) 
   ASSERT_EQ(names.size(), 2u) << "a second save does not overwrite the first";
   EXPECT_NE(names[0], names[1]);
   for (const std::string& n : names) EXPECT_NE(n.find("Кухня"), std::string::npos) << n;
+  // A name taken from a downloaded address stays one file inside the gallery.
+  engine::Texture2D* downloaded = engine::Texture2D::Create(2, 2, engine::TextureFormat::RGB24, false);
+  downloaded->SetName("../../render-lists-escape/r1.png");
+  controller->SaveRender(downloaded);
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / "render-lists-escape"));
+  EXPECT_FALSE(std::filesystem::exists(folder.parent_path().parent_path() / "render-lists-escape"));
+  int inside = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) inside += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(inside, 3);
   controller->SaveRender(engine::Handle<engine::Texture2D>());
   std::filesystem::remove_all(folder);
   ScreenshotGallery::SetFolder({});

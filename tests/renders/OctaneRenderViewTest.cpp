@@ -96,6 +96,36 @@ TEST(OctaneRenderView, KeepsOneItemPerRenderWithTheUnfinishedOnTop) {
   EXPECT_TRUE(panel.Order().empty());
 }
 
+TEST(OctaneRenderView, EachItemsButtonsRaiseItsOwnId) {
+  Panel panel;
+  SceneObject& item = panel.view->octaneRenderItem->GetSceneObject();
+  // The template's buttons carry a listener of their own, which the copies must not keep.
+  int templateClicks = 0;
+  item.AddComponent<engine::ui::Button>()->onClick.AddListener([&templateClicks] { ++templateClicks; });
+  item.GetTransform().Find("Delete")->GetSceneObject().AddComponent<engine::ui::Button>();
+  engine::ui::CreateUIObject("Download", &item.GetTransform()).AddComponent<engine::ui::Button>();
+  std::vector<std::string> events;
+  const auto record = [&events](const char* what) {
+    return [&events, what](std::string id) { events.push_back(std::string(what) + ":" + id); };
+  };
+  const auto list = Previews({{"a", "https://p/a.png"}, {"b", "https://p/b.png"}});
+  panel.view->FillMyRenderes(&list, record("select"), record("delete"), record("download"));
+  ASSERT_EQ(panel.view->_items.size(), 2u);
+  SceneObject& b = panel.view->_items[1]->GetSceneObject();
+  b.GetComponent<engine::ui::Button>()->onClick.Invoke();
+  b.GetTransform().Find("Delete")->GetSceneObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+  b.GetTransform().Find("Download")->GetSceneObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+  panel.view->_items[0]->GetSceneObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(events, (std::vector<std::string>{"select:b", "delete:b", "download:b", "select:a"}));
+  EXPECT_EQ(templateClicks, 0);
+
+  // A refill of the same list keeps each item and its one listener per button.
+  panel.view->FillMyRenderes(&list, record("select"), record("delete"), record("download"));
+  events.clear();
+  b.GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(events, (std::vector<std::string>{"select:b"}));
+}
+
 TEST(OctaneRenderView, TemplatesHaveNoDeleteButtonAndTheUserItemsCanBeLent) {
   Panel panel;
   const auto mine = Previews({{"m1", "x"}});

@@ -1,11 +1,15 @@
 // The render lists through the program itself (its start scene, headless), the test server as the
 // API server: after the login the products are asked for and the render panel's dropdowns hold
 // their names; the render list the projects window reaches lists the server's renders, the
-// unfinished one first; a finished one opens the viewer, which downloads its picture; next wraps;
-// delete asks, sends DELETE and removes the item.
+// unfinished one first; while the panel shows that unfinished render the list is asked again after
+// 15 s of frames, with the panel hidden not; a finished one opens the viewer, which downloads its
+// picture; next wraps; save and download put two pictures into the gallery folder; delete asks,
+// sends DELETE and removes the item; the viewer's open-project button asks the server for the
+// render's project.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -28,6 +32,7 @@
 #include "tests/support/ProgramServer.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "views/ScreenshotGallery.h"
 
 namespace {
 
@@ -56,8 +61,15 @@ TEST(RenderListsRoad, ProductsFillThePanelAndTheListOpensTheViewerAndDeletes) {
     res.set_content(req.matches[1].str(), "text/plain");
   });
 
+  server.Json(R"(/api/v2/renderers/r1/project)", R"({"error":"no project"})");
+
   // The login of an earlier run, kept in the program's settings.
   testing_support::TempDir data;
+  testing_support::TempDir gallery;
+  DuduverudIzeriv::ScreenshotGallery::SetFolder(gallery.Path());
+  struct GalleryBack {
+    ~GalleryBack() { DuduverudIzeriv::ScreenshotGallery::SetFolder({}); }
+  } galleryBack;
   engine::Settings::SetStore(engine::SettingsStore::Open(data / "settings.sqlite"));
   TokenUtils::SaveToken("render-list-token");
   engine::Settings::Save();
@@ -97,6 +109,21 @@ TEST(RenderListsRoad, ProductsFillThePanelAndTheListOpensTheViewerAndDeletes) {
             false)
       << "the unfinished render leads";
 
+  // The panel shows an unfinished render: 15 s of frames ask for the list again; hidden, they do not.
+  ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy());
+  const std::size_t asked = server.Requests("/api/v2/renderers/Fab", "GET").size();
+  program.Frames(16 * 60);
+  ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] {
+    return server.Requests("/api/v2/renderers/Fab", "GET").size() > asked;
+  }, 30)) << "the 15 s refresh";
+  program.Frames(30);
+  view->GetSceneObject().SetActive(false);
+  const std::size_t hiddenAsked = server.Requests("/api/v2/renderers/Fab", "GET").size();
+  program.Frames(17 * 60);
+  EXPECT_EQ(server.Requests("/api/v2/renderers/Fab", "GET").size(), hiddenAsked) << "no refresh while hidden";
+  view->GetSceneObject().SetActive(true);
+  ASSERT_EQ(view->_items.size(), 2u);
+
   auto* controller = program.World().FindObjectOfType<OctaneNetwork::OctaneRenderController>(true);
   ASSERT_NE(controller, nullptr);
   auto* viewer = program.World().FindObjectOfType<OctaneNetwork::OctaneRenderViewer>(true);
@@ -112,7 +139,29 @@ TEST(RenderListsRoad, ProductsFillThePanelAndTheListOpensTheViewerAndDeletes) {
   EXPECT_EQ(viewer->RenderId(), "r2");
   viewer->OnShowNextRender();
   EXPECT_EQ(viewer->RenderId(), "r1") << "next wraps to the first";
-  viewer->Hide();
+  ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] { return viewer->GetCurrentTexture().Exists(); }, 30));
+
+  // Save and download: two pictures in the gallery, neither replacing the other.
+  viewer->OnClickSaveRender();
+  ASSERT_FALSE(DuduverudIzeriv::ScreenshotGallery::LastSaved().empty()) << "the viewer's picture is saved";
+  const std::filesystem::path saved = DuduverudIzeriv::ScreenshotGallery::LastSaved();
+  EXPECT_EQ(saved.parent_path(), gallery.Path());
+  controller->OnDownloadRenderTexture("r1");
+  ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] {
+    return DuduverudIzeriv::ScreenshotGallery::LastSaved() != saved;
+  }, 30)) << "the download reaches the gallery";
+  int pictures = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(gallery.Path()))
+    pictures += entry.path().extension() == ".png" ? 1 : 0;
+  EXPECT_EQ(pictures, 2);
+
+  viewer->OnOpenRenderProject();
+  EXPECT_FALSE(viewer->GetSceneObject().ActiveSelf()) << "the viewer closes for the project";
+  ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] {
+    return !server.Requests("/api/v2/renderers/r1/project", "GET").empty();
+  }, 30)) << "the render's project is asked for";
+  program.Frames(30);
+  engine::ui::DialogManager::Instance().HideAll();
 
   controller->OnDeleteRender("r2");
   engine::ui::DialogAlert* question = engine::ui::DialogManager::Instance().TopDialog();

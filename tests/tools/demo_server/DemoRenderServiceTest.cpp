@@ -1,5 +1,6 @@
 // The demo server's stand-in of the render service: the render-server list, and a render order
-// queued for the account whose token the form carries, refused (status 0) without one.
+// queued for the account whose token the form carries, refused (status 0) without one, listed
+// unfinished once and finished with its picture from the next list on.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -64,6 +65,18 @@ TEST(DemoRenderService, ListsItsServerAndQueuesTheOrdersOfALoggedInUser) {
   ASSERT_EQ(renders.size(), 1u);
   EXPECT_EQ(renders[0]["id"], id);
   EXPECT_EQ(renders[0]["renderUrl"], "");
+  // The next list has it finished, with a picture the server serves.
+  auto later = client.Get("/api/v2/renderers/x", bearer);
+  ASSERT_TRUE(later);
+  const Json finished = Json::parse(later->body);
+  ASSERT_EQ(finished.size(), 1u);
+  const std::string picture = finished[0].value("renderUrl", "");
+  ASSERT_NE(picture.find("/demo/renders/" + id + ".png"), std::string::npos) << picture;
+  EXPECT_EQ(finished[0]["url"], picture);
+  auto png = client.Get(picture.substr(picture.find("/demo/")));
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->status, 200);
+  EXPECT_EQ(png->body.substr(1, 3), "PNG");
   auto stranger = client.Get("/api/v2/renderers/x");
   ASSERT_TRUE(stranger);
   EXPECT_GE(stranger->status, 400);

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "tools/demo_server/lib/DemoStore.h"
@@ -572,11 +573,13 @@ void DemoServer::Routes() {
     res.set_content(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "application/json");
   });
 
-  // --- Renders: a stand-in of the render service that queues every order of a logged-in user ---
+  // --- Renders: a stand-in of the render service that queues every order of a logged-in user; an
+  // order is listed unfinished once and finished, with a picture, from the next list on ---
   struct Renders {
     std::mutex mutex;
     int next = 0;
     std::map<std::int64_t, std::vector<Json>> byAccount;
+    std::set<std::string> listed;  // ids listed unfinished once
   };
   const auto renders = std::make_shared<Renders>();
   s.Get("/api/v2//render_servers/", [](const httplib::Request&, httplib::Response& res) {
@@ -619,14 +622,34 @@ void DemoServer::Routes() {
   s.Get(R"(/api/v2/renderers/public)", [](const httplib::Request&, httplib::Response& res) {
     Reply(res, 200, Json::array());
   });
-  // The user's renders: every order waits in the queue (no picture yet).
-  s.Get(R"(/api/v2/renderers/([^/]+))", [renders, account](const httplib::Request& req, httplib::Response& res) {
+  // The user's renders: a new order waits in the queue (no picture yet) in the first list that holds
+  // it and is finished in the next.
+  s.Get(R"(/api/v2/renderers/([^/]+))", [this, renders, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
     std::lock_guard<std::mutex> lock(renders->mutex);
     Json list = Json::array();
-    for (const Json& r : renders->byAccount[a->id]) list.push_back(r);
+    for (Json& r : renders->byAccount[a->id]) {
+      const std::string id = r.value("id", "");
+      if (r.value("renderUrl", "").empty() && !renders->listed.insert(id).second) {
+        const std::string picture = HttpsUrl() + "/demo/renders/" + id + ".png";
+        r["url"] = picture;
+        r["renderUrl"] = picture;
+        r["viewUrl"] = HttpsUrl() + "/demo/renders/" + id;
+      }
+      list.push_back(r);
+    }
     Reply(res, 200, list);
+  });
+  s.Get(R"(/demo/renders/([A-Za-z0-9-]+)\.png)", [](const httplib::Request&, httplib::Response& res) {
+    // A room-like picture: a warm wall above a wooden floor.
+    static const std::string png = StoredPng(320, 240, [](int, int y, unsigned char* rgb) {
+      const bool wall = y < 150;
+      rgb[0] = wall ? 226 : 150;
+      rgb[1] = wall ? 210 : 104;
+      rgb[2] = wall ? 180 : 62;
+    });
+    res.set_content(png, "image/png");
   });
   s.Delete(R"(/api/v2/renderers/([^/]+))", [renders, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);

@@ -1,0 +1,172 @@
+// Photo renders as a person reaches them in the program's window, the demo server as the render
+// service: the demo account logged in, «3D», «Снимок» shows the render panel with the service's
+// qualities and their cost; «Заказать рендер» queues a render (the service lists it unfinished
+// once, finished from then on). The projects window's «Рендеры» tab lists it; its item opens the
+// viewer, which downloads the picture; «Сохранить» and the item's «Скачать» put two pictures into
+// the gallery folder; the item's delete button asks and the item goes. Each screen is written to
+// the session folder and its texts checked to be readable and clear of each other.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_server/lib/DemoServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+bool RenderListsClickNamed(person::PersonSession& session, const std::string& name) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* box = boxes.FindName(name);
+  if (!box || box->shown.Empty()) return false;
+  session.Click(box->shown.CenterX(), box->shown.CenterY());
+  return true;
+}
+
+// Clicks the shown text `text` that lies inside `root` (an object path part).
+bool RenderListsClickIn(person::PersonSession& session, const std::string& root, const std::string& text) {
+  const person::UiBoxes boxes = session.Boxes();
+  for (const person::UiBox& box : boxes.boxes) {
+    if (box.text != text || box.Seen().Empty() || box.path.find(root) == std::string::npos) continue;
+    session.Click(box.Seen().CenterX(), box.Seen().CenterY());
+    return true;
+  }
+  return false;
+}
+
+// Every shown text inside `root` (an object path part) is whole and runs into no other text a
+// person can see (what a full-screen view covers is not seen).
+void RenderListsTextsClear(const person::UiBoxes& all, const std::string& root) {
+  const person::UiBoxes boxes = person::Uncovered(all);
+  for (const person::UiBox& text : boxes.boxes) {
+    if (!text.IsText() || text.text.empty() || text.Seen().Empty() || text.path.find(root) == std::string::npos)
+      continue;
+    EXPECT_FALSE(text.textCut) << text.text << " is cut";
+    for (const person::UiBox& other : boxes.boxes) {
+      if (&other == &text || !other.IsText() || other.text.empty() || other.Seen().Empty()) continue;
+      EXPECT_FALSE(text.Seen().Overlaps(other.Seen(), 1)) << text.text << " runs into " << other.text;
+    }
+  }
+}
+
+int RenderListsPicturesIn(const std::filesystem::path& folder) {
+  int count = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+    count += entry.path().extension() == ".png" ? 1 : 0;
+  return count;
+}
+
+TEST(RenderListsPerson, ARenderIsOrderedRefreshedListedOpenedSavedDownloadedAndDeleted) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  testing_support::TempDir serverData, pictures;
+  // The program's gallery is this folder (the session's environment is the test's).
+  setenv("XDG_PICTURES_DIR", pictures.Path().c_str(), 1);
+  demo_server::DemoServerOptions serverOptions;
+  serverOptions.content = content;
+  serverOptions.data = serverData.Path();
+  demo_server::DemoServer server(serverOptions);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Гость";
+  person::PersonSession session(options);
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s));
+  ASSERT_TRUE(session.ClickText("Гость"));
+  ASSERT_TRUE(session.WaitForText("Вход", 20s));
+  ASSERT_TRUE(RenderListsClickNamed(session, "Email"));
+  session.Type(serverOptions.demoEmail);
+  ASSERT_TRUE(RenderListsClickNamed(session, "Password"));
+  session.Type(serverOptions.demoPassword);
+  ASSERT_TRUE(session.ClickText("Войти"));
+  ASSERT_TRUE(session.WaitForText(serverOptions.demoName, 60s));
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  // The render panel offers the service's products and their cost against the balance.
+  ASSERT_TRUE(session.ClickText("3D"));
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Снимок"));
+  ASSERT_TRUE(session.WaitForText("Заказать рендер", 30s));
+  ASSERT_TRUE(session.WaitForText("Низкое", 30s)) << "the quality dropdown holds the products' names";
+  EXPECT_TRUE(session.WaitForText("Стоимость:", 30s)) << "the cost against the balance";
+  const person::UiBoxes panel = session.Boxes();
+  session.Screenshot(session.WorkDir() / "render-panel.png");
+  RenderListsTextsClear(panel, "OctaneRenderPanel");
+
+  ASSERT_TRUE(session.ClickText("Заказать рендер"));
+  ASSERT_TRUE(session.WaitForText("Рендер поставлен в очередь", 60s));
+  session.Screenshot(session.WorkDir() / "ordered.png");
+  ASSERT_TRUE(session.ClickText("OK"));
+  session.WaitFrames(30);
+
+  // The projects window's «Рендеры» tab, the «Снимок» panel closed first.
+  ASSERT_TRUE(session.ClickText("Снимок"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return !b.FindText("Заказать рендер"); }, 10s)
+                  .FindText("Заказать рендер") == nullptr);
+  ASSERT_TRUE(session.ClickText("Файл"));
+  ASSERT_TRUE(session.WaitForText("Открыть проект", 20s));
+  ASSERT_TRUE(session.ClickText("Открыть проект"));
+  ASSERT_TRUE(session.WaitForText("Рендеры", 20s));
+  ASSERT_TRUE(session.ClickText("Рендеры"));
+  ASSERT_TRUE(session.WaitForText("Рендер 1", 30s)) << "the tab lists the render";
+  ASSERT_TRUE(session.WaitForText("Скачать", 10s)) << "the item's download button";
+  session.WaitFrames(60);
+  const person::UiBoxes tab = session.Boxes();
+  session.Screenshot(session.WorkDir() / "renders-tab.png");
+  RenderListsTextsClear(tab, "demo-render-1");
+
+  ASSERT_TRUE(session.ClickText("Рендер 1"));
+  ASSERT_TRUE(session.WaitForText("Открыть проект", 20s)) << "the viewer's buttons";
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return !b.FindText("Загрузка..."); }, 30s)
+                  .FindText("Загрузка...") == nullptr)
+      << "the picture is downloaded";
+  session.WaitFrames(20);
+  const person::UiBoxes viewer = session.Boxes();
+  const person::Image shown = session.Screenshot(session.WorkDir() / "viewer.png");
+  RenderListsTextsClear(viewer, "OctaneRenderViewer");
+  ASSERT_FALSE(shown.Empty());
+  // The picture's warm wall in the middle of the screen.
+  const std::uint8_t* middle = shown.At(shown.width / 2, shown.height / 2 - 40);
+  EXPECT_GT(middle[0], 180) << "the render's picture is shown";
+
+  ASSERT_TRUE(RenderListsClickIn(session, "OctaneRenderViewer", ">"));
+  session.WaitFrames(20);
+  ASSERT_TRUE(RenderListsClickIn(session, "OctaneRenderViewer", "Сохранить"));
+  ASSERT_TRUE(session.WaitForText("Снимок экрана сохранен в галерею", 20s));
+  EXPECT_EQ(RenderListsPicturesIn(pictures.Path()), 1);
+  ASSERT_TRUE(RenderListsClickIn(session, "OctaneRenderViewer", "Закрыть"));
+  session.WaitFrames(20);
+
+  ASSERT_TRUE(RenderListsClickIn(session, "/Download", "Скачать"));
+  const auto downloaded = std::chrono::steady_clock::now() + 30s;
+  while (RenderListsPicturesIn(pictures.Path()) < 2 && std::chrono::steady_clock::now() < downloaded)
+    person::PersonSession::Wait(200ms);
+  EXPECT_EQ(RenderListsPicturesIn(pictures.Path()), 2) << "the download is a second picture beside the first";
+
+  ASSERT_TRUE(RenderListsClickIn(session, "/Delete", "×"));
+  ASSERT_TRUE(session.WaitForText("Рендер будет полностью удален", 20s));
+  session.Screenshot(session.WorkDir() / "delete-question.png");
+  ASSERT_TRUE(session.ClickText("Да"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return !b.FindText("Рендер 1"); }, 30s)
+                  .FindText("Рендер 1") == nullptr)
+      << "the deleted render's item goes";
+  session.Screenshot(session.WorkDir() / "deleted.png");
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+  unsetenv("XDG_PICTURES_DIR");
+}
+
+}  // namespace
