@@ -252,7 +252,7 @@ ContextMenu& BuildListMenu(engine::SceneObject& canvasObject, engine::ui::Canvas
 
 // The fixed panel's buttons stand this far apart along its arc; a caption takes the width between
 // two buttons less a gap, wrapped into lines, so that neighbours' captions never meet.
-constexpr float kStaticButtonSpacing = 112;
+constexpr float kStaticButtonSpacing = 120;
 constexpr float kStaticCaptionWidth = kStaticButtonSpacing - 8;
 
 // The fixed panel's button: an icon with its caption under it.
