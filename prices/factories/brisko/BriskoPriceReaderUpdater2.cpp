@@ -229,28 +229,44 @@ void BriskoPrice2Parsing::ClearPrices() {
 
 std::unordered_map<std::string, float> BriskoPrice2Parsing::GetFullDictionary(const std::string& saffrinName) const {
   std::unordered_map<std::string, float> d;
+  FillFullDictionary(d, saffrinName);
+  return d;
+}
+
+void BriskoPrice2Parsing::FillFullDictionary(std::unordered_map<std::string, float>& d,
+                                             const std::string& saffrinName) const {
+  d.clear();
   std::size_t rows = optBriskoSaffrinModules.size() + superoptBriskoSaffrinModules.size();
   for (const auto* table : {&optModules, &optUpperModules, &superoptModules, &superoptUpperModules})
     for (const BriskoModule& row : *table) rows += row.facadeNames.size();
   d.reserve(rows);
-  const auto modules = [&d](const std::vector<BriskoModule>& table, const std::string& prefix) {
+  std::string key;  // one buffer for every key; a key is copied only when it is new
+  const auto modules = [&d, &key](const std::vector<BriskoModule>& table, const char* prefix) {
     for (const BriskoModule& row : table)
       for (std::size_t i = 0; i < row.facadeNames.size(); ++i) {
         const float facade = i < row.facadePrices.size() ? row.facadePrices[i] : 0.0f;
-        d.try_emplace(prefix + row.corpusName + " " + row.facadeNames[i], row.corpusPrice + facade);
+        key.assign(prefix);
+        key += row.corpusName;
+        key += ' ';
+        key += row.facadeNames[i];
+        d.try_emplace(key, row.corpusPrice + facade);
       }
   };
   modules(optModules, "ОПТ ");
   modules(optUpperModules, "ОПТ Высокие ");
   modules(superoptModules, "СУПЕРОПТ ");
   modules(superoptUpperModules, "СУПЕРОПТ Высокие ");
-  const auto saffrin = [&](const std::vector<BriskoSaffrinModule>& table, const std::string& prefix) {
-    for (const BriskoSaffrinModule& row : table)
-      d.try_emplace(prefix + row.corpusName + " " + saffrinName, row.corpusPrice + row.facadePrice);
+  const auto saffrin = [&](const std::vector<BriskoSaffrinModule>& table, const char* prefix) {
+    for (const BriskoSaffrinModule& row : table) {
+      key.assign(prefix);
+      key += row.corpusName;
+      key += ' ';
+      key += saffrinName;
+      d.try_emplace(key, row.corpusPrice + row.facadePrice);
+    }
   };
   saffrin(optBriskoSaffrinModules, "ОПТ ");
   saffrin(superoptBriskoSaffrinModules, "СУПЕРОПТ ");
-  return d;
 }
 
 const BriskoModule* BriskoPrice2Parsing::GetBriskoModule(const std::string& corpusName, const std::string& facadeName,
@@ -365,7 +381,7 @@ const std::unordered_map<std::string, float>& BriskoPriceReaderUpdater2::GetAllM
   fullDictionary_.clear();
   if (!briskoPriceParsing) return fullDictionary_;
   try {
-    fullDictionary_ = briskoPriceParsing->GetFullDictionary(saffrinName);
+    briskoPriceParsing->FillFullDictionary(fullDictionary_, saffrinName);
   } catch (const std::exception& e) {
     engine::Log::Error("[" + RouterName() + "] The price list cannot be listed: " + e.what());
     fullDictionary_.clear();

@@ -87,6 +87,8 @@ class BriskoPrice2Parsing {
   // "СУПЕРОПТ Высокие " and the Saffrin rows under "<category> <carcass> <saffrinName>"; the first
   // row of a key wins.
   std::unordered_map<std::string, float> GetFullDictionary(const std::string& saffrinName) const;
+  // The same into `d` (emptied first; its buckets are kept).
+  void FillFullDictionary(std::unordered_map<std::string, float>& d, const std::string& saffrinName) const;
 
   const BriskoModule* GetBriskoModule(const std::string& corpusName, const std::string& facadeName, bool isOpt,
                                       bool isSuperOpt, bool isUpper) const;
