@@ -1,7 +1,9 @@
 // «Демо Brisko» as a person reaches it in the program's window: the program started against the
 // demo server serving the companies root, the company chosen by clicks. The router takes the
 // factory's price file from the server and fetches its parse configuration from beside it;
-// «Список цен» lists the list's prices under the router's listing keys.
+// «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
+// прайс)»: the factory's older reader has a workbook this system does not read, so its router is
+// not counted as working, its piece has no price and the log names the list it could not read.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
 
@@ -85,6 +88,55 @@ TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurati
   EXPECT_NE(log.find("The parse configuration is read from"), std::string::npos) << log;
   EXPECT_NE(log.find("CatalogsJson/BriskoDemoRouter.json"), std::string::npos);
   EXPECT_EQ(log.find("Error load parse config from server"), std::string::npos);
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIsNamedInTheLog) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  testing_support::TempDir serverData;
+  demo_server::DemoServerOptions serverOptions;
+  serverOptions.content = content / "Companies";
+  serverOptions.data = serverData.Path();
+  demo_server::DemoServer server(serverOptions);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Демо Brisko (старый прайс)";
+  person::PersonSession session(options);
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(session.ClickText("Демо Brisko (старый прайс)"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  const person::UiBoxes menu = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko (старый прайс)") != nullptr; }, 120s);
+  const person::UiBox* entry = BriskoListEntry(menu, "Кухни Brisko (старый прайс)");
+  ASSERT_NE(entry, nullptr) << BriskoShown(menu) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Кухни Brisko (старый прайс)"));
+  ASSERT_TRUE(session.WaitForText("ШН 600", 30s));
+  ASSERT_TRUE(person::DragCardByCaption(session, "ШН 600", 800, 400));
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  session.Wait(2s);
+  const person::UiBoxes estimate = session.Boxes();
+  session.Screenshot(session.WorkDir() / "brisko-old-estimate.png");
+  EXPECT_TRUE(BriskoShows(estimate, "ШН 600")) << BriskoShown(estimate);
+  EXPECT_FALSE(BriskoShows(estimate, "8000")) << "no price from the reader: " << BriskoShown(estimate);
+  // The list the reader could not read is named in the log, and the reader is not counted working.
+  const std::string log = session.Log();
+  EXPECT_NE(log.find("Prices/BriskoOldDemoRouter.xls"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Цены считаны из кеша для BriskoOldDemoRouter"), std::string::npos);
+  EXPECT_EQ(log.find("[exception]"), std::string::npos) << log;
   EXPECT_EQ(session.Stop(), 0);
 }
 
