@@ -107,11 +107,12 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   options.screenWidth = 1600;
   options.screenHeight = 900;
   options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Демо Brisko (старый прайс)";
+  // The company choice's card shows the name on one line, cut after "(старый".
+  options.readyText = "Демо Brisko (старый";
   person::PersonSession session(options);
   ASSERT_TRUE(session.Start(error)) << error;
 
-  ASSERT_TRUE(session.ClickText("Демо Brisko (старый прайс)"));
+  ASSERT_TRUE(session.ClickText("Демо Brisko (старый"));
   session.WaitFrames(5);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   const person::UiBoxes menu = session.WaitForBoxes(
