@@ -115,12 +115,22 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   ASSERT_TRUE(session.ClickText("Демо Brisko (старый"));
   session.WaitFrames(5);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
-  const person::UiBoxes menu = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko (старый прайс)") != nullptr; }, 120s);
-  const person::UiBox* entry = BriskoListEntry(menu, "Кухни Brisko (старый прайс)");
-  ASSERT_NE(entry, nullptr) << BriskoShown(menu) << session.Log();
+  // The catalog's title is cut after "(старый" as well.
+  ASSERT_TRUE(session.WaitForText("Кухни Brisko", 120s)) << session.Log();
   session.WaitFrames(20);
-  ASSERT_TRUE(session.ClickText("Кухни Brisko (старый прайс)"));
+  {
+    // The catalog list's entry, its title wrapped over two lines.
+    const person::UiBoxes shown = session.Boxes();
+    const person::UiBox* catalog = nullptr;
+    for (const person::UiBox* t : shown.Texts()) {
+      std::string flat = t->text;
+      for (char& c : flat)
+        if (c == '\n') c = ' ';
+      if (flat == "Кухни Brisko (старый" && !t->Seen().Empty()) catalog = t;
+    }
+    ASSERT_NE(catalog, nullptr) << BriskoShown(shown);
+    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
+  }
   ASSERT_TRUE(session.WaitForText("ШН 600", 30s));
   ASSERT_TRUE(person::DragCardByCaption(session, "ШН 600", 800, 400));
   session.Key("Escape");
@@ -132,7 +142,11 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   const person::UiBoxes estimate = session.Boxes();
   session.Screenshot(session.WorkDir() / "brisko-old-estimate.png");
   EXPECT_TRUE(BriskoShows(estimate, "ШН 600")) << BriskoShown(estimate);
-  EXPECT_FALSE(BriskoShows(estimate, "8000")) << "no price from the reader: " << BriskoShown(estimate);
+  // No price from the reader (the card beside it shows the catalog's 8000): the estimate's total is 0.
+  bool zero = false;
+  for (const person::UiBox* t : estimate.Texts())
+    if (!t->Seen().Empty() && t->text == "0 руб.") zero = true;
+  EXPECT_TRUE(zero) << BriskoShown(estimate);
   // The list the reader could not read is named in the log, and the reader is not counted working.
   const std::string log = session.Log();
   EXPECT_NE(log.find("Prices/BriskoOldDemoRouter.xls"), std::string::npos) << log;
