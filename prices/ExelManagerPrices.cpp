@@ -205,7 +205,8 @@ engine::Task ExelManager::TryLoadJsonPrice(std::shared_ptr<ExelCatalog> catalog,
     try {
       read = reader->Read(text);
     } catch (const std::exception& e) {
-      engine::Log::Error("[ExelManager] The router " + router.RouterName() + " cannot read its price file: " + e.what());
+      engine::Log::Error("[ExelManager] The router " + router.RouterName() + " cannot read its price file " + serverPath +
+                         ": " + e.what());
     }
     if (read) {
       router.Working = true;

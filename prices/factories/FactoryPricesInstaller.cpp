@@ -2,6 +2,9 @@
 
 #include "prices/factories/brisko/BriskoExport.h"
 #include "prices/factories/brisko/BriskoPRU3.h"
+#include "prices/factories/brisko/BriskoPriceReaderUpdater2.h"
+#include "prices/factories/brisko/BriskoRouter.h"
+#include "prices/factories/brisko/PriceReaderBriskoUpdater.h"
 #include "prices/factories/gravo/GravoExport.h"
 #include "prices/factories/gravo/GravoRouter.h"
 #include "prices/factories/tarvik/TarvikExport.h"
@@ -68,6 +71,9 @@ void InstallFactoryPrices(StartScene& scene) {
   KwemRouter::Register();
   KwemExporter::Register();
   BriskoPRU3::Register();
+  BriskoPriceReaderUpdater2::Register();
+  BriskoRouter::Register();
+  PriceReaderBriskoUpdater::Register();
   BriskoExport::Register();
 }
 

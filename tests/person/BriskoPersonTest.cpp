@@ -1,7 +1,9 @@
 // «Демо Brisko» as a person reaches it in the program's window: the program started against the
 // demo server serving the companies root, the company chosen by clicks. The router takes the
 // factory's price file from the server and fetches its parse configuration from beside it;
-// «Список цен» lists the list's prices under the router's listing keys.
+// «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
+// прайс)»: the factory's older reader has a workbook this system does not read, so its router is
+// not counted as working, its piece has no price and the log names the list it could not read.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
 
@@ -85,6 +88,70 @@ TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurati
   EXPECT_NE(log.find("The parse configuration is read from"), std::string::npos) << log;
   EXPECT_NE(log.find("CatalogsJson/BriskoDemoRouter.json"), std::string::npos);
   EXPECT_EQ(log.find("Error load parse config from server"), std::string::npos);
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIsNamedInTheLog) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  testing_support::TempDir serverData;
+  demo_server::DemoServerOptions serverOptions;
+  serverOptions.content = content / "Companies";
+  serverOptions.data = serverData.Path();
+  demo_server::DemoServer server(serverOptions);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
+  // The company choice's card shows the name on one line, cut after "(старый".
+  options.readyText = "Демо Brisko (старый";
+  person::PersonSession session(options);
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(session.ClickText("Демо Brisko (старый"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  // The catalog's title is cut after "(старый" as well.
+  ASSERT_TRUE(session.WaitForText("Кухни Brisko", 120s)) << session.Log();
+  session.WaitFrames(20);
+  {
+    // The catalog list's entry, its title wrapped over two lines.
+    const person::UiBoxes shown = session.Boxes();
+    const person::UiBox* catalog = nullptr;
+    for (const person::UiBox* t : shown.Texts()) {
+      std::string flat = t->text;
+      for (char& c : flat)
+        if (c == '\n') c = ' ';
+      if (flat == "Кухни Brisko (старый" && !t->Seen().Empty()) catalog = t;
+    }
+    ASSERT_NE(catalog, nullptr) << BriskoShown(shown);
+    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForText("ШН 600", 30s));
+  ASSERT_TRUE(person::DragCardByCaption(session, "ШН 600", 800, 400));
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  session.Wait(2s);
+  const person::UiBoxes estimate = session.Boxes();
+  session.Screenshot(session.WorkDir() / "brisko-old-estimate.png");
+  EXPECT_TRUE(BriskoShows(estimate, "ШН 600")) << BriskoShown(estimate);
+  // No price from the reader (the card beside it shows the catalog's 8000): the estimate's total is 0.
+  bool zero = false;
+  for (const person::UiBox* t : estimate.Texts())
+    if (!t->Seen().Empty() && t->text == "0 руб.") zero = true;
+  EXPECT_TRUE(zero) << BriskoShown(estimate);
+  // The list the reader could not read is named in the log, and the reader is not counted working.
+  const std::string log = session.Log();
+  EXPECT_NE(log.find("Prices/BriskoOldDemoRouter.xls"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Цены считаны из кеша для BriskoOldDemoRouter"), std::string::npos);
+  EXPECT_EQ(log.find("[exception]"), std::string::npos) << log;
   EXPECT_EQ(session.Stop(), 0);
 }
 

@@ -50,7 +50,36 @@ struct KitSetCase {
   std::vector<const char*> modules;  // the kitchen menu's modules, clicked in this order
   std::vector<const char*> prices;   // the estimate's prices of the modules (and pieces)
   std::vector<const char*> pieces = {};  // the set catalog's own pieces, dragged in beside the set
+  // A price category then chosen in the price list window's chooser, and the estimate's prices
+  // after it.
+  const char* category = nullptr;
+  std::vector<const char*> categoryPrices = {};
 };
+
+// The shown control named `name`, or null.
+const person::UiBox* KitSetsControl(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.name == name && box.IsControl() && !box.Seen().Empty()) return &box;
+  return nullptr;
+}
+
+// The text shown inside the control named `name`.
+std::string KitSetsCaption(person::PersonSession& session, const std::string& name) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* control = KitSetsControl(boxes, name);
+  if (!control) return {};
+  for (const person::UiBox& box : boxes.boxes)
+    if (box.IsText() && !box.Seen().Empty() && box.Within(*control)) return box.text;
+  return {};
+}
+
+// Closes the estimate window when it is shown.
+void KitSetsCloseEstimate(person::PersonSession& session) {
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) person::ClickRightmostText(session, "Закрыть");
+  session.WaitFrames(10);
+}
 
 void PrintTo(const KitSetCase& c, std::ostream* out) { *out << c.label; }
 
@@ -132,6 +161,40 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   for (const char* module : c.modules) EXPECT_TRUE(session.WaitForText(module, 10s)) << module << " in the estimate";
   for (const char* price : c.prices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price;
   session.Screenshot(session.WorkDir() / (shot + "estimate.png"));
+
+  // The price list window's category chooser: the router's categories; the one picked reprices
+  // the placed modules.
+  if (c.category) {
+    KitSetsCloseEstimate(session);
+    if (!session.Boxes().FindText("Список цен", true)) {
+      ASSERT_TRUE(session.ClickText("Цены"));
+    }
+    ASSERT_TRUE(session.WaitForText("Список цен", 20s));
+    session.WaitFrames(5);
+    ASSERT_TRUE(session.ClickText("Список цен"));
+    ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return KitSetsControl(b, "PriceCategories") != nullptr; }, 20s)
+                    .boxes.size() > 0);
+    session.WaitFrames(10);
+    EXPECT_EQ(KitSetsCaption(session, "PriceCategories"), "опт");
+    {
+      const person::UiBoxes boxes = session.Boxes();
+      const person::UiBox* dropdown = KitSetsControl(boxes, "PriceCategories");
+      ASSERT_NE(dropdown, nullptr) << "the category chooser";
+      session.Click(dropdown->Seen().CenterX(), dropdown->Seen().CenterY());
+      session.WaitFrames(10);
+    }
+    ASSERT_TRUE(session.WaitForText(c.category, 10s)) << c.category;
+    session.Screenshot(session.WorkDir() / (shot + "categories.png"));
+    ASSERT_TRUE(session.ClickText(c.category));
+    session.WaitFrames(20);
+    EXPECT_EQ(KitSetsCaption(session, "PriceCategories"), c.category);
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+    session.WaitFrames(10);
+    ASSERT_TRUE(session.ClickText("Смета"));
+    ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+    for (const char* price : c.categoryPrices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price << " in " << c.category;
+    session.Screenshot(session.WorkDir() / (shot + "estimate-" + c.category + ".png"));
+  }
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
@@ -144,7 +207,10 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // has no row and its estimate line says "Нет цены". Zelto: the living room's collection module 14300, and the
 // sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
-// and the clock by their sizes.
+// and the clock by their sizes. Brisko: the third generation's floor module with its facade set
+// (5400 + 3100), the 848 mm high module a fifth dearer (6600 × 1.2); the second generation and the
+// first router at "опт" with the nearer tabletop row (the 601 mm worktop between rows of 400 and
+// 1000 mm takes the 400 row's 1700), then at "суперопт" chosen in the price list window.
 INSTANTIATE_TEST_SUITE_P(
     Companies, KitchenSetsPersonTest,
     ::testing::Values(KitSetCase{"vanta", "Демо Vanta", "Кухни Vanta", "Кухня Милана", {"ШН-600", "ПНД-400"}, {"6200", "7700"}},
@@ -155,7 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",
                                  {"ШН 600", "ШВ 600"}, {"6400", "Нет цены"}},
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
-                                 {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}}),
+                                 {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}},
+                      KitSetCase{"brisko", "Демо Brisko", "Кухни Brisko", "Кухня Альта", {"ШН 600", "ШН 400"},
+                                 {"8500", "7920"}},
+                      KitSetCase{"brisko2", "Демо Brisko 2", "Кухни Brisko 2", "Кухня Альта", {"ШН 600", "ШН 400"},
+                                 {"9700", "6100"}, {}, "суперопт", {"8900", "5500"}},
+                      KitSetCase{"brisko1", "Демо Brisko 1", "Кухни Brisko 1", "Кухня Альта", {"ШН 600", "ШН 400"},
+                                 {"9500", "5900"}, {}, "суперопт", {"8700", "5300"}}),
     [](const ::testing::TestParamInfo<KitSetCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

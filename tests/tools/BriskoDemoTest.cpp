@@ -9,6 +9,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "prices/factories/brisko/BriskoPRU3.h"
+#include "prices/factories/brisko/BriskoPriceReaderUpdater2.h"
+#include "prices/factories/brisko/BriskoRouter.h"
 #include "prices/model/JsonPriceData.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
@@ -55,6 +57,46 @@ TEST(BriskoDemo, ThePackedListPricesTheKitchenModulesOfStandardAndChangedSize) {
   }
   EXPECT_NE(router->exportModulesData.Find("шн 600 (нестандарт: 500x850x560):кухня альта::0"), nullptr);
   EXPECT_EQ(router->GetAllModulesPrice().at("столешница левая 38мм 300мм 1 к"), 1550.0f);
+}
+
+// The older calculators' lists price the kitchen «Альта»'s modules as the placed modules give
+// them (the code as the catalog names it, the worktop decor with ".png" as the texture gives it).
+TEST(BriskoDemo, TheOlderListsPriceTheKitchenModulesPerCategoryWithTheNearerTabletop) {
+  engine::World world;
+  auto* second = engine::SceneObject::Create(demo_factory::kBrisko2Router)->AddComponent<DuduverudIzeriv::BriskoPriceReaderUpdater2>();
+  auto* first = engine::SceneObject::Create(demo_factory::kBrisko1Router)->AddComponent<DuduverudIzeriv::BriskoRouter>();
+  ASSERT_TRUE(second->Read(demo_factory::Brisko2DemoPriceList()));
+  ASSERT_TRUE(first->Read(demo_factory::Brisko1DemoPriceList()));
+  const auto module = [](const std::string& code, bool worktop) {
+    PartsDictionary parts{{"Корпус", code},
+                          {"Модульная система", std::string("Кухня ") + demo_factory::kBriskoCollection},
+                          {"Цвет", "Белый"}};
+    if (worktop) {
+      parts["Столешница2"] = "Столешница 38мм|Бетон.png|600";
+      parts["Ориентация"] = "";
+    }
+    return parts;
+  };
+  const struct {
+    const char* category;
+    std::string code;
+    bool worktop;
+    float second, first;
+  } cases[] = {
+      {"опт", "ШН 600", true, 8000 + 1700, 7800 + 1700},
+      {"опт", "ШН 400", false, 6100, 5900},
+      {"суперопт", "ШН 600", true, 7200 + 1700, 7000 + 1700},
+      {"суперопт", "ШН 400", false, 5500, 5300},
+      {"баз", "ШН 600", false, 0, 8700},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.code);
+    second->SetPriceCategory(c.category);
+    first->SetPriceCategory(c.category);
+    EXPECT_FLOAT_EQ(second->GetModulePrice(module(c.code, c.worktop)), c.second);
+    EXPECT_FLOAT_EQ(first->GetModulePrice(module(c.code, c.worktop)), c.first);
+  }
+  EXPECT_EQ(second->GetAllModulesPrice().at("СУПЕРОПТ шн 600 Альта"), 7200.0f);
 }
 
 }  // namespace

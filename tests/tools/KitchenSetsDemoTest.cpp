@@ -18,6 +18,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "prices/factories/brisko/BriskoPRU3.h"
+#include "prices/factories/brisko/BriskoPriceReaderUpdater2.h"
+#include "prices/factories/brisko/BriskoRouter.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
@@ -85,6 +88,12 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
 
   auto* trellhaven = engine::SceneObject::Create(kTrellhavenRouter)->AddComponent<DuduverudIzeriv::TrellhavenRouter2>();
   ASSERT_TRUE(trellhaven->Read(TrellhavenDemoPriceList()));
+  auto* brisko = engine::SceneObject::Create(kBriskoRouter)->AddComponent<DuduverudIzeriv::BriskoPRU3>();
+  ASSERT_TRUE(brisko->Read(BriskoDemoPriceList()));
+  auto* brisko2 = engine::SceneObject::Create(kBrisko2Router)->AddComponent<DuduverudIzeriv::BriskoPriceReaderUpdater2>();
+  ASSERT_TRUE(brisko2->Read(Brisko2DemoPriceList()));
+  auto* brisko1 = engine::SceneObject::Create(kBrisko1Router)->AddComponent<DuduverudIzeriv::BriskoRouter>();
+  ASSERT_TRUE(brisko1->Read(Brisko1DemoPriceList()));
 
   // «Демо Nrx»'s router reads the envelope the pack holds.
   auto* nrx = engine::SceneObject::Create(kNrxRouter)
@@ -95,7 +104,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
     const char* file;
     const char* folder;
     const char* set;
-    FactoryRouter* router;
+    DuduverudIzeriv::IFurnitureCalculator* router;
     std::vector<std::string> modules;
   } cases[] = {
       {"demo-vanta.json", kVantaModelFolder, "Кухня Милана", vanta, {"ШН-600", "ПНД-400"}},
@@ -105,6 +114,15 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven, {"ШН 600", "ШВ 600"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx, {"Шкаф нижний 600"}},
+      {"demo-brisko.json", kBriskoModelFolder, "Кухня Альта", brisko, {"ШН 600", "ШН 400"}},
+      {"demo-brisko-2.json", "DemoBrisko2", "Кухня Альта", brisko2, {"ШН 600", "ШН 400"}},
+      {"demo-brisko-1.json", "DemoBrisko1", "Кухня Альта", brisko1, {"ШН 600", "ШН 400"}},
+  };
+  // The routers that report the parts they have no price for.
+  const auto reportOf = [](DuduverudIzeriv::IFurnitureCalculator* router) -> std::string {
+    auto* factory = dynamic_cast<FactoryRouter*>(router);
+    if (!factory || !factory->HasNotFoundModulePrice() || !factory->NotFoundModulePrice().NotEmpty()) return {};
+    return factory->NotFoundModulePrice().ToString();
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.set);
@@ -130,8 +148,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
                                   {"Ориентация", ""},
                                   {"Добавочные элементы", ""}};
       EXPECT_FLOAT_EQ(c.router->GetModulePrice(parts), item["price"].get<float>()) << item["name"];
-      EXPECT_FALSE(c.router->HasNotFoundModulePrice() && c.router->NotFoundModulePrice().NotEmpty())
-          << item["name"] << ": " << (c.router->HasNotFoundModulePrice() ? c.router->NotFoundModulePrice().ToString() : "");
+      EXPECT_EQ(reportOf(c.router), "") << item["name"];
     }
     EXPECT_EQ((*card)["type"], 9) << "a modular kitchen";
     ASSERT_EQ((*card)["elementsCatalog"].size(), 1u);
@@ -171,6 +188,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
                             {"Корпус цвет", first["Корпус"]},
                             {"Цвет", first.count("Фасад") ? first["Фасад"] : first["Корпус"]},
                             {"Размер", Mm(width) + "x" + Mm(height) + "x" + Mm(depth)},
+                            {"СтандартныйРазмер", Mm(width) + "x" + Mm(height) + "x" + Mm(depth)},
                             {"Ориентация", ""},
                             {"Добавочные элементы", ""},
                             {"НазваниеКаталога", catalog["name"].get<std::string>()}};
@@ -191,8 +209,8 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       const float price = c.router->GetModulePrice(parts);
       EXPECT_FLOAT_EQ(price, m["price"].get<float>()) << "the card shows the router's price";
       // A card of 0: a module the price list lacks on purpose, which the router reports.
-      const bool missing = c.router->HasNotFoundModulePrice() && c.router->NotFoundModulePrice().NotEmpty();
-      EXPECT_EQ(missing, price == 0.0f) << (missing ? c.router->NotFoundModulePrice().ToString() : "");
+      const std::string missing = reportOf(c.router);
+      if (dynamic_cast<FactoryRouter*>(c.router)) EXPECT_EQ(!missing.empty(), price == 0.0f) << missing;
       setPrice += price;
     }
     EXPECT_EQ(names, c.modules);

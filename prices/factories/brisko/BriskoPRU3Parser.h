@@ -33,6 +33,10 @@ struct BriskoModule {
   float GetPriceByFacadeName(const std::string& facadeName) const;
 };
 
+// The carcass row's JSON form, which the second-generation list shares.
+void ReadValue(const router_kit::Json& j, BriskoModule& row, const char* what);
+router_kit::Json WriteValue(const BriskoModule& row);
+
 struct BriskoPRU3Tabletop {
   std::int32_t titleSize = 0;  // thickness in mm: 26 or 38
   float size = 0.0f;           // length in mm

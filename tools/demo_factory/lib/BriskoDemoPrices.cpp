@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 #include "prices/factories/brisko/BriskoPRU3Parser.h"
+#include "prices/factories/brisko/BriskoPriceReaderUpdater2.h"
+#include "prices/factories/brisko/BriskoRouter.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
 namespace demo_factory {
@@ -70,6 +72,55 @@ std::string BriskoDemoParseConfig() {
   config.for26ColorsConfig.colorsColumn = 8;
   config.for38ColorsConfig.colorsColumn = 9;
   return engine::JsonDumpOrdered(config.ToJson());
+}
+
+std::string Brisko2DemoPriceList() {
+  DuduverudIzeriv::BriskoPrice2Parsing list;
+  list.ClearPrices();
+  list.optModules = {Carcass("шн 600", 5100, 2900), Carcass("шн 400", 4000, 2100)};
+  list.superoptModules = {Carcass("шн 600", 4600, 2600), Carcass("шн 400", 3600, 1900)};
+  // 38 mm tabletops of 400 and 1000 mm: a 600 mm module takes the nearer, 400 mm, row. The colour
+  // group names the decor as the catalog's worktop texture gives it, with and without ".png".
+  for (const float length : {400.0f, 1000.0f}) {
+    DuduverudIzeriv::BriskoTableTop top;
+    top.titleSize = 38;
+    top.size = length;
+    top.firstPrice = length == 400.0f ? 1700 : 3900;
+    top.secondPrice = top.firstPrice + 500;
+    top.firstColors = {"Бетон", "Бетон.png"};
+    top.secondColors = {"Мрамор белый"};
+    list.tableTopParsing->tableTops.push_back(top);
+  }
+  DuduverudIzeriv::BriskoVenlaModule venla;
+  venla.corpus = "шн 600";
+  venla.basePrice = 9900;
+  venla.optPrice = 8900;
+  venla.superOptPrice = 7900;
+  list.venlaParsing->modules = {venla};
+  return engine::JsonDumpOrdered(list.ToJson());
+}
+
+std::string Brisko1DemoPriceList() {
+  DuduverudIzeriv::BriskoRouterParser list;
+  const auto rows = [](float carcass600, float set600, float carcass400, float set400) {
+    return std::vector<DuduverudIzeriv::BriskoModule2>{{"шн 600", "корпус", carcass600},
+                                                       {"шн 600", kBriskoCollection, set600},
+                                                       {"шн 400", "корпус", carcass400},
+                                                       {"шн 400", kBriskoCollection, set400}};
+  };
+  list.singleModules = rows(5600, 3100, 4400, 2300);
+  list.optModules = rows(5000, 2800, 3900, 2000);
+  list.superoptModules = rows(4500, 2500, 3500, 1800);
+  for (const char* colour : {"Бетон", "Бетон.png"})
+    for (const float length : {400.0f, 1000.0f}) {
+      DuduverudIzeriv::BriskoTableTop2 top;
+      top.size = length;
+      top.color = colour;
+      top.price = length == 400.0f ? 1700 : 3900;
+      top.weight = 38;
+      list.tabletops.push_back(top);
+    }
+  return engine::JsonDumpOrdered(list.ToJson());
 }
 
 }  // namespace demo_factory

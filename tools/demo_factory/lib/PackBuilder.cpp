@@ -390,6 +390,29 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   sets.push_back({kNrxCompanyName, "Кухня Арна", 11720, "Кухня Nrx «Арна»: собирается в режиме кухни",
                   "Модули кухни Арна", nullptr, {}, nullptr, {},
                   {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400}}});
+  // The Brisko companies: the kitchen «Альта» (the price lists' collection), a floor module with
+  // its lower front and, for the older calculators, a 38 mm worktop in «Бетон» (the kitchen mode's
+  // worktop runs 1 mm past the module, a length the third generation's exact tabletop rows do not
+  // have), and a narrower one with its front. The third generation's narrower module is 848 mm
+  // high: a height that module's rule prices as a module of non-standard size (a fifth more, the
+  // size named in its line).
+  const auto alta = [&sets](const char* company, int id, const char* suffix, int price600, int price400, float height400,
+                            bool worktop) {
+    static std::set<std::string> names;  // the texts the set's records point to (nodes never move)
+    const auto keep = [](std::string text) { return names.insert(std::move(text)).first->c_str(); };
+    sets.push_back({company, "Кухня Альта", id, keep(std::string("Кухня Brisko «Альта»") + suffix + ": собирается в режиме кухни"),
+                    keep(std::string("Модули кухни Альта") + suffix), keep(std::string("Фасады Альта") + suffix),
+                    {{"Белый", "#F3F1EC"}, {"Графит", "#4B4B4E"}}, keep(std::string("Столешницы Альта") + suffix),
+                    {{"Бетон", "#9A9A96"}},
+                    {{"ШН 600", id + 1, {0.6f, 0.85f, 0.56f}, price600, true, worktop,
+                      worktop ? std::vector<std::pair<const char*, const char*>>{{"Фасады нижние", "Фасад ШН 600"},
+                                                                                 {"Столешницы", "Столешница 38мм"}}
+                              : std::vector<std::pair<const char*, const char*>>{{"Фасады нижние", "Фасад ШН 600"}}},
+                     {"ШН 400", id + 2, {0.4f, height400, 0.56f}, price400, true, false, {{"Фасады нижние", "Фасад ШН 400"}}}}});
+  };
+  alta(kBriskoCompanyName, 11400, "", 5400 + 3100, 7920, 0.848f, false);
+  alta(kBrisko2CompanyName, 11410, " (2)", 8000 + 1700, 6100, 0.85f, true);
+  alta(kBrisko1CompanyName, 11420, " (1)", 7800 + 1700, 5900, 0.85f, true);
   return sets;
 }
 
@@ -667,6 +690,17 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"ШН 400", 10802, {0.4f, 0.85f, 0.56f}, 1, 4300},
         {"ШНПУ 300", 10803, {0.3f, 0.85f, 0.56f}, 1, 3900},
         {"ШНУ 800х800", 10804, {0.8f, 0.85f, 0.8f}, 2, 8600}}},
+      // The factory's older price calculators: the same kitchen modules, each company its own
+      // catalog and price catalog.
+      {kBrisko2CompanyName, "DemoBrisko2", "demo-brisko-2.json", "Кухни Brisko 2", "Модули Brisko 2", "DemoBrisko2",
+       "Кухни фабрики Brisko, второе поколение цен", {220, 208, 194},
+       {{"ШН 600", 11431, {0.6f, 0.85f, 0.56f}, 1, 8000}, {"ШН 400", 11432, {0.4f, 0.85f, 0.56f}, 1, 6100}}},
+      {kBrisko1CompanyName, "DemoBrisko1", "demo-brisko-1.json", "Кухни Brisko 1", "Модули Brisko 1", "DemoBrisko1",
+       "Кухни фабрики Brisko, первые цены", {218, 206, 196},
+       {{"ШН 600", 11441, {0.6f, 0.85f, 0.56f}, 1, 7800}, {"ШН 400", 11442, {0.4f, 0.85f, 0.56f}, 1, 5900}}},
+      {kBriskoOldCompanyName, "DemoBriskoOld", "demo-brisko-old.json", "Кухни Brisko (старый прайс)",
+       "Модули Brisko (старый прайс)", "DemoBriskoOld", "Кухни фабрики Brisko, прайс в книге Excel", {214, 206, 198},
+       {{"ШН 600", 11451, {0.6f, 0.85f, 0.56f}, 1, 8000}, {"ШН 400", 11452, {0.4f, 0.85f, 0.56f}, 1, 6100}}},
   };
   // A company of the table by its name (each company's entries below name it, not its place).
   const auto companyNamed = [&companies](const char* name) -> const Company& {
@@ -853,6 +887,31 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                                                    {"serverPath", path},
                                                                    {"localPath", path},
                                                                    {"settings", {{"loadParseConfig", true}}}}})}});
+  }
+  // The older Brisko calculators: the second generation and the first router with their lists in
+  // the routers' own forms; the older reader has a workbook this system does not read, so its
+  // list is on no server and its pieces have no price.
+  for (const auto& [company, router, type, text] :
+       {std::tuple{kBrisko2CompanyName, kBrisko2Router, "BriskoPriceReaderUpdater2", Brisko2DemoPriceList()},
+        std::tuple{kBrisko1CompanyName, kBrisko1Router, "BriskoRouter", Brisko1DemoPriceList()}}) {
+    const std::string path = std::string("Prices/") + router + ".json";
+    files[root + "/" + path] = text + "\n";
+    files[res + "/" + path] = text + "\n";
+    priceCatalogs.push_back(Json{{"name", company},
+                                 {"factoryName", Json::array({companyNamed(company).catalogName})},
+                                 {"exelRouters", Json::array({Json{{"router", router},
+                                                                   {"type", type},
+                                                                   {"serverPath", path},
+                                                                   {"localPath", path}}})}});
+  }
+  {
+    const std::string path = std::string("Prices/") + kBriskoOldRouter + ".xls";
+    priceCatalogs.push_back(Json{{"name", kBriskoOldCompanyName},
+                                 {"factoryName", Json::array({companyNamed(kBriskoOldCompanyName).catalogName})},
+                                 {"exelRouters", Json::array({Json{{"router", kBriskoOldRouter},
+                                                                   {"type", "PriceReaderBriskoUpdater"},
+                                                                   {"serverPath", path},
+                                                                   {"localPath", path}}})}});
   }
   addFactory(companyNamed(kKelvadrinoCompanyName), kKelvadrinoRouter, "VevuvivKelvadrinoRouter", "VevuvivKelvadrinoExport",
              KelvadrinoDemoPriceList(),

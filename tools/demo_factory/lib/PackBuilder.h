@@ -31,9 +31,12 @@
 //       «Демо Tlaxo 1» and «Демо Tlaxo 2» (the factory's two older price readers, whose prices
 //       come only by their cache or an upload; a wall panel in the carcass colours),
 //       «Демо Brisko» (the kitchen factory Brisko's router and exporter, its price list
-//       Prices/BriskoDemoRouter.json and its parse configuration CatalogsJson/BriskoDemoRouter.json);
+//       Prices/BriskoDemoRouter.json and its parse configuration CatalogsJson/BriskoDemoRouter.json),
+//       «Демо Brisko 2» and «Демо Brisko 1» (the factory's second-generation and first routers,
+//       their lists in the routers' own forms), «Демо Brisko (старый прайс)» (the factory's older
+//       reader, whose workbook this system does not read: no prices);
 //       «Демо Vanta», «Демо Tarvik», «Демо Vrenka», «Демо Zelto», «Демо Trellhaven» and
-//       «Демо Kelvadrino» also offer a set of modules edited in the kitchen mode (its card, its
+//       «Демо Kelvadrino», and the four Brisko companies also offer a set of modules edited in the kitchen mode (its card, its
 //       elements catalog; modules with "Корпус", "Фасад" and "Столешница" in colours of the
 //       root's texture catalog, priced by the company's router as the set's modules)
 //
@@ -122,6 +125,13 @@ inline constexpr const char* kBriskoRouter = "BriskoDemoRouter";
 // The facade collection of «Демо Brisko»'s kitchen modules (the kitchen set's module system is
 // "Кухня " and this name).
 inline constexpr const char* kBriskoCollection = "Альта";
+// The older Brisko price calculators, each a company of its own over the Brisko kitchen modules.
+inline constexpr const char* kBrisko2CompanyName = "Демо Brisko 2";
+inline constexpr const char* kBrisko2Router = "Brisko2DemoRouter";
+inline constexpr const char* kBrisko1CompanyName = "Демо Brisko 1";
+inline constexpr const char* kBrisko1Router = "Brisko1DemoRouter";
+inline constexpr const char* kBriskoOldCompanyName = "Демо Brisko (старый прайс)";
+inline constexpr const char* kBriskoOldRouter = "BriskoOldDemoRouter";
 inline constexpr const char* kPlatformSuffix = "_android";
 // The largest side of an item, centimetres; a larger one is taken for a broken record.
 inline constexpr double kMaxSideCm = 2000;
@@ -267,6 +277,11 @@ std::string KwemDemoPriceList();
 // server, which the router fetches).
 std::string BriskoDemoPriceList();
 std::string BriskoDemoParseConfig();
+// «Демо Brisko 2»'s price list in the second-generation router's JSON form (the collection's
+// carcasses in the "опт" and "суперопт" tables, 38 mm tabletops of 400 and 1000 mm) and «Демо
+// Brisko 1»'s flat rows of the first router (carcass and facade set per category, tabletops).
+std::string Brisko2DemoPriceList();
+std::string Brisko1DemoPriceList();
 
 // The price of an item, roubles: a deterministic value from its id.
 int PriceOf(int itemId);
