@@ -210,7 +210,9 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       EXPECT_FLOAT_EQ(price, m["price"].get<float>()) << "the card shows the router's price";
       // A card of 0: a module the price list lacks on purpose, which the router reports.
       const std::string missing = reportOf(c.router);
-      if (dynamic_cast<FactoryRouter*>(c.router)) EXPECT_EQ(!missing.empty(), price == 0.0f) << missing;
+      if (dynamic_cast<FactoryRouter*>(c.router)) {
+        EXPECT_EQ(!missing.empty(), price == 0.0f) << missing;
+      }
       setPrice += price;
     }
     EXPECT_EQ(names, c.modules);
