@@ -18,7 +18,6 @@
 #include "ui/panels/CirclePointer.h"
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/DescriptionMenu.h"
-#include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/ContextMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/ObjectsToSelectMenu.h"
@@ -250,11 +249,6 @@ ContextMenu& BuildListMenu(engine::SceneObject& canvasObject, engine::ui::Canvas
   return *menu;
 }
 
-// The fixed panel's buttons stand this far apart along its arc; a caption takes the width between
-// two buttons less a gap, wrapped into lines, so that neighbours' captions never meet.
-constexpr float kStaticButtonSpacing = 120;
-constexpr float kStaticCaptionWidth = kStaticButtonSpacing - 8;
-
 // The fixed panel's button: an icon with its caption under it.
 engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
   engine::SceneObject& o = Child(parent, "StaticMenuButton");
@@ -262,12 +256,10 @@ engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
   o.AddComponent<engine::ui::Image>()->SetColor(kAccent);
   o.AddComponent<engine::ui::Button>();
   engine::SceneObject& caption = Child(o, "Caption");
-  // Up to three lines under the icon.
-  auto& rect = Centred(caption, {0.5f, 0}, {kStaticCaptionWidth, 44});
-  rect.SetAnchoredPosition({0, -25});
+  auto& rect = Centred(caption, {0.5f, 0}, {120, 30});
+  rect.SetAnchoredPosition({0, -18});
   auto* label = caption.AddComponent<engine::ui::Text>();
   label->fontSize = 11;
-  label->horizontalOverflow = engine::ui::HorizontalWrapMode::Wrap;
   label->alignment = engine::ui::TextAnchor::MiddleCenter;
   label->SetColor(kText);
   label->SetRaycastTarget(false);
@@ -278,16 +270,15 @@ engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
 ContextMenuStatic& BuildFixedPanel(engine::SceneObject& canvasObject, engine::ui::Canvas& canvas,
                                    engine::ui::CurvedLayoutGroup*& curve) {
   engine::SceneObject& panelObject = Child(canvasObject, "ContextMenuStatic");
-  // Above the bottom slot and its title line: the arc's outer buttons stand about 45 lower than
-  // its middle, and their captions hang about 50 under them.
+  // Above the bottom slot (its panels stand 16 to 166 from the bottom edge).
   auto& rect = Centred(panelObject, {0.5f, 0}, {720, 110});
   rect.SetPivot({0.5f, 0});
-  rect.SetAnchoredPosition({0, kBottomSlotTop + 60});
+  rect.SetAnchoredPosition({0, 176});
   engine::SceneObject& row = Child(panelObject, "HorizontalPanel");
   Stretch(row);
   curve = row.AddComponent<engine::ui::CurvedLayoutGroup>();
   curve->radius = 900;
-  curve->spacing = kStaticButtonSpacing;
+  curve->spacing = 92;
   curve->topOffset = -40;
   auto* panel = panelObject.AddComponent<ContextMenuStatic>();
   panel->buttonPrefab = &StaticButtonTemplate(panelObject);
@@ -394,10 +385,9 @@ ContextMenuManager& BuildContextMenus(engine::SceneObject& canvasObject, engine:
   auto* canvas = canvasObject.GetComponent<engine::ui::Canvas>();
   const std::shared_ptr<engine::ui::Sprite> icon = WhiteSprite();
   engine::ui::CurvedLayoutGroup* curve = nullptr;
-  // The ring follows the piece and goes under the panel and the menu that stand still.
-  CirclePointer& ring = BuildRing(canvasObject, *canvas, icon);
   ContextMenuStatic& fixed = BuildFixedPanel(canvasObject, *canvas, curve);
   ContextMenu& list = BuildListMenu(canvasObject, *canvas);
+  CirclePointer& ring = BuildRing(canvasObject, *canvas, icon);
   auto* manager = managers.AddComponent<ContextMenuManager>();
   manager->circlePointer = &ring;
   manager->contextMenu = &list;
