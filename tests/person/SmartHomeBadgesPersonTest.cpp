@@ -17,11 +17,13 @@ constexpr int kBadgeFloorX = 640, kBadgeFloorY = 330;
 const char* const kLampValue = "80 %";  // the lamp's brightness label
 
 // The shown card of the device, or null.
-// The caption of the device's card shown now. Cards are pooled views, so the caption is what
-// tells where the card stands, not the key of a card object.
 const person::UiBox* DeviceCard(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) return t;
+  for (const person::UiBox* t : boxes.Texts()) {
+    if (t->text != name || t->path.find("/Cards/") == std::string::npos) continue;
+    const std::string card = t->key.substr(0, t->key.rfind('/'));
+    for (const person::UiBox& b : boxes.boxes)
+      if (b.key == card && !b.Seen().Empty()) return &b;
+  }
   return nullptr;
 }
 
@@ -42,9 +44,7 @@ const person::UiBox* BadgeDisk(const person::UiBoxes& boxes, const person::UiBox
   return nullptr;
 }
 
-// Drags the card whose caption stands at `caption` by its picture, above the caption.
-void DropCard(person::PersonSession& session, const person::Box& caption, int x, int y) {
-  const person::Box card{caption.x, caption.y - 60, caption.w, 60};
+void DropCard(person::PersonSession& session, const person::Box& card, int x, int y) {
   const int grabY = card.y + card.h / 3;
   session.Move(card.CenterX(), grabY);
   session.WaitFrames(2);
