@@ -13,7 +13,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,32 +33,17 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   const fs::path built = person::PersonSession().ContentDir();
   ASSERT_FALSE(built.empty());
 
-  // The API server: keeps what it is sent, answers with a workbook.
-  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
-  std::mutex mutex;
-  std::vector<std::string> posted;
-  server.Routes().Post("/api/v2/export/shop/xlsx", [&](const httplib::Request& req, httplib::Response& res) {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      posted.push_back(req.body);
-    }
-    res.set_content(kNrxKitWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-  });
-  server.Start();
-  const std::string https = "https" + server.HttpUrl().substr(4);
+  // The estimate server: keeps what it is sent, answers with a workbook.
+  person::ShopExportServer exports(kNrxKitWorkbook);
 
   testing_support::TempDir content;
   const fs::path root = content.Path() / "Companies";
-  fs::copy(built / "Companies", root, fs::copy_options::recursive);
-  {
-    std::ofstream config(root / "Configs" / "HttpConfig.json");
-    config << R"({"apiServerPath":")" << https << R"("})";
-  }
+  person::CopyCompaniesRoot(built, root, exports.HttpsUrl());
 
   person::SessionOptions options;
   options.screenWidth = 1600;
   options.screenHeight = 900;
-  options.args = {"--content", root.string(), "--trust-ca", server.CaFile().string()};
+  options.args = {"--content", root.string(), "--trust-ca", exports.Server().CaFile().string()};
   options.readyText = "Подтвердить";
   person::PersonSession session(options);
   std::string error;
@@ -109,12 +93,9 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kNrxKitWorkbook; }, 60s))
       << session.Log();
   session.Screenshot(session.WorkDir() / "nrx-kit-exported.png");
-  std::string body;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    ASSERT_EQ(posted.size(), 1u);
-    body = posted[0];
-  }
+  const std::vector<std::string> posted = exports.Posted();
+  ASSERT_EQ(posted.size(), 1u);
+  const std::string& body = posted[0];
   const nlohmann::json lines = nlohmann::json::parse(person::FormField(body, "data"), nullptr, false);
   ASSERT_TRUE(lines.is_array()) << body;
   ASSERT_EQ(lines.size(), 1u) << lines.dump();

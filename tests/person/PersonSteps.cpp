@@ -71,6 +71,35 @@ void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::fil
   });
 }
 
+ShopExportServer::ShopExportServer(std::string workbook)
+    : server_(std::make_unique<testing_support::LocalHttpServer>(testing_support::LocalHttpServer::Mode::Tls)),
+      workbook_(std::move(workbook)) {
+  server_->Routes().Post("/api/v2/export/shop/xlsx", [this](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      posted_.push_back(req.body);
+    }
+    res.set_content(workbook_, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  });
+  server_->Start();
+}
+
+ShopExportServer::~ShopExportServer() = default;
+
+std::string ShopExportServer::HttpsUrl() const { return "https" + server_->HttpUrl().substr(4); }
+
+std::vector<std::string> ShopExportServer::Posted() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return posted_;
+}
+
+void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem::path& root,
+                       const std::string& apiServer) {
+  std::filesystem::copy(built / "Companies", root, std::filesystem::copy_options::recursive);
+  std::ofstream config(root / "Configs" / "HttpConfig.json");
+  config << nlohmann::json{{"apiServerPath", apiServer}}.dump();
+}
+
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {

@@ -6,8 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/person/PersonSession.h"
 
@@ -27,6 +30,30 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 // "." or ".." segment or naming no file is answered 404. Register other routes before this one:
 // its catch-all route answers every GET after them.
 void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::filesystem::path& root);
+
+// A TLS test server as the API server: it keeps the bodies posted to the shop estimate export and
+// answers each with `workbook` as a spreadsheet. Started when made.
+class ShopExportServer {
+ public:
+  explicit ShopExportServer(std::string workbook);
+  ~ShopExportServer();
+  testing_support::LocalHttpServer& Server() { return *server_; }
+  // The server's address with the https scheme.
+  std::string HttpsUrl() const;
+  // The bodies posted so far, in order.
+  std::vector<std::string> Posted() const;
+
+ private:
+  std::unique_ptr<testing_support::LocalHttpServer> server_;
+  std::string workbook_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> posted_;
+};
+
+// Copies the built demo content's companies root (`built` / "Companies") to `root`, its HTTP
+// configuration naming `apiServer` as the API server.
+void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem::path& root,
+                       const std::string& apiServer);
 
 // Polls `done` every quarter second until it holds or `timeout` has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);

@@ -16,7 +16,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <string>
 
 #include "tests/person/PersonSession.h"
@@ -37,31 +36,16 @@ TEST(TlaxoPricesPersonTest, TheCompanysPiecesArePricedByTheTlaxoRouterAndExporte
   ASSERT_FALSE(built.empty());
 
   // The estimate server: keeps what it is sent, answers with a workbook.
-  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
-  std::mutex mutex;
-  std::vector<std::string> posted;
-  server.Routes().Post("/api/v2/export/shop/xlsx", [&](const httplib::Request& req, httplib::Response& res) {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      posted.push_back(req.body);
-    }
-    res.set_content(kTlaxoRoadWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-  });
-  server.Start();
-  const std::string https = "https" + server.HttpUrl().substr(4);
+  person::ShopExportServer exports(kTlaxoRoadWorkbook);
 
   testing_support::TempDir content;
   const fs::path root = content.Path() / "Companies";
-  fs::copy(built / "Companies", root, fs::copy_options::recursive);
-  {
-    std::ofstream config(root / "Configs" / "HttpConfig.json");
-    config << R"({"apiServerPath":")" << https << R"("})";
-  }
+  person::CopyCompaniesRoot(built, root, exports.HttpsUrl());
 
   person::SessionOptions options;
   options.screenWidth = 1600;
   options.screenHeight = 900;
-  options.args = {"--content", root.string(), "--trust-ca", server.CaFile().string()};
+  options.args = {"--content", root.string(), "--trust-ca", exports.Server().CaFile().string()};
   options.readyText = "Подтвердить";
   person::PersonSession session(options);
   std::string error;
@@ -103,12 +87,9 @@ TEST(TlaxoPricesPersonTest, TheCompanysPiecesArePricedByTheTlaxoRouterAndExporte
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kTlaxoRoadWorkbook; }, 60s))
       << session.Log();
   session.Screenshot(session.WorkDir() / "tlaxo-exported.png");
-  std::string body;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    ASSERT_EQ(posted.size(), 1u);
-    body = posted[0];
-  }
+  const std::vector<std::string> posted = exports.Posted();
+  ASSERT_EQ(posted.size(), 1u);
+  const std::string& body = posted[0];
   const nlohmann::json lines = nlohmann::json::parse(person::FormField(body, "data"));
   ASSERT_TRUE(lines.is_array()) << body;
   std::map<std::string, double> prices;

@@ -86,11 +86,18 @@ TEST(RenderListsRoad, ProductsFillThePanelAndTheListOpensTheViewerAndDeletes) {
   }, 60)) << "the login loads the products";
   EXPECT_FALSE(server.Requests("/api/v2/products", "GET").empty());
   EXPECT_EQ(server.Requests("/api/v2/products", "GET").front().headers.count("Authorization"), 0u);
-  engine::ui::DialogManager::Instance().HideAll();
-  program.Play(ClickShown(*engine::SceneObject::Find("3D")), 10);
-  program.Play(ClickShown(*engine::SceneObject::Find("ScreenShot")), 5);
-  auto* view = program.World().FindObjectOfType<OctaneNetwork::OctaneRenderView>(true);
+  // The login's own replies may still change the screen as the buttons are pressed: pressed again
+  // until the render panel shows.
+  OctaneNetwork::OctaneRenderView* view = nullptr;
+  for (int attempt = 0; attempt < 3 && !(view && view->GetSceneObject().ActiveInHierarchy()); ++attempt) {
+    engine::ui::DialogManager::Instance().HideAll();
+    program.Frames(2);
+    if (PlanManager::currentViewMode != PlanViewMode::_3D) program.Play(ClickShown(*engine::SceneObject::Find("3D")), 10);
+    program.Play(ClickShown(*engine::SceneObject::Find("ScreenShot")), 5);
+    view = program.World().FindObjectOfType<OctaneNetwork::OctaneRenderView>(true);
+  }
   ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "«Снимок» shows the render panel";
   ASSERT_EQ(view->renderQualityDropdown->options.size(), 2u);
   EXPECT_EQ(view->renderQualityDropdown->options[1].text, "Студия");
   ASSERT_EQ(view->renderResolutionDropdown->options.size(), 1u);
