@@ -1,7 +1,8 @@
 // The demo server's services as a person reaches them in the program's window: the program started
 // against the demo server (its content, accounts, estimates and cloud projects), the demo account
 // logged in from the «Гость» button's form by pointer and keys, the project saved from the file
-// menu into the cloud, the estimate window's «PDF» and «Excel» storing real documents read back.
+// menu into the cloud, the estimate window's «PDF» and «Excel» storing real documents read back;
+// an order typed into the order form reaches the demo server and «Список заказов» lists it back.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "tests/person/PersonSession.h"
@@ -145,6 +147,114 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
       EXPECT_EQ(cells.at("B1"), "Наименование");
     }
   }
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// The demo server on a folder of its own, serving the harness's demo content.
+struct ServedDemo {
+  testing_support::TempDir data;
+  demo_server::DemoServerOptions options;
+  std::unique_ptr<demo_server::DemoServer> server;
+  std::string error;
+  bool Start() {
+    options.content = person::PersonSession().ContentDir();
+    if (options.content.empty()) {
+      error = "no demo content";
+      return false;
+    }
+    options.data = data.Path();
+    server = std::make_unique<demo_server::DemoServer>(options);
+    return server->Start(error);
+  }
+};
+
+// «Гость» → the login form: the demo account's e-mail and password typed, «Войти».
+bool LogInAsDemo(person::PersonSession& session, const demo_server::DemoServerOptions& options) {
+  if (!session.ClickText("Гость") || !session.WaitForText("Вход", 20s)) return false;
+  if (!ClickNamed(session, "Email")) return false;
+  session.Type(options.demoEmail);
+  if (!ClickNamed(session, "Password")) return false;
+  session.Type(options.demoPassword);
+  if (!session.ClickText("Войти") || !session.WaitForText(options.demoName, 60s)) return false;
+  session.Key("Escape");
+  session.WaitFrames(10);
+  return true;
+}
+
+// Clicks the field of the order form labelled `label` and types `text` into it.
+bool TypeIntoOrderField(person::PersonSession& session, const std::string& label, const std::string& text) {
+  const person::UiBoxes boxes = session.Boxes();
+  for (const person::UiBox& b : boxes.boxes) {
+    if (b.path.find("OrderForm/" + label) == std::string::npos || b.path.find("(подпись)") != std::string::npos)
+      continue;
+    if (!b.IsControl() || b.Seen().Empty()) continue;
+    session.Click(b.Seen().CenterX(), b.Seen().CenterY());
+    session.WaitFrames(3);
+    session.Type(text);
+    session.WaitFrames(3);
+    return true;
+  }
+  return false;
+}
+
+TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndListedBack) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  ServedDemo demo;
+  ASSERT_TRUE(demo.Start()) << demo.error;
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", demo.server->Url(), "--trust-ca", demo.server->CaFile().string()};
+  options.readyText = "Гость";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << "the catalogs come from the demo server";
+  ASSERT_TRUE(LogInAsDemo(session, demo.options)) << session.Log();
+
+  // «Цены» → «Оформить заказ (PDF)»: the order form, the buyer typed in, «Отправить».
+  ASSERT_TRUE(session.ClickText("Цены"));
+  ASSERT_TRUE(session.WaitForText("Оформить заказ (PDF)", 20s));
+  ASSERT_TRUE(session.ClickText("Оформить заказ (PDF)"));
+  ASSERT_TRUE(session.WaitForText("Адрес доставки", 20s)) << "the order form opens";
+  ASSERT_TRUE(TypeIntoOrderField(session, "Фамилия", "Petrov"));
+  ASSERT_TRUE(TypeIntoOrderField(session, "Имя", "Ivan"));
+  ASSERT_TRUE(TypeIntoOrderField(session, "Email", "ivan@example.org"));
+  session.Screenshot(session.WorkDir() / "order-form.png");
+  ASSERT_TRUE(session.ClickText("Отправить"));
+
+  // The demo server keeps the order under the demo account.
+  httplib::SSLClient client("127.0.0.1", demo.server->Port());
+  client.set_ca_cert_path(demo.server->CaFile().c_str());
+  client.enable_server_certificate_verification(true);
+  auto login = client.Post("/api/v2/auth/login", httplib::Params{{"email", demo.options.demoEmail},
+                                                                 {"password", demo.options.demoPassword}});
+  ASSERT_TRUE(login && login->status == 200);
+  const httplib::Headers bearer{{"Authorization", "Bearer " + Json::parse(login->body)["access_token"].get<std::string>()}};
+  Json orders;
+  EXPECT_TRUE(person::WaitUntil([&] {
+    auto res = client.Get("/api/v2/orders", bearer);
+    orders = res && res->status == 200 ? Json::parse(res->body, nullptr, false) : Json::array();
+    return orders.is_array() && orders.size() == 1;
+  }, 60s)) << orders.dump() << session.Log();
+  if (orders.is_array() && orders.size() == 1) {
+    const Json info = Json::parse(orders[0].value("order_info", std::string("{}")), nullptr, false);
+    EXPECT_EQ(info.value("email", ""), "ivan@example.org") << orders.dump();
+  }
+  session.Screenshot(session.WorkDir() / "order-sent.png");
+  if (session.Boxes().FindText("Адрес доставки")) {
+    session.ClickText("Закрыть");
+    session.WaitFrames(10);
+  }
+
+  // «Список заказов» lists the stored order with its buyer.
+  if (!session.Boxes().FindText("Список заказов")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Список заказов", 20s));
+  ASSERT_TRUE(session.ClickText("Список заказов"));
+  EXPECT_TRUE(session.WaitForText(" Ivan Petrov", 30s)) << "the order's row names the buyer\n" << session.Log();
+  session.Screenshot(session.WorkDir() / "orders-listed.png");
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 

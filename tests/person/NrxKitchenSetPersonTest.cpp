@@ -49,14 +49,8 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
 
-  ASSERT_TRUE(session.WaitForText("Демо Nrx", 60s));
-  ASSERT_TRUE(session.ClickText("Демо Nrx"));
-  session.WaitFrames(5);
-  ASSERT_TRUE(session.ClickText("Подтвердить"));
-  ASSERT_TRUE(session.WaitForText("Кухни Nrx", 90s)) << session.Log();
-  session.WaitFrames(20);
-  ASSERT_TRUE(session.ClickText("Кухни Nrx"));
-  ASSERT_TRUE(session.WaitForText("Кухня Арна", 30s)) << "the kitchen's card";
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Nrx", "Кухни Nrx", "Кухня Арна"))
+      << "the kitchen's card\n" << session.Log();
   session.Wait(1s);
   session.Screenshot(session.WorkDir() / "nrx-kit-catalog.png");
 

@@ -78,8 +78,9 @@ std::set<std::string> PanoramasListed(person::PersonSession& session, std::size_
       session.WaitForBoxes([count](const person::UiBoxes& b) { return PanoramaEntryNames(b).size() >= count; }, 30s);
   session.Screenshot(session.WorkDir() / shot);
   for (const person::UiBox& entry : boxes.boxes)
-    if (entry.IsText() && entry.text.rfind("Panorama_", 0) == 0 && !entry.Seen().Empty())
+    if (entry.IsText() && entry.text.rfind("Panorama_", 0) == 0 && !entry.Seen().Empty()) {
       EXPECT_FALSE(entry.textCut) << entry.text << " is cut";
+    }
   const std::set<std::string> names = PanoramaEntryNames(boxes);
   EXPECT_TRUE(session.ClickText("Панорамы"));
   session.WaitForBoxes([](const person::UiBoxes& b) { return !PanoramaEntryShown(b); }, 30s);

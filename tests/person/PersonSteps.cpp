@@ -100,6 +100,26 @@ void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem
   config << nlohmann::json{{"apiServerPath", apiServer}}.dump();
 }
 
+bool CacheReaderPrices(const std::filesystem::path& root, const std::filesystem::path& data, const std::string& reader) {
+  const std::string list = ReadWholeFile(root / "Prices" / (reader + ".json"));
+  if (list.empty()) return false;
+  std::ofstream(data / ("JsonPrices" + reader + ".json"), std::ios::binary) << list;
+  return true;
+}
+
+bool ChooseCompanyAndOpenCatalog(PersonSession& session, const std::string& company, const std::string& catalog,
+                                 const std::string& card) {
+  if (!session.WaitForText(company, 60s)) return false;
+  session.WaitFrames(10);
+  if (!session.ClickText(company)) return false;
+  session.WaitFrames(5);
+  if (!session.ClickText("Подтвердить")) return false;
+  if (!session.WaitForText(catalog, 90s)) return false;
+  session.WaitFrames(20);
+  if (!session.ClickText(catalog)) return false;
+  return session.WaitForText(card, 30s);
+}
+
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {

@@ -55,6 +55,17 @@ class ShopExportServer {
 void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem::path& root,
                        const std::string& apiServer);
 
+// Copies the reader's price list `Prices/<reader>.json` of the companies root `root` into the data
+// folder `data` as the price manager's cache of that reader ("JsonPrices<reader>.json"); false when
+// the root holds no such list.
+bool CacheReaderPrices(const std::filesystem::path& root, const std::filesystem::path& data, const std::string& reader);
+
+// The company screen: waits for `company`, chooses it and «Подтвердить»; then waits for the
+// company's catalog `catalog` in the menu, opens it and waits for the caption `card` of one of its
+// cards; false at the first step that does not come.
+bool ChooseCompanyAndOpenCatalog(PersonSession& session, const std::string& company, const std::string& catalog,
+                                 const std::string& card);
+
 // Polls `done` every quarter second until it holds or `timeout` has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 

@@ -54,14 +54,8 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
   ASSERT_TRUE(session.Start(error)) << error;
 
   // The company screen: «Демо Tarvik», confirmed; its catalog opened.
-  ASSERT_TRUE(session.WaitForText("Демо Tarvik", 60s));
-  ASSERT_TRUE(session.ClickText("Демо Tarvik"));
-  session.WaitFrames(5);
-  ASSERT_TRUE(session.ClickText("Подтвердить"));
-  ASSERT_TRUE(session.WaitForText("Мебель Tarvik", 90s)) << session.Log();
-  session.WaitFrames(20);
-  ASSERT_TRUE(session.ClickText("Мебель Tarvik"));
-  ASSERT_TRUE(session.WaitForText("Стол Флора", 30s));
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Tarvik", "Мебель Tarvik", "Стол Флора"))
+      << session.Log();
   session.Screenshot(session.WorkDir() / "tarvik-catalog.png");
 
   // The four pieces dragged into the room.

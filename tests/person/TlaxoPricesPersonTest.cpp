@@ -51,14 +51,8 @@ TEST(TlaxoPricesPersonTest, TheCompanysPiecesArePricedByTheTlaxoRouterAndExporte
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
 
-  ASSERT_TRUE(session.WaitForText("Демо Tlaxo", 60s));
-  ASSERT_TRUE(session.ClickText("Демо Tlaxo"));
-  session.WaitFrames(5);
-  ASSERT_TRUE(session.ClickText("Подтвердить"));
-  ASSERT_TRUE(session.WaitForText("Малые формы Tlaxo", 90s)) << session.Log();
-  session.WaitFrames(20);
-  ASSERT_TRUE(session.ClickText("Малые формы Tlaxo"));
-  ASSERT_TRUE(session.WaitForText("Комод Бьянка", 30s));
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Tlaxo", "Малые формы Tlaxo", "Комод Бьянка"))
+      << session.Log();
   session.Screenshot(session.WorkDir() / "tlaxo-catalog.png");
   ASSERT_TRUE(person::DragCardByCaption(session, "Тумба ТВ Метро", 700, 400));
   ASSERT_TRUE(person::DragCardByCaption(session, "Комод Бьянка", 900, 400));

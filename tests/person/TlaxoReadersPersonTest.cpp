@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -61,9 +60,7 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   fs::copy(built / "Companies", root, fs::copy_options::recursive);
   // The reader's cache, as the price manager keeps it for the router.
   testing_support::TempDir data;
-  const std::string list = person::ReadWholeFile(root / "Prices" / "TlaxoReaderDemo2.json");
-  ASSERT_FALSE(list.empty());
-  std::ofstream(data.Path() / "JsonPricesTlaxoReaderDemo2.json", std::ios::binary) << list;
+  ASSERT_TRUE(person::CacheReaderPrices(root, data.Path(), "TlaxoReaderDemo2"));
 
   person::SessionOptions options;
   options.screenWidth = 1600;
@@ -73,15 +70,9 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   options.readyText = "Демо Tlaxo 2";
   PERSON_SESSION_OR_SKIP(session, options);
 
-  session.WaitFrames(10);
-  ASSERT_TRUE(session.ClickText("Демо Tlaxo 2"));
-  session.WaitFrames(5);
-  ASSERT_TRUE(session.ClickText("Подтвердить")) << session.Log();
-  ASSERT_TRUE(session.WaitForLog("Цены считаны из кеша для TlaxoReaderDemo2", 90s)) << session.Log();
-  ASSERT_TRUE(session.WaitForText("Кухни Tlaxo 2", 90s)) << session.Log();
-  session.WaitFrames(20);
-  ASSERT_TRUE(session.ClickText("Кухни Tlaxo 2"));
-  ASSERT_TRUE(session.WaitForText("Стеновая панель", 30s));
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Tlaxo 2", "Кухни Tlaxo 2", "Стеновая панель"))
+      << session.Log();
+  EXPECT_TRUE(session.WaitForLog("Цены считаны из кеша для TlaxoReaderDemo2", 30s)) << "the router's prices from the cache";
   ASSERT_TRUE(session.WaitForText("3990", 10s)) << "the card's own price";
   session.Screenshot(session.WorkDir() / "tlaxo2-catalog.png");
   ASSERT_TRUE(person::DragCardByCaption(session, "Стеновая панель", 800, 320));
