@@ -13,13 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 
 #include "tests/person/PersonSession.h"
 #include "tests/person/PersonSteps.h"
 #include "tests/support/EstimateDocuments.h"
-#include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
 
 namespace {
@@ -27,49 +25,18 @@ namespace {
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
 
-// Clicks the middle of the box of the object named `name`; false when it is not shown.
-bool ClickNamed(person::PersonSession& session, const std::string& name) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* box = boxes.FindName(name);
-  if (!box || box->shown.Empty()) return false;
-  session.Click(box->shown.CenterX(), box->shown.CenterY());
-  return true;
-}
-
 TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEstimate) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
-  // The harness's demo content, served by the demo server on a folder of its own.
-  const std::filesystem::path content = person::PersonSession().ContentDir();
-  ASSERT_FALSE(content.empty());
-  testing_support::TempDir serverData;
-  demo_server::DemoServerOptions serverOptions;
-  serverOptions.content = content;
-  serverOptions.data = serverData.Path();
-  demo_server::DemoServer server(serverOptions);
+  person::ServedDemoServer demo;
   std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
-
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Гость";
-  person::PersonSession session(options);
+  ASSERT_TRUE(demo.Start(error)) << error;
+  const demo_server::DemoServerOptions& serverOptions = demo.Options();
+  demo_server::DemoServer& server = demo.Server();
+  person::PersonSession session(demo.Session());
   ASSERT_TRUE(session.Start(error)) << error;
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << "the catalogs come from the demo server";
-
-  // «Гость» opens the login form; the demo account's e-mail and password typed, «Войти».
-  ASSERT_TRUE(session.ClickText("Гость"));
-  ASSERT_TRUE(session.WaitForText("Вход", 20s));
-  ASSERT_TRUE(ClickNamed(session, "Email"));
-  session.Type(serverOptions.demoEmail);
-  ASSERT_TRUE(ClickNamed(session, "Password"));
-  session.Type(serverOptions.demoPassword);
-  ASSERT_TRUE(session.ClickText("Войти"));
-  ASSERT_TRUE(session.WaitForText(serverOptions.demoName, 60s)) << "the account button shows the user";
+  ASSERT_TRUE(person::LogInAsDemo(session, serverOptions)) << "the account button shows the user\n" << session.Log();
   session.Screenshot(session.WorkDir() / "logged-in.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
 
   // The file menu's «Сохранить проект»: the new project's name typed, saved into the cloud.
   ASSERT_TRUE(session.ClickText("Файл"));
@@ -150,37 +117,6 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
-// The demo server on a folder of its own, serving the harness's demo content.
-struct ServedDemo {
-  testing_support::TempDir data;
-  demo_server::DemoServerOptions options;
-  std::unique_ptr<demo_server::DemoServer> server;
-  std::string error;
-  bool Start() {
-    options.content = person::PersonSession().ContentDir();
-    if (options.content.empty()) {
-      error = "no demo content";
-      return false;
-    }
-    options.data = data.Path();
-    server = std::make_unique<demo_server::DemoServer>(options);
-    return server->Start(error);
-  }
-};
-
-// «Гость» → the login form: the demo account's e-mail and password typed, «Войти».
-bool LogInAsDemo(person::PersonSession& session, const demo_server::DemoServerOptions& options) {
-  if (!session.ClickText("Гость") || !session.WaitForText("Вход", 20s)) return false;
-  if (!ClickNamed(session, "Email")) return false;
-  session.Type(options.demoEmail);
-  if (!ClickNamed(session, "Password")) return false;
-  session.Type(options.demoPassword);
-  if (!session.ClickText("Войти") || !session.WaitForText(options.demoName, 60s)) return false;
-  session.Key("Escape");
-  session.WaitFrames(10);
-  return true;
-}
-
 // Clicks the field of the order form labelled `label` and types `text` into it.
 bool TypeIntoOrderField(person::PersonSession& session, const std::string& label, const std::string& text) {
   const person::UiBoxes boxes = session.Boxes();
@@ -199,18 +135,13 @@ bool TypeIntoOrderField(person::PersonSession& session, const std::string& label
 
 TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndListedBack) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
-  ServedDemo demo;
-  ASSERT_TRUE(demo.Start()) << demo.error;
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", demo.server->Url(), "--trust-ca", demo.server->CaFile().string()};
-  options.readyText = "Гость";
-  person::PersonSession session(options);
+  person::ServedDemoServer demo;
   std::string error;
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
   ASSERT_TRUE(session.Start(error)) << error;
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << "the catalogs come from the demo server";
-  ASSERT_TRUE(LogInAsDemo(session, demo.options)) << session.Log();
+  ASSERT_TRUE(person::LogInAsDemo(session, demo.Options())) << session.Log();
 
   // «Цены» → «Оформить заказ (PDF)»: the order form, the buyer typed in, «Отправить».
   ASSERT_TRUE(session.ClickText("Цены"));
@@ -224,11 +155,11 @@ TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndLi
   ASSERT_TRUE(session.ClickText("Отправить"));
 
   // The demo server keeps the order under the demo account.
-  httplib::SSLClient client("127.0.0.1", demo.server->Port());
-  client.set_ca_cert_path(demo.server->CaFile().c_str());
+  httplib::SSLClient client("127.0.0.1", demo.Server().Port());
+  client.set_ca_cert_path(demo.Server().CaFile().c_str());
   client.enable_server_certificate_verification(true);
-  auto login = client.Post("/api/v2/auth/login", httplib::Params{{"email", demo.options.demoEmail},
-                                                                 {"password", demo.options.demoPassword}});
+  auto login = client.Post("/api/v2/auth/login", httplib::Params{{"email", demo.Options().demoEmail},
+                                                                 {"password", demo.Options().demoPassword}});
   ASSERT_TRUE(login && login->status == 200);
   const httplib::Headers bearer{{"Authorization", "Bearer " + Json::parse(login->body)["access_token"].get<std::string>()}};
   Json orders;

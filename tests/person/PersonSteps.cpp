@@ -120,6 +120,49 @@ bool ChooseCompanyAndOpenCatalog(PersonSession& session, const std::string& comp
   return session.WaitForText(card, 30s);
 }
 
+bool ClickNamed(PersonSession& session, const std::string& name) {
+  const UiBoxes boxes = session.Boxes();
+  const UiBox* box = boxes.FindName(name);
+  if (!box || box->shown.Empty()) return false;
+  session.Click(box->shown.CenterX(), box->shown.CenterY());
+  return true;
+}
+
+ServedDemoServer::ServedDemoServer(std::filesystem::path content) {
+  options_.content = content.empty() ? PersonSession().ContentDir() : std::move(content);
+  options_.data = data_.Path();
+}
+
+bool ServedDemoServer::Start(std::string& error) {
+  if (options_.content.empty()) {
+    error = "no demo content to serve";
+    return false;
+  }
+  server_ = std::make_unique<demo_server::DemoServer>(options_);
+  return server_->Start(error);
+}
+
+SessionOptions ServedDemoServer::Session() const {
+  SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server_->Url(), "--trust-ca", server_->CaFile().string()};
+  options.readyText = "Гость";
+  return options;
+}
+
+bool LogInAsDemo(PersonSession& session, const demo_server::DemoServerOptions& options) {
+  if (!session.ClickText("Гость") || !session.WaitForText("Вход", 20s)) return false;
+  if (!ClickNamed(session, "Email")) return false;
+  session.Type(options.demoEmail);
+  if (!ClickNamed(session, "Password")) return false;
+  session.Type(options.demoPassword);
+  if (!session.ClickText("Войти") || !session.WaitForText(options.demoName, 60s)) return false;
+  session.Key("Escape");
+  session.WaitFrames(10);
+  return true;
+}
+
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {

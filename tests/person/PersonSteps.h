@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "tests/person/PersonSession.h"
+#include "tests/support/TempDir.h"
+#include "tools/demo_server/lib/DemoServer.h"
 
 namespace testing_support {
 class LocalHttpServer;
@@ -65,6 +67,31 @@ bool CacheReaderPrices(const std::filesystem::path& root, const std::filesystem:
 // cards; false at the first step that does not come.
 bool ChooseCompanyAndOpenCatalog(PersonSession& session, const std::string& company, const std::string& catalog,
                                  const std::string& card);
+
+// Clicks the middle of the shown box of the object named `name`; false when it is not shown.
+bool ClickNamed(PersonSession& session, const std::string& name);
+
+// The demo server on a data folder of its own, serving `content` (by default the harness's demo
+// content); `Session()` gives the window's options for a program started against it at 1600×900,
+// ready once «Гость» shows.
+class ServedDemoServer {
+ public:
+  explicit ServedDemoServer(std::filesystem::path content = {});
+  bool Start(std::string& error);
+  demo_server::DemoServer& Server() { return *server_; }
+  const demo_server::DemoServerOptions& Options() const { return options_; }
+  SessionOptions Session() const;
+
+ private:
+  testing_support::TempDir data_;
+  demo_server::DemoServerOptions options_;
+  std::unique_ptr<demo_server::DemoServer> server_;
+};
+
+// «Гость» opens the login form; the demo account's e-mail and password typed, «Войти»; waits for
+// the account's name on its button and closes the form's menu with Escape; false at the first step
+// that does not come.
+bool LogInAsDemo(PersonSession& session, const demo_server::DemoServerOptions& options);
 
 // Polls `done` every quarter second until it holds or `timeout` has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);

@@ -14,20 +14,12 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
-#include "tools/demo_server/lib/DemoServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-bool RenderListsClickNamed(person::PersonSession& session, const std::string& name) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* box = boxes.FindName(name);
-  if (!box || box->shown.Empty()) return false;
-  session.Click(box->shown.CenterX(), box->shown.CenterY());
-  return true;
-}
 
 // Clicks the shown text `text` that lies inside `root` (an object path part).
 bool RenderListsClickIn(person::PersonSession& session, const std::string& root, const std::string& text) {
@@ -65,36 +57,16 @@ int RenderListsPicturesIn(const std::filesystem::path& folder) {
 
 TEST(RenderListsPerson, ARenderIsOrderedRefreshedListedOpenedSavedDownloadedAndDeleted) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
-  const std::filesystem::path content = person::PersonSession().ContentDir();
-  ASSERT_FALSE(content.empty());
-  testing_support::TempDir serverData, pictures;
+  testing_support::TempDir pictures;
   // The program's gallery is this folder (the session's environment is the test's).
   setenv("XDG_PICTURES_DIR", pictures.Path().c_str(), 1);
-  demo_server::DemoServerOptions serverOptions;
-  serverOptions.content = content;
-  serverOptions.data = serverData.Path();
-  demo_server::DemoServer server(serverOptions);
+  person::ServedDemoServer demo;
   std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
-
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Гость";
-  person::PersonSession session(options);
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
   ASSERT_TRUE(session.Start(error)) << error;
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s));
-  ASSERT_TRUE(session.ClickText("Гость"));
-  ASSERT_TRUE(session.WaitForText("Вход", 20s));
-  ASSERT_TRUE(RenderListsClickNamed(session, "Email"));
-  session.Type(serverOptions.demoEmail);
-  ASSERT_TRUE(RenderListsClickNamed(session, "Password"));
-  session.Type(serverOptions.demoPassword);
-  ASSERT_TRUE(session.ClickText("Войти"));
-  ASSERT_TRUE(session.WaitForText(serverOptions.demoName, 60s));
-  session.Key("Escape");
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::LogInAsDemo(session, demo.Options())) << session.Log();
 
   // The render panel offers the service's products and their cost against the balance.
   ASSERT_TRUE(session.ClickText("3D"));

@@ -14,20 +14,11 @@
 #include <string>
 
 #include "tests/person/PersonSession.h"
-#include "tests/support/TempDir.h"
-#include "tools/demo_server/lib/DemoServer.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-bool ServerPanoramasClickNamed(person::PersonSession& session, const std::string& name) {
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* box = boxes.FindName(name);
-  if (!box || box->shown.Empty()) return false;
-  session.Click(box->shown.CenterX(), box->shown.CenterY());
-  return true;
-}
 
 // Every shown text inside `root` (an object path part) is whole and runs into no other shown text.
 void ServerPanoramasTextsClear(const person::UiBoxes& boxes, const std::string& root) {
@@ -44,34 +35,13 @@ void ServerPanoramasTextsClear(const person::UiBoxes& boxes, const std::string& 
 
 TEST(ServerPanoramasPerson, APanoramaIsOrderedAtTheRoomCentreListedOpenedTurnedAndClosed) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
-  const std::filesystem::path content = person::PersonSession().ContentDir();
-  ASSERT_FALSE(content.empty());
-  testing_support::TempDir serverData;
-  demo_server::DemoServerOptions serverOptions;
-  serverOptions.content = content;
-  serverOptions.data = serverData.Path();
-  demo_server::DemoServer server(serverOptions);
+  person::ServedDemoServer demo;
   std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
-
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Гость";
-  person::PersonSession session(options);
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
   ASSERT_TRUE(session.Start(error)) << error;
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s));
-  ASSERT_TRUE(session.ClickText("Гость"));
-  ASSERT_TRUE(session.WaitForText("Вход", 20s));
-  ASSERT_TRUE(ServerPanoramasClickNamed(session, "Email"));
-  session.Type(serverOptions.demoEmail);
-  ASSERT_TRUE(ServerPanoramasClickNamed(session, "Password"));
-  session.Type(serverOptions.demoPassword);
-  ASSERT_TRUE(session.ClickText("Войти"));
-  ASSERT_TRUE(session.WaitForText(serverOptions.demoName, 60s));
-  session.Key("Escape");
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::LogInAsDemo(session, demo.Options())) << session.Log();
 
   ASSERT_TRUE(session.ClickText("3D"));
   session.WaitFrames(20);
