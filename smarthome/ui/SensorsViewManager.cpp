@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "smarthome/devices/SensorController.h"
 #include "smarthome/model/sensors/BaseSensor.h"
 #include "smarthome/model/sensors/SensorListeners.h"
 #include "smarthome/model/sensors/SensorParam.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "smarthome/ui/ControlSensorView.h"
-#include "smarthome/ui/SensorController.h"
 #include "smarthome/ui/SensorView.h"
 
 namespace DuduverudIzeriv {
@@ -155,7 +155,7 @@ SensorController* SensorsViewManager::MakeSensorView(std::unique_ptr<SensorModel
   view->SetInteractable(_sensorsInteractable);
   if (fc) {
     fc->ownSensorController = controller;
-    controller->attachedObject = &fc->GetSceneObject();
+    controller->AttachedGo(&fc->GetSceneObject());
     for (const auto& c : fc->GetSceneObject().Components())
       if (auto* listener = dynamic_cast<IObjectToSensorListener*>(c.get()); listener && !c->IsDestroyed()) {
         controller->AddListener(listener);
@@ -165,9 +165,8 @@ SensorController* SensorsViewManager::MakeSensorView(std::unique_ptr<SensorModel
   SensorModel::BaseSensor* kept = model.get();
   controller->SetModel(std::move(model));
   controller->SetView(view);
-  if (kept->guid.empty()) kept->guid = controller->ControllerId();
+  if (kept->guid.empty()) kept->guid = controller->GetId();
   view->SetBackgroundColor(kept->activeBackgroundColor);
-  for (SensorModel::SensorParam* param : kept->GetSensorParams()) view->UpdateParam(param);
   _sensors.emplace_back(view);
   return controller;
 }
@@ -195,9 +194,9 @@ SensorParamController* SensorsViewManager::CreateParamView(SensorModel::SensorPa
   view->SetBackgroundColor(color);
   view->Init();
   view->SetInteractable(_sensorsInteractable);
-  controller->param = param;
-  controller->view = view;
-  controller->rootController = rootController;
+  controller->SetParam(param);
+  controller->SetView(view);
+  controller->RootSensorController(rootController);
   _sensors.emplace_back(view);
   if (fc) fc->notOwnSensorController = controller;
   return controller;
