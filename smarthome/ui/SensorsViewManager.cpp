@@ -14,6 +14,7 @@
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "smarthome/ui/ControlSensorView.h"
 #include "smarthome/ui/SensorView.h"
+#include "ui/toolkit/DragItemController.h"
 
 namespace DuduverudIzeriv {
 
@@ -80,7 +81,14 @@ void SensorsViewManager::OnLateUpdate() {
   // The main camera may come after the manager, or hand over to another one (the room's view):
   // a cached camera that is gone or switched off gives way to the main camera of now.
   if (!m_cam.Exists() || !m_cam->IsActiveAndEnabled()) m_cam = engine::Camera::GetMain();
+  LetPointerThroughWhileCardDragged();
   UpdateSensorsPositions(m_cam.Get());
+}
+
+void SensorsViewManager::LetPointerThroughWhileCardDragged() {
+  const bool dragged = DragItemController::isDragging;
+  for (const auto& h : _sensors)
+    if (SensorView* v = h.Get()) v->LetPointerThrough(dragged);
 }
 
 engine::Transform* SensorsViewManager::BadgeParent() {
@@ -153,6 +161,7 @@ SensorController* SensorsViewManager::MakeSensorView(std::unique_ptr<SensorModel
   view->SetLookId(model->IconUrl());
   view->Init();
   view->SetInteractable(_sensorsInteractable);
+  view->LetPointerThrough(DragItemController::isDragging);
   if (fc) {
     fc->ownSensorController = controller;
     controller->AttachedGo(&fc->GetSceneObject());
@@ -194,6 +203,7 @@ SensorParamController* SensorsViewManager::CreateParamView(SensorModel::SensorPa
   view->SetBackgroundColor(color);
   view->Init();
   view->SetInteractable(_sensorsInteractable);
+  view->LetPointerThrough(DragItemController::isDragging);
   controller->SetParam(param);
   controller->SetView(view);
   controller->RootSensorController(rootController);
@@ -208,7 +218,9 @@ void SensorsViewManager::DestroySensorView(SensorView* view) {
 }
 
 void SensorsViewManager::AddSensorView(SensorView* view) {
-  if (view) _sensors.emplace_back(view);
+  if (!view) return;
+  view->LetPointerThrough(DragItemController::isDragging);
+  _sensors.emplace_back(view);
 }
 
 std::vector<SensorView*> SensorsViewManager::Sensors() const {

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "furniture/FurnitureController.h"
 #include "smarthome/clock/TimeManager.h"
@@ -27,6 +28,7 @@
 #include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "tests/support/LogCapture.h"
+#include "ui/toolkit/DragItemController.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -128,6 +130,7 @@ class SensorsManagerTest : public ::testing::Test {
     manager = &InstallSensorsManager();
   }
   ~SensorsManagerTest() override {
+    DragItemController::isDragging = false;
     SensorMenuSelection::CurrentParam = nullptr;
     SensorController::deviceClient = nullptr;
   }
@@ -508,6 +511,43 @@ TEST_F(SensorsManagerTest, AFlagsExtraBadgeFollowsTheFlag) {
   EXPECT_LT(badge->background->GetColor().a, 1.0f);
 }
 
+// A badge stands beside its device under the pointer while a card is dragged in: it lets the
+// pointer through for the whole drag (so the drop lands in the room) and catches it again after;
+// its own device being moved keeps it open to the pointer a moment longer.
+TEST_F(SensorsManagerTest, BadgesLetThePointerThroughWhileACatalogCardIsDragged) {
+  SensorController& lamp = Device("Лампа RGB", "lamp");
+  SensorView* badge = lamp.View();
+  ASSERT_NE(badge, nullptr);
+  engine::ui::CanvasGroup* group = badge->canvasGroup.Get();
+  ASSERT_NE(group, nullptr);
+  world.Step(0.02f);
+  EXPECT_TRUE(group->blocksRaycasts);
+
+  DragItemController::isDragging = true;
+  SensorController& second = Device("Лампа RGB", "second");  // made while the card is still held
+  ASSERT_NE(second.View(), nullptr);
+  EXPECT_FALSE(second.View()->canvasGroup->blocksRaycasts) << "a badge made during the drag";
+  world.Step(0.02f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  // The device's furniture moved during the drag, then the card let go.
+  auto* fc = lamp.AttachedGo() ? lamp.AttachedGo()->GetComponent<FurnitureController>() : nullptr;
+  ASSERT_NE(fc, nullptr);
+  fc->OnDragging();
+  DragItemController::isDragging = false;
+  world.Step(0.02f);
+  EXPECT_FALSE(group->blocksRaycasts) << "its own device was moved just now";
+  EXPECT_TRUE(second.View()->canvasGroup->blocksRaycasts);
+  for (int i = 0; i < 60; ++i) world.Step(0.02f);
+  EXPECT_TRUE(group->blocksRaycasts);
+
+  // Not interactable, a badge catches nothing whatever the drag.
+  views->SetSensorsInteractable(false);
+  world.Step(0.02f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  views->SetSensorsInteractable(true);
+  EXPECT_TRUE(group->blocksRaycasts);
+}
+
 class DeviceTestClient : public ISmartHomeDeviceClient {
  public:
   std::vector<std::string> urls;
@@ -545,9 +585,10 @@ TEST_F(SensorsManagerTest, DeviceRequestsGoOnlyToWebAddressesThroughTheDeviceCli
     testing_support::LogCapture log;
     dimmer.MakeHttpReques(level, nullptr, false);
     EXPECT_EQ(static_cast<int>(client.urls.size()), c.sent);
-    if (c.log) EXPECT_TRUE(log.Has(std::string(c.log).find("Ok") != std::string::npos ? engine::LogType::Log
-                                                                                      : engine::LogType::Error,
-                                   c.log));
+    if (c.log) {
+      EXPECT_TRUE(log.Has(std::string(c.log).find("Ok") != std::string::npos ? engine::LogType::Log : engine::LogType::Error,
+                          c.log));
+    }
   }
   // Changes and restores send nothing.
   client.urls.clear();
