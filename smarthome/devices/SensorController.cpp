@@ -680,10 +680,24 @@ void SensorController::MakeHttpRequest(const std::string& url) {
     engine::Log::Error("SmartHomeRequest error no device client");
     return;
   }
-  deviceClient->Get(url, [](const std::string& error) {
+  StartTask(deviceClient->Get(url, [](const std::string& error) {
     if (error.empty()) engine::Log::Info("SmartHomeRequest Ok");
     else engine::Log::Error("SmartHomeRequest error " + error);
-  });
+  }));
+}
+
+engine::Task SensorController::MakeDelayHttpRequest(float delay, SensorParam* param,
+                                                    std::vector<std::pair<std::string, std::string>> additionalParams,
+                                                    bool useParamValue) {
+  // The parameter is held by name: the model may be rebuilt while the task waits.
+  const std::string name = param ? param->name : std::string();
+  const engine::Handle<engine::Component> self(static_cast<engine::Component*>(this));
+  co_await engine::WaitForSeconds(delay);
+  auto* controller = static_cast<SensorController*>(self.Get());
+  if (!controller || name.empty()) co_return;
+  SensorParam* now = controller->GetSensorParamByName(name);
+  if (!now) co_return;
+  controller->MakeHttpReques(now, additionalParams.empty() ? nullptr : &additionalParams, useParamValue);
 }
 
 /* RECORDS */

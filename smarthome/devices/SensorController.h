@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
 #include "smarthome/model/SensorRecords.h"
 #include "smarthome/model/sensors/BaseSensor.h"
 #include "smarthome/model/sensors/SensorListeners.h"
@@ -48,12 +48,13 @@ struct SensorMenuSelection {
   static inline SensorModel::SensorParam* CurrentParam = nullptr;
 };
 
-// The device-request client: sends one GET of an address to a real device and reports an error
-// text (empty on success). The planner hands its own client; without one nothing is sent.
+// The device-request client: one GET of an address to a real device, as a frame-driven task that
+// tells `done` the error text (empty on success). The planner hands its own client
+// (SmartHomeDeviceClient); without one nothing is sent.
 class ISmartHomeDeviceClient {
  public:
   virtual ~ISmartHomeDeviceClient() = default;
-  virtual void Get(const std::string& url, std::function<void(const std::string& error)> done) = 0;
+  virtual engine::Task Get(std::string url, std::function<void(const std::string& error)> done) = 0;
 };
 
 // A listener held by a device: the interface and, when it is a scene component, a handle that
@@ -197,6 +198,11 @@ class SensorController : public engine::Component,
   /* DEVICE REQUESTS (only on an explicit press) */
   void MakeHttpReques(SensorModel::SensorParam* param,
                       const std::vector<std::pair<std::string, std::string>>* additionalParams, bool useParamValue);
+  // A task for the caller to start: after `delay` seconds of scaled game time, MakeHttpReques with
+  // the same arguments (the parameter is looked up again by name then; gone, nothing is sent).
+  engine::Task MakeDelayHttpRequest(float delay, SensorModel::SensorParam* param,
+                                    std::vector<std::pair<std::string, std::string>> additionalParams,
+                                    bool useParamValue);
 
   /* RECORDS */
   std::string Serialize() const { return model_ ? model_->Serialize() : std::string(); }

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "smarthome/devices/SensorController.h"
+#include "smarthome/devices/SmartHomeDeviceClient.h"
 #include "smarthome/model/sensors/AlertSensor.h"
 #include "smarthome/model/sensors/DataSensor.h"
 #include "smarthome/model/sensors/SensorHub.h"
@@ -289,6 +290,8 @@ SensorsManager& InstallSensorsManager() {
   engine::SceneObject* object = engine::SceneObject::Create("SensorsManager");
   SensorsManager* manager = object->AddComponent<SensorsManager>();
   Provider<IFurnitureSensors>::Set([]() -> IFurnitureSensors* { return SensorsManager::inst(); });
+  // The devices' requests go through the planner's own client, apart from the server API's.
+  SensorController::deviceClient = &SmartHomeDeviceClient::Instance();
   return *manager;
 }
 

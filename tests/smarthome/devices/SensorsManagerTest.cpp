@@ -552,9 +552,10 @@ class DeviceTestClient : public ISmartHomeDeviceClient {
  public:
   std::vector<std::string> urls;
   std::string answer;
-  void Get(const std::string& url, std::function<void(const std::string&)> done) override {
+  engine::Task Get(std::string url, std::function<void(const std::string&)> done) override {
     urls.push_back(url);
     done(answer);
+    co_return;
   }
 };
 
