@@ -548,6 +548,25 @@ TEST_F(SensorsManagerTest, BadgesLetThePointerThroughWhileACatalogCardIsDragged)
   EXPECT_TRUE(group->blocksRaycasts);
 }
 
+// A dimming channel linked to a colour lamp under a condition: its arrows bring the lamp along
+// only past the condition's value.
+TEST_F(SensorsManagerTest, AChannelsArrowsBringALinkedColourLampAlongPastItsCondition) {
+  SensorController& zones = Device("Два канала", "Зоны");
+  SensorController& lamp = Device("Лампа RGB", "Лампа");
+  zones.AddSensorToSensorLisntener(&lamp, 0, "Левый");
+  zones.AddCondition(lamp.GetId(), "Левый", SensorPredicates::More, "", -1, 55);
+  auto* control = dynamic_cast<ControlSensorController*>(&zones);
+  ASSERT_NE(control, nullptr);
+  control->TurnDown();  // 50 → 40: the lamp stays
+  world.Step(0.02f);
+  EXPECT_EQ(Level(lamp).floatValue, 40);
+  control->TurnUp();
+  control->TurnUp();  // 60: past 55
+  world.Step(0.02f);
+  EXPECT_EQ(Level(zones, "Левый").floatValue, 60);
+  EXPECT_EQ(Level(lamp).floatValue, 60);
+}
+
 class DeviceTestClient : public ISmartHomeDeviceClient {
  public:
   std::vector<std::string> urls;
