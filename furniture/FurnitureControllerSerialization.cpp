@@ -217,7 +217,7 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       ForceApplySavedMaterials();
     if (!obj->partsData.empty())
       StartTask(DeserializeFurnitureParts(engine::Handle<FurnitureController>(this), obj->partsData));
-    if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && !obj->sensorData.guid.empty())
+    if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && !obj->sensorData.IsEmpty())
       sensors->DeserializeSensor(obj->sensorData, *this);
     if (!obj->guid.empty()) guid = obj->guid;
     if (obj->transformationValue != 0)

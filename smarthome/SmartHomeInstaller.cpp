@@ -14,6 +14,7 @@
 #include "smarthome/clock/TimeManager.h"
 #include "smarthome/clock/TimeOfDayView.h"
 #include "smarthome/devices/ActivatorsInstaller.h"
+#include "smarthome/devices/SensorsManager.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "ui/toolkit/FormControls.h"
@@ -140,6 +141,7 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   object->AddComponent<SensorsCatalogReceiver>();
 
   HandActivators();
+  InstallSensorsManager();
 
   TimeManager* clock = engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);

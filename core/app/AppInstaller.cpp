@@ -40,6 +40,7 @@
 #include "constructors/modules/FurnitureModuleManager.h"
 #include "constructors/modules/FurnitureModuleMenu.h"
 #include "core/app/GlobalEventsDispatcher.h"
+#include "smarthome/devices/SensorsManager.h"
 #include "core/app/ModuleDirazuvudOzezavoManager.h"
 #include "core/app/PlanProjectManager.h"
 #include "core/app/PlanViewHost.h"
@@ -386,6 +387,12 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   });
   editor.onRemoveRoomObject.Add([](FurnitureController* fc) {
     if (LightsManager* lights = LightsManager::inst()) lights->RemoveLight(fc);
+  });
+
+  // The devices of a loaded project get back their listeners, links and conditions once every
+  // object of the project is there.
+  GlobalEventsDispatcher::onProjectLoaded.Add([] {
+    if (SensorsManager* sensors = SensorsManager::inst()) sensors->LoadSensorsData();
   });
 
   // Edited prices show on the pieces of a project a second after it opened.

@@ -31,7 +31,7 @@
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TransformPanel.h"
-#include "smarthome/ui/SensorsViewManager.h"
+#include "smarthome/devices/SensorsManager.h"
 #include "ui/toolkit/DragItemController.h"
 #include "views/RoomCamera.h"
 #include "views/presence/CharacterPathfindingInput.h"
@@ -446,7 +446,8 @@ void RoomEditorHost::SetLoadedObjectsProgress(int count) {
 }
 
 void RoomEditorHost::CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) {
-  if (SensorsViewManager* views = SensorsViewManager::inst()) views->CreateSensorView(name, attachedTo, fc);
+  if (SensorsManager* sensors = SensorsManager::inst()) sensors->CreateSensor(name, attachedTo, fc);
+  else engine::Log::Error("No sensors registry: no device made for " + name);
 }
 
 }  // namespace DuduverudIzeriv

@@ -476,6 +476,14 @@ std::string OriginOf(const std::string& url) {
   return origin;
 }
 
+// The host of an origin (OriginOf): without its scheme and port.
+std::string HostOf(const std::string& origin) {
+  const std::size_t scheme = origin.find("://");
+  std::string host = scheme == std::string::npos ? origin : origin.substr(scheme + 3);
+  if (!host.empty() && host.front() == '[') return host.substr(0, host.find(']') + 1);
+  return host.substr(0, host.find(':'));
+}
+
 }  // namespace
 
 std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -496,18 +504,28 @@ std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::siz
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::string value = Trim(line.substr(colon + 1));
     // A body goes again only to the server it was meant for: a redirect of a post to another
-    // scheme or host ends the request instead.
+    // scheme or host ends the request instead; a request told so keeps to its host.
     const bool sendsBody = request->hasBody_ || request->method_ == "MULTIPART";
-    if (sendsBody && Trim(name) == "location" && request->headerStatus_ >= 300 && request->headerStatus_ < 400) {
+    const bool keepsToHost = request->redirectsKeepToHost_;
+    if ((sendsBody || keepsToHost) && Trim(name) == "location" && request->headerStatus_ >= 300 &&
+        request->headerStatus_ < 400) {
       char* current = nullptr;
       curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_EFFECTIVE_URL, &current);
       const std::string from = OriginOf(current ? current : request->url_);
       std::string target = value;
       if (target.rfind("//", 0) == 0) target = from.substr(0, from.find("://") + 1) + target;
-      if (target.find("://") != std::string::npos && OriginOf(target) != from) {
-        request->redirectRefused_ = "The server sent the request on to " + OriginOf(target) +
-                                    "; a request with a body is not sent to another scheme or server";
-        return 0;
+      if (target.find("://") != std::string::npos) {
+        const std::string to = OriginOf(target);
+        if (sendsBody && to != from) {
+          request->redirectRefused_ = "The server sent the request on to " + to +
+                                      "; a request with a body is not sent to another scheme or server";
+          return 0;
+        }
+        if (keepsToHost && HostOf(to) != HostOf(OriginOf(request->url_))) {
+          request->redirectRefused_ =
+              "The server sent the request on to " + to + "; this request is not sent to another host";
+          return 0;
+        }
       }
     }
     request->responseHeaders_[Trim(name)] = value;

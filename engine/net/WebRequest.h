@@ -10,6 +10,9 @@
 //   auto request = engine::WebRequest::Get(url);
 //   co_await request->SendWebRequest();       // resumes in the frame the transfer ends
 //   if (request->HasError()) Log::Error(request->Error());
+//
+// Redirects: followed (at most 10) to http and https addresses; a request with a body, or one
+// told SetRedirectsKeepToHost, is not sent to another server.
 
 #include <cstdint>
 #include <cstddef>
@@ -72,6 +75,11 @@ class WebRequest {
   }
   // A larger answer ends the request with an error and keeps no body.
   void SetMaxBodySize(std::size_t bytes) { maxBodyBytes_ = bytes; }
+  // Redirects are followed only on the host of the address asked for (its scheme and port may
+  // change); one to another host ends the request with an error. A request with a body always
+  // keeps to its scheme and server.
+  void SetRedirectsKeepToHost(bool keep) { redirectsKeepToHost_ = keep; }
+  bool RedirectsKeepToHost() const { return redirectsKeepToHost_; }
   int Timeout() const { return timeoutSeconds_; }
   int ConnectTimeout() const { return connectTimeoutSeconds_; }
   int LowSpeedBytesPerSecond() const { return lowSpeedBytesPerSecond_; }
@@ -146,6 +154,7 @@ class WebRequest {
   int lowSpeedSeconds_ = kDefaultLowSpeedSeconds;
   std::size_t maxBodyBytes_ = kDefaultMaxBodyBytes;
   bool bodyTooLarge_ = false;
+  bool redirectsKeepToHost_ = false;
   long headerStatus_ = 0;        // the status of the response whose headers are arriving
   std::string redirectRefused_;  // why a redirect of a request with a body was not followed
   std::string headerError_;  // the first refused header

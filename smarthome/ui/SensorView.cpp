@@ -157,10 +157,19 @@ void SensorView::SetActive(bool active) {
 void SensorView::SetActiveGO(bool active) { GetSceneObject().SetActive(active); }
 
 void SensorView::SetInteractable(bool interactable) {
-  if (engine::ui::CanvasGroup* g = canvasGroup.Get()) {
-    g->interactable = interactable;
-    g->blocksRaycasts = interactable;
-  }
+  if (engine::ui::CanvasGroup* g = canvasGroup.Get()) g->interactable = interactable;
+  ApplyRaycastBlocking();
+}
+
+void SensorView::LetPointerThrough(bool through) {
+  if (pointerThrough_ == through) return;
+  pointerThrough_ = through;
+  ApplyRaycastBlocking();
+}
+
+void SensorView::ApplyRaycastBlocking() {
+  if (engine::ui::CanvasGroup* g = canvasGroup.Get())
+    g->blocksRaycasts = g->interactable && !anchorDragged_ && !pointerThrough_;
 }
 
 void SensorView::SetViewMode(int mode) {
@@ -460,7 +469,8 @@ void SensorView::MoveByDrag(engine::ui::PointerEventData& data) {
 
 void SensorView::OnAnchorDragging() {
   if (!GetSceneObject().ActiveInHierarchy()) return;
-  if (engine::ui::CanvasGroup* g = canvasGroup.Get()) g->blocksRaycasts = false;
+  anchorDragged_ = true;
+  ApplyRaycastBlocking();
   activateTask.Stop();
   StartBlocking();
 }
@@ -470,7 +480,8 @@ void SensorView::StartBlocking() {
     co_await engine::WaitForSeconds(kPointerBackAfter);
     SensorView* v = self.Get();
     if (!v) co_return;
-    if (engine::ui::CanvasGroup* g = v->canvasGroup.Get(); g && g->interactable) g->blocksRaycasts = true;
+    v->anchorDragged_ = false;
+    v->ApplyRaycastBlocking();
   }(engine::Handle<SensorView>(this)));
 }
 

@@ -132,6 +132,10 @@ class SensorView : public engine::Component, public engine::ui::IPointerClickHan
   void SetActive(bool active);
   void SetActiveGO(bool active);
   void SetInteractable(bool interactable);
+  // While a catalog card is dragged over the view the badge lets the pointer through, so the card
+  // can be dropped (and its piece moved) where a badge stands; the view manager switches it.
+  void LetPointerThrough(bool through);
+  bool LetsPointerThrough() const { return pointerThrough_; }
   void SetParamsAmount(int amount);
   void UpdateParam(SensorModel::SensorParam* param);
   virtual void SetActivePlusMinusButtons(bool active) { (void)active; }
@@ -181,6 +185,10 @@ class SensorView : public engine::Component, public engine::ui::IPointerClickHan
   void SetStaticText(SensorModel::SensorParam* param, const std::string& text);
   void OnAnchorDragging();
   void StartBlocking();
+  // Whether the badge catches the pointer: interactable, its anchor not dragged, no card dragged.
+  void ApplyRaycastBlocking();
+  bool anchorDragged_ = false;
+  bool pointerThrough_ = false;
   friend class SensorsViewManager;
   std::uint64_t passStamp_ = 0;  // the last placement pass that took the badge
   // A copy of a badge starts unsubscribed.

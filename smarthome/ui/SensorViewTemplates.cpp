@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
@@ -15,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "smarthome/ui/AlertSensorView.h"
 #include "smarthome/ui/ControlSensorView.h"
-#include "smarthome/ui/SensorController.h"
+#include "smarthome/devices/SensorKindControllers.h"
 #include "smarthome/ui/SensorValueParamView.h"
 #include "smarthome/ui/SensorsViewManager.h"
 
@@ -109,8 +110,9 @@ engine::ui::RectTransform& BuildHolder(engine::SceneObject& badge, const char* n
   return rt;
 }
 
-template <class View>
-View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Sprites& sprites, bool withController) {
+// The badge of a look with the controller of its kind (none for the parameter badge).
+template <class View, class Controller = void>
+View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Sprites& sprites) {
   engine::SceneObject& root = engine::ui::CreateUIObject(look, &holder.GetTransform());
   Place(root, {0, 0}, {0.5f, 0.5f}, {0, 0}, {kBadge, kBadge});
   root.AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::WorldSpace);
@@ -142,7 +144,7 @@ View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Spr
   view->_scale = {kBadgeScale, kBadgeScale, kBadgeScale};
   root.GetTransform().SetLocalScale(view->_scale);  // its size at rest from the first frame on
   view->m_fCamProjectDist = 4;
-  if (withController) root.AddComponent<SensorController>();
+  if constexpr (!std::is_void_v<Controller>) root.AddComponent<Controller>();
   return *view;
 }
 
@@ -195,27 +197,31 @@ void BuildSensorViewTemplates(SensorsViewManager& manager, engine::SceneObject& 
   holder.SetActive(false);
   const Sprites sprites;
   auto keep = [&manager](SensorView& view) { manager.sensorsPrefabs.emplace_back(&view.GetSceneObject()); };
-  AlertSensorView& alert = BuildBadge<AlertSensorView>(holder, kLookAlert, sprites, true);
+  AlertSensorView& alert = BuildBadge<AlertSensorView, AlertSensorController>(holder, kLookAlert, sprites);
   AddRings(alert, sprites);
   keep(alert);
-  ControlSensorView& control = BuildBadge<ControlSensorView>(holder, kLookControl, sprites, true);
+  ControlSensorView& control = BuildBadge<ControlSensorView, ControlSensorController>(holder, kLookControl, sprites);
   AddArrows(control);
   keep(control);
-  keep(BuildBadge<DataSensorView>(holder, kLookData, sprites, true));
-  RGBSensorView& rgb = BuildBadge<RGBSensorView>(holder, kLookRgb, sprites, true);
+  keep(BuildBadge<DataSensorView, DataSensorController>(holder, kLookData, sprites));
+  RGBSensorView& rgb = BuildBadge<RGBSensorView, RGBSensorController>(holder, kLookRgb, sprites);
   AddArrows(rgb);
   AddWheel(rgb, sprites);
   keep(rgb);
-  HubSensorView& hub = BuildBadge<HubSensorView>(holder, kLookHub, sprites, true);
+  HubSensorView& hub = BuildBadge<HubSensorView, SensorController>(holder, kLookHub, sprites);
   AddWheel(hub, sprites);
   hub.RGBsupported = false;
   keep(hub);
-  for (const char* look : {kLookOpenClose, kLookMotion, kLookCamera}) {
-    AlertSensorView& watch = BuildBadge<AlertSensorView>(holder, look, sprites, true);
+  AlertSensorView& contact = BuildBadge<AlertSensorView, OpenCloseSensorController>(holder, kLookOpenClose, sprites);
+  AddRings(contact, sprites);
+  keep(contact);
+  // Motion sensors and cameras are alarms until they watch their zone themselves.
+  for (const char* look : {kLookMotion, kLookCamera}) {
+    AlertSensorView& watch = BuildBadge<AlertSensorView, AlertSensorController>(holder, look, sprites);
     AddRings(watch, sprites);
     keep(watch);
   }
-  RGBSensorView& param = BuildBadge<RGBSensorView>(holder, "ParamView", sprites, false);
+  RGBSensorView& param = BuildBadge<RGBSensorView>(holder, "ParamView", sprites);
   param.GetSceneObject().AddComponent<SensorParamController>();
   AddWheel(param, sprites);
   manager.ParamViewPrefab = &param.GetSceneObject();

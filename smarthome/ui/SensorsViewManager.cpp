@@ -7,13 +7,14 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "smarthome/devices/SensorController.h"
 #include "smarthome/model/sensors/BaseSensor.h"
 #include "smarthome/model/sensors/SensorListeners.h"
 #include "smarthome/model/sensors/SensorParam.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "smarthome/ui/ControlSensorView.h"
-#include "smarthome/ui/SensorController.h"
 #include "smarthome/ui/SensorView.h"
+#include "ui/toolkit/DragItemController.h"
 
 namespace DuduverudIzeriv {
 
@@ -80,7 +81,14 @@ void SensorsViewManager::OnLateUpdate() {
   // The main camera may come after the manager, or hand over to another one (the room's view):
   // a cached camera that is gone or switched off gives way to the main camera of now.
   if (!m_cam.Exists() || !m_cam->IsActiveAndEnabled()) m_cam = engine::Camera::GetMain();
+  LetPointerThroughWhileCardDragged();
   UpdateSensorsPositions(m_cam.Get());
+}
+
+void SensorsViewManager::LetPointerThroughWhileCardDragged() {
+  const bool dragged = DragItemController::isDragging;
+  for (const auto& h : _sensors)
+    if (SensorView* v = h.Get()) v->LetPointerThrough(dragged);
 }
 
 engine::Transform* SensorsViewManager::BadgeParent() {
@@ -153,9 +161,10 @@ SensorController* SensorsViewManager::MakeSensorView(std::unique_ptr<SensorModel
   view->SetLookId(model->IconUrl());
   view->Init();
   view->SetInteractable(_sensorsInteractable);
+  view->LetPointerThrough(DragItemController::isDragging);
   if (fc) {
     fc->ownSensorController = controller;
-    controller->attachedObject = &fc->GetSceneObject();
+    controller->AttachedGo(&fc->GetSceneObject());
     for (const auto& c : fc->GetSceneObject().Components())
       if (auto* listener = dynamic_cast<IObjectToSensorListener*>(c.get()); listener && !c->IsDestroyed()) {
         controller->AddListener(listener);
@@ -165,9 +174,8 @@ SensorController* SensorsViewManager::MakeSensorView(std::unique_ptr<SensorModel
   SensorModel::BaseSensor* kept = model.get();
   controller->SetModel(std::move(model));
   controller->SetView(view);
-  if (kept->guid.empty()) kept->guid = controller->ControllerId();
+  if (kept->guid.empty()) kept->guid = controller->GetId();
   view->SetBackgroundColor(kept->activeBackgroundColor);
-  for (SensorModel::SensorParam* param : kept->GetSensorParams()) view->UpdateParam(param);
   _sensors.emplace_back(view);
   return controller;
 }
@@ -195,9 +203,10 @@ SensorParamController* SensorsViewManager::CreateParamView(SensorModel::SensorPa
   view->SetBackgroundColor(color);
   view->Init();
   view->SetInteractable(_sensorsInteractable);
-  controller->param = param;
-  controller->view = view;
-  controller->rootController = rootController;
+  view->LetPointerThrough(DragItemController::isDragging);
+  controller->SetParam(param);
+  controller->SetView(view);
+  controller->RootSensorController(rootController);
   _sensors.emplace_back(view);
   if (fc) fc->notOwnSensorController = controller;
   return controller;
@@ -209,7 +218,9 @@ void SensorsViewManager::DestroySensorView(SensorView* view) {
 }
 
 void SensorsViewManager::AddSensorView(SensorView* view) {
-  if (view) _sensors.emplace_back(view);
+  if (!view) return;
+  view->LetPointerThrough(DragItemController::isDragging);
+  _sensors.emplace_back(view);
 }
 
 std::vector<SensorView*> SensorsViewManager::Sensors() const {

@@ -106,6 +106,8 @@ class SensorsViewManager : public Singleton<SensorsViewManager> {
                                    engine::Transform* attach, FurnitureController* fc);
   engine::Transform* BadgeParent();
   void Apply();
+  // Every badge lets the pointer through while a catalog card is dragged (it would take the drop).
+  void LetPointerThroughWhileCardDragged();
 
   std::vector<engine::Handle<SensorView>> _sensors;
   bool _sensorsInteractable = true;

@@ -177,4 +177,43 @@ TEST(WebRequestVerbs, APostIsRedirectedOnlyWithinItsOwnSchemeAndServer) {
   EXPECT_TRUE(other.Requests().empty()) << "the other server never saw the body";
 }
 
+// A GET told to keep to its host follows a redirect on that host (another port too) and ends with
+// an error at one to another host, which never sees the request.
+TEST(WebRequestVerbs, AGetKeptToItsHostIsNotSentToAnotherHost) {
+  LocalHttpServer device, samePort, other;
+  samePort.Routes().Get("/state", [](const httplib::Request&, httplib::Response& res) { res.set_content("on", "text/plain"); });
+  other.Routes().Get("/state", [](const httplib::Request&, httplib::Response& res) { res.set_content("other", "text/plain"); });
+  samePort.Start();
+  other.Start();
+  const std::string sameHost = samePort.Url() + "/state";
+  // The same loopback server named by another host name.
+  const std::string otherHost = "http://localhost:" + other.Url().substr(other.Url().rfind(':') + 1) + "/state";
+  device.Routes().Get("/here", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/there"); });
+  device.Routes().Get("/there", [](const httplib::Request&, httplib::Response& res) { res.set_content("there", "text/plain"); });
+  device.Routes().Get("/port", [sameHost](const httplib::Request&, httplib::Response& res) { res.set_redirect(sameHost); });
+  device.Routes().Get("/away", [otherHost](const httplib::Request&, httplib::Response& res) { res.set_redirect(otherHost); });
+  device.Start();
+  struct Case {
+    const char* path;
+    bool keep;
+    const char* text;  // null: refused
+  };
+  for (const Case& c : {Case{"/here", true, "there"}, Case{"/port", true, "on"}, Case{"/away", true, nullptr},
+                        Case{"/away", false, "other"}}) {
+    SCOPED_TRACE(std::string(c.path) + (c.keep ? " kept" : " free"));
+    auto request = WebRequest::Get(device.Url() + c.path);
+    request->SetRedirectsKeepToHost(c.keep);
+    Finish(*request);
+    if (c.text) {
+      EXPECT_FALSE(request->HasError()) << request->Error();
+      EXPECT_EQ(request->Text(), c.text);
+    } else {
+      EXPECT_TRUE(request->HasError());
+      EXPECT_NE(request->Error().find("is not sent to another host"), std::string::npos) << request->Error();
+      EXPECT_EQ(request->Text(), "");
+    }
+  }
+  EXPECT_EQ(other.Requests().size(), 1u) << "only the request free to go reached the other host";
+}
+
 }  // namespace

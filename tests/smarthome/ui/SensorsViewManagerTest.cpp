@@ -15,7 +15,7 @@
 #include "smarthome/model/sensors/ControlSensor.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "smarthome/ui/ControlSensorView.h"
-#include "smarthome/ui/SensorController.h"
+#include "smarthome/devices/SensorController.h"
 #include "smarthome/ui/SensorValueParamView.h"
 #include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
@@ -75,7 +75,7 @@ class SensorsViewManagerTest : public ::testing::Test {
   SensorView& Badge(engine::Transform& anchor) {
     SensorController* c = manager->CreateSensorView("Диммер", &anchor, nullptr);
     EXPECT_NE(c, nullptr);
-    return *c->GetView();
+    return *c->View();
   }
   Vector3 RestPoint(const Vector3& anchor) const {
     const Vector3 c = camera->GetTransform().GetPosition();
@@ -94,12 +94,12 @@ TEST_F(SensorsViewManagerTest, ABadgeComesFromItsLookTemplateWithItsOwnModelAndV
   engine::Transform& anchor = Anchor("Lamp", {1, 0, 10});
   SensorController* controller = manager->CreateSensorView("Диммер", &anchor, nullptr);
   ASSERT_NE(controller, nullptr);
-  SensorModel::BaseSensor* model = controller->GetModel();
+  SensorModel::BaseSensor* model = controller->sensorModel();
   ASSERT_NE(model, nullptr);
   EXPECT_NE(model, catalogDimmer);
-  EXPECT_EQ(model->guid, controller->ControllerId());
+  EXPECT_EQ(model->guid, controller->GetId());
   EXPECT_TRUE(catalogDimmer->guid.empty());
-  SensorView* view = controller->GetView();
+  SensorView* view = controller->View();
   ASSERT_NE(view, nullptr);
   EXPECT_NE(dynamic_cast<ControlSensorView*>(view), nullptr);
   EXPECT_EQ(view->GetManager(), manager);
@@ -147,7 +147,7 @@ TEST_F(SensorsViewManagerTest, FailedCreationsSayWhyAndMakeNothing) {
   // Saved JSON of a device reads back through the catalog model.
   SensorController* saved = manager->CreateSensorViewFromJson(catalogDimmer->Serialize(), "Диммер", &anchor, nullptr);
   ASSERT_NE(saved, nullptr);
-  EXPECT_EQ(saved->GetModel()->name, "Диммер");
+  EXPECT_EQ(saved->sensorModel()->name, "Диммер");
 }
 
 TEST_F(SensorsViewManagerTest, ABadgeRestsOnTheLineOfSightAndFollowsTheCamera) {
@@ -408,6 +408,7 @@ TEST_F(ControlGesturesTest, TheRightButtonRaisesNoControlEvent) {
 TEST_F(ControlGesturesTest, AValueDragNeedsTheArrowsAndCancelsTheLongPress) {
   engine::ui::PointerEventData data;
   data.delta = {12, -3};
+  view->SetActivePlusMinusButtons(false);  // the dimmer's controller shows them
   view->OnPointerDown(data);
   view->OnDrag(data);  // arrows hidden: no drag, the long press goes on
   Wait(1.05f);

@@ -1,0 +1,299 @@
+#pragma once
+// SensorController: the scene component of a placed smart-home device, on the device's badge
+// object. It owns the device's own model copy, joins it to the badge and passes every parameter
+// change on: to the general listeners, to the devices linked to the parameter (under their
+// conditions and time windows), to the kind's badge and to the object listeners of the parameter.
+// It writes the device's part of the project record and is rebuilt from it (Deserialize, then the
+// sensors manager's restore). SensorParamController is the extra badge that shows one parameter
+// of a device on a listening object.
+//
+// Propagation is synchronous and re-entrant; a parameter already being passed on is not passed
+// on again inside its own change (a cycle of links ends there), and a link that would close a
+// cycle is refused. Main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/InsertionOrderedMap.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Task.h"
+#include "smarthome/model/SensorRecords.h"
+#include "smarthome/model/sensors/BaseSensor.h"
+#include "smarthome/model/sensors/SensorListeners.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace DuduverudIzeriv {
+
+class FurnitureController;
+class HubSensorController;
+class RGBSensorView;
+class SensorParamController;
+class SensorView;
+
+// The parameter selected in the sensor menu; listeners added or removed without a parameter go
+// to this one when it is set. The menu writes it.
+struct SensorMenuSelection {
+  static inline SensorModel::SensorParam* CurrentParam = nullptr;
+};
+
+// The device-request client: one GET of an address to a real device, as a frame-driven task that
+// tells `done` the error text (empty on success). The planner hands its own client
+// (SmartHomeDeviceClient); without one nothing is sent.
+class ISmartHomeDeviceClient {
+ public:
+  virtual ~ISmartHomeDeviceClient() = default;
+  virtual engine::Task Get(std::string url, std::function<void(const std::string& error)> done) = 0;
+};
+
+// A listener held by a device: the interface and, when it is a scene component, a handle that
+// tells whether it is still there.
+template <class T>
+struct HeldListener {
+  T* listener = nullptr;
+  engine::Handle<engine::Component> alive;
+  bool component = false;
+  const engine::SceneObject* object = nullptr;  // the component's object, compared only
+
+  HeldListener() = default;
+  explicit HeldListener(T* l) : listener(l) {
+    if (auto* c = dynamic_cast<engine::Component*>(l)) {
+      alive = c;
+      component = true;
+      object = &c->GetSceneObject();
+    }
+  }
+  T* Get() const { return (!component || alive.Exists()) ? listener : nullptr; }
+};
+
+struct HeldLink {
+  int ParamIndex = -1;
+  HeldListener<ISensorToSensorListener> SensorController;
+};
+
+class SensorController : public engine::Component,
+                         public IObjectToSensorListener,
+                         public ISensorToSensorListener {
+ public:
+  SensorController();
+  ~SensorController() override;
+  // A copy of a template starts without a model, listeners or links.
+  SensorController(const SensorController& other);
+
+  static inline ISmartHomeDeviceClient* deviceClient = nullptr;
+
+  /* MODEL AND BADGE */
+  SensorModel::BaseSensor* sensorModel() const { return model_.get(); }
+  SensorView* View() const;
+  HubSensorController* Hub = nullptr;  // written by the sensors manager
+  bool Loaded = false;
+  SesnorSerializeData& GetSesnorSerializeData() { return serializeData_; }
+  bool HasSerializeData() const { return hasSerializeData_; }
+  engine::SceneObject* AttachedGo() const { return _attachedGo.Get(); }
+  void AttachedGo(engine::SceneObject* object) { _attachedGo = object; }
+
+  // Takes the model (the controller owns it from here).
+  virtual void SetModel(std::unique_ptr<SensorModel::BaseSensor> model);
+  virtual void SetView(SensorView* view);
+  virtual bool IsControlSensor() { return false; }
+  virtual void ChangeState(SensorModel::SensorParam* param, bool state);
+  virtual void ChangeColor(const engine::Color& color) { (void)color; }
+  virtual SesnorSerializeData GetSerializeData();
+  virtual void AttachToRoomObject(engine::SceneObject* object) { (void)object; }
+
+  /* IDENTITY (ISensorListener) */
+  std::string GetName() override;
+  std::string GetId() override;
+  engine::SceneObject* AssignedRoomObject() override;
+  ListenerType GetListenerType() override { return ListenerType::Sensor; }
+  std::string GetSensorTag() const { return model_ ? model_->hubTag : std::string(); }
+
+  /* OBJECT LISTENERS */
+  void AddListener(IObjectToSensorListener* listener);
+  void AddListener(IObjectToSensorListener* listener, const std::string& paramName, bool isLoadedFromJson);
+  void AddListener(IObjectToSensorListener* listener, SensorModel::SensorParam* param, bool isLoadedFromJson);
+  void AddOwnerLisnteners(const std::vector<IObjectToSensorListener*>& more);
+  void RemoveListener(IObjectToSensorListener* listener);
+  // Row `index` of the listeners panel for the parameter: below the number of its object listeners
+  // the object listener of that row, else link index − that number. An empty name: entry `index`
+  // of the general listeners.
+  void RemoveListenerByIndex(const std::string& paramName, int index);
+  void RemoveFurnitureOrSensorListener(ISensorListener* listener);
+  // Drops every listener on the object and every listener that has gone, from all lists, with
+  // their extra badges; each dropped parameter entry counts down that parameter's listeners.
+  void ForgetObject(const engine::SceneObject* object);
+  std::vector<ISensorListener*> GetParamListeners(const std::string& paramName);
+  std::vector<ISensorListener*> GetAllListeners();
+  std::vector<IObjectToSensorListener*> Listeners() const;
+
+  /* DEVICE LINKS */
+  // To the parameter selected in the sensor menu.
+  bool AddSensorToSensorLisntener(ISensorToSensorListener* listener, int paramIndex);
+  bool AddSensorToSensorLisntener(ISensorToSensorListener* listener, int paramIndex, const std::string& paramName);
+  // False when refused: no parameter, or the link would close a cycle of devices.
+  bool AddSensorToSensorLisntener(ISensorToSensorListener* listener, int paramIndex, SensorModel::SensorParam* param);
+  void RemoveSensorListener(ISensorToSensorListener* listener);
+  void OnAttachedToSensorParam(SensorModel::SensorParam* param) override;
+  void OnRemovedFromSensorParam(SensorModel::SensorParam* param) override;
+  SensorController* CheckConnection(SensorModel::ConnectionType type);
+  void OnAssignParamChanged(const SensorModel::SensorValue& value, SensorModel::SensorValueType type, int paramIndex,
+                            const SensorModel::SensorValue& targetValue) override;
+  TimeCondition* GetTimeCondition(const std::string& key) override;
+  // The devices linked to this device's parameters, each once, in link order.
+  std::vector<SensorController*> LinkedDevices();
+
+  /* PARAMETERS */
+  std::vector<SensorModel::SensorParam*> GetParams();
+  SensorModel::SensorParam* GetSensorParamByName(const std::string& name);
+  SensorModel::SensorParam* GetSensorParamByListener(IObjectToSensorListener* listener);
+  SensorModel::SensorParam* GetSensorParamBySensorListener(ISensorToSensorListener* listener);
+  int GetSensorParamIndexByListener(IObjectToSensorListener* listener);
+  std::string GetSensorParamNameByListener(IObjectToSensorListener* listener);
+  std::optional<std::vector<AvailableParam>> GetAvailableParams() override;
+  std::optional<std::vector<SensorModel::AssignedAction>> GetAvailableActionsForParam(
+      SensorModel::SensorParam* param) override;
+  void ChangeModelParam(SensorModel::SensorParam* param, const SensorModel::SensorValue& value);
+  void SetParam(const std::string& name, const SensorModel::SensorValue& value);
+  void UpdateParam(const std::string& paramName, SensorModel::SensorValueType type, const SensorModel::SensorValue& value,
+                   const std::string& targetParamName, const SensorModel::SensorValue& targetValue) override;
+  void OnAttachActionToParam(const std::string& objectName, SensorModel::SensorParam* param);
+
+  /* CONDITIONS */
+  void AddCondition(const std::string& key, SensorModel::SensorPredicates predicate, const std::string& paramName,
+                    float paramValue, float predicateValue) override;
+  // The same, keeping the listener id and the parameter the key was made from.
+  void AddCondition(const std::string& listenerId, const std::string& paramToListen,
+                    SensorModel::SensorPredicates predicate, const std::string& paramName, float paramValue,
+                    float predicateValue);
+  ListenerCondition* GetCondition(const std::string& key) override;
+  void RemoveCondition(const std::string& key);
+  static std::string ConditionKey(const std::string& listenerId, const std::string& paramName) {
+    return listenerId + "_" + paramName;
+  }
+
+  /* LISTENER SIDE (the base gives these no behaviour) */
+  void OnValueChanged(float value) override { (void)value; }
+  void OnParamChanged(SensorModel::SensorParam* param) override;
+  void OnStateChanaged(bool state) override { (void)state; }
+  void OnColorChanged(const engine::Color& color) override { (void)color; }
+
+  /* BADGES */
+  void SetActiveView(bool active);
+  bool IsViewActive() const;
+  const std::vector<SensorParamController*>& GetAttachedParams() const { return attachedParamsControllers; }
+  SensorParamController* GetAttachedParamView(engine::Transform* transform);
+  bool HaveAttachedParamView(engine::Transform* transform) { return GetAttachedParamView(transform) != nullptr; }
+
+  /* DEVICE REQUESTS (only on an explicit press) */
+  void MakeHttpReques(SensorModel::SensorParam* param,
+                      const std::vector<std::pair<std::string, std::string>>* additionalParams, bool useParamValue);
+  // A task for the caller to start: after `delay` seconds of scaled game time, MakeHttpReques with
+  // the same arguments (the parameter is looked up again by name then; gone, nothing is sent).
+  engine::Task MakeDelayHttpRequest(float delay, SensorModel::SensorParam* param,
+                                    std::vector<std::pair<std::string, std::string>> additionalParams,
+                                    bool useParamValue);
+
+  /* RECORDS */
+  std::string Serialize() const { return model_ ? model_->Serialize() : std::string(); }
+  // Rebuilds a device onto the furniture from its record; null when nothing results.
+  static SensorController* Deserialize(const SesnorSerializeData& record, FurnitureController& furniture);
+  // Each parameter's owner becomes this device's id (also after the restore gave the furniture
+  // its saved id).
+  void StampOwnerIds();
+
+  engine::Event<> onAddListener;
+  engine::Event<SensorModel::SensorParam&> onAttachToParam;
+
+ protected:
+  virtual void DeserializeFromJson(const SesnorSerializeData& record);
+  void OnDestroy() override;
+  virtual void PublishUpdateParam(SensorModel::SensorParam* param);
+  void SetViewParams();
+  // Kinds run this for their model's parameter-change event: the base passing on, the badge
+  // update, the object listeners.
+  void PassOn(SensorModel::SensorParam& param);
+  virtual void UpdateBadge(SensorModel::SensorParam& param) { (void)param; }
+  std::optional<ListenerCondition> ApplyConditionForParam(const std::string& listenerId, const std::string& paramName,
+                                                          const SensorModel::SensorValue& value);
+
+  std::vector<HeldListener<IObjectToSensorListener>> listeners;
+  engine::InsertionOrderedMap<std::string, std::vector<HeldListener<IObjectToSensorListener>>> paramListeners;
+  std::vector<SensorParamController*> attachedParamsControllers;
+  engine::InsertionOrderedMap<std::string, std::vector<HeldLink>> paramToParamListeners;
+  std::vector<AvailableParam> _availableParams;
+  std::vector<SensorModel::SensorParam*> _paramsAttachedTo;
+  engine::InsertionOrderedMap<std::string, ListenerCondition> conditions;
+  engine::InsertionOrderedMap<std::string, TimeCondition> timeConditions;
+  engine::Handle<engine::SceneObject> _attachedGo;
+
+ private:
+  void DestroyAttachedParamView(const std::string& paramName, engine::Transform* transform);
+  // Whether this device can be reached from `from` along device links (a link from here to
+  // `from` would then close a cycle).
+  bool ReachableFrom(SensorController* from);
+  void MakeHttpRequest(const std::string& url);
+
+  std::unique_ptr<SensorModel::BaseSensor> model_;
+  engine::Handle<engine::Component> view_;
+  SesnorSerializeData serializeData_;
+  bool hasSerializeData_ = false;
+  std::vector<const SensorModel::SensorParam*> passing_;  // parameters being passed on now
+  // The live listeners of a list, in the buffer of the current depth of passing on (read it by
+  // index: a deeper change may add buffers).
+  void Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list);
+  std::vector<std::vector<IObjectToSensorListener*>> scratch_;
+  std::vector<std::vector<std::pair<ISensorToSensorListener*, int>>> linkScratch_;
+};
+
+// The extra badge of one device parameter on a listening object.
+class SensorParamController : public engine::Component {
+ public:
+  SensorModel::SensorParam* SensorParam() const { return _sensorParam; }
+  RGBSensorView* SensorView() const;
+  SensorController* RootSensorController() const;
+  void RootSensorController(SensorController* root);
+  engine::Transform* AttachedTransform() const;
+
+  void SetParam(SensorModel::SensorParam* param);
+  void SetView(RGBSensorView* view);
+  void OnParamChanged(SensorModel::SensorParam& param);
+  void OnColorChanged(const SensorModel::SensorValue& value);
+  void TurnOn();
+  void TurnOff();
+  void Switch();
+  void ChangeValue(float x, float y);
+  void TurnUp();
+  void TurnDown();
+  void ChangeColor(const engine::Color& color);
+  void SetActiveView(bool active);
+  bool IsViewActive() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  SensorModel::SensorParam* _sensorParam = nullptr;
+  engine::Handle<engine::Component> _paramView;
+  engine::Handle<engine::Component> root_;
+  // A copy of a template starts unsubscribed.
+  struct Subscriptions {
+    std::vector<engine::Subscription> list;
+    Subscriptions() = default;
+    Subscriptions(const Subscriptions&) {}
+    Subscriptions& operator=(const Subscriptions&) { return *this; }
+  };
+  Subscriptions subscriptions_;
+};
+
+}  // namespace DuduverudIzeriv
