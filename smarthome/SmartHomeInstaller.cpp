@@ -149,11 +149,10 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   // device in the side panel.
   ObjectsFinderManager& finder = BuildObjectsFinder();
   finder.sensorsManager = &devices;
-  if (DescriptionMenu* side = DescriptionMenu::inst())
-    if (engine::ui::RectTransform* content = side->content.Get()) {
-      SensorHubPanel& connection = BuildSensorHubPanel(content->GetSceneObject());
-      side->sensorHubPanel = &connection;
-    }
+  if (DescriptionMenu* side = DescriptionMenu::inst()) {
+    SensorHubPanel& connection = BuildSensorHubPanel(side->GetSceneObject());
+    side->sensorHubPanel = &connection;
+  }
 
   TimeManager* clock = engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);

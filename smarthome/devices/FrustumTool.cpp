@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/gfx/GL.h"
 #include "engine/gfx/RenderSystem.h"
@@ -17,11 +18,22 @@ engine::Matrix4x4 FrustumTool::Projection() const {
   return engine::Matrix4x4::Perspective(fov, aspect, nearClipPlane, farClipPlane);
 }
 
-std::array<engine::Plane, 6> FrustumTool::WorldPlanes() const {
+const std::array<engine::Plane, 6>& FrustumTool::WorldPlanes() const {
+  const engine::Matrix4x4& placement = GetTransform().GetLocalToWorldMatrix();
+  if (built_.valid && built_.nearClip == nearClipPlane && built_.farClip == farClipPlane && built_.aspect == aspect &&
+      built_.fov == fov && std::equal(std::begin(placement.m), std::end(placement.m), std::begin(built_.localToWorld.m)))
+    return built_.planes;
+  built_.valid = true;
+  built_.nearClip = nearClipPlane;
+  built_.farClip = farClipPlane;
+  built_.aspect = aspect;
+  built_.fov = fov;
+  built_.localToWorld = placement;
   // The engine's perspective projection already opens along +Z (the object's forward), so its
   // planes need no mirroring; each is carried into world space by the object's matrix.
-  std::array<engine::Plane, 6> planes = engine::GeometryUtility::CalculateFrustumPlanes(Projection());
-  const engine::Matrix4x4 toLocal = GetTransform().GetLocalToWorldMatrix().Inverse();
+  std::array<engine::Plane, 6>& planes = built_.planes;
+  planes = engine::GeometryUtility::CalculateFrustumPlanes(Projection());
+  const engine::Matrix4x4 toLocal = placement.Inverse();
   for (engine::Plane& plane : planes) {
     const float local[4] = {plane.normal.x, plane.normal.y, plane.normal.z, plane.distance};
     float world[4];
@@ -42,7 +54,10 @@ bool FrustumTool::CheckBounds(const engine::Bounds& box) const {
 }
 
 bool FrustumTool::ContainsPoint(const engine::Vector3& point) const {
-  return CheckBounds(engine::Bounds(point, engine::Vector3::Zero()));
+  // The box test for a box of no size: on the inner side of every plane.
+  for (const engine::Plane& plane : WorldPlanes())
+    if (plane.GetDistanceToPoint(point) < 0.0f) return false;
+  return true;
 }
 
 std::array<engine::Vector3, 8> FrustumTool::LocalCorners() const {

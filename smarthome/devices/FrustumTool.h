@@ -38,8 +38,9 @@ class FrustumTool : public engine::Component {
   bool ContainsPoint(const engine::Vector3& point) const;
   bool CheckBounds(const engine::Bounds& box) const;
   // The six planes (left, right, bottom, top, near, far; normals inwards) in world space, from the
-  // values and the object's placement as they are now.
-  std::array<engine::Plane, 6> WorldPlanes() const;
+  // values and the object's placement as they are now. They are kept between tests and built
+  // again only when a value or the placement has changed.
+  const std::array<engine::Plane, 6>& WorldPlanes() const;
   // The eight corners of the zone in the object's own space: the near face, then the far face,
   // each (1, 1), (1, -1), (-1, -1), (-1, 1) in device coordinates.
   std::array<engine::Vector3, 8> LocalCorners() const;
@@ -56,6 +57,13 @@ class FrustumTool : public engine::Component {
  private:
   engine::Matrix4x4 Projection() const;
   bool drawFrustrum_ = false;
+  struct Built {
+    bool valid = false;
+    float nearClip = 0, farClip = 0, aspect = 0, fov = 0;
+    engine::Matrix4x4 localToWorld;
+    std::array<engine::Plane, 6> planes;
+  };
+  mutable Built built_;
   engine::Subscription render_;
 };
 

@@ -50,6 +50,12 @@ IObjectToSensorListener* FurnitureListener(FurnitureController& f) {
 /* FINDER */
 
 std::vector<FurnitureController*> ObjectsFinderController::Furniture() const {
+  std::vector<FurnitureController*> list = EditorFurniture();
+  std::erase_if(list, [](FurnitureController* f) { return !LiveFurniture(f); });
+  return list;
+}
+
+std::vector<FurnitureController*> ObjectsFinderController::EditorFurniture() const {
   std::vector<FurnitureController*> list;
   if (sceneFurniture) {
     list = sceneFurniture();
@@ -58,7 +64,6 @@ std::vector<FurnitureController*> ObjectsFinderController::Furniture() const {
   } else if (engine::World* world = engine::World::CurrentOrNull()) {
     list = world->FindObjectsOfType<FurnitureController>(true);
   }
-  std::erase_if(list, [](FurnitureController* f) { return !LiveFurniture(f); });
   return list;
 }
 
@@ -89,23 +94,25 @@ RoomObject* ObjectsFinderController::FindObjectById(const std::string& id) const
 
 std::vector<HubSensorController*> ObjectsFinderController::SortHubsByDistance(
     const std::vector<FurnitureController*>& furniture, const engine::Vector3& from) {
+  // Keeping only the hubs before a stable sort gives the hubs in the order a sort of every device
+  // would give them.
   struct Entry {
     float distance;
     HubSensorController* hub;
   };
   std::vector<Entry> entries;
-  entries.reserve(furniture.size());
   for (FurnitureController* f : furniture) {
-    if (!LiveFurniture(f)) continue;
-    SensorController* own = FurnitureOwnSensor(*f);
+    if (!f) continue;
+    engine::Component* own = f->ownSensorController.Get();
     if (!own) continue;
-    entries.push_back({engine::Vector3::Distance(f->GetTransform().GetPosition(), from),
-                       dynamic_cast<HubSensorController*>(own)});
+    auto* hub = dynamic_cast<HubSensorController*>(own);
+    if (!hub || !LiveFurniture(f)) continue;
+    entries.push_back({engine::Vector3::Distance(f->GetTransform().GetPosition(), from), hub});
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.distance < b.distance; });
   std::vector<HubSensorController*> hubs;
-  for (const Entry& e : entries)
-    if (e.hub) hubs.push_back(e.hub);
+  hubs.reserve(entries.size());
+  for (const Entry& e : entries) hubs.push_back(e.hub);
   return hubs;
 }
 
@@ -113,7 +120,7 @@ std::vector<HubSensorController*> ObjectsFinderController::FindHubsForSensors(co
                                                                               const SensorController* sensor) const {
   (void)sensor;
   if (!transform) return {};
-  return SortHubsByDistance(Furniture(), transform->GetPosition());
+  return SortHubsByDistance(EditorFurniture(), transform->GetPosition());  // it skips destroyed ones
 }
 
 /* CELL */

@@ -24,6 +24,7 @@ class SceneObject;
 class Transform;
 namespace ui {
 class Image;
+class Sprite;
 class Text;
 class Toggle;
 }  // namespace ui
@@ -61,7 +62,9 @@ class ObjectsFinderController : public Singleton<ObjectsFinderController> {
                                                        const SensorController* sensor) const;
   static std::vector<HubSensorController*> SortHubsByDistance(const std::vector<FurnitureController*>& furniture,
                                                               const engine::Vector3& from);
+  // The live furniture searched; EditorFurniture: the list as the editor gives it.
   std::vector<FurnitureController*> Furniture() const;
+  std::vector<FurnitureController*> EditorFurniture() const;
 };
 
 class ObjectsFinderCellItem : public engine::Component,

@@ -47,13 +47,19 @@ void SensorHubPanel::InitHubPanel(engine::Component* device, engine::Component* 
     InitHubPanel(dynamic_cast<SensorParamController*>(parameter));
 }
 
+void SensorHubPanel::FitHeight(bool withList) {
+  if (auto* rect = engine::ui::RectTransform::Of(GetSceneObject()))
+    rect->SetSizeDelta({rect->GetSizeDelta().x, withList ? 236.0f : 104.0f});
+}
+
 void SensorHubPanel::InitHubPanel(SensorController* device) {
   sensorController = device;
+  auto* hub = dynamic_cast<HubSensorController*>(device);
   if (HubPanel* list = hubPanel.Get()) {
-    auto* hub = dynamic_cast<HubSensorController*>(device);
     list->GetSceneObject().SetActive(hub != nullptr);
     if (hub) list->ShowHub(hub);
   }
+  FitHeight(hub && hubPanel.Exists());
   if (!device) return;
   const SensorModel::BaseSensor* model = device->sensorModel();
   if (model && IsWired(model->sensorProtocol)) {
@@ -76,6 +82,7 @@ void SensorHubPanel::InitHubPanel(SensorParamController* parameter) {
   if (!parameter) return;
   sensorController.Reset();
   if (HubPanel* list = hubPanel.Get()) list->GetSceneObject().SetActive(false);
+  FitHeight(false);
   SensorController* owner = parameter->RootSensorController();
   SetHubPanel(owner ? owner->GetName() : std::string(), "Подключен", SensorConnectionStatus::Connected);
   ShowObject(AddHubButton, false);
@@ -276,21 +283,29 @@ engine::ui::Text& HubLabel(engine::SceneObject& parent, const std::string& name,
 }  // namespace
 
 SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
-  engine::SceneObject& root = HubBlock(parent, "SensorHubPanel", {16, 0}, {308, 230});
+  // Along the bottom edge of its parent, over whatever of the parent lies beneath it.
+  engine::SceneObject& root = HubBlock(parent, "SensorHubPanel", {0, 0}, {340, 236});
+  if (auto* rect = engine::ui::RectTransform::Of(root)) {
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({0, 0});
+  }
+  root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.96f, 0.97f, 0.99f, 1));
   auto* panel = root.AddComponent<SensorHubPanel>();
-  panel->HubName = &HubLabel(root, "HubName", {24, 0}, {284, 24}, 15);
-  engine::SceneObject& light = HubBlock(root, "StatusImage", {2, 6}, {14, 14});
+  panel->HubName = &HubLabel(root, "HubName", {40, 10}, {284, 24}, 15);
+  engine::SceneObject& light = HubBlock(root, "StatusImage", {18, 16}, {14, 14});
   panel->statusImage = light.AddComponent<engine::ui::Image>();
   panel->statusImage->SetColor(panel->inactiveColor);
   panel->statusImage->SetRaycastTarget(false);
-  panel->StatusMessage = &HubLabel(root, "StatusMessage", {24, 24}, {284, 20}, 13);
+  panel->StatusMessage = &HubLabel(root, "StatusMessage", {40, 34}, {284, 20}, 13);
   const engine::Handle<SensorHubPanel> self(panel);
-  engine::SceneObject& add = CreateLabelledButton(root, "Выбрать хаб", {0, -50}, {0, 1});
+  engine::SceneObject& add = CreateLabelledButton(root, "Выбрать хаб", {16, -60}, {0, 1});
   add.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->ShowAvailableHubs();
   });
   panel->AddHubButton = &add;
-  engine::SceneObject& remove = CreateLabelledButton(root, "Отключить от хаба", {0, -50}, {0, 1});
+  engine::SceneObject& remove = CreateLabelledButton(root, "Отключить от хаба", {16, -60}, {0, 1});
   remove.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->OnClickRemove();
   });
@@ -298,7 +313,7 @@ SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
   remove.SetActive(false);
 
   // The hub's devices under the connection.
-  engine::SceneObject& listObject = HubBlock(root, "HubPanel", {0, 92}, {308, 136});
+  engine::SceneObject& listObject = HubBlock(root, "HubPanel", {16, 100}, {308, 136});
   auto* list = listObject.AddComponent<HubPanel>();
   list->sensorsText = &HubLabel(listObject, "SensorsText", {0, 0}, {308, 22}, 14);
   list->sensorsText->SetText("Устройства хаба");

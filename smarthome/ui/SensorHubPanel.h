@@ -65,6 +65,8 @@ class SensorHubPanel : public engine::Component, public ISensorHubPanel {
   void OnClickRemove();
 
  private:
+  // Tall enough for the hub's device list, or for the connection alone.
+  void FitHeight(bool withList);
   void InitWired(SensorController& device);
   static SensorController* CheckConnectionType(SensorController& device);
 };
