@@ -15,6 +15,9 @@
 #include "smarthome/clock/TimeOfDayView.h"
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
+#include "smarthome/ui/ObjectsFinder.h"
+#include "smarthome/ui/SensorHubPanel.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "ui/toolkit/FormControls.h"
@@ -141,7 +144,15 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   object->AddComponent<SensorsCatalogReceiver>();
 
   HandActivators();
-  InstallSensorsManager();
+  SensorsManager& devices = InstallSensorsManager();
+  // The choice of objects and hubs in the right slot, and the connection panel of a selected
+  // device in the side panel.
+  ObjectsFinderManager& finder = BuildObjectsFinder();
+  finder.sensorsManager = &devices;
+  if (DescriptionMenu* side = DescriptionMenu::inst()) {
+    SensorHubPanel& connection = BuildSensorHubPanel(side->GetSceneObject());
+    side->sensorHubPanel = &connection;
+  }
 
   TimeManager* clock = engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);

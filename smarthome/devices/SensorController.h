@@ -95,6 +95,8 @@ class SensorController : public engine::Component,
 
   /* MODEL AND BADGE */
   SensorModel::BaseSensor* sensorModel() const { return model_.get(); }
+  // The model as a hub shares it: a hub's list keeps an attached device's model alive.
+  const std::shared_ptr<SensorModel::BaseSensor>& SharedModel() const { return model_; }
   SensorView* View() const;
   HubSensorController* Hub = nullptr;  // written by the sensors manager
   bool Loaded = false;
@@ -244,7 +246,7 @@ class SensorController : public engine::Component,
   bool ReachableFrom(SensorController* from);
   void MakeHttpRequest(const std::string& url);
 
-  std::unique_ptr<SensorModel::BaseSensor> model_;
+  std::shared_ptr<SensorModel::BaseSensor> model_;
   engine::Handle<engine::Component> view_;
   SesnorSerializeData serializeData_;
   bool hasSerializeData_ = false;

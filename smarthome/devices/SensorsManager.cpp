@@ -9,11 +9,15 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "ui/panels/DescriptionMenu.h"
+#include "smarthome/devices/HubSensorController.h"
 #include "smarthome/devices/SensorController.h"
 #include "smarthome/devices/SmartHomeDeviceClient.h"
 #include "smarthome/model/sensors/AlertSensor.h"
 #include "smarthome/model/sensors/DataSensor.h"
 #include "smarthome/model/sensors/SensorHub.h"
+#include "smarthome/ui/ObjectsFinder.h"
+#include "smarthome/ui/SensorHubPanel.h"
 #include "smarthome/ui/SensorView.h"
 #include "smarthome/ui/SensorsViewManager.h"
 
@@ -169,6 +173,61 @@ void SensorsManager::AttachSensorToSensorParam(SensorController* target, const s
     target->AddSensorToSensorLisntener(source, source->GetSensorParamIndexByListener(listener));
 }
 
+/* HUBS */
+
+void SensorsManager::AttachSensorToHub(SensorController* sensor, engine::Transform* transform) {
+  if (!sensor || !transform) return;
+  const std::vector<HubSensorController*> hubs =
+      ObjectsFinderController::SortHubsByDistance(SceneFurniture(), transform->GetPosition());
+  for (HubSensorController* hub : hubs) {
+    if (!hub || hub == sensor || !hub->IsSuitableHub(sensor->GetSensorTag())) continue;
+    if (sensor->Hub && sensor->Hub != hub) RemoveSensorFromHub(sensor, sensor->Hub);
+    if (!hub->AttachSensor(sensor)) continue;
+    sensor->Hub = hub;
+    RefreshHubPanel(sensor);
+    return;
+  }
+}
+
+void SensorsManager::AttachSensorToHub(SensorController* sensor, HubSensorController* hub) {
+  if (!sensor || !hub || hub == sensor) return;
+  engine::Log::Info("AttachSensorToHub");
+  if (sensor->Hub && sensor->Hub != hub) RemoveSensorFromHub(sensor, sensor->Hub);
+  if (hub->AttachSensor(sensor))
+    sensor->Hub = hub;
+  else
+    engine::Log::Warning("The hub " + hub->GetName() + " takes no more devices");
+  RefreshHubPanel(sensor);
+}
+
+void SensorsManager::RemoveSensorFromHub(SensorController* sensor, HubSensorController* hub) {
+  if (!sensor || !hub || sensor->Hub != hub) return;
+  hub->RemoveSensor(sensor);
+  sensor->Hub = nullptr;
+  RefreshHubPanel(sensor);
+}
+
+void SensorsManager::RemoveSensorFromHub(SensorController* sensor) {
+  if (sensor && sensor->Hub) RemoveSensorFromHub(sensor, sensor->Hub);
+}
+
+void SensorsManager::RemoveSensorFromHub(HubSensorController* hub, int position) {
+  if (!hub || position < 0 || position >= static_cast<int>(hub->AttachedSensors().size())) return;
+  SensorController* sensor = hub->AttachedSensors()[static_cast<std::size_t>(position)];
+  if (sensor && sensor->Hub == hub)
+    RemoveSensorFromHub(sensor, hub);
+  else
+    hub->RemoveSensor(position);
+}
+
+void SensorsManager::RefreshHubPanel(SensorController* sensor) {
+  DescriptionMenu* side = DescriptionMenu::Instance();
+  auto* panel = side ? dynamic_cast<SensorHubPanel*>(side->sensorHubPanel.Get()) : nullptr;
+  if (!panel || !sensor) return;
+  if (panel->sensorController.Exists() && panel->ShownSensor() != sensor) return;
+  panel->InitHubPanel(sensor);
+}
+
 /* REMOVAL */
 
 void SensorsManager::RemoveSensorFromFurniture(FurnitureController& furniture) {
@@ -189,7 +248,7 @@ void SensorsManager::RemoveSensorFromFurniture(FurnitureController& furniture) {
 
 void SensorsManager::DestroySensor(SensorController* sensor) {
   if (!sensor) return;
-  sensor->Hub = nullptr;
+  RemoveSensorFromHub(sensor);
   if (SensorView* view = sensor->View())
     if (SensorsViewManager* views = view->GetManager()) views->DestroySensorView(view);
   RemoveSensorController(sensor);
@@ -246,6 +305,12 @@ void SensorsManager::LoadSensorsData() {
     for (const SensorListnerSerializeData& entry : record.sensorParamSerializeData)
       for (const std::string& id : entry.listenersNames)
         if (IObjectToSensorListener* listener = FindListener(byId, id)) s->AddListener(listener, entry.paramName, true);
+    if (auto* hub = dynamic_cast<HubSensorController*>(s))
+      for (const std::string& id : record.attachedSensors) {
+        SensorController* member = GetSensorById(id);
+        if (!member || member == s) continue;  // ids that name no registered device are skipped
+        if (hub->AttachSensor(member)) member->Hub = hub;
+      }
     for (const ListenerCondition& c : record.listenerConditions) {
       s->AddCondition(c.listenerId, c.paramToListen, static_cast<SensorModel::SensorPredicates>(c.predicate),
                       c.paramName, c.paramValue, c.predicateValue);

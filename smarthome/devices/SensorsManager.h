@@ -26,6 +26,7 @@ namespace DuduverudIzeriv {
 
 struct Furniture;
 class FurnitureController;
+class HubSensorController;
 class SensorController;
 
 class SensorsManager : public Singleton<SensorsManager>, public IFurnitureSensors {
@@ -53,6 +54,18 @@ class SensorsManager : public Singleton<SensorsManager>, public IFurnitureSensor
   void AttachSensorToSensor(SensorController* target, SensorController* attached);
   void AttachSensorToSensorParam(SensorController* target, const std::string& sourceId,
                                  IObjectToSensorListener* listener);
+  // The nearest hub (by the object finder's order) that suits the device's tag and takes it.
+  void AttachSensorToHub(SensorController* sensor, engine::Transform* transform);
+  // The chosen hub; a hub that refuses (full) leaves the device as it was. A device on another
+  // hub leaves that one first. The connection panel is refreshed.
+  void AttachSensorToHub(SensorController* sensor, HubSensorController* hub);
+  // Only when the device is on this hub: it leaves the hub, its Hub becomes none and the
+  // connection panel is refreshed.
+  void RemoveSensorFromHub(SensorController* sensor, HubSensorController* hub);
+  void RemoveSensorFromHub(SensorController* sensor);
+  // Removal through the hub's list: the device at that position (nothing for a position out of
+  // the list) leaves the hub as above, so its Hub and the connection panel follow.
+  void RemoveSensorFromHub(HubSensorController* hub, int position);
   void RemoveSensorFromFurniture(FurnitureController& furniture) override;
   void DestroySensor(SensorController* sensor);
   void RegisterSensorToLoad(SensorController* sensor);
@@ -80,6 +93,8 @@ class SensorsManager : public Singleton<SensorsManager>, public IFurnitureSensor
   ISensorToSensorListener* FindSensorListener(const FurnitureById& byId, const std::string& id) const;
   SensorController* SensorOf(FurnitureController& furniture) const;
   void RemoveSensorController(SensorController* sensor);
+  // The connection panel shows the device again (when it shows this device or none).
+  static void RefreshHubPanel(SensorController* sensor);
 
   std::vector<SensorController*> _allSensors;
 };

@@ -14,9 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "smarthome/devices/HubSensorController.h"
+#include "smarthome/devices/MotionSensorController.h"
+#include "smarthome/devices/SensorKindControllers.h"
 #include "smarthome/ui/AlertSensorView.h"
 #include "smarthome/ui/ControlSensorView.h"
-#include "smarthome/devices/SensorKindControllers.h"
 #include "smarthome/ui/SensorValueParamView.h"
 #include "smarthome/ui/SensorsViewManager.h"
 
@@ -208,19 +210,19 @@ void BuildSensorViewTemplates(SensorsViewManager& manager, engine::SceneObject& 
   AddArrows(rgb);
   AddWheel(rgb, sprites);
   keep(rgb);
-  HubSensorView& hub = BuildBadge<HubSensorView, SensorController>(holder, kLookHub, sprites);
+  HubSensorView& hub = BuildBadge<HubSensorView, HubSensorController>(holder, kLookHub, sprites);
   AddWheel(hub, sprites);
   hub.RGBsupported = false;
   keep(hub);
   AlertSensorView& contact = BuildBadge<AlertSensorView, OpenCloseSensorController>(holder, kLookOpenClose, sprites);
   AddRings(contact, sprites);
   keep(contact);
-  // Motion sensors and cameras are alarms until they watch their zone themselves.
-  for (const char* look : {kLookMotion, kLookCamera}) {
-    AlertSensorView& watch = BuildBadge<AlertSensorView, AlertSensorController>(holder, look, sprites);
-    AddRings(watch, sprites);
-    keep(watch);
-  }
+  AlertSensorView& motion = BuildBadge<AlertSensorView, MotionSensorController>(holder, kLookMotion, sprites);
+  AddRings(motion, sprites);
+  keep(motion);
+  AlertSensorView& camera = BuildBadge<AlertSensorView, CameraSensorController>(holder, kLookCamera, sprites);
+  AddRings(camera, sprites);
+  keep(camera);
   RGBSensorView& param = BuildBadge<RGBSensorView>(holder, "ParamView", sprites);
   param.GetSceneObject().AddComponent<SensorParamController>();
   AddWheel(param, sprites);

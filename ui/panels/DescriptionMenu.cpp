@@ -17,6 +17,7 @@
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/WallController.h"
+#include "ui/panels/ISensorHubPanel.h"
 #include "ui/panels/RightPanelManager.h"
 
 namespace DuduverudIzeriv {
@@ -126,6 +127,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   if (FurnitureController* previous = currentFurnitureController.Get(); previous && previous != furC)
     previous->onUpdateTexturePresset = nullptr;
   currentFurnitureController = furC;
+  ShowSensorHubPanel(furC ? furC->ownSensorController.Get() : nullptr,
+                     furC ? furC->notOwnSensorController.Get() : nullptr);
   if (!furC) return;
   if (!furC->IsComplex()) currentSimpleFurnitureController = furC;
   RoomObject* ro = furC->roomObject.Get();
@@ -381,6 +384,18 @@ void DescriptionMenu::ShowAdditionalWallPanel(std::function<void(bool)> toggle, 
 }
 
 /* SHOWING AND HIDING */
+
+void DescriptionMenu::ShowSensorHubPanel(engine::Component* sensorController,
+                                         engine::Component* sensorParamController) {
+  auto* panel = dynamic_cast<ISensorHubPanel*>(sensorHubPanel.Get());
+  if (!panel) return;
+  if (!sensorController && !sensorParamController) {
+    panel->Hide();
+    return;
+  }
+  panel->Show();
+  panel->InitHubPanel(sensorController, sensorParamController);
+}
 
 void DescriptionMenu::Show() {
   if (ShowHideAnimation* animation = showHideAnimation.Get()) {

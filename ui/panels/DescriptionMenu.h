@@ -61,6 +61,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<PrimitivePanel> primitivePanel;
   engine::Handle<WallDescriptionPanel> wallMenu;
   engine::Handle<engine::SceneObject> sensorMenu;  // the furniture sensor menu, a child panel
+  // The connection panel of a selected device (an ISensorHubPanel component), a child panel.
+  engine::Handle<engine::Component> sensorHubPanel;
   engine::Handle<DummySelectedObjetPanel> dummySelectedObjetPanel;
   engine::Handle<engine::SceneObject> dummyText;
   engine::Handle<RelativeTransformPanel> relativeTransformPanel;
@@ -132,6 +134,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void ShowStickAlignButtons(bool show);
   void RemeberComplexObject() { _currentComplexController = currentFurnitureController; }
   void ResetComplexObject() { _currentComplexController.Reset(); }
+  // With neither controller the connection panel hides; otherwise it shows and is filled for the
+  // device, or without one for the parameter badge.
+  void ShowSensorHubPanel(engine::Component* sensorController, engine::Component* sensorParamController);
   // Remembers whether the child sensor menu is taken (`enable`); the menu itself is not touched.
   virtual void InitFurnitureSensorMenu(bool enable) { sensorMenuEnabled_ = enable; }
   bool SensorMenuEnabled() const { return sensorMenuEnabled_; }

@@ -1,0 +1,123 @@
+// A door contact joined to a hub as a person does it in the real program: the «Центр управления»
+// hub and the «Датчик открытия» contact of the «Умный дом» catalog dragged onto the floor side by
+// side; the selected contact's connection panel in the side panel says which hub it needs, its
+// «Выбрать хаб» button opens the choice of hubs in the right slot with the hub listed, ticking the
+// hub attaches the contact and the panel then reads that it is connected; «Отключить от хаба»
+// takes it off again.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The shown text box that reads `text`, inside the side panel's or the finder's boxes.
+const person::UiBox* Shown(const person::UiBoxes& boxes, const std::string& text) {
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == text && !t->Seen().Empty()) return t;
+  return nullptr;
+}
+
+// The finder cell's toggle box of the cell whose name reads `name`.
+const person::UiBox* CellToggle(const person::UiBoxes& boxes, const std::string& name) {
+  const person::UiBox* label = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == name && t->path.find("ObjectsFinderListView") != std::string::npos && !t->Seen().Empty()) label = t;
+  if (!label) return nullptr;
+  const std::string cell = label->key.substr(0, label->key.rfind('/'));
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == "Selected" && b.key.rfind(cell, 0) == 0 && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+TEST(SmartHomeHubsPersonTest, ADoorContactIsJoinedToTheHubThroughItsConnectionPanel) {
+  person::SessionOptions options;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText("Центр управления", 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Центр управления", 560, 400));
+  session.WaitFrames(30);
+  ASSERT_TRUE(session.WaitForText("Датчик открытия", 30s));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик открытия", 720, 420));
+
+  // The new contact is selected: its connection panel says which hub it needs.
+  ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 60s)) << session.Log();
+  person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* needed = Shown(boxes, "Необходим хаб zigbee");
+  ASSERT_NE(needed, nullptr);
+  EXPECT_FALSE(needed->textCut) << needed->Seen();
+  EXPECT_NE(Shown(boxes, "Не подключен"), nullptr);
+  session.Screenshot(session.WorkDir() / "contact-needs-hub.png");
+
+  // «Выбрать хаб» opens the choice of hubs with the hub listed.
+  ASSERT_TRUE(session.ClickText("Выбрать хаб"));
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return CellToggle(b, "Центр управления") != nullptr; }, 30s);
+  const person::UiBox* toggle = CellToggle(boxes, "Центр управления");
+  ASSERT_NE(toggle, nullptr) << "the hub is offered\n" << session.Log();
+  ASSERT_NE(Shown(boxes, "Выбор объекта"), nullptr);
+  session.Screenshot(session.WorkDir() / "hub-choice.png");
+  session.Click(toggle->Seen().CenterX(), toggle->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForLog("AttachSensorToHub", 20s)) << session.Log();
+  session.WaitFrames(5);
+  session.Screenshot(session.WorkDir() / "hub-ticked.png");
+
+  // Back in the side panel the contact reads connected.
+  ASSERT_TRUE(session.ClickText("Закрыть"));
+  ASSERT_TRUE(session.WaitForText("Подключен к хабу Центр управления", 30s)) << session.Log();
+  boxes = session.Boxes();
+  EXPECT_NE(Shown(boxes, "Подключен"), nullptr);
+  EXPECT_NE(Shown(boxes, "Отключить от хаба"), nullptr);
+  EXPECT_EQ(Shown(boxes, "Выбрать хаб"), nullptr);
+  session.Screenshot(session.WorkDir() / "contact-connected.png");
+
+  // «Отключить от хаба» takes it off again.
+  ASSERT_TRUE(session.ClickText("Отключить от хаба"));
+  ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 30s)) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// Pixels of `a` and `b` inside the box that differ clearly.
+int Changed(const person::Image& a, const person::Image& b, const person::Box& box) {
+  int changed = 0;
+  for (int y = std::max(0, box.y); y < std::min({a.height, b.height, box.Bottom()}); ++y)
+    for (int x = std::max(0, box.x); x < std::min({a.width, b.width, box.Right()}); ++x) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 90) ++changed;
+    }
+  return changed;
+}
+
+TEST(SmartHomeHubsPersonTest, AMotionSensorDrawsItsZoneWhileItIsSelected) {
+  person::SessionOptions options;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText("Датчик движения", 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик движения", 640, 380));
+  // Selected after the drop: the side panel shows it (it needs a hub) and the zone is drawn.
+  ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 60s)) << session.Log();
+  session.WaitFrames(10);
+  const person::Image selected = session.Screenshot(session.WorkDir() / "motion-zone.png");
+  // Deselected by a click on the empty floor far from it: the zone goes.
+  session.Click(360, 640);
+  session.WaitFrames(20);
+  const person::Image deselected = session.Screenshot(session.WorkDir() / "motion-no-zone.png");
+  ASSERT_FALSE(selected.Empty());
+  ASSERT_FALSE(deselected.Empty());
+  const person::Box view{260, 90, 700, 560};
+  EXPECT_GT(Changed(selected, deselected, view), 200) << "the zone's lines show only while selected";
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace
