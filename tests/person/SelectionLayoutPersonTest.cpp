@@ -145,6 +145,35 @@ TEST_P(SelectionLayoutPersonTest, TheRingStandsClearOfThePanelsAndUnderTheEstima
   for (const person::Overlap& c : person::Covered(boxes))
     EXPECT_FALSE(SelLayoutStartsWith(c.a->path, "EstimateCanvas/") && !SelLayoutStartsWith(c.b->path, "EstimateCanvas/"))
         << person::Describe(*c.a) << "\n  under " << person::Describe(*c.b);
+
+  // The estimate's export settings open over it: the seller's name is typed into its field.
+  ASSERT_TRUE(session.ClickText("Настройки экспорта"));
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* settings = b.FindName("EstimateExportSettings");
+    return settings && !settings->Seen().Empty();
+  }, 20s);
+  session.WaitFrames(10);
+  session.Screenshot(session.WorkDir() / "export-settings.png");
+  const person::UiBox* settings = boxes.FindName("EstimateExportSettings");
+  ASSERT_NE(settings, nullptr) << "the export settings window";
+  for (const person::Overlap& c : person::Covered(boxes))
+    EXPECT_FALSE(c.a->Within(*settings)) << person::Describe(*c.a) << "\n  under " << person::Describe(*c.b);
+  EXPECT_TRUE(session.ClickText("Продавец"));
+  session.WaitFrames(10);
+  boxes = session.Boxes();
+  settings = boxes.FindName("EstimateExportSettings");
+  ASSERT_NE(settings, nullptr) << "the export settings window";
+  const person::UiBox* field = nullptr;
+  for (const person::UiBox* c : boxes.Controls())
+    if (c->Within(*settings) && c->control == "InputField" && !c->Seen().Empty()) {
+      field = c;
+      break;
+    }
+  ASSERT_NE(field, nullptr) << "a field of the seller's page";
+  session.Click(field->Seen().CenterX(), field->Seen().CenterY());
+  session.WaitFrames(5);
+  session.Type("Салон Берёза");
+  EXPECT_TRUE(session.WaitForText("Салон Берёза", 20s)) << "typed into the settings, not under the estimate";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
