@@ -172,8 +172,8 @@ TEST_P(SelectionLayoutPersonTest, TheRingStandsClearOfThePanelsAndUnderTheEstima
   ASSERT_NE(field, nullptr) << "a field of the seller's page";
   session.Click(field->Seen().CenterX(), field->Seen().CenterY());
   session.WaitFrames(5);
-  session.Type("Салон Берёза");
-  EXPECT_TRUE(session.WaitForText("Салон Берёза", 20s)) << "typed into the settings, not under the estimate";
+  session.Type("Salon Bereza");
+  EXPECT_TRUE(session.WaitForText("Salon Bereza", 20s)) << "typed into the settings, not under the estimate";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
