@@ -69,14 +69,16 @@ void InstallPrices(StartScene& scene) {
   api->AddComponent<ApiPriceNetController>();
   if (!ApiPriceController::Instance()) api->AddComponent<ApiPriceController>();
   engine::SceneObject::Create("PriceLoaderController")->AddComponent<PriceLoaderController>();
-  // The price windows: the loading dialog, the upload window, the price editor, the price list
-  // view, and the order panel whose price buttons open them.
-  // Over the estimate window: the table window also shows the estimates of constructed furniture
-  // opened from the estimate window's rows.
+  // The order panel whose price buttons open the price windows, and the company's logo.
   engine::SceneObject& canvas = engine::ui::CreateUIObject("PricesCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(8);
-  CreatePriceWindows(canvas);
-  FurniturePricesView& pricesView = CreateFurniturePricesView(canvas);
+  // The price windows: the loading dialog, the upload window, the price editor and the price
+  // list view. Over the estimate window and the order windows: the table window also shows the
+  // estimates of constructed furniture opened from the estimate window's rows.
+  engine::SceneObject& windows = engine::ui::CreateUIObject("PriceWindowsCanvas", nullptr);
+  windows.AddComponent<engine::ui::Canvas>()->SetSortingOrder(20);
+  CreatePriceWindows(windows);
+  FurniturePricesView& pricesView = CreateFurniturePricesView(windows);
   categories->priceCategoryView = pricesView.GetComponentInChildren<PriceCategoryView>(true);
   manager->orderPanel = &CreateOrderPanel(canvas);
   CreateCompanyLogo(canvas);

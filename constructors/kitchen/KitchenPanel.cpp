@@ -8,6 +8,7 @@
 #include "editor/IProjectTitle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -269,6 +270,19 @@ TabletopPanel& CreateTabletopPanel(engine::SceneObject& parent) {
 
 /* KITCHEN MENU */
 
+namespace {
+
+// The menu's top left: the catalog column's (8 from the left edge, under the toolbar's two rows).
+constexpr engine::Vector2 kMenuPlace{8, 100};
+const engine::Color kMenuBackground(0.95f, 0.95f, 0.96f, 1);
+
+// The menu's height with `rows` module rows: the title, the way back and the rows.
+float MenuHeight(int rows) {
+  return Ui::kPad + 2 * Ui::kRowHeight + Ui::kGap + static_cast<float>(rows) * Ui::kRowHeight + Ui::kPad;
+}
+
+}  // namespace
+
 void KitchenMenu::SetItems(const std::vector<FurnitureElement*>& items, std::function<void(FurnitureElement*)> onSelect) {
   engine::SceneObject* list = itemsPanel.Get();
   GetSceneObject().SetActive(true);
@@ -278,13 +292,18 @@ void KitchenMenu::SetItems(const std::vector<FurnitureElement*>& items, std::fun
   ClearChildren(list);
   list->SetActive(true);
   float y = 0;
+  int rows = 0;
   for (FurnitureElement* element : items) {
     if (!element) continue;
     Ui::ButtonRow(*list, element->name, y, kPanelWidth, [element, onSelect] {
       if (onSelect) onSelect(element);
     });
     y += Ui::kRowHeight;
+    ++rows;
   }
+  // The panel as tall as its rows.
+  if (auto* rect = engine::ui::RectTransform::Of(GetSceneObject())) rect->SetSizeDelta({kPanelWidth, MenuHeight(rows)});
+  if (auto* rect = engine::ui::RectTransform::Of(*list)) rect->SetSizeDelta({kPanelWidth, y});
 }
 
 void KitchenMenu::CloseKitchendMenu() {
@@ -298,15 +317,18 @@ bool KitchenMenu::IsOpen() const { return GetSceneObject().ActiveInHierarchy() &
 std::vector<engine::SceneObject*> KitchenMenu::Items() const { return ChildrenOf(itemsPanel.Get()); }
 
 KitchenMenu& CreateKitchenMenu(engine::SceneObject& canvas) {
+  // Over the catalog column's top, under the toolbar's two rows, on a plain panel of its own: the
+  // catalog's headers and cards under it do not show through between its rows.
   engine::SceneObject& root = engine::ui::CreateUIObject("KitchenMenu", &canvas.GetTransform());
-  Ui::PlaceTopLeft(root, {0, 60}, {kPanelWidth, 900});
+  Ui::PlaceTopLeft(root, kMenuPlace, {kPanelWidth, MenuHeight(0)});
+  root.AddComponent<engine::ui::Image>()->SetColor(kMenuBackground);
   auto* menu = root.AddComponent<KitchenMenu>();
   menu->title = &Ui::Label(root, "Кухня", Ui::kPad, Ui::kPad, kPanelWidth - 2 * Ui::kPad, 18);
   const engine::Handle<KitchenMenu> self(menu);
   menu->returnToRoomButton = &Ui::ButtonRow(root, "Вернуться в комнату", Ui::kPad + Ui::kRowHeight, kPanelWidth, [self] {
     if (self.Exists() && self->onReturnToRoom) self->onReturnToRoom();
   });
-  menu->itemsPanel = &Ui::Block(root, "Items", Ui::kPad + 2 * Ui::kRowHeight + Ui::kGap, kPanelWidth, 800);
+  menu->itemsPanel = &Ui::Block(root, "Items", Ui::kPad + 2 * Ui::kRowHeight + Ui::kGap, kPanelWidth, 0);
   root.SetActive(false);
   return *menu;
 }

@@ -34,7 +34,7 @@ namespace {
 // objects load and the close button that ends a stalled load.
 ProjectLoaderStatus& BuildLoaderStatus(engine::SceneObject& managers) {
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("ProjectLoaderCanvas", nullptr);
-  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(20);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(21);
   engine::SceneObject& blocker = engine::ui::CreateUIObject("BlockScreen", &canvasObject.GetTransform());
   auto* blockerRect = engine::ui::RectTransform::Of(blocker);
   blockerRect->SetAnchorMin({0, 0});

@@ -1,5 +1,8 @@
 #include "prices/estimates/EstimateFurnituresView.h"
 
+#include <cmath>
+#include <unordered_set>
+
 #include "catalog/model/Furniture.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "editor/RoomTestGUI.h"
@@ -45,11 +48,17 @@ FurnitureItemDescription* EstimateFurnituresView::AddRow(const FurnitureExportDa
 
 void EstimateFurnituresView::FillItemsWithExportData(const std::vector<FurnitureExportData>& rows) {
   ClearItems();
+  // The whole numbers of the top rows in this table: a composite piece's row counts its parts, so
+  // a part counts only in a table without its piece (a set's modules of another estimate group).
+  std::unordered_set<long long> pieces;
+  for (const FurnitureExportData& row : rows)
+    if (row.parentName.empty()) pieces.insert(std::llround(row.number));
   Money total;
   std::string currency;
   for (const FurnitureExportData& row : rows) {
     FurnitureItemDescription* line = AddRow(row);
-    if (row.parentName.empty()) total += Money::FromRubles(row.totalPrice);
+    const bool pieceHere = !row.parentName.empty() && pieces.contains(static_cast<long long>(std::floor(row.number + 1e-3f)));
+    if (row.parentName.empty() || !pieceHere) total += Money::FromRubles(row.totalPrice);
     currency = row.currency;
     if (line && row.GetOnSelectCallback()) line->SetActiveChildsButton(true);
   }

@@ -702,8 +702,10 @@ void InstallEstimates(StartScene& scene) {
   furnitureEstimates->_estimateCupboardController = scene.Managers().AddComponent<EstimateCupboardController>();
   furnitureEstimates->_furnitureExporter = scene.Managers().AddComponent<EstimateFurnitureExporter>();
   AddTableExportButtons(*furnitureEstimates->_estimateCupboardController);
+  // A window over the view, the catalog and the editor's panels (the bottom slot's position panel
+  // and the selection's ring among them), under the dialogs.
   SceneObject& canvasObject = ui::CreateUIObject("EstimateCanvas", nullptr);
-  canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(5);
+  canvasObject.AddComponent<ui::Canvas>()->SetSortingOrder(17);
   EstimatePlanFurnitures* footer = nullptr;
   Plan::EstimateForm& form = CreateEstimateWindow(canvasObject, footer);
   RoomFurnituresListView& list = CreateRoomList(canvasObject, *footer);

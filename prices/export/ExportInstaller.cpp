@@ -115,9 +115,9 @@ EstimateExportConfigManager& InstallEstimateExport(StartScene& scene) {
     m->estimateNetController = legacy;
   }
 
-  // The export settings window with its three pages.
+  // The export settings window with its three pages, over the estimate window that opens it.
   SceneObject& canvas = engine::ui::CreateUIObject("ExportCanvas", nullptr);
-  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(6);
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(18);
   SceneObject& window = AddWindow(canvas, "EstimateExportSettings", {580, 560});
   auto* popup = window.AddComponent<PopupPanel>();
   popup->panel = &window;

@@ -107,8 +107,9 @@ OrderForm& InstallOrders(StartScene& scene) {
   // The older sender waits for a caller; it takes the room's total from the scene's furniture list.
   managers.AddComponent<OrderController>();
 
+  // The order windows open from the estimate window's footer: over it and its export settings.
   SceneObject& canvas = engine::ui::CreateUIObject("OrdersCanvas", nullptr);
-  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(7);
+  canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(19);
   OrderListView& view = OrdersWindow(canvas);
   auto* list = managers.AddComponent<OrderListController>();
   list->orderListView = &view;

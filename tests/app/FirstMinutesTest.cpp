@@ -76,6 +76,18 @@ class FirstMinutes : public ::testing::Test {
     int Width() const { return x1 - x0 + 1; }
     int Height() const { return y1 - y0 + 1; }
   };
+  // Like Find, but only where the test holds in a cross of `r` pixels round the point: solid bands
+  // such as walls, not the edges of letters.
+  template <class Test>
+  static Box FindSolid(const engine::Texture2D& image, Test test, int x0, int y0, int x1, int y1, int step, int r) {
+    Box box;
+    for (int y = y0; y < y1; y += step)
+      for (int x = x0; x < x1; x += step)
+        if (test(At(image, x, y)) && test(At(image, x - r, y)) && test(At(image, x + r, y)) &&
+            test(At(image, x, y - r)) && test(At(image, x, y + r)))
+          box.Add(x, y);
+    return box;
+  }
   template <class Test>
   static Box Find(const engine::Texture2D& image, Test test, int x0 = 0, int y0 = 0, int x1 = 1920, int y1 = 1080, int step = 1) {
     Box box;
@@ -118,8 +130,9 @@ TEST_F(FirstMinutes, TheStartViewShowsTheFloorWithTheGridAroundTheRoom) {
 
 TEST_F(FirstMinutes, TheTwoDViewFramesTheRoomsAndZoomsOutBeyondItsStartScale) {
   const engine::Texture2D plan = Run("plan", 30, twoD);
-  // Above the saved views' button at the lower left, below the top buttons.
-  const Box walls = Find(plan, IsWall, 0, 60, 1920, 1000, 2);
+  // Above the saved views' button at the lower left, below the top buttons; the wall bands, not
+  // the letters of the wall settings under the view.
+  const Box walls = FindSolid(plan, IsWall, 0, 60, 1920, 1000, 2, 4);
   ASSERT_FALSE(walls.Empty());
   // The whole outline is on screen, about in the middle.
   EXPECT_GT(walls.x0, 100);
@@ -131,7 +144,7 @@ TEST_F(FirstMinutes, TheTwoDViewFramesTheRoomsAndZoomsOutBeyondItsStartScale) {
   std::string out = twoD + "5 move 960 540\n";
   for (int frame = 10; frame < 30; ++frame) out += std::to_string(frame) + " scroll -1\n";
   const engine::Texture2D zoomed = Run("zoomed", 80, out);
-  const Box smaller = Find(zoomed, IsWall, 0, 60, 1920, 1000, 2);
+  const Box smaller = FindSolid(zoomed, IsWall, 0, 60, 1920, 1000, 2, 4);
   ASSERT_FALSE(smaller.Empty());
   EXPECT_LT(smaller.Width(), walls.Width() * 9 / 10);
 }
@@ -216,7 +229,7 @@ TEST_F(FirstMinutes, TheSubstrateButtonLoadsAPictureOrSaysWhyNot) {
     EXPECT_EQ(logs.Has(engine::LogType::Log, c.log), c.loaded);
     EXPECT_EQ(logs.Has(engine::LogType::Warning, c.log), !c.loaded);
     // A refusal is told in a toast at the bottom of the screen; a picture is not.
-    const Box toast = Find(after, [](const Rgb& p) { return p.r > 235 && p.g > 235 && p.b > 235; }, 500, 75, 1420, 118, 2);
+    const Box toast = Find(after, [](const Rgb& p) { return p.r > 235 && p.g > 235 && p.b > 235; }, 500, 118, 1420, 152, 2);
     EXPECT_EQ(toast.Empty(), c.loaded);
     // A loaded picture is shown with its own colours, under the middle of the view.
     const Rgb middle = At(after, 700, 300);
@@ -251,12 +264,12 @@ TEST_F(FirstMinutes, ASettingsProblemShowsAToastOnScreen) {
   const engine::Texture2D sound = Run("sound-data", 30, "");
   // The toast's text on its dark bar at the bottom centre, only when the settings are kept in memory
   // (searched between the catalog and the camera panel, whose faces are white too: the whole line).
-  const Box text = Find(bad, white, 340, 75, 1500, 118);
+  const Box text = Find(bad, white, 340, 118, 1500, 152);
   ASSERT_FALSE(text.Empty());
   EXPECT_GT(text.Width(), 300);
   const Rgb bar = At(bad, text.x0 - 8, (text.y0 + text.y1) / 2);
   EXPECT_TRUE(bar.r < 70 && bar.g < 70 && bar.b < 70);
-  EXPECT_TRUE(Find(sound, white, 500, 75, 1420, 118).Empty());
+  EXPECT_TRUE(Find(sound, white, 500, 118, 1420, 152).Empty());
 }
 
 TEST_F(FirstMinutes, ACtrlZChordPressedWithinOneFrameUndoes) {

@@ -65,8 +65,12 @@ bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) 
 }
 
 std::string Click(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("PricesCanvas");
-  engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
+  // The order panel on its canvas, the price windows on theirs.
+  engine::Transform* found = nullptr;
+  for (const char* name : {"PricesCanvas", "PriceWindowsCanvas"}) {
+    engine::SceneObject* canvas = engine::SceneObject::Find(name);
+    if (!found && canvas) found = canvas->GetTransform().Find(path);
+  }
   EXPECT_NE(found, nullptr) << path;
   if (!found) return {};
   EXPECT_TRUE(found->GetSceneObject().ActiveInHierarchy()) << path;

@@ -109,7 +109,7 @@ TEST(VrenkaRoad, TheSetWardrobeIsPricedWithTheTypedMarkupAndExportedAsTheFactory
   EXPECT_NEAR(placed->GetPrice(), 31500.0f * 1.1f, 0.01f);
 
   SCOPED_TRACE("«Выгрузка сметы» posts the laid-out table and stores the workbook");
-  program.Play(prices_road::Click(*prices_road::Under("PricesCanvas", "FurniturePricesView/Закрыть")));
+  program.Play(prices_road::Click(*prices_road::Under("PriceWindowsCanvas", "FurniturePricesView/Закрыть")));
   engine::SceneObject* exportButton = prices_road::Under("PricesCanvas", "OrderPanel/Выгрузка сметы");
   ASSERT_NE(exportButton, nullptr);
   ASSERT_TRUE(exportButton->ActiveInHierarchy()) << "the price catalog has Vrenka's exporter";

@@ -226,6 +226,15 @@ void MakeTheKitchenAndClose(person::PersonSession& session) {
   }
   session.Screenshot(session.WorkDir() / "kitchen-modules.png");
   const person::UiBoxes shown = session.Boxes();
+  // The menu stands whole on its own panel: nothing drawn after it covers its rows, and it keeps
+  // clear of the toolbar's rows above it.
+  const person::UiBox* menu = shown.FindName("KitchenMenu");
+  ASSERT_NE(menu, nullptr) << "the kitchen menu's panel";
+  for (const person::Overlap& c : person::Covered(shown))
+    EXPECT_FALSE(c.a->Within(*menu)) << person::Describe(*c.a) << "\n  under " << person::Describe(*c.b);
+  for (const person::UiBox* control : shown.Controls())
+    if (control->path.rfind("ScreenFrameCanvas/TopPanel/", 0) == 0)
+      EXPECT_FALSE(menu->Seen().Overlaps(control->Seen(), 1)) << person::Describe(*control) << "\n  under the menu";
   const std::vector<const person::UiBox*> closes = AllWithText(shown, "Закрыть");
   ASSERT_FALSE(closes.empty());
   const person::UiBox* close = closes.front();

@@ -161,6 +161,13 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   for (const char* module : c.modules) EXPECT_TRUE(session.WaitForText(module, 10s)) << module << " in the estimate";
   for (const char* price : c.prices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price;
   session.Screenshot(session.WorkDir() / (shot + "estimate.png"));
+  // Each group's table totals the priced modules it lists, also when the set's own row is not
+  // among them.
+  {
+    const person::UiBoxes shown = session.Boxes();
+    const person::UiBox* zero = shown.FindText("0руб.", true);
+    EXPECT_TRUE(zero == nullptr || zero->Seen().Empty()) << person::Describe(*zero);
+  }
 
   // The price list window's category chooser: the router's categories; the one picked reprices
   // the placed modules.

@@ -49,6 +49,7 @@ const Overlay kOverlays[] = {
     // The estimate is a window over the view and the catalog; it has its own close button.
     {"CatalogCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"ScreenFrameCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    {"PanelsCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
 };
 
 bool Intended(const person::UiBox& under, const person::UiBox& over) {

@@ -18,6 +18,7 @@
 #include "ui/panels/CirclePointer.h"
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/ContextMenu.h"
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/ObjectsToSelectMenu.h"
@@ -249,6 +250,11 @@ ContextMenu& BuildListMenu(engine::SceneObject& canvasObject, engine::ui::Canvas
   return *menu;
 }
 
+// The fixed panel's buttons stand this far apart along its arc; a caption takes the width between
+// two buttons less a gap, wrapped into lines, so that neighbours' captions never meet.
+constexpr float kStaticButtonSpacing = 120;
+constexpr float kStaticCaptionWidth = kStaticButtonSpacing - 8;
+
 // The fixed panel's button: an icon with its caption under it.
 engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
   engine::SceneObject& o = Child(parent, "StaticMenuButton");
@@ -256,10 +262,12 @@ engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
   o.AddComponent<engine::ui::Image>()->SetColor(kAccent);
   o.AddComponent<engine::ui::Button>();
   engine::SceneObject& caption = Child(o, "Caption");
-  auto& rect = Centred(caption, {0.5f, 0}, {120, 30});
-  rect.SetAnchoredPosition({0, -18});
+  // Up to three lines under the icon.
+  auto& rect = Centred(caption, {0.5f, 0}, {kStaticCaptionWidth, 44});
+  rect.SetAnchoredPosition({0, -25});
   auto* label = caption.AddComponent<engine::ui::Text>();
   label->fontSize = 11;
+  label->horizontalOverflow = engine::ui::HorizontalWrapMode::Wrap;
   label->alignment = engine::ui::TextAnchor::MiddleCenter;
   label->SetColor(kText);
   label->SetRaycastTarget(false);
@@ -270,15 +278,16 @@ engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
 ContextMenuStatic& BuildFixedPanel(engine::SceneObject& canvasObject, engine::ui::Canvas& canvas,
                                    engine::ui::CurvedLayoutGroup*& curve) {
   engine::SceneObject& panelObject = Child(canvasObject, "ContextMenuStatic");
-  // Above the bottom slot (its panels stand 16 to 166 from the bottom edge).
+  // Above the bottom slot and its title line: the arc's outer buttons stand about 45 lower than
+  // its middle, and their captions hang about 50 under them.
   auto& rect = Centred(panelObject, {0.5f, 0}, {720, 110});
   rect.SetPivot({0.5f, 0});
-  rect.SetAnchoredPosition({0, 176});
+  rect.SetAnchoredPosition({0, kBottomSlotTop + 60});
   engine::SceneObject& row = Child(panelObject, "HorizontalPanel");
   Stretch(row);
   curve = row.AddComponent<engine::ui::CurvedLayoutGroup>();
   curve->radius = 900;
-  curve->spacing = 92;
+  curve->spacing = kStaticButtonSpacing;
   curve->topOffset = -40;
   auto* panel = panelObject.AddComponent<ContextMenuStatic>();
   panel->buttonPrefab = &StaticButtonTemplate(panelObject);
@@ -385,9 +394,10 @@ ContextMenuManager& BuildContextMenus(engine::SceneObject& canvasObject, engine:
   auto* canvas = canvasObject.GetComponent<engine::ui::Canvas>();
   const std::shared_ptr<engine::ui::Sprite> icon = WhiteSprite();
   engine::ui::CurvedLayoutGroup* curve = nullptr;
+  // The ring follows the piece and goes under the panel and the menu that stand still.
+  CirclePointer& ring = BuildRing(canvasObject, *canvas, icon);
   ContextMenuStatic& fixed = BuildFixedPanel(canvasObject, *canvas, curve);
   ContextMenu& list = BuildListMenu(canvasObject, *canvas);
-  CirclePointer& ring = BuildRing(canvasObject, *canvas, icon);
   auto* manager = managers.AddComponent<ContextMenuManager>();
   manager->circlePointer = &ring;
   manager->contextMenu = &list;

@@ -1,5 +1,5 @@
 #pragma once
-// The context menus of the selection in the start scene, on the panels' canvas: the ring of icon
+// The context menus of the selection in the start scene, on a canvas of their own under the panels: the ring of icon
 // buttons (CirclePointer) with its handle bar, the list menu (ContextMenu), the fixed panel along
 // an arc at the bottom (ContextMenuStatic), the objects-to-select menu (handed to the editor's
 // pointer input) and the manager that drives them (ContextMenuManager, on the managers object);

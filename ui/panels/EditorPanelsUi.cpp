@@ -132,8 +132,8 @@ BottomPanelManager& BuildBottomSlot(engine::SceneObject& canvasObject) {
   rect->SetAnchorMin({0.5f, 0});
   rect->SetAnchorMax({0.5f, 0});
   rect->SetPivot({0.5f, 0});
-  rect->SetAnchoredPosition({0, 16});
-  rect->SetSizeDelta({560, 150});
+  rect->SetAnchoredPosition({0, kBottomSlotBottom});
+  rect->SetSizeDelta({560, kBottomSlotHeight});
   auto* bottom = slot.AddComponent<BottomPanelManager>();
   bottom->title = &Text(slot, "Title", "", {12, 0}, {300, 22}, 12);
 

@@ -14,6 +14,12 @@ class DescriptionMenu;
 
 class TemplateSelection;
 
+// The bottom slot's place, in canvas units from the bottom edge: it stands above the view's own
+// buttons at the bottom middle, and the selection's fixed panel stands above it.
+inline constexpr float kBottomSlotBottom = 56;
+inline constexpr float kBottomSlotHeight = 150;
+inline constexpr float kBottomSlotTop = kBottomSlotBottom + kBottomSlotHeight;
+
 // Builds the slots and panels on the canvas object; the side panel is returned.
 DescriptionMenu& BuildEditorPanels(engine::SceneObject& canvasObject, engine::SceneObject& managers);
 // The popup of room templates for a new plan with the new room's settings beside it, on a canvas

@@ -23,6 +23,10 @@ namespace DuduverudIzeriv {
 
 namespace {
 
+// Below the catalog column's and the side panels' canvases (-1), so that every screen-space panel
+// lies over the ring.
+constexpr int kContextMenusSortingOrder = -2;
+
 engine::ui::RectTransform& Stretch(engine::SceneObject& o) {
   auto* rect = engine::ui::RectTransform::Of(o);
   rect->SetAnchorMin({0, 0});
@@ -118,7 +122,11 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildBottomProgressPanel(canvasObject);
   BuildNavDrawer(canvasObject);
   BuildEditorPanels(canvasObject, managers);
-  BuildContextMenus(canvasObject, managers);
+  // The selection's ring and menus follow the piece in the room: they lie under every panel and
+  // window (the estimate, the constructors, the catalog column), which cover them where they meet.
+  engine::SceneObject& ringCanvas = engine::ui::CreateUIObject("ContextMenusCanvas", nullptr);
+  ringCanvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kContextMenusSortingOrder);
+  BuildContextMenus(ringCanvas, managers);
   BindPlanEditorPanels();
   BuildScreenFrame(managers, BottomPanelManager::Instance());
   // The menus that a full-screen mode (the panorama viewer, the render camera's settings) hides

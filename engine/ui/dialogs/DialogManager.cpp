@@ -27,7 +27,9 @@ constexpr Color kToastColor{0.2f, 0.2f, 0.2f, 0.92f};
 constexpr Color kToastTextColor{1, 1, 1, 1};
 constexpr int kToastFontSize = 20;
 constexpr float kToastPadding = 24;  // around the text, canvas units
-constexpr float kToastBottom = 72;   // from the bottom of the screen to the bar
+// From the bottom of the screen to the bar: over the view's own buttons at the bottom middle and
+// the one-row panels (a plan's wall settings) standing above them.
+constexpr float kToastBottom = 112;
 
 SceneObject& CreateChild(const std::string& name, Transform& parent) { return CreateUIObject(name, &parent); }
 

@@ -166,6 +166,24 @@ TEST_F(EstimateViewsTest, ATableTotalsItsTopRowsInTheLastRowsCurrencyAtHalfAHeig
   EXPECT_EQ(table->GetByNumber(2)->title->GetText(), "Стол\n");
   table->ClearItems();
   EXPECT_TRUE(table->items.empty());
+
+  // The parts of a piece whose row stands in another group's table count in their own table.
+  struct Case {
+    const char* what;
+    std::vector<FurnitureExportData> rows;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"the set's modules without the set", {Row(1.01f, "Модуль", 400, "Кухня"), Row(1.02f, "Пенал", 300, "Кухня")}, "700руб."},
+      {"one set here, another set's module", {Row(1, "Кухня", 1000), Row(1.01f, "Модуль", 400, "Кухня"), Row(2.01f, "Полка", 90, "Шкаф")}, "1090руб."},
+      {"a tabletop row of the set", {Row(1, "Кухня", 1000), Row(1.001f, "Столешница", 200)}, "1200руб."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table->FillItemsWithExportData(c.rows);
+    ASSERT_EQ(table->items.size(), c.rows.size() + 1);
+    EXPECT_EQ(TextOf(table->items.back()->price), c.total);
+  }
 }
 
 TEST_F(EstimateViewsTest, APooledLineBorrowsAViewInViewGivesItBackOutOfViewAndShowsItsLatestValuesAgain) {
