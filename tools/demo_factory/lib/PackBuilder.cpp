@@ -386,28 +386,34 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   sets.push_back({kTlaxo1CompanyName, "Кухня Кесло", 11710, "Кухня Tlaxo «Кесло»: собирается в режиме кухни",
                   "Модули кухни Кесло 1", "", {}, "", {},
                   {{"ШН 600", 11711, {0.6f, 0.72f, 0.32f}, 6200}, {"ШН 400", 11712, {0.4f, 0.72f, 0.32f}, 4700}}});
-  // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row.
+  // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row, the end facade
+  // that closes it, priced under the kitchen's name, its cornice (the cornice row the kitchen's
+  // name holds) and its plastic socle.
   sets.push_back({kNrxCompanyName, "Кухня Арна", 11720, "Кухня Nrx «Арна»: собирается в режиме кухни",
                   "Модули кухни Арна", "", {}, "", {},
-                  {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400}}});
+                  {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400},
+                   {"Фасад торцевой 720", 11722, {0.02f, 0.72f, 0.56f}, 1400},
+                   {"Карниз", 11723, {0.6f, 0.06f, 0.04f}, 800},
+                   {"Цоколь пластиковый", 11724, {0.6f, 0.1f, 0.02f}, 640}}});
   // The Brisko companies: the kitchen «Альта» (the price lists' collection), a floor module with
-  // its lower front and a 38 mm worktop in «Бетон» (the kitchen mode's worktop runs 1 mm past the
-  // module: the third generation prices it as the tabletop of the module's width, the older ones
-  // by their nearest row), and a narrower one with its front. The third generation's narrower
-  // module is 848 mm high: a height that module's rule prices as a module of non-standard size (a
-  // fifth more, the size named in its line).
+  // its lower front and, for the older calculators, a 38 mm worktop in «Бетон» (the kitchen mode's
+  // worktop runs 1 mm past the module and widens the module's size by its overhang, which the
+  // third generation's size rule would price as a module of changed size), and a narrower one with
+  // its front. The third generation's narrower module is 848 mm high: a height that module's rule
+  // prices as a module of non-standard size (a fifth more, the size named in its line).
   const auto alta = [&sets](const char* company, int id, const std::string& suffix, int price600, int price400,
-                            float height400) {
+                            float height400, bool worktop) {
+    std::vector<std::pair<const char*, const char*>> parts600{{"Фасады нижние", "Фасад ШН 600"}};
+    if (worktop) parts600.emplace_back("Столешницы", "Столешница 38мм");
     sets.push_back({company, "Кухня Альта", id, "Кухня Brisko «Альта»" + suffix + ": собирается в режиме кухни",
                     "Модули кухни Альта" + suffix, "Фасады Альта" + suffix, {{"Белый", "#F3F1EC"}, {"Графит", "#4B4B4E"}},
                     "Столешницы Альта" + suffix, {{"Бетон", "#9A9A96"}},
-                    {{"ШН 600", id + 1, {0.6f, 0.85f, 0.56f}, price600, true, true,
-                      {{"Фасады нижние", "Фасад ШН 600"}, {"Столешницы", "Столешница 38мм"}}},
+                    {{"ШН 600", id + 1, {0.6f, 0.85f, 0.56f}, price600, true, worktop, parts600},
                      {"ШН 400", id + 2, {0.4f, height400, 0.56f}, price400, true, false, {{"Фасады нижние", "Фасад ШН 400"}}}}});
   };
-  alta(kBriskoCompanyName, 11400, "", 5400 + 3100 + 2600, 7920, 0.848f);
-  alta(kBrisko2CompanyName, 11410, " (2)", 8000 + 1700, 6100, 0.85f);
-  alta(kBrisko1CompanyName, 11420, " (1)", 7800 + 1700, 5900, 0.85f);
+  alta(kBriskoCompanyName, 11400, "", 5400 + 3100, 7920, 0.848f, false);
+  alta(kBrisko2CompanyName, 11410, " (2)", 8000 + 1700, 6100, 0.85f, true);
+  alta(kBrisko1CompanyName, 11420, " (1)", 7800 + 1700, 5900, 0.85f, true);
   return sets;
 }
 
