@@ -1,9 +1,9 @@
 #pragma once
 // What the older price calculators of the kitchen factory Brisko share (BriskoRouter,
 // BriskoPriceReaderUpdater2, PriceReaderBriskoUpdater): the calculator plumbing of readers that
-// are no FactoryRouter (PlainCalculator), the names of the collection Venla and the line Saffrin as the catalog
-// and the price list spell them (settings "venlaName" and "saffrinName"), and the preparation of
-// a module's carcass code and facade collection from its parts dictionary.
+// are no FactoryRouter (PlainCalculator), the names of the collection Venla and the line Saffrin
+// as the catalog and the price list spell them (settings "venlaName" and "saffrinName"), and the
+// preparation of a module's carcass code and facade collection from its parts dictionary.
 //
 // Main thread only.
 
