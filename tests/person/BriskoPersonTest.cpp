@@ -4,15 +4,23 @@
 // «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
+// The kitchen «Альта» made in the kitchen mode: «Смета» shows its floor module with its facade set,
+// and the 848 mm high module a fifth dearer; «Выгрузка сметы» posts the nomenclature
+// lines, the surcharged ones named with their non-standard size, and stores the workbook.
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/person/PersonSession.h"
 #include "tests/person/PersonSteps.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
 
@@ -153,6 +161,98 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   EXPECT_EQ(log.find("Цены считаны из кеша для BriskoOldDemoRouter"), std::string::npos);
   EXPECT_EQ(log.find("[exception]"), std::string::npos) << log;
   EXPECT_EQ(session.Stop(), 0);
+}
+
+constexpr const char* kBriskoWorkbook = "PK\x03\x04 Brisko kitchen workbook";
+
+TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExported) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  // The test server: the companies root as content, API and estimate server; it keeps the
+  // estimate exports and answers them with a workbook.
+  person::ShopExportServer exports(kBriskoWorkbook, content / "Companies");
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
+  options.readyText = "Демо Brisko";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(session.ClickText("Демо Brisko"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  {
+    const person::UiBoxes menu = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
+    ASSERT_NE(BriskoListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
+    session.WaitFrames(20);
+    const person::UiBoxes settled = session.Boxes();
+    const person::UiBox* catalog = BriskoListEntry(settled, "Кухни Brisko");
+    ASSERT_NE(catalog, nullptr);
+    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForText("Кухня Альта", 30s)) << "the kitchen's card";
+  session.Wait(1s);
+
+  // The kitchen's card dropped in the room and opened in the kitchen mode; both modules placed; kept.
+  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Альта", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
+  for (const char* module : {"ШН 600", "ШН 400"}) {
+    ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
+    ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
+    session.Wait(3s);
+  }
+  session.Screenshot(session.WorkDir() / "brisko-kit-kitchen-mode.png");
+  ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
+  session.Wait(2s);
+
+  // «Смета»: the floor module with its facade set (5400 + 3100), the 848 mm high one a fifth
+  // dearer ((4300 + 2300) × 1.2).
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  EXPECT_TRUE(session.WaitForText("8500", 20s)) << session.Log();
+  EXPECT_TRUE(session.WaitForText("7920", 20s));
+  session.Screenshot(session.WorkDir() / "brisko-kit-estimate.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  }
+  session.WaitFrames(10);
+
+  // «Выгрузка сметы»: one line per priced part, without markup; the workbook stored.
+  const std::filesystem::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
+  if (!session.Boxes().FindText("Выгрузка сметы")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
+  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::WaitUntil(
+      [&] { return std::filesystem::exists(stored) && person::ReadWholeFile(stored) == kBriskoWorkbook; }, 60s))
+      << session.Log();
+  EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
+  session.Screenshot(session.WorkDir() / "brisko-kit-exported.png");
+  const std::vector<std::string> posted = exports.Posted();
+  ASSERT_EQ(posted.size(), 1u);
+  const nlohmann::json lines = nlohmann::json::parse(person::FormField(posted[0], "data"), nullptr, false);
+  ASSERT_TRUE(lines.is_array()) << posted[0];
+  std::map<std::string, double> prices;
+  for (const nlohmann::json& line : lines) {
+    EXPECT_EQ(line["amount"], 1) << line.dump();
+    EXPECT_EQ(line["moduleSystem"], "кухня альта") << line.dump();
+    prices[line["name"].get<std::string>()] = line["price"].get<double>();
+  }
+  const std::map<std::string, double> expected{{"шн 600", 5400},
+                                               {"альта шн 600 белый", 3100},
+                                               {"шн 400 (нестандарт: 400x850x560)", 5160},
+                                               {"альта шн 400 (нестандарт: 400x850x560) белый", 2760}};
+  EXPECT_EQ(prices, expected) << lines.dump(1);
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // «Демо Nrx»'s kitchen «Арна» as a person reaches it in the program's window: the demo content's
 // companies root as the content (a copy whose configuration names the test server as the API
 // server), «Демо Nrx» chosen on the company screen, the kitchen's card dragged into the room and
-// opened in the kitchen mode, its floor cabinet placed from the menu and the kitchen kept. «Смета»
-// shows the cabinet at the router's carcass row (5400); the order panel's «Выгрузка сметы» posts
-// the carcass line once, with the kitchen as its module system, and stores the answered workbook.
+// opened in the kitchen mode, its floor cabinet and its end facade placed from the menu and the
+// kitchen kept. «Смета» shows the cabinet at the router's carcass row (5400) and the end facade at
+// the row under the kitchen's name (1400); the order panel's «Выгрузка сметы» posts each line once,
+// with the kitchen as its module system, and stores the answered workbook.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -57,9 +58,11 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   // The kitchen's card dropped in the room and opened in the kitchen mode; its cabinet placed; kept.
   ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Арна", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
-  ASSERT_TRUE(session.WaitForText("Шкаф нижний 600", 30s)) << "the module in the kitchen menu";
-  ASSERT_TRUE(person::ClickKitchenMenuRow(session, "Шкаф нижний 600"));
-  session.Wait(3s);
+  for (const char* module : {"Шкаф нижний 600", "Фасад торцевой 720"}) {
+    ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
+    ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
+    session.Wait(3s);
+  }
   session.Screenshot(session.WorkDir() / "nrx-kit-kitchen-mode.png");
   ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
   session.Wait(2s);
@@ -69,6 +72,8 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
   EXPECT_TRUE(session.WaitForText("Шкаф нижний 600", 10s));
   EXPECT_TRUE(session.WaitForText("5400", 15s)) << session.Log();
+  EXPECT_TRUE(session.WaitForText("Фасад торцевой 720", 10s));
+  EXPECT_TRUE(session.WaitForText("1400", 15s));
   session.Screenshot(session.WorkDir() / "nrx-kit-estimate.png");
   session.Key("Escape");
   session.WaitFrames(10);
@@ -77,7 +82,7 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   }
   session.WaitFrames(10);
 
-  // «Выгрузка сметы»: the carcass line once; the workbook stored.
+  // «Выгрузка сметы»: the carcass and the end facade lines once each; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
   if (!session.Boxes().FindText("Выгрузка сметы")) {
     ASSERT_TRUE(session.ClickText("Цены"));
@@ -92,12 +97,18 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   const std::string& body = posted[0];
   const nlohmann::json lines = nlohmann::json::parse(person::FormField(body, "data"), nullptr, false);
   ASSERT_TRUE(lines.is_array()) << body;
-  ASSERT_EQ(lines.size(), 1u) << lines.dump();
+  ASSERT_EQ(lines.size(), 2u) << lines.dump();
   EXPECT_EQ(lines[0]["name"], "корпус универсальный серый шкаф нижний 600");
   EXPECT_EQ(lines[0]["amount"], 1);
   EXPECT_DOUBLE_EQ(lines[0]["price"].get<double>(), 5400);
   EXPECT_EQ(lines[0]["moduleSystem"], "Кухня Арна");
   EXPECT_EQ(lines[0]["exportModuleType"], "Carcass");
+  // The end facade's line names its decor after the row's name.
+  EXPECT_EQ(lines[1]["name"].get<std::string>().rfind("кухня арна фасад торцевой 720", 0), 0u) << lines.dump();
+  EXPECT_EQ(lines[1]["amount"], 1);
+  EXPECT_DOUBLE_EQ(lines[1]["price"].get<double>(), 1400);
+  EXPECT_EQ(lines[1]["moduleSystem"], "Кухня Арна");
+  EXPECT_EQ(lines[1]["exportModuleType"], "FacadeSide");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }

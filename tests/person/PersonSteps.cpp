@@ -71,7 +71,7 @@ void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::fil
   });
 }
 
-ShopExportServer::ShopExportServer(std::string workbook)
+ShopExportServer::ShopExportServer(std::string workbook, const std::filesystem::path& companiesRoot)
     : server_(std::make_unique<testing_support::LocalHttpServer>(testing_support::LocalHttpServer::Mode::Tls)),
       workbook_(std::move(workbook)) {
   server_->Routes().Post("/api/v2/export/shop/xlsx", [this](const httplib::Request& req, httplib::Response& res) {
@@ -81,6 +81,7 @@ ShopExportServer::ShopExportServer(std::string workbook)
     }
     res.set_content(workbook_, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
   });
+  if (!companiesRoot.empty()) ServeCompaniesRoot(*server_, companiesRoot);
   server_->Start();
 }
 

@@ -34,10 +34,11 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::filesystem::path& root);
 
 // A TLS test server as the API server: it keeps the bodies posted to the shop estimate export and
-// answers each with `workbook` as a spreadsheet. Started when made.
+// answers each with `workbook` as a spreadsheet; given a companies root, it serves that root too
+// (ServeCompaniesRoot). Started when made.
 class ShopExportServer {
  public:
-  explicit ShopExportServer(std::string workbook);
+  explicit ShopExportServer(std::string workbook, const std::filesystem::path& companiesRoot = {});
   ~ShopExportServer();
   testing_support::LocalHttpServer& Server() { return *server_; }
   // The server's address with the https scheme.

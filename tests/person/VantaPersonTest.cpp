@@ -9,17 +9,14 @@
 // rows, the total row and the column widths read back) and stores the answered workbook.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,18 +42,8 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
 
   // The test server: the companies root as content, the API and estimate server; it keeps the
   // estimate exports it is sent and answers them with a workbook.
-  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
-  std::mutex mutex;
-  std::vector<std::string> posted;
-  server.Routes().Post("/api/v2/export/shop/xlsx", [&](const httplib::Request& req, httplib::Response& res) {
-    {
-      std::lock_guard<std::mutex> lock(mutex);
-      posted.push_back(req.body);
-    }
-    res.set_content(kVantaWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-  });
-  person::ServeCompaniesRoot(server, root);
-  server.Start();
+  person::ShopExportServer exports(kVantaWorkbook, root);
+  testing_support::LocalHttpServer& server = exports.Server();
   const auto aliasRequests = [&server] {
     int count = 0;
     for (const testing_support::LocalHttpServer::Received& r : server.Requests())
@@ -129,12 +116,9 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
       << session.Log();
   EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
   session.Screenshot(session.WorkDir() / "vanta-exported.png");
-  std::string body;
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    ASSERT_EQ(posted.size(), 1u);
-    body = posted[0];
-  }
+  const std::vector<std::string> posted = exports.Posted();
+  ASSERT_EQ(posted.size(), 1u);
+  const std::string& body = posted[0];
   const nlohmann::json table = nlohmann::json::parse(person::FormField(body, "data"), nullptr, false);
   ASSERT_TRUE(table.is_object()) << body;
   EXPECT_EQ(table["columnsSize"], nlohmann::json::parse(R"([{"number":2,"size":6000},{"number":4,"size":12000}])"));

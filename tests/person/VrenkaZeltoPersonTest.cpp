@@ -9,18 +9,15 @@
 // their lines exported.
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,16 +81,7 @@ std::vector<std::string> VrzelCells(const nlohmann::json& row) {
 // companies root copied with the server as its API server; the session on that root.
 class VrzelRoad {
  public:
-  VrzelRoad() : server_(testing_support::LocalHttpServer::Mode::Tls) {
-    server_.Routes().Post("/api/v2/export/shop/xlsx", [this](const httplib::Request& req, httplib::Response& res) {
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        posted_.push_back(req.body);
-      }
-      res.set_content(kVrzelWorkbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-    });
-    server_.Start();
-  }
+  VrzelRoad() : exports_(kVrzelWorkbook) {}
 
   // Copies the companies root and starts the program on it; false with `error` saying why.
   bool Start(std::string& error) {
@@ -103,15 +91,11 @@ class VrzelRoad {
       return false;
     }
     root_ = content_.Path() / "Companies";
-    fs::copy(built / "Companies", root_, fs::copy_options::recursive);
-    {
-      std::ofstream config(root_ / "Configs" / "HttpConfig.json");
-      config << R"({"apiServerPath":")" << "https" + server_.HttpUrl().substr(4) << R"("})";
-    }
+    person::CopyCompaniesRoot(built, root_, exports_.HttpsUrl());
     person::SessionOptions options;
     options.screenWidth = 1600;
     options.screenHeight = 900;
-    options.args = {"--content", root_.string(), "--trust-ca", server_.CaFile().string()};
+    options.args = {"--content", root_.string(), "--trust-ca", exports_.Server().CaFile().string()};
     options.readyText = "Подтвердить";
     session_.emplace(options);
     return session_->Start(error);
@@ -119,10 +103,7 @@ class VrzelRoad {
 
   person::PersonSession& Session() { return *session_; }
 
-  std::vector<std::string> Posted() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return posted_;
-  }
+  std::vector<std::string> Posted() const { return exports_.Posted(); }
 
   // Chooses `company` on the start screen and opens its catalog `catalog` down to the cards.
   void ChooseAndOpen(const std::string& company, const std::string& catalog, const std::string& firstCard) {
@@ -183,9 +164,7 @@ class VrzelRoad {
   }
 
  private:
-  testing_support::LocalHttpServer server_;
-  std::mutex mutex_;
-  std::vector<std::string> posted_;
+  person::ShopExportServer exports_;
   testing_support::TempDir content_;
   fs::path root_;
   std::optional<person::PersonSession> session_;

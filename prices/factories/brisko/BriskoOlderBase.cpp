@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/SceneObject.h"
 #include "prices/factories/router/RouterJson.h"
 #include "prices/factories/router/RouterKit.h"
 
 namespace DuduverudIzeriv {
 
 using router_kit::ReplaceAll;
-
-float BriskoOlderBase::GetPriceWithMarkup(float price, float markup) {
-  return router_kit::AddPercentToValue(price, markup);
-}
 
 void BriskoOlderBase::ApplySettings(const nlohmann::ordered_json& settings) {
   router_kit::NeedObject(settings, "the settings of the Brisko router");
@@ -22,10 +17,6 @@ void BriskoOlderBase::ApplySettings(const nlohmann::ordered_json& settings) {
   router_kit::ReadMember(settings, "saffrinName", saffrin);
   venlaName = std::move(venla);
   saffrinName = std::move(saffrin);
-}
-
-std::string BriskoOlderBase::RouterName() const {
-  return GetSceneObject().GetName();
 }
 
 BriskoOlderBase::PreparedModule BriskoOlderBase::PrepareModule(const PartsDictionary& parts) const {

@@ -1,22 +1,21 @@
 #pragma once
 // What the older price calculators of the kitchen factory Brisko share (BriskoRouter,
-// BriskoPriceReaderUpdater2, PriceReaderBriskoUpdater): both router interfaces with their plain
-// properties and the markup, the names of the collection Venla and the line Saffrin as the catalog
-// and the price list spell them (settings "venlaName" and "saffrinName"), and the preparation of
-// a module's carcass code and facade collection from its parts dictionary.
+// BriskoPriceReaderUpdater2, PriceReaderBriskoUpdater): the calculator plumbing of readers that
+// are no FactoryRouter (PlainCalculator), the names of the collection Venla and the line Saffrin
+// as the catalog and the price list spell them (settings "venlaName" and "saffrinName"), and the
+// preparation of a module's carcass code and facade collection from its parts dictionary.
 //
 // Main thread only.
 
 #include <string>
 #include <vector>
 
-#include "prices/model/ExelReader.h"
-#include "prices/model/IFurnitureCalculator.h"
+#include "prices/factories/router/PlainCalculator.h"
 #include "prices/model/IRouterSettings.h"
 
 namespace DuduverudIzeriv {
 
-class BriskoOlderBase : public ExelReader, public IFurnitureCalculator, public IRouterSettings {
+class BriskoOlderBase : public PlainCalculator, public IRouterSettings {
  public:
   static constexpr const char* kDefaultVenlaName = "Венла";
   static constexpr const char* kDefaultSaffrinName = "Саффрин";
@@ -24,30 +23,9 @@ class BriskoOlderBase : public ExelReader, public IFurnitureCalculator, public I
   std::string venlaName = kDefaultVenlaName;
   std::string saffrinName = kDefaultSaffrinName;
 
-  /* IFurnitureCalculator */
-  bool UseVendorCode() const override { return false; }
-  bool UseVenderCodeAndDescription() const override { return false; }
-  bool UseSquareCalculator() const override { return useSquareCalculator_; }
-  void UseSquareCalculator(bool value) override { useSquareCalculator_ = value; }
-  float Markup() const override { return markup_; }
-  void Markup(float value) override { markup_ = value; }
-  FurnitureController* CurrentCalculatedModule() const override { return currentModule_; }
-  void CurrentCalculatedModule(FurnitureController* module) override { currentModule_ = module; }
-  using IFurnitureCalculator::GetModulePrice;
-  void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
-  // price + price × markup / 100.
-  float GetPriceWithMarkup(float price, float markup) override;
-  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
-    (void)parts;
-    return {};
-  }
-
   /* IRouterSettings */
   // "venlaName", "saffrinName" (texts); a member of another kind throws and changes nothing.
   void ApplySettings(const nlohmann::ordered_json& settings) override;
-
-  // The name of the router's scene object (empty before it has one).
-  std::string RouterName() const;
 
   // A module's carcass code and facade collection, prepared from "Корпус", "Модульная система"
   // and "Цвет" as the first and second generation do.
@@ -77,11 +55,6 @@ class BriskoOlderBase : public ExelReader, public IFurnitureCalculator, public I
   std::vector<std::string> angular800X800DownModules = {"шнусф 800х800", "шну 800х800"};
   std::vector<std::string> left300DownModules = {"шн 300", "шнпу 300", "шнсф 300"};
   std::vector<std::string> right300DownModules;
-
- private:
-  bool useSquareCalculator_ = false;
-  float markup_ = 0.0f;
-  FurnitureController* currentModule_ = nullptr;
 };
 
 }  // namespace DuduverudIzeriv

@@ -196,6 +196,16 @@ float BriskoPRU3::PriceParts(const PartsDictionary& parts) {
     }
   }
   const BriskoPRU3Tabletop* row = list.GetTableTopByTitleSizeAndSize(thickness, lookupLength, corner, left, right);
+  // The list's tabletop rows are the tabletops of its modules, by module width, while the worktop
+  // drawn over a module runs past it (the kitchen's 1 mm joint): a length without a row of its own
+  // is the tabletop of the module's standard width.
+  if (!row && standard.width > 0.0f && static_cast<std::int32_t>(standard.width) != lookupLength) {
+    const std::int32_t moduleWidth = static_cast<std::int32_t>(standard.width);
+    if (const BriskoPRU3Tabletop* own = list.GetTableTopByTitleSizeAndSize(thickness, moduleWidth, corner, left, right)) {
+      row = own;
+      lookupLength = moduleWidth;
+    }
+  }
   std::string label = corner ? "столешница угловая " : "столешница ";
   if (left) label += "лев. ";
   if (right) label += "прав. ";

@@ -252,11 +252,15 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   float PriceReadyMadeSet(const PartsDictionary& parts);
   float PriceStandard(const PartsDictionary& parts);
   float PriceComposed(const PartsDictionary& parts);
+  float PriceEndFacade(const std::string& carcass, const std::string& ms, const std::string& colour);
   // A tabletop module; `taken` false when the grids lack its thickness (the composed module prices it).
   float PriceTabletopModule(const PartsDictionary& parts, bool& taken);
   float ArticlePrice(const std::string& key, const std::string& orient) const;
   // Whether an entry of `spicialColors700` for `ms` (lower-cased) lists `color`.
   bool KeepsSpecialColour(const std::string& ms, const std::string& color) const;
+  // The same test on another list of special colours.
+  static bool KeepsSpecialColour(const std::vector<NRXSpecialColors>& list, const std::string& ms,
+                                 const std::string& color);
   // The facade presence flags and the tabletop of one pricing.
   bool upper_ = false, lower_ = false;
   float tableTopWidth_ = 0.0f;

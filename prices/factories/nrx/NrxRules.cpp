@@ -89,7 +89,12 @@ float PriceReaderNrxUpdater3::ArticlePrice(const std::string& key, const std::st
 }
 
 bool PriceReaderNrxUpdater3::KeepsSpecialColour(const std::string& ms, const std::string& color) const {
-  for (const NRXSpecialColors& entry : spicialColors700)
+  return KeepsSpecialColour(spicialColors700, ms, color);
+}
+
+bool PriceReaderNrxUpdater3::KeepsSpecialColour(const std::vector<NRXSpecialColors>& list, const std::string& ms,
+                                                const std::string& color) {
+  for (const NRXSpecialColors& entry : list)
     if (Lower(entry.ms) == ms && std::find(entry.colors.begin(), entry.colors.end(), color) != entry.colors.end())
       return true;
   return false;
@@ -186,6 +191,10 @@ float PriceReaderNrxUpdater3::PriceStandard(const PartsDictionary& parts) {
                   1, "", article);
     return price;
   }
+  // End facades.
+  if (const std::string* colour = router_kit::Find(parts, "Цвет");
+      carcass && ms && colour && Contains(*carcass, "Фасад торцевой"))
+    return PriceEndFacade(*carcass, *ms, *colour);
   // The Kavi 2.0 kitchen.
   if (const std::string* ms2 = router_kit::Find(parts, "Модульная система2");
       ms2 && Contains(*ms2, Capital(words.kavi)) && router_kit::Find(parts, "Цвет")) {
@@ -233,6 +242,79 @@ float PriceReaderNrxUpdater3::PriceStandard(const PartsDictionary& parts) {
     return price;
   }
   return PriceComposed(parts);
+}
+
+/* END FACADES */
+
+// The facade's name is the collection's, the carcass and, for the collections that sell their end
+// facades by decor, the decor; some collections sell theirs under another collection's name. The
+// line records the bare price; the markup is added once, to the result.
+float PriceReaderNrxUpdater3::PriceEndFacade(const std::string& carcass, const std::string& ms,
+                                             const std::string& colour) {
+  const NrxWords& w = words;
+  std::string m = Trim(Lower(ms)), c = Trim(Lower(colour));
+  const auto replaced = [](const std::string& text, const std::string& from, const std::string& to) {
+    return Trim(ReplaceAll(text, from, to));
+  };
+  if (Contains(m, w.zanver))
+    m = replaced(m, w.zanver, Contains(c, w.greySoft) || Contains(c, w.pallithSoft) ? w.tamsk : w.fyrn);
+  if ((Contains(m, w.sorvanta) || Contains(m, w.tusvel)) && Contains(c, w.enamel)) {
+    m = w.tamsk;
+    if (Contains(c, "белый")) c = w.softWhite;
+  }
+  std::string n = m + " " + Trim(Lower(carcass));
+  const auto withDecor = [&] { n += " " + c; };
+  const auto stone = [&] {
+    for (const std::string& s : w.stoneDecors)
+      if (Contains(c, s)) return true;
+    return false;
+  };
+  if (Contains(m, w.brenna)) {
+    if (Contains(c, "кофе")) c = w.coffeeWithMilk;
+    if (c == "белый") c = "белый глянец";
+    if (c == w.pallith || c == w.ostrel || c == w.dunmere || c == "белый глянец" || c == w.coffeeWithMilk ||
+        c == w.chocolate)
+      withDecor();
+  }
+  if (Contains(m, w.quivel)) {
+    c = Trim(router_kit::RemoveAll(c, "глянец"));
+    if (c == "белый") c = "белый глянец";
+    if (c == "белый глянец" || c == w.coffeeWithMilk || c == w.chocolate) withDecor();
+  }
+  if (Contains(m, w.velbrik) || (Contains(m, w.sorvanta) && !Contains(c, w.enamel))) withDecor();
+  if (Contains(m, w.tusvel) &&
+      ((Contains(c, "белый") && !Contains(c, w.enamel) && !Contains(c, "патина")) || c == w.kelvane))
+    withDecor();
+  if (Contains(m, w.dorvik) && Contains(c, w.plaster)) withDecor();
+  if (Contains(m, w.vornet)) {
+    if (Contains(c, w.softWhite)) n = replaced(n, w.vornet, w.tamsk);
+    else if (Contains(c, w.blackQuartz) || Contains(c, w.beigeQuartz)) withDecor();
+    else n = replaced(n, w.vornet, w.fyrn);
+  }
+  if (Contains(m, w.pelmora)) n = replaced(n, w.pelmora, w.tamsk);
+  if (Contains(m, w.tamsk) && (stone() || Contains(c, w.blackQuartz) || Contains(c, w.beigeQuartz) ||
+                               Contains(c, w.greyEnamel) || Contains(c, w.softWhite)))
+    withDecor();
+  if (Contains(m, w.lomvey) && Contains(c, "камень")) withDecor();
+  for (const std::string* sold : {&w.haskel, &w.uzel})
+    if (Contains(m, *sold)) {
+      n = ReplaceAll(n, *sold, w.dorvik) + " " + c;
+      m = w.dorvik;
+    }
+  if (Contains(m, w.tamsk)) {
+    if (stone()) n = replaced(n, w.tamsk, w.fyrn);
+    if (Contains(c, w.oliveGreen)) n = replaced(n, w.tamsk, w.dulcan);
+  }
+  // A decor the collection does not sell its end facades in leaves the name (an empty decor
+  // removes nothing).
+  if (isSpecificColors && !c.empty() && !KeepsSpecialColour(spicialColorsEndFacades, Trim(Lower(m)), c))
+    n = Trim(DoubleBlanksToSingle(router_kit::RemoveAll(n, c)));
+  const std::string key = Contains(n, c) ? n : n + " " + c;
+  const std::string article = GetNRXArticle(key, "").value_or("");
+  const float price = UsePriceFromArticles ? GetPriceFromAritcles(article) : GetModulePriceByName(n);
+  if (price == 0.0f) AddNotFoundModuleData(n, c, ExportModuleType::FacadeSide, ms, "0");
+  else AddModuleData(key, 1, price, c, ms, ExportModuleType::FacadeSide, 1, "", article);
+  return price;
 }
 
 /* TABLETOP MODULES */

@@ -34,6 +34,7 @@ void ReadValue(const router_kit::Json& j, NrxWords& w, const char* what) {
            {"lorvet", &w.lorvet},       {"enamel", &w.enamel},         {"whiteEnamel", &w.whiteEnamel},
            {"greyEnamel", &w.greyEnamel}, {"kelvane", &w.kelvane},     {"plaster", &w.plaster},
            {"whitePlaster", &w.whitePlaster}, {"greyPlaster", &w.greyPlaster}, {"softWhite", &w.softWhite},
+           {"greySoft", &w.greySoft},   {"pallithSoft", &w.pallithSoft}, {"oliveGreen", &w.oliveGreen},
            {"blackQuartz", &w.blackQuartz}, {"beigeQuartz", &w.beigeQuartz}, {"lightStone", &w.lightStone},
            {"darkStone", &w.darkStone}, {"moonlight", &w.moonlight},   {"whiteLeather", &w.whiteLeather},
            {"shelfOak", &w.shelfOak},   {"fiska", &w.fiska},           {"blackShagreen", &w.blackShagreen},

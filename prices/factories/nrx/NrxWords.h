@@ -26,7 +26,8 @@ struct NrxWords {
   std::string enamel = "эмаль", whiteEnamel = "белая эмаль", greyEnamel = "серая эмаль";
   std::string kelvane = "kelvane";
   std::string plaster = "штукатурка", whitePlaster = "белая штукатурка", greyPlaster = "серая штукатурка";
-  std::string softWhite = "soft white";
+  std::string softWhite = "soft white", greySoft = "grey soft", pallithSoft = "pallith soft";
+  std::string oliveGreen = "оливковый";
   std::string blackQuartz = "черный кварц", beigeQuartz = "бежевый кварц";
   std::vector<std::string> stoneDecors = {"мрамор", "гранит 1", "гранит 2", "гранит 3"};
   std::string lightStone = "светлый камень", darkStone = "темный камень";

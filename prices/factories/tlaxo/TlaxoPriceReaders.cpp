@@ -238,7 +238,7 @@ void TlaxoPriceReaderUpdater2::TakeModules(TlaxoJsonData& data) {
 }
 
 void TlaxoPriceReaderBase::FillDictionary(const JsonPriceData& data) {
-  const std::string name = GetSceneObject().GetName();
+  const std::string name = RouterName();
   if (!data.json || data.json->empty()) {
     engine::Log::Error("Tlaxo " + name + ": the price list is empty; the prices are kept");
     return;
@@ -257,7 +257,7 @@ void TlaxoPriceReaderBase::FillDictionary(const JsonPriceData& data) {
 }
 
 std::string TlaxoPriceReaderBase::ToJson(std::string& routerName) {
-  routerName = GetSceneObject().GetName();
+  routerName = RouterName();
   TlaxoJsonData data;
   PutModules(data);
   data.tlaxoTableTopParsing = tableTopParsing;
@@ -289,7 +289,6 @@ engine::Task TlaxoPriceReaderBase::DownloadPriceFile() {
 
 /* PRICING */
 
-float TlaxoPriceReaderBase::GetPriceWithMarkup(float price, float markup) { return rk::AddPercentToValue(price, markup); }
 
 float TlaxoPriceReaderBase::GetPriceFromTlaxoModule(const TlaxoModule& module, bool first, bool second, bool third,
                                                     bool four) {

@@ -21,10 +21,9 @@
 #include <vector>
 
 #include "engine/tasks/Task.h"
+#include "prices/factories/router/PlainCalculator.h"
 #include "prices/factories/router/RouterJson.h"
 #include "prices/model/AdditionalEquipmentParsing.h"
-#include "prices/model/ExelReader.h"
-#include "prices/model/IFurnitureCalculator.h"
 #include "prices/model/IPriceListHolder.h"
 
 namespace DuduverudIzeriv {
@@ -118,7 +117,7 @@ struct TlaxoEquipment {
 
 // What both generations share: the tabletop and equipment tables, the module code lists, the
 // price categories, the markup and the download.
-class TlaxoPriceReaderBase : public ExelReader, public IFurnitureCalculator, public IPriceListHolder {
+class TlaxoPriceReaderBase : public PlainCalculator, public IPriceListHolder {
  public:
   static constexpr const char* kDownloadFailedToast = "Ошибка при загрузке файла с сервера";
 
@@ -151,16 +150,6 @@ class TlaxoPriceReaderBase : public ExelReader, public IFurnitureCalculator, pub
   bool HoldsPrices() const override;
 
   /* IFurnitureCalculator */
-  bool UseVendorCode() const override { return false; }
-  void UseVendorCode(bool value) override { (void)value; }
-  bool UseVenderCodeAndDescription() const override { return false; }
-  void UseVenderCodeAndDescription(bool value) override { (void)value; }
-  bool UseSquareCalculator() const override { return useSquareCalculator_; }
-  void UseSquareCalculator(bool value) override { useSquareCalculator_ = value; }
-  float Markup() const override { return markup_; }
-  void Markup(float value) override { markup_ = value; }
-  FurnitureController* CurrentCalculatedModule() const override { return currentModule_; }
-  void CurrentCalculatedModule(FurnitureController* module) override { currentModule_ = module; }
   float GetModulePrice(const std::string& vendorCode) override {
     (void)vendorCode;
     return 0.0f;
@@ -170,16 +159,10 @@ class TlaxoPriceReaderBase : public ExelReader, public IFurnitureCalculator, pub
     (void)parts;
     return 0.0f;
   }
-  using IFurnitureCalculator::GetModulePrice;
+  using PlainCalculator::GetModulePrice;
   const std::unordered_map<std::string, float>& GetAllModulesPrice() override {
     noModules_.clear();
     return noModules_;
-  }
-  void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
-  float GetPriceWithMarkup(float price, float markup) override;
-  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
-    (void)parts;
-    return {};
   }
 
   /* LOOK-UPS */
@@ -214,9 +197,6 @@ class TlaxoPriceReaderBase : public ExelReader, public IFurnitureCalculator, pub
   virtual bool HasModuleRows() const = 0;
 
  private:
-  bool useSquareCalculator_ = false;
-  float markup_ = 0.0f;
-  FurnitureController* currentModule_ = nullptr;
   std::unordered_map<std::string, float> noModules_;
 };
 

@@ -344,6 +344,43 @@ TEST_F(BriskoRouterTest, ANonStandardModuleCostsAFifthMoreInEveryPartAndItsTable
   EXPECT_FLOAT_EQ(prices[2], 1200);
 }
 
+TEST_F(BriskoRouterTest, AWorktopLongerThanItsModuleIsTheTabletopOfTheModulesWidth) {
+  Load();
+  const struct {
+    std::string name, code, size, standard, tabletop;
+    float price;
+    std::string line;
+    std::vector<std::string> misses;
+  } cases[] = {
+      // The kitchen's worktop runs 1 mm past its module: the list's row of the module's width.
+      {"1 mm past the module", "шн 600", "600x850x560", "600x850x560", "601", 4000 + 2000 + 1200, "столешница 38 600 Бетон", {}},
+      // A length with a row of its own keeps it.
+      {"a length with its own row", "шн 600", "600x850x560", "600x850x560", "300", 4000 + 2000 + 600, "столешница 38 300 Бетон", {}},
+      // A non-standard module is looked up at its standard width anyway.
+      {"a non-standard module", "шн 600", "601x850x560", "600x850x560", "602", (4000 + 2000 + 1200) * 1.2f,
+       "столешница 38 600 (нестандарт: 602) Бетон", {}},
+      // Neither the length nor the module's width has a row: reported under the length asked.
+      {"no row of either", "шн 900", "900x850x560", "900x850x560", "901", 0, "", {"шн 900", "альта шн 900 шн 900", "столешница 38 901"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    router->ClearExportModulesData();
+    reports.clear();
+    PartsDictionary parts = Module(c.code, c.size, c.standard);
+    parts["Столешница3"] = "Столешница 38мм|Бетон.png|" + c.tabletop;
+    parts["Ориентация"] = "";
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price);
+    const std::vector<std::string> lines = LineNames();
+    if (c.line.empty()) {
+      EXPECT_TRUE(lines.empty());
+    } else {
+      ASSERT_FALSE(lines.empty());
+      EXPECT_EQ(lines.back(), c.line);
+    }
+    EXPECT_EQ(MissNames(), c.misses);
+  }
+}
+
 TEST_F(BriskoRouterTest, TheFacadeSetIsPricedOnlyWhenAskedFor) {
   Load();
   // Every facade group without a set, and a code without "панель" or "смарт куб": no facade.

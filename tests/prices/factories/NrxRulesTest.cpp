@@ -1,7 +1,7 @@
 // The Nrx router's module rules in list mode: the composed module (carcass, facades with their
 // presence flags, glass pairs, the second facade, tabletop, bottle holder and upper side panels)
 // summed with markup, the parts without price reported with their kinds; the special groups
-// (metal supports, the plastic socle, the Kavi 2.0 kitchen, tabletop modules, photo-print
+// (metal supports, the plastic socle, end facades, the Kavi 2.0 kitchen, tabletop modules, photo-print
 // facades, complex objects, cornices); the
 // ready-made sets of Nuvra; the guard zeroing a piece the rules cannot read, which is then
 // reported; no penal section pricing nothing.
@@ -41,7 +41,10 @@ ordered_json RulesEnvelope() {
     "prices": {"корпус универсальный серый шн 600": 3000, "brenna шн 600": 2000, "brenna шн 600#1": 500,
                "пвс 300": 800, "корпус универсальный дуб пк 600": 1500, "бутылочница 2-х уровневая": 1200,
                "brenna уб для антресоли анп белый глянец": 300,
-               "фасад стандартный универсальный фотопечать город мдф": 4000, "стол обеденный": 7000}
+               "фасад стандартный универсальный фотопечать город мдф": 4000, "стол обеденный": 7000,
+               "brenna фасад торцевой 720 белый глянец": 600, "brenna фасад торцевой 720": 580,
+               "fyrn фасад торцевой 720": 450, "tamsk фасад торцевой 720 soft white": 520,
+               "dorvik фасад торцевой 720 белая штукатурка": 550}
   })");
 }
 
@@ -282,6 +285,53 @@ TEST_F(NrxRulesTest, SpecialGroupsPriceTheirItemsAlone) {
     else EXPECT_TRUE(router->exportModulesData.empty()) << c.what;
     EXPECT_EQ(Missing(), c.missing) << c.what;
   }
+}
+
+TEST_F(NrxRulesTest, AnEndFacadeIsPricedUnderItsCollectionsNameAndDecorWithTheMarkupOnce) {
+  struct Case {
+    const char* what;
+    std::string ms, colour;
+    float line;  // the recorded, unmarked price; 0: reported
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {"Brenna's white is its white gloss", "Brenna", "Белый", 600, "brenna фасад торцевой 720 белый глянец"},
+      {"Zanver's are Fyrn's but for its soft decors", "Zanver", "Дуб", 450, "fyrn фасад торцевой 720 дуб"},
+      {"Sorvanta's enamel ones are Tamsk's in soft white", "Sorvanta", "Эмаль белый", 520,
+       "tamsk фасад торцевой 720 soft white"},
+      {"Haskel's are Dorvik's with the decor", "Haskel", "Белая штукатурка", 550,
+       "dorvik фасад торцевой 720 белая штукатурка"},
+      {"a name the list lacks", "Vornet", "Черный кварц", 0, "vornet фасад торцевой 720 черный кварц"},
+  };
+  for (const Case& c : cases) {
+    reports.clear();
+    router->ClearExportModulesData();
+    const PartsDictionary parts{{"Корпус", "Фасад торцевой 720"}, {"Модульная система", c.ms}, {"Цвет", c.colour}};
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.line * 1.1f) << c.what;
+    if (c.line == 0.0f) {
+      EXPECT_TRUE(router->exportModulesData.empty()) << c.what;
+      EXPECT_EQ(Missing(), std::vector<std::string>{c.name}) << c.what;
+      ASSERT_FALSE(reports.empty());
+      EXPECT_EQ(reports[0].notFoundedElements[0].exportModuleType, ExportModuleType::FacadeSide);
+      continue;
+    }
+    const ExportModuleData* line = Line(c.name);
+    ASSERT_NE(line, nullptr) << c.what;
+    EXPECT_FLOAT_EQ(line->price, c.line) << c.what;
+    EXPECT_EQ(line->exportModuleType, ExportModuleType::FacadeSide);
+    EXPECT_EQ(line->moduleSystem, c.ms);
+    EXPECT_TRUE(reports.empty()) << c.what;
+  }
+
+  // A decor the collection's special colours do not list leaves the price name, not the line's.
+  router->isSpecificColors = true;
+  router->ClearExportModulesData();
+  const PartsDictionary brenna{{"Корпус", "Фасад торцевой 720"}, {"Модульная система", "Brenna"}, {"Цвет", "Белый"}};
+  EXPECT_FLOAT_EQ(router->GetModulePrice(brenna), 580 * 1.1f);
+  EXPECT_NE(Line("brenna фасад торцевой 720 белый глянец"), nullptr);
+  router->spicialColorsEndFacades = {NRXSpecialColors{"Brenna", {"белый глянец"}}};
+  router->ClearExportModulesData();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(brenna), 600 * 1.1f);
 }
 
 TEST_F(NrxRulesTest, AReadyMadeSetIsFoundByItsCollectionNameAndColours) {

@@ -15,7 +15,9 @@ std::string NrxDemoPriceList() {
                            {"арна шв 600 белый", 2750},  {"пенал арна пм 400", 12800},  {"арна столешница 26", 1900},
                            // The carcasses of the demo pieces, as the module rules name them.
                            {"корпус универсальный серый шкаф нижний 600", 5400},
-                           {"корпус универсальный серый пенал 400", 9800}};
+                           {"корпус универсальный серый пенал 400", 9800},
+                           // The end facade of the kitchen «Арна», under the kitchen's name.
+                           {"кухня арна фасад торцевой 720", 1400}};
 
   NrxPenal penal;
   penal.moduleName = "ПМ 400";
@@ -45,7 +47,7 @@ std::string NrxDemoPriceList() {
   list.tableTopParsing = tabletops;
 
   NRXPriceCornicesParsing cornices;
-  cornices.cornices = std::vector<NRXCornice>{{950, std::string("карниз прямой")}};
+  cornices.cornices = std::vector<NRXCornice>{{950, std::string("карниз прямой")}, {800, std::string("арна")}};
   list.cornicesParsing = cornices;
 
   FiskaNRXModule fiska;

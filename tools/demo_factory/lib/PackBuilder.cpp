@@ -316,21 +316,21 @@ struct KitModule {
   std::vector<std::pair<const char*, const char*>> parts = {};  // group, the part chosen as it comes
 };
 struct KitchenSetDef {
-  const char* company;
-  const char* name;  // the set's name: the "Модульная система" and "Комплексный" of its modules
+  std::string company;
+  std::string name;  // the set's name: the "Модульная система" and "Комплексный" of its modules
   int id;
-  const char* description;
-  const char* elements;  // the elements catalog's name
-  const char* facades;   // the texture subcatalog of the fronts, and its colours (the first as it comes)
+  std::string description;
+  std::string elements;  // the elements catalog's name
+  std::string facades;   // the texture subcatalog of the fronts (none: empty), and its colours (the first as it comes)
   std::vector<KitTexture> facadeColours;
-  const char* worktops;  // the texture subcatalog of the worktops, and its decors
+  std::string worktops;  // the texture subcatalog of the worktops (none: empty), and its decors
   std::vector<KitTexture> worktopDecors;
   std::vector<KitModule> modules;
   // A catalog of the company's own for the set (its title and subcatalog), beside the company's
-  // first; none: the set's card stands among the company's pieces. The catalog may also offer
-  // pieces of their own (`pieces`, each with its carcass in the root's carcass colours).
-  const char* catalog = nullptr;
-  const char* sub = nullptr;
+  // first; none (empty): the set's card stands among the company's pieces. The catalog may also
+  // offer pieces of their own (`pieces`, each with its carcass in the root's carcass colours).
+  std::string catalog = {};
+  std::string sub = {};
   std::vector<KitModule> pieces = {};
 };
 
@@ -353,25 +353,25 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   // a Lirana module by its "Комплексный", the name of the elements catalog it came from: that name
   // holds the kitchen's.
   sets.push_back({kVrenkaCompanyName, "Кухня Лирана", 11120, "Кухня Vrenka «Лирана»: собирается в режиме кухни",
-                  "Кухня Лирана (модули)", "Фасады Лирана", {{"Белый", "#F2F0EA"}, {"Дуб", "#B08A5A"}}, nullptr, {},
+                  "Кухня Лирана (модули)", "Фасады Лирана", {{"Белый", "#F2F0EA"}, {"Дуб", "#B08A5A"}}, "", {},
                   {{"Н 600", 11121, {0.6f, 0.82f, 0.56f}, 6400 + 2 * 1300, true, false, {{"Фасады нижние", "Фасад ФР 300"}}}}});
   // «Демо Zelto»: the living room «Вента», a collection module, in a catalog of its own with the
   // sliding-door wardrobe (the small furniture's catalog prices every piece as small furniture).
   sets.push_back({kZeltoCompanyName, "Гостиная Вента", 11130, "Гостиная Zelto «Вента»: собирается в режиме кухни",
-                  "Модули гостиной Вента", nullptr, {}, nullptr, {},
+                  "Модули гостиной Вента", "", {}, "", {},
                   {{"Витрина ВТ-1", 11131, {0.8f, 1.9f, 0.42f}, 14300}},
                   "Гостиные Zelto", "Вента и Кварн",
                   {{"Шкаф Кварн", 11135, {1.8f, 2.3f, 0.6f}, 34900}}});
   // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front and a wall
   // cabinet the price list lacks.
   sets.push_back({kTrellhavenCompanyName, "Кухня Сольвей", 11150, "Кухня Trellhaven «Сольвей»: собирается в режиме кухни",
-                  "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}}, nullptr, {},
+                  "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}}, "", {},
                   {{"ШН 600", 11151, {0.6f, 0.82f, 0.56f}, 4300 + 2100, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
                    {"ШВ 600", 11152, {0.6f, 0.72f, 0.32f}, 0, true, false, {{"Фасады верхние", "Фасад ШВ 600"}}}}});
   // «Демо Kelvadrino»: the collection «Ривьера Люкс», which the alias file prices as «Ривьера», with
   // a picture and a clock of its interior (both priced by their size).
   sets.push_back({kKelvadrinoCompanyName, "Ривьера Люкс", 11140, "Гостиная Kelvadrino «Ривьера Люкс»: собирается в режиме кухни",
-                  "Модули Ривьера Люкс", nullptr, {}, nullptr, {},
+                  "Модули Ривьера Люкс", "", {}, "", {},
                   {{"Комод Ривьера", 11141, {1.2f, 0.85f, 0.45f}, 15400},
                    {"Картина Лес", 11142, {0.6f, 0.8f, 0.03f}, 4500},
                    {"Часы", 11143, {0.3f, 0.3f, 0.05f}, 2100}}});
@@ -379,35 +379,36 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   // name without "Кухня" among the row's facades, at the price of the chosen category ("1000+" as
   // it comes: 6200).
   sets.push_back({kTlaxo2CompanyName, "Кухня Кесло", 11700, "Кухня Tlaxo «Кесло»: собирается в режиме кухни",
-                  "Модули кухни Кесло", "Фасады Кесло", {{"Белый матовый", "#F1F0EC"}, {"Графит", "#505153"}}, nullptr, {},
+                  "Модули кухни Кесло", "Фасады Кесло", {{"Белый матовый", "#F1F0EC"}, {"Графит", "#505153"}}, "", {},
                   {{"ШН 600", 11701, {0.6f, 0.72f, 0.32f}, 6200, true}, {"ШН 400", 11702, {0.4f, 0.72f, 0.32f}, 4700, true}}});
   // «Демо Tlaxo 1»: the same kitchen for the first reader, which prices no module (its cards show
   // the list's first category).
   sets.push_back({kTlaxo1CompanyName, "Кухня Кесло", 11710, "Кухня Tlaxo «Кесло»: собирается в режиме кухни",
-                  "Модули кухни Кесло 1", nullptr, {}, nullptr, {},
+                  "Модули кухни Кесло 1", "", {}, "", {},
                   {{"ШН 600", 11711, {0.6f, 0.72f, 0.32f}, 6200}, {"ШН 400", 11712, {0.4f, 0.72f, 0.32f}, 4700}}});
-  // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row.
+  // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row, the end facade
+  // that closes it, priced under the kitchen's name, its cornice (the cornice row the kitchen's
+  // name holds) and its plastic socle.
   sets.push_back({kNrxCompanyName, "Кухня Арна", 11720, "Кухня Nrx «Арна»: собирается в режиме кухни",
-                  "Модули кухни Арна", nullptr, {}, nullptr, {},
-                  {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400}}});
+                  "Модули кухни Арна", "", {}, "", {},
+                  {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400},
+                   {"Фасад торцевой 720", 11722, {0.02f, 0.72f, 0.56f}, 1400},
+                   {"Карниз", 11723, {0.6f, 0.06f, 0.04f}, 800},
+                   {"Цоколь пластиковый", 11724, {0.6f, 0.1f, 0.02f}, 640}}});
   // The Brisko companies: the kitchen «Альта» (the price lists' collection), a floor module with
   // its lower front and, for the older calculators, a 38 mm worktop in «Бетон» (the kitchen mode's
-  // worktop runs 1 mm past the module, a length the third generation's exact tabletop rows do not
-  // have), and a narrower one with its front. The third generation's narrower module is 848 mm
-  // high: a height that module's rule prices as a module of non-standard size (a fifth more, the
-  // size named in its line).
-  const auto alta = [&sets](const char* company, int id, const char* suffix, int price600, int price400, float height400,
-                            bool worktop) {
-    static std::set<std::string> names;  // the texts the set's records point to (nodes never move)
-    const auto keep = [](std::string text) { return names.insert(std::move(text)).first->c_str(); };
-    sets.push_back({company, "Кухня Альта", id, keep(std::string("Кухня Brisko «Альта»") + suffix + ": собирается в режиме кухни"),
-                    keep(std::string("Модули кухни Альта") + suffix), keep(std::string("Фасады Альта") + suffix),
-                    {{"Белый", "#F3F1EC"}, {"Графит", "#4B4B4E"}}, keep(std::string("Столешницы Альта") + suffix),
-                    {{"Бетон", "#9A9A96"}},
-                    {{"ШН 600", id + 1, {0.6f, 0.85f, 0.56f}, price600, true, worktop,
-                      worktop ? std::vector<std::pair<const char*, const char*>>{{"Фасады нижние", "Фасад ШН 600"},
-                                                                                 {"Столешницы", "Столешница 38мм"}}
-                              : std::vector<std::pair<const char*, const char*>>{{"Фасады нижние", "Фасад ШН 600"}}},
+  // worktop runs 1 mm past the module and widens the module's size by its overhang, which the
+  // third generation's size rule would price as a module of changed size), and a narrower one with
+  // its front. The third generation's narrower module is 848 mm high: a height that module's rule
+  // prices as a module of non-standard size (a fifth more, the size named in its line).
+  const auto alta = [&sets](const char* company, int id, const std::string& suffix, int price600, int price400,
+                            float height400, bool worktop) {
+    std::vector<std::pair<const char*, const char*>> parts600{{"Фасады нижние", "Фасад ШН 600"}};
+    if (worktop) parts600.emplace_back("Столешницы", "Столешница 38мм");
+    sets.push_back({company, "Кухня Альта", id, "Кухня Brisko «Альта»" + suffix + ": собирается в режиме кухни",
+                    "Модули кухни Альта" + suffix, "Фасады Альта" + suffix, {{"Белый", "#F3F1EC"}, {"Графит", "#4B4B4E"}},
+                    "Столешницы Альта" + suffix, {{"Бетон", "#9A9A96"}},
+                    {{"ШН 600", id + 1, {0.6f, 0.85f, 0.56f}, price600, true, worktop, parts600},
                      {"ШН 400", id + 2, {0.4f, height400, 0.56f}, price400, true, false, {{"Фасады нижние", "Фасад ШН 400"}}}}});
   };
   alta(kBriskoCompanyName, 11400, "", 5400 + 3100, 7920, 0.848f, false);
@@ -459,8 +460,8 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
                                                            {"time", 1600000000 + static_cast<std::int64_t>(Fnv1a(bundle) % 100000000u)},
                                                            {"size", static_cast<std::int64_t>(bundle.size())}}})}});
   };
-  auto addTextures = [&](const char* sub, const std::vector<KitTexture>& textures) {
-    if (!sub) return;
+  auto addTextures = [&](const std::string& sub, const std::vector<KitTexture>& textures) {
+    if (sub.empty()) return;
     Json list = Json::array();
     for (const KitTexture& t : textures)
       list.push_back(Json{{"id", 100 + static_cast<int>(textureSubcatalogs.size()) * 10 + static_cast<int>(list.size())},
@@ -471,7 +472,7 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
   };
   addTextures(kit.facades, kit.facadeColours);
   addTextures(kit.worktops, kit.worktopDecors);
-  const auto texturesOf = [&](const char* material, const char* sub) {
+  const auto texturesOf = [&](const char* material, const std::string& sub) {
     return Json{{"materialName", material},
                 {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog}, {"subcatlogsNames", Json::array({sub})}}})}};
   };
@@ -484,17 +485,17 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     setHeight = std::max(setHeight, m.size[1]);
     setDepth = std::max(setDepth, m.size[2]);
     const std::string model = Slug(folder) + "-kit-" + std::to_string(m.id);
-    addBundle(model, modulesFolder, KitModuleModel(m.size, body, m.facade && kit.facades, m.worktop && kit.worktops));
+    addBundle(model, modulesFolder, KitModuleModel(m.size, body, m.facade && !kit.facades.empty(), m.worktop && !kit.worktops.empty()));
     // The program names an element's icon after the element and its model folder.
     files[res + "/Textures/Icons/" + folder + "/" + m.name + " " + kKitchenModulesFolder + "_icon.png"] =
         MadeToOrderIcon(colour, m.facade ? std::max(1, static_cast<int>(m.size[0] / 0.3f)) : 1, false, m.size[0] / m.size[1]);
     Json textures = Json::array({texturesOf("Корпус", "Корпус")});
-    if (m.facade && kit.facades) textures.push_back(texturesOf("Фасад", kit.facades));
-    if (m.worktop && kit.worktops) textures.push_back(texturesOf("Столешница", kit.worktops));
+    if (m.facade && !kit.facades.empty()) textures.push_back(texturesOf("Фасад", kit.facades));
+    if (m.worktop && !kit.worktops.empty()) textures.push_back(texturesOf("Столешница", kit.worktops));
     Json record{{"name", m.name},
                 {"id", m.id},
                 {"vendorCode", "DF-" + std::to_string(m.id)},
-                {"description", std::string("Модуль: ") + kit.name},
+                {"description", "Модуль: " + kit.name},
                 {"factory", kit.company},
                 {"size", {{"width", m.size[0]}, {"height", m.size[1]}, {"length", m.size[2]}}},
                 {"price", m.price},
@@ -548,7 +549,7 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     made.pieces.push_back(Json{{"name", p.name},
                                {"id", p.id},
                                {"vendorCode", "DF-" + std::to_string(p.id)},
-                               {"description", kit.catalog ? kit.catalog : kit.description},
+                               {"description", kit.catalog.empty() ? kit.description : kit.catalog},
                                {"factory", kit.company},
                                {"size", {{"width", p.size[0]}, {"height", p.size[1]}, {"length", p.size[2]}}},
                                {"price", p.price},
@@ -756,10 +757,10 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
     Json elementCatalogs = Json::array();
     Json setCatalogs = Json::array();  // the sets' own catalogs, after the company's
     for (const KitchenSetDef& kit : kitchenSets)
-      if (kit.company == std::string(company.name)) {
+      if (kit.company == company.name) {
         KitchenSetMade made = MakeKitchenSet(kit, company.folder, company.colour, res, files, versions, kitTextures);
         elementCatalogs.push_back(std::move(made.elementsCatalog));
-        if (!kit.catalog) {
+        if (kit.catalog.empty()) {
           furnitures.push_back(std::move(made.card));
           continue;
         }
