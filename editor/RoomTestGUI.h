@@ -231,7 +231,7 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   static float RotationStepAngle(float val, float steps);
   void HideCurrentGizmo();
   virtual void OnBeginMovingCurrentRO();
-  // Not built yet: the end of a move (the context menu's return); does nothing.
+  // Does nothing: the end of a move needs no step of its own.
   virtual void OnEndMovingCurrentRO() {}
   // The rotation button is being turned.
   bool RotationButtonTurning() const;
@@ -422,10 +422,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // Lists the kit item's elements (choosing one creates it attached to the kit); an item without
   // visible elements changes nothing.
   virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture);
-  // Not built yet: the kitchen's options (apron, editable tabletop) and their panel; does nothing.
   // The kitchen options of a kitchen just made (IKitchenOptionsBinder); nothing without one.
   virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc);
-  // Not built yet: the side panel's list of the attached objects; does nothing.
+  // Does nothing: the side panel keeps no list of attached objects.
   virtual void ShowAttachedObjects() {}
   // The create operation per type; filled on first use.
   std::map<FurnitureType, std::function<void(const Furniture*)>> createMethods;

@@ -170,7 +170,7 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   // engine::JsonError for broken text and std::invalid_argument for a scheme that does not hold
   // together, in both cases before anything changes.
   void AddWallsFromJSON(const std::string& json);
-  // Not built yet: room templates in the area (they load through the plan manager); does nothing.
+  // Does nothing: room templates load through the plan manager, never into the area itself.
   void DeserializeRoomTemplate(const Serialization::PlanRoomTemplateData& data) { (void)data; }
 
   /* SURROUNDINGS: each made once, inactive, and not resized with the plan */

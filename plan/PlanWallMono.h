@@ -99,7 +99,8 @@ class PlanWallMono : public engine::Component, public IWallObjectHost {
   /* WALL OBJECTS: components that implement IWallObject */
   bool AddWallObject(IWallObject* wo) override;
   bool RemoveWallObject(IWallObject* wo) override;
-  // Not built yet: reacting to a change of the wall object count; does nothing.
+  // Does nothing: the wall keeps its list in AddWallObject and RemoveWallObject, and nothing else
+  // follows the count.
   void OnUpdateWallObjectsCount() {}
   std::vector<IWallObject*> WallObjects() const;
   int WallObjectsCount() const { return static_cast<int>(WallObjects().size()); }

@@ -17,7 +17,8 @@ class IconLoader : public engine::Component {
   std::function<void(RoomItem*)> OnLoad;  // not raised
 
   void GetIcon(const std::string& name, RoomItem* roomItem);
-  // Not built yet: decoding an icon from its data; the callback is not called.
+  // Does nothing and never calls `loadComplete`: the cloud project store decodes the icons it
+  // fetches itself (GetIcon).
   void LoadIcon(const std::string& iconData, std::function<void(const std::string&)> loadComplete);
 };
 

@@ -41,7 +41,7 @@ class MaterialPreset : public engine::JsonRecord {
   void AddTexturePreset(const TexturePreset& tex) { texturePresets_.push_back(tex); }
   // Removes that preset of the list; true when it was one.
   bool RemoveTexturePreset(const TexturePreset* v);
-  // Not built yet: the current texture id of a preset; always null.
+  // A preset keeps no current texture id, so there is none to find: always null.
   TexturePreset* GetTexturePressetWithCurrentId() { return nullptr; }
   TexturePreset* TryGetTexturePreset(int i);
   // The first preset whose texture asset bears the name, or whose textureName equals it, or

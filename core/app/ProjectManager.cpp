@@ -15,6 +15,7 @@
 #include "core/utils/Utils.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/Desktop.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -365,6 +366,10 @@ void ProjectManager::MakeAlertGreateAgain() {
 
 void ProjectManager::ForceQuit() {
   if (engine::World* world = engine::World::CurrentOrNull()) world->Quit();
+}
+
+void ProjectManager::CollapseApp() {
+  if (!engine::Desktop::MinimizeWindow()) engine::Log::Info("[ProjectManager] no window to collapse");
 }
 
 void ProjectManager::CreatePriceRouter() {

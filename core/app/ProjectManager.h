@@ -117,8 +117,8 @@ class ProjectManager : public Singleton<ProjectManager>, public IPanoramaModeSwi
   void ToggleActiveMainCanvas();
   // Makes the "ApiPriceConvertingController" object with a 10 s request time-out when none exists.
   void CreatePriceRouter();
-  // Not built yet: collapsing the application window; does nothing.
-  void CollapseApp() {}
+  // Minimises the program's window; nothing without one (a headless run).
+  void CollapseApp();
 
  protected:
   void OnCreate() override;

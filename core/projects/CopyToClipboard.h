@@ -1,6 +1,6 @@
 #pragma once
 // CopyToClipboard: puts a text on the system clipboard and tells the user. The clipboard is the
-// SDL one of the program's window; `clipboardWriter` replaces it (tests, other platforms).
+// desktop's (engine::Desktop); `clipboardWriter` replaces it (tests, other platforms).
 
 #include <functional>
 #include <string>
@@ -14,8 +14,9 @@ class CopyToClipboard : public engine::Component {
   // An empty text is logged and ignored; otherwise the text goes to the clipboard and the toast
   // "Текст скопирован в буфер обмена" is shown.
   static void Copy(const std::string& text);
-  // Not built yet: the desktop clipboard path (Copy is the working one); does nothing.
-  static void CopyToClipboardPC(const std::string& text) { (void)text; }
+  // The desktop path: the text goes to the desktop's clipboard (never `clipboardWriter`), without
+  // a toast; an empty text or a missing clipboard is logged and changes nothing.
+  static void CopyToClipboardPC(const std::string& text);
 
   // Returns whether the text reached the clipboard.
   static inline std::function<bool(const std::string&)> clipboardWriter;

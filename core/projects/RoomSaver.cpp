@@ -177,6 +177,10 @@ void RoomSaver::DeleteProject(const std::string& name) {
   if (RoomsListPanel* list = RoomsListPanel::Instance()) list->ShowRooms(GetAllProjectsNames(), rooms);
 }
 
+void RoomSaver::UpdateProjects() {
+  if (RoomsListPanel* list = RoomsListPanel::Instance()) list->ShowRooms(GetAllProjectsNames(), RoomManager::RoomSaver());
+}
+
 void RoomSaver::ShowProjectsPanel() {
   RoomsListPanel* list = RoomsListPanel::Instance();
   if (!list) {

@@ -72,8 +72,8 @@ class RoomSaver : public Singleton<RoomSaver>, public ISaver {
 
   void LoadBakedPlanById(const std::string& id, std::function<void(const std::string&)> errorCallback);
   virtual bool HaveProject(const std::string& name);
-  // Not built yet: refreshing the stored projects' list; does nothing.
-  virtual void UpdateProjects() {}
+  // Refills the projects list (when there is one) with GetAllProjectsNames and the rooms store.
+  virtual void UpdateProjects();
   // Backup names, then the store's names, then the registered files' names (repeats kept).
   virtual std::vector<std::string> GetAllProjectsNames();
   ProjectLocationType GetProjectLocationType(const std::string& name);

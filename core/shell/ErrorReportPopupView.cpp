@@ -55,6 +55,21 @@ void ErrorReportPopupView::SetLogsSended() {
   logsList.clear();
 }
 
+void ErrorReportPopupView::TrySendSingleLog(const std::shared_ptr<LogMessage>& message) {
+  static bool sending = false;
+  if (!message || message->sended || sending || !client.Exists()) return;
+  sending = true;
+  message->sended = true;
+  static const std::vector<std::uint8_t> kNoPicture;
+  try {
+    client->SendReport(ConsolePanelManager::LogsToString({message}), kNoPicture);
+  } catch (...) {
+    sending = false;
+    throw;
+  }
+  sending = false;
+}
+
 void ErrorReportPopupView::OnClickSend() {
   const std::string logs = LogsToString();
   if (client.Exists()) {

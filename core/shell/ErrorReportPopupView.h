@@ -43,8 +43,11 @@ class ErrorReportPopupView : public PopupPanel {
   void OnClickSend();
   std::string LogsToString() const;
   void SetLogsSended();
-  // Not built yet: sending a single record; it stays unsent and nothing is shown.
-  void TrySendSingleLog(const std::shared_ptr<LogMessage>& message) { (void)message; }
+  // Sends one record on its own as a report without a description or a picture, without opening
+  // the popup, and marks it sent. A record already sent, or one met without a sender, is left as
+  // it is (unsent, for a later report); a record raised while a report is being handed over is
+  // not sent, so a failing send cannot feed itself.
+  void TrySendSingleLog(const std::shared_ptr<LogMessage>& message);
 
  protected:
   void OnCreate() override;

@@ -36,7 +36,7 @@ class FAQPanelEnter : public PopupPanel, public engine::ui::IPointerEnterHandler
   void ShowLeftButton(bool show);
   // Writes "FAQAtStart": 1 for true, -1 for false.
   void ShowAtStart(bool hide);
-  // Not built yet: showing the panel at start; does nothing.
+  // Does nothing: the help opens from its button only; "FAQAtStart" is kept but decides nothing.
   void ShowAtStart() {}
   void OnPointerEnter(engine::ui::PointerEventData& data) override;
   void OnPointerExit(engine::ui::PointerEventData& data) override;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/Screen.h"
+#include "engine/gfx/detail/OpenWindow.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -18,9 +19,17 @@ bool NonEmpty(const char* name) {
   return v && *v;
 }
 
+SDL_Window* openWindow = nullptr;
+
 }  // namespace
 
+namespace detail {
+SDL_Window* OpenWindow() { return openWindow; }
+void SetOpenWindow(SDL_Window* window) { openWindow = window; }
+}  // namespace detail
+
 Window::~Window() {
+  if (window_ && detail::OpenWindow() == window_) detail::SetOpenWindow(nullptr);
   if (window_) {
     ScreenModes::SetResolutionHandler({});
     ScreenModes::SetDisplayModes({});
@@ -74,6 +83,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, int width, int he
     return nullptr;
   }
   SDL_GL_SetSwapInterval(1);
+  detail::SetOpenWindow(w->window_);
   SDL_GL_GetDrawableSize(w->window_, &w->width_, &w->height_);
   w->events_.SetSize(w->width_, w->height_);
   Camera::SetScreenSize(w->width_, w->height_);

@@ -160,7 +160,8 @@ class ComplexObject : public RoomObject {
   std::optional<std::vector<std::string>> GetSavedCompositionsNames() const;
   std::optional<std::vector<std::string>> GetSavedCompositionsNames(const std::string& name) const;
   std::string GetName() const;
-  // Not built yet: the composition file store; nothing is written.
+  // Does nothing: compositions are kept in the complex objects' store (SaveToPlayersPrefs); there
+  // is no file store of them.
   void SaveObjectToJsonFile() {}
   void DeserializeComposition();
   void DeserializeCompositionForSerializedObject();

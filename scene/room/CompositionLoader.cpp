@@ -176,6 +176,12 @@ void CompositionLoader::DeleteCompоsition(const std::string& name) {
   if (ComplexObject* co = m_complexObject.Get()) co->DeleteFromPlayerPrefs(name);
 }
 
+void CompositionLoader::DeleteCompоsition(int index) {
+  const auto names = GetSavedCompositionsNames(GetName());
+  if (!names || index < 0 || index >= static_cast<int>(names->size())) return;
+  DeleteCompоsition((*names)[static_cast<std::size_t>(index)]);
+}
+
 std::string CompositionLoader::GetCompositionName() const {
   const std::size_t count = GetNames().size();
   return GetName() + std::to_string(count == 0 ? 1 : count + 1);

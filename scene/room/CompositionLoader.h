@@ -86,8 +86,9 @@ class CompositionLoader : public engine::Component {
   // The name carries a Cyrillic "о" (U+043E) in place of the second Latin o.
   void DeleteCompоsition();
   void DeleteCompоsition(const std::string& name);
-  // Not built yet: deleting a composition by its list index; does nothing.
-  void DeleteCompоsition(int index) { (void)index; }
+  // Deletes the saved composition at `index` of the saved names LoadCompasitionByIndex reads
+  // (GetSavedCompositionsNames of the set's name); an index out of that list deletes nothing.
+  void DeleteCompоsition(int index);
   std::string GetCompositionName() const;
   void CreateFurnitureCompositionFromCurrent();
 

@@ -82,7 +82,8 @@ class GroupObjectsManager : public MonoSingleton<GroupObjectsManager> {
                                     const std::string& catalogKey);
   static void InitGroupIconAndName(GroupObject& group, std::string& name, std::string& iconPath);
   void DeleteGroup(int id);
-  // Not built yet: the group preset file store; nothing is written.
+  // Does nothing: groups are kept in the local store (SaveGroupObjectToPlayerPrefs); there is no
+  // file store of group presets.
   void SaveGroupObjectPresetToFile() {}
   void CreateTestId() { CreateGroupObjectFromStorage(testId); }
 
@@ -107,7 +108,7 @@ class GroupObjectsLoader : public engine::Component {
   // Builds the first default preset around the component's room object.
   void SetGroupObjectPresets(FurnitureController* fc, std::vector<GroupObjectPreset> presets);
   void SelectGroupObjectPreset(int index);
-  // Not built yet: storing the presets in the settings; nothing is written.
+  // Does nothing: the presets come with the catalog item and are not stored in the settings.
   void SaveToPlayerPrefs() {}
 };
 

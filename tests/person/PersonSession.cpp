@@ -436,7 +436,11 @@ bool PersonSession::Start(std::string& error) {
   std::vector<std::string> argv{ID_PROGRAM,  "--content",  ContentDir().string(), "--data-dir",
                                 dataDir_.string(), "--ui-boxes", boxesFile_.string()};
   argv.insert(argv.end(), options_.args.begin(), options_.args.end());
-  programPid_ = Spawn(argv, ChildEnvironment(Display()), work_ / "stdout.txt", work_ / "stderr.txt");
+  // The desktop files the program registers for its user go to the session's own folder.
+  std::vector<std::string> env = ChildEnvironment(Display());
+  std::erase_if(env, [](const std::string& e) { return e.rfind("XDG_DATA_HOME=", 0) == 0; });
+  env.push_back("XDG_DATA_HOME=" + (work_ / "xdg-data").string());
+  programPid_ = Spawn(argv, env, work_ / "stdout.txt", work_ / "stderr.txt");
   if (programPid_ <= 0) {
     error = "the program could not be started: " + std::string(ID_PROGRAM);
     return false;

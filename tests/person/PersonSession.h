@@ -157,6 +157,8 @@ class PersonSession {
 
   const std::filesystem::path& DataDir() const { return dataDir_; }
   const std::filesystem::path& WorkDir() const { return work_; }
+  // The program's $XDG_DATA_HOME: a folder of the session's own.
+  std::filesystem::path XdgDataHome() const { return work_ / "xdg-data"; }
   const std::filesystem::path& ContentDir() const;
   std::string Display() const { return ":" + std::to_string(display_); }
   int ScreenWidth() const { return options_.screenWidth; }

@@ -39,7 +39,7 @@ class ShowHideAnimation : public engine::Component {
   void RecalculateOffset();
   // True when the screen size changed and the offset was recomputed.
   bool OnScreenResized();
-  // Not built yet: switching the event system back on after a slide; does nothing.
+  // Does nothing: a slide never switches the event system off, so there is nothing to switch on.
   void ActivateEventSystem() {}
 
   const engine::Vector2& StartPosition() const { return startPosition; }

@@ -7,7 +7,8 @@
 
 namespace DuduverudIzeriv {
 
-// Not built yet: building panels and controls from the templates; every Create does nothing.
+// The screens are built by their installers, so the templates are only held: every Create
+// builds nothing.
 class UIFactory : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> layoutPanel, slider, input, text, button;

@@ -157,7 +157,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   CatalogTexture* GetTextureCatalog(const std::string& name);
   SubcatalogTexture* CreateTextureSubcatalog(const std::string& subcatalogName, CatalogTexture* catalogTexture);
   SubcatalogTexture* GetTextureSubcatalog(const std::string& subcatalogName, CatalogTexture* catalogTexture);
-  // Not built yet: reading the texture catalog from a spreadsheet; does nothing.
+  // Does nothing: the texture catalog comes from the catalog assets and the server (above), and no
+  // spreadsheet of textures is delivered to read.
   void LoadTexturesFromXls() {}
 
   /* Built-in assets. */

@@ -98,6 +98,16 @@ TEST_F(Helpers, CopyPutsTheTextOnTheClipboardAndEmptyTextIsRefused) {
   EXPECT_TRUE(log.Has(engine::LogType::Warning, "clipboard"));
 }
 
+TEST_F(Helpers, TheDesktopPathGoesToTheDesktopClipboardWithoutAToast) {
+  // No window here: the desktop has no clipboard, which is told; the test writer is never used.
+  CopyToClipboard::CopyToClipboardPC("https://x.example/render/2");
+  EXPECT_EQ(clipboard, "");
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_TRUE(log.Has(engine::LogType::Warning, "the system clipboard is not available"));
+  CopyToClipboard::CopyToClipboardPC("");
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "[CopyToClipboard] text to copy is null"));
+}
+
 TEST_F(Helpers, OpenHandsTheLinkToTheBrowserAndRefusesEmptyOnes) {
   OpenUrl::Open("");
   EXPECT_TRUE(log.Has(engine::LogType::Error, "[OpenUrl] url to open is empty"));

@@ -22,6 +22,7 @@
 #include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
 #include "projects/ProjectLoaderStatus.h"
+#include "projects/RoomsListPanel.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "ui/panels/RightPanelTitle.h"
@@ -130,6 +131,23 @@ TEST_F(Saver, TheRegistryDropsGoneFilesAndSurvivesBrokenText) {
     EXPECT_TRUE(saver->LocalProjects().empty());
     EXPECT_TRUE(log.Has(engine::LogType::Error, "LocalProjects"));
   }
+}
+
+TEST_F(Saver, UpdateProjectsRefillsTheListFromTheRoomsStore) {
+  Start();
+  saver->UpdateProjects();  // no list in the scene: nothing to refill
+  auto* list = SceneObject::Create("list")->AddComponent<RoomsListPanel>();
+  RoomManager::RoomSaver().SaveData("Гостиная", "{}", "");
+  PlanManager::PlanSaver().SaveData("Только план", "{}", "");
+  saver->AddLocalProject("С диска", WriteProject(dir / "С диска.qzx", "{}"));
+  saver->UpdateProjects();
+  EXPECT_EQ(list->roomsFromPlayerPrefs, saver->GetAllProjectsNames());
+  EXPECT_NE(std::find(list->roomsFromPlayerPrefs.begin(), list->roomsFromPlayerPrefs.end(), "Гостиная"),
+            list->roomsFromPlayerPrefs.end());
+  EXPECT_NE(std::find(list->roomsFromPlayerPrefs.begin(), list->roomsFromPlayerPrefs.end(), "С диска"),
+            list->roomsFromPlayerPrefs.end());
+  EXPECT_EQ(std::find(list->roomsFromPlayerPrefs.begin(), list->roomsFromPlayerPrefs.end(), "Только план"),
+            list->roomsFromPlayerPrefs.end());
 }
 
 TEST_F(Saver, PickedFilesAreRegisteredByName) {

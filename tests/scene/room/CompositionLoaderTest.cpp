@@ -124,6 +124,34 @@ TEST_F(Compositions, SavedCompositionsAreStoredWithTheirIconAndOnlyTheyAreDelete
   EXPECT_FALSE(Settings::HasKey(store.GetCorrectNameICON("kitchen-object мой")));
 }
 
+TEST_F(Compositions, ASavedCompositionIsDeletedByItsPlaceInTheSavedList) {
+  ComplexObject* co = Kitchen();
+  item.compositions = {Entry("Кухня Тест каталог", Arrangement({1}), false, false)};
+  co->InitComposition(&item.compositions);
+  co->AttachRoomObject(Box(Vector3(2, 0.5f, 2)), false);
+  CompositionLoader* loader = co->GetCompositionLoader();
+  // The list the index counts in is the one loading by index reads: saved names holding the set's.
+  loader->SaveToPlayersPrefsComposition("Кухня Тест первая");
+  loader->SaveToPlayersPrefsComposition("Кухня Тест вторая");
+  PlayersPrefsJSONSaver& store = CompositionLoader::ComplexObjectsSaver();
+  const std::vector<std::string> saved = loader->GetSavedCompositionsNames(loader->GetName()).value();
+  ASSERT_EQ(saved.size(), 2u);
+
+  for (int outside : {-1, 2, 100}) {
+    SCOPED_TRACE(outside);
+    loader->DeleteCompоsition(outside);
+    EXPECT_TRUE(store.HaveProjectWithName(saved[0]));
+    EXPECT_TRUE(store.HaveProjectWithName(saved[1]));
+  }
+  loader->DeleteCompоsition(1);
+  EXPECT_TRUE(store.HaveProjectWithName(saved[0]));
+  EXPECT_FALSE(store.HaveProjectWithName(saved[1]));
+  EXPECT_EQ(loader->GetSavedCompositionsNames(loader->GetName()), (std::vector<std::string>{saved[0]}));
+  loader->DeleteCompоsition(0);
+  EXPECT_FALSE(store.HaveProjectWithName(saved[0]));
+  EXPECT_EQ(loader->m_compositions.size(), 1u);  // the catalog entry stays listed
+}
+
 TEST_F(Compositions, RemovingAModuleOfAStaticSetDestroysTheOthersOnce) {
   ComplexObject* co = Kitchen();
   item.compositions = {Entry("Набор", Arrangement({1, 2, 3}), true, true)};
