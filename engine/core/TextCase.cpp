@@ -17,6 +17,14 @@ std::string LowerWithIcu(std::string_view text) {
   return out;
 }
 
+// White space below U+0080: U+0009..U+000D and the blank.
+bool IsAsciiWhiteSpace(uint8_t c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
+// Whether a character led by this byte may be white space: every white space character above
+// U+007F (U+0085, U+00A0, U+1680, U+2000..U+200A, U+2028, U+2029, U+202F, U+205F, U+3000) starts
+// with one of these bytes; bytes below 0x80 are told by IsAsciiWhiteSpace.
+bool MayLeadWhiteSpace(uint8_t c) { return c == 0xC2 || c == 0xE1 || c == 0xE2 || c == 0xE3; }
+
 }  // namespace
 
 std::string ToLower(std::string_view text) {
@@ -26,29 +34,39 @@ std::string ToLower(std::string_view text) {
 }
 
 void ToLower(std::string_view text, std::string& out) {
-  out.resize(text.size());
-  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
+  out.resize(n);
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
   for (std::size_t i = 0; i < n;) {
-    unsigned char c = in[i];
+    const unsigned char c = in[i];
     if (c < 0x80) {
-      out[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      o[i] = static_cast<unsigned char>(c + (static_cast<unsigned>(c - 'A') < 26u ? 32 : 0));
       ++i;
       continue;
     }
-    // Two-byte sequences of U+0400..U+04FF: lead 0xD0..0xD3.
-    if ((c == 0xD0 || c == 0xD1) && i + 1 < n && (in[i + 1] & 0xC0) == 0x80) {
-      unsigned cp = ((c & 0x1Fu) << 6) | (in[i + 1] & 0x3Fu);
-      if (cp >= 0x0410 && cp <= 0x042F) {
-        cp += 0x20;
-      } else if (cp >= 0x0400 && cp <= 0x040F) {
-        cp += 0x50;
-      } else if (cp < 0x0430 || cp > 0x045F) {
-        out = LowerWithIcu(text);
-        return;
+    // Cyrillic U+0400..U+045F, two bytes led by 0xD0 or 0xD1; anything else goes to ICU.
+    const unsigned char d = i + 1 < n ? in[i + 1] : 0;
+    if (c == 0xD0 && d >= 0x80 && d <= 0xBF) {
+      if (d >= 0xB0) {  // а..п
+        o[i] = c;
+        o[i + 1] = d;
+      } else if (d >= 0xA0) {  // Р..Я to р..я (U+0440..U+044F)
+        o[i] = 0xD1;
+        o[i + 1] = static_cast<unsigned char>(d - 0x20);
+      } else if (d >= 0x90) {  // А..П to а..п
+        o[i] = 0xD0;
+        o[i + 1] = static_cast<unsigned char>(d + 0x20);
+      } else {  // Ѐ..Џ to ѐ..џ (U+0450..U+045F)
+        o[i] = 0xD1;
+        o[i + 1] = static_cast<unsigned char>(d + 0x10);
       }
-      out[i] = static_cast<char>(0xC0 | (cp >> 6));
-      out[i + 1] = static_cast<char>(0x80 | (cp & 0x3F));
+      i += 2;
+      continue;
+    }
+    if (c == 0xD1 && d >= 0x80 && d <= 0x9F) {  // р..я, ѐ..џ
+      o[i] = c;
+      o[i + 1] = d;
       i += 2;
       continue;
     }
@@ -62,6 +80,11 @@ std::string_view Trim(std::string_view text) {
   const int32_t length = static_cast<int32_t>(text.size());
   int32_t begin = 0;
   while (begin < length) {
+    if (const uint8_t c = s[begin]; c < 0x80 || !MayLeadWhiteSpace(c)) {
+      if (!IsAsciiWhiteSpace(c)) break;
+      ++begin;
+      continue;
+    }
     int32_t next = begin;
     UChar32 cp;
     U8_NEXT(s, next, length, cp);
@@ -70,6 +93,15 @@ std::string_view Trim(std::string_view text) {
   }
   int32_t end = length;
   while (end > begin) {
+    if (const uint8_t c = s[end - 1]; c < 0x80) {
+      if (!IsAsciiWhiteSpace(c)) break;
+      --end;
+      continue;
+    }
+    // The lead byte of the last character decides whether it may be white space at all.
+    int32_t lead = end - 1;
+    while (lead > begin && (s[lead] & 0xC0) == 0x80) --lead;
+    if (!MayLeadWhiteSpace(s[lead])) break;
     int32_t prev = end;
     UChar32 cp;
     U8_PREV(s, begin, prev, cp);

@@ -1,6 +1,7 @@
 #include "renders/orders/OctaneRenderBaseController.h"
 
 #include <exception>
+#include <map>
 #include <vector>
 
 #include "core/projects/OpenUrl.h"
@@ -8,8 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "net/AuthorizationController.h"
 #include "net/HttpConfigController.h"
+#include "net/UserDataController.h"
+#include "net/UserProfileManager.h"
+#include "ui/toolkit/PopupPanel.h"
+#include "ui/toolkit/SmallLoader.h"
 #include "views/Screenshot.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
@@ -72,6 +78,77 @@ std::string OctaneRenderBaseController::SetStatus() {
 }
 
 void OctaneRenderBaseController::OpenAdminPanel() { OpenUrl::Open(HttpConfigController::AdminPanelWallet()); }
+
+void OctaneRenderBaseController::OrderAlert(const std::string& body, const std::string& title, bool cancel,
+                                            const std::string& affirmative, std::function<void()> action,
+                                            const std::string& dismissive, std::function<void()> onDismiss) {
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::ShowAlert(
+      body, affirmative, std::move(action), title, "",
+      dismissive.empty() && cancel ? std::string("Отмена") : dismissive, std::move(onDismiss));
+  if (!alert) return;
+  if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(cancel);
+}
+
+void OctaneRenderBaseController::ConnectionAlert() { OrderAlert("Ошибка подключения к серверу", "Ошибка", false); }
+
+void OctaneRenderBaseController::UpdateBalance() {
+  if (UserProfileManager* profiles = UserProfileManager::Instance()) profiles->LoadBalance();
+}
+
+OctaneRenderBaseController::LoaderShown::LoaderShown() { SmallLoader::Show(); }
+OctaneRenderBaseController::LoaderShown::~LoaderShown() { SmallLoader::Hide(); }
+
+void OctaneRenderBaseController::AddUserFields(HttpFormFields& form, std::initializer_list<const char*> keys) {
+  const std::optional<std::map<std::string, std::string>> user = UserDataController::GetUserDataForRender();
+  for (const char* key : keys) {
+    const auto value = user ? user->find(key) : std::map<std::string, std::string>::const_iterator();
+    SetFormField(form, key, user && value != user->end() ? value->second : std::string());
+  }
+}
+
+void OctaneRenderBaseController::AddOrderHeaders(HttpFormFields& form) {
+  SetFormField(form, "Content-Type", "application/x-www-form-urlencoded");
+  SetFormField(form, "Accept", "application/json");
+  SetFormField(form, "Authorization ", "Bearer " + UserDataController::GetJwtTokenOrEmpty());
+}
+
+void OctaneRenderBaseController::AnswerOrderStatus(int status, const std::string& renderId,
+                                                   const OrderStatusTexts& texts) {
+  const engine::Handle<OctaneRenderBaseController> self(this);
+  switch (status) {
+    case 0:
+      OrderAlert("Рендер недоступен для данного пользователя", "Ошибка рендера", false);
+      break;
+    case 1:
+      if (UserData* holder = UserData::Inst()) holder->RequestRenderId = renderId;
+      if (_currentRenderServer && _currentRenderServer->supportOnlineConnection != 1) {
+        OrderAlert("Рендер поставлен в очередь", "Рендер обрабатывается", false);
+        SetStatus();
+      } else {
+        engine::ui::DialogManager::ShowToast("Начинаем подготовку рендера");
+        UpdateBalance();
+      }
+      break;
+    case 2:
+      OrderAlert("Рендер поставлен в очередь", "Рендер обрабатывается", false);
+      SetStatus();
+      ReloadOrderList();
+      UpdateBalance();
+      break;
+    case 3:
+      OrderAlert(texts.limitBody, texts.limitTitle, true, "Добавить", [self] {
+        if (self.Exists()) self->OpenAdminPanel();
+      });
+      break;
+    case 4:
+      OrderAlert(texts.balanceBody, "Недостаточный баланс", false, "Пополнить", [self] {
+        if (self.Exists()) self->OpenAdminPanel();
+      });
+      break;
+    default:
+      break;
+  }
+}
 
 bool OctaneRenderBaseController::SavePictureToGallery(engine::Texture2D* picture) {
   if (!picture) return false;

@@ -1,9 +1,11 @@
 #pragma once
 // OctaneRenderBaseController: what the render and panorama order controllers share: the choice of
-// the render server for this platform, the status line's date text, the login window and the
-// wallet page. Lifecycle: OnCreate finds the socket settings; OnStart follows the login
+// the render server for this platform, the status line's date text, the login window, the wallet
+// page, the order's alerts and loader, and the answer to an order's reply status. Lifecycle: OnCreate finds the socket settings; OnStart follows the login
 // controller's OnAuthorized (left again in OnDestroy).
 
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -41,6 +43,26 @@ class OctaneRenderBaseController : public engine::Component {
   // encoder does not take is copied to ARGB32 first, keeping its name. False when nothing is saved.
   static bool SavePictureToGallery(engine::Texture2D* picture);
 
+  // An alert with or without its cancel button («Отмена», which only closes it); `action` runs on
+  // the affirmative button. A `dismissive` button, when given, stands in the cancel button's place
+  // and runs `onDismiss`.
+  static void OrderAlert(const std::string& body, const std::string& title, bool cancel,
+                         const std::string& affirmative = "OK", std::function<void()> action = {},
+                         const std::string& dismissive = "", std::function<void()> onDismiss = {});
+  // «Ошибка подключения к серверу».
+  static void ConnectionAlert();
+  // Asks the profiles for the user's balance again.
+  static void UpdateBalance();
+
+  // Shows the small loader for a request and hides it again however the request ends (the task may
+  // also be stopped with its host).
+  struct LoaderShown {
+    LoaderShown();
+    ~LoaderShown();
+    LoaderShown(const LoaderShown&) = delete;
+    LoaderShown& operator=(const LoaderShown&) = delete;
+  };
+
  protected:
   void OnCreate() override;
   void OnStart() override;
@@ -48,6 +70,25 @@ class OctaneRenderBaseController : public engine::Component {
   // The server for this platform, else the first "windows" one, else the first; an empty or
   // unreadable list keeps the previous choice (and is logged).
   void ChooseRenderServer(const std::string& json);
+
+  // The logged-in user's values of `keys` as form fields (empty without a user or a value).
+  static void AddUserFields(HttpFormFields& form, std::initializer_list<const char*> keys);
+  // The content type, accept and bearer fields that close an order form.
+  static void AddOrderHeaders(HttpFormFields& form);
+
+  // The words of an order's answers that name what was ordered.
+  struct OrderStatusTexts {
+    const char* limitBody;    // status 3, the slots used up
+    const char* limitTitle;
+    const char* balanceBody;  // status 4, the balance too low
+  };
+  // Answers the status of an order's reply: 0 refused; 1 started (its id kept for the status
+  // line; queued instead on a server without online connection); 2 queued, the user's list asked
+  // again; 3 the slots used up, 4 the balance too low, each offering the wallet page. Any other
+  // status changes nothing.
+  void AnswerOrderStatus(int status, const std::string& renderId, const OrderStatusTexts& texts);
+  // The user's list of what this controller orders, asked again after a queued order.
+  virtual void ReloadOrderList() {}
 
  private:
   bool subscribed_ = false;

@@ -20,35 +20,12 @@
 #include "renders/orders/ProductService.h"
 #include "renders/orders/RenderProjectText.h"
 #include "renders/ui/RenderCameraSettings.h"
-#include "ui/toolkit/PopupPanel.h"
-#include "ui/toolkit/SmallLoader.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
 
 namespace {
 
 using engine::ui::DialogManager;
-
-// An alert with or without its cancel button («Отмена», which only closes it); `action` runs on the
-// affirmative button.
-void Alert(const std::string& body, const std::string& title, bool cancel, const std::string& affirmative = "OK",
-           std::function<void()> action = {}) {
-  engine::ui::DialogAlert* alert =
-      DialogManager::ShowAlert(body, affirmative, std::move(action), title, "", cancel ? "Отмена" : "");
-  if (!alert) return;
-  if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(cancel);
-}
-
-void ConnectionAlert() { Alert("Ошибка подключения к серверу", "Ошибка", false); }
-
-// Shows the small loader for a request and hides it again however the request ends (the task may
-// also be stopped with its host).
-struct LoaderShown {
-  LoaderShown() { SmallLoader::Show(); }
-  ~LoaderShown() { SmallLoader::Hide(); }
-  LoaderShown(const LoaderShown&) = delete;
-  LoaderShown& operator=(const LoaderShown&) = delete;
-};
 
 }  // namespace
 
@@ -210,11 +187,11 @@ void OctaneRenderController::MakeAutoRender(int quality, const std::string& reso
     const int balance = profiles ? profiles->GetUserTotalBalance() : 0;
     if (products && balance < products->GetMinRenderPrice(ProductSystem::ProductCategory::RENDER)) {
       const engine::Handle<OctaneRenderController> self(this);
-      Alert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
+      OrderAlert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
         if (self.Exists()) self->OpenAdminPanel();
       });
     } else {
-      Alert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
+      OrderAlert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
     }
     return;
   }
@@ -241,7 +218,7 @@ bool OctaneRenderController::CheckLocalTextures() {
   std::string list;
   for (const auto& [key, container] : local) list += key + ", ";
   const engine::Handle<OctaneRenderController> self(this);
-  Alert("Следующие локальные текстуры не попадут в рендер (замените их на облачные): " + list, "", true, "Продолжить",
+  OrderAlert("Следующие локальные текстуры не попадут в рендер (замените их на облачные): " + list, "", true, "Продолжить",
         [self] {
           if (self.Exists()) self->ForceMakeRender();
         });
@@ -250,7 +227,7 @@ bool OctaneRenderController::CheckLocalTextures() {
 
 void OctaneRenderController::ShowLoginAlert() {
   const engine::Handle<OctaneRenderController> self(this);
-  Alert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?", "Необходима авторизация",
+  OrderAlert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?", "Необходима авторизация",
         true, "Авторизация", [self] {
           if (self.Exists()) self->OpenAuthorizationWindow();
         });
@@ -309,32 +286,17 @@ engine::Task OctaneRenderController::CheckPermissionForRender() {
   if (AutoIntensity* light = AutoIntensity::inst(); light && _renderData.Exists())
     _renderData->SetLightAsDefault(light->LightWasUpdated);
 
-  HttpFormFields form;
-  const std::optional<std::map<std::string, std::string>> user = UserDataController::GetUserDataForRender();
-  for (const char* key : {"token", "user_id", "companyName"}) {
-    const auto value = user ? user->find(key) : std::map<std::string, std::string>::const_iterator();
-    SetFormField(form, key, user && value != user->end() ? value->second : std::string());
-  }
   std::string projectJson;
   try {
     projectJson = _mgr->SerializeToJson(false);
   } catch (const std::exception& e) {
     // Nothing is sent without the project; the user is told instead of waiting for a render.
     engine::Log::Error(std::string("The project cannot be written for the render: ") + e.what());
-    Alert("Не удалось подготовить проект для рендера", "Ошибка рендера", false);
+    OrderAlert("Не удалось подготовить проект для рендера", "Ошибка рендера", false);
     UnlockRender();
     co_return;
   }
-  SetFormField(form, "project_json", RenderProjectText::FromProjectJson(projectJson));
-  const OctaneRenderData* data = _renderData.Get();
-  SetFormField(form, "quality", std::to_string(data ? data->RenderQuality() : 0));
-  SetFormField(form, "resolution", data ? data->RenderResolution() : std::string());
-  const CatalogLoader* loader = CatalogLoader::Instance();
-  SetFormField(form, "company", loader ? loader->GetCompanyName() : std::string());
-  SetFormField(form, "custom_parameter", data ? data->GetDataJson() : std::string());
-  SetFormField(form, "Content-Type", "application/x-www-form-urlencoded");
-  SetFormField(form, "Accept", "application/json");
-  SetFormField(form, "Authorization ", "Bearer " + UserDataController::GetJwtTokenOrEmpty());
+  HttpFormFields form = MakeOrderForm(projectJson);
 
   const LoaderShown shown;
   co_await http->PostFormRequest(
@@ -347,52 +309,31 @@ engine::Task OctaneRenderController::CheckPermissionForRender() {
       });
 }
 
+HttpFormFields OctaneRenderController::MakeOrderForm(const std::string& projectJson) const {
+  HttpFormFields form;
+  AddUserFields(form, {"token", "user_id", "companyName"});
+  SetFormField(form, "project_json", RenderProjectText::FromProjectJson(projectJson));
+  const OctaneRenderData* data = _renderData.Get();
+  SetFormField(form, "quality", std::to_string(data ? data->RenderQuality() : 0));
+  SetFormField(form, "resolution", data ? data->RenderResolution() : std::string());
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  SetFormField(form, "company", loader ? loader->GetCompanyName() : std::string());
+  SetFormField(form, "custom_parameter", data ? data->GetDataJson() : std::string());
+  AddOrderHeaders(form);
+  return form;
+}
+
 void OctaneRenderController::OnPermissionResult(const HttpResult& httpResult) {
   try {
     engine::Log::Info(httpResult.text);
     const auto result = engine::JsonUtility::FromJson<RenderPermissionResult>(httpResult.text);
     const int status = _testRenderServer ? 1 : result.status;
-    switch (status) {
-      case 0:
-        Alert("Рендер недоступен для данного пользователя", "Ошибка рендера", false);
-        break;
-      case 1:
-        if (UserData* holder = UserData::Inst()) holder->RequestRenderId = result.renderId;
-        if (_currentRenderServer && _currentRenderServer->supportOnlineConnection != 1) {
-          Alert("Рендер поставлен в очередь", "Рендер обрабатывается", false);
-          SetStatus();
-        } else {
-          DialogManager::ShowToast("Начинаем подготовку рендера");
-          UpdateBalance();
-        }
-        break;
-      case 2:
-        Alert("Рендер поставлен в очередь", "Рендер обрабатывается", false);
-        SetStatus();
-        GetRenderesList();
-        UpdateBalance();
-        break;
-      case 3: {
-        const engine::Handle<OctaneRenderController> self(this);
-        Alert("Удалите любой рендер или добавьте количество слотов для рендеров в личном кабинете",
-              "Превышен лимит рендеров", true, "Добавить", [self] {
-                if (self.Exists()) self->GoToWallet();
-              });
-        break;
-      }
-      case 4: {
-        const engine::Handle<OctaneRenderController> self(this);
-        Alert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
-          if (self.Exists()) self->OpenAdminPanel();
-        });
-        break;
-      }
-      default:
-        break;
-    }
+    AnswerOrderStatus(status, result.renderId,
+                      {"Удалите любой рендер или добавьте количество слотов для рендеров в личном кабинете",
+                       "Превышен лимит рендеров", "Пополните баланс, чтобы сделать рендер"});
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Error request from server ") + e.what());
-    Alert("Произошла ошибка на сервере. Попробуйте позднее", "Ошибка", false);
+    OrderAlert("Произошла ошибка на сервере. Попробуйте позднее", "Ошибка", false);
   }
 }
 
@@ -428,10 +369,6 @@ void OctaneRenderController::UnlockRender() {
 engine::Task OctaneRenderController::MakeRequesCoroutine() {
   co_await engine::NextFrame();
   MakeRender();
-}
-
-void OctaneRenderController::UpdateBalance() {
-  if (UserProfileManager* profiles = UserProfileManager::Instance()) profiles->LoadBalance();
 }
 
 std::string OctaneRenderController::SetStatus() {

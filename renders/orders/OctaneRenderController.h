@@ -54,12 +54,12 @@ class OctaneRenderController : public OctaneRenderBaseController, public IRender
   void MakeRender() {}
   engine::Task MakeRequesCoroutine();
   void GetServerRendersList();
-  void UpdateBalance();
   void GoToWallet() { OpenAdminPanel(); }
   std::string SetStatus() override;
   void OnAuthorize(bool authorized) override;
   // The user's renders (a login is needed) and the company's template renders.
   void GetRenderesList() override;
+  void ReloadOrderList() override { GetRenderesList(); }
   void UpdateRenderList();
   void GetTemplatesRenderesList() override;
   void OpenOctaneRenderViewer();
@@ -102,6 +102,10 @@ class OctaneRenderController : public OctaneRenderBaseController, public IRender
   void OnConfirmDeleteRender(const std::string& id);
   void OnRenderDeleted(const std::string& text);
   void OnRenderDeleteError(const std::string& text);
+
+  // The order form of the plan's JSON text: the user's fields, the project text, the choice, the
+  // company and the headers.
+  HttpFormFields MakeOrderForm(const std::string& projectJson) const;
 
   // The reply of an order (every reply that arrived) and a service that could not be reached.
   void OnPermissionResult(const HttpResult& httpResult);

@@ -17,8 +17,6 @@
 #include "net/UserDataController.h"
 #include "plan/PlanManager.h"
 #include "renders/orders/OctaneRenderController.h"
-#include "ui/toolkit/PopupPanel.h"
-#include "ui/toolkit/SmallLoader.h"
 #include "views/Screenshot.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
@@ -26,23 +24,6 @@ namespace DuduverudIzeriv::OctaneNetwork {
 namespace {
 
 using engine::ui::DialogManager;
-
-// `dismissive` (when not empty) runs `onDismiss`; the cancel button only closes the alert.
-void ListAlert(const std::string& body, const std::string& title, bool cancel, const std::string& affirmative,
-           std::function<void()> action, const std::string& dismissive = "", std::function<void()> onDismiss = {}) {
-  engine::ui::DialogAlert* alert =
-      DialogManager::ShowAlert(body, affirmative, std::move(action), title, "",
-                               dismissive.empty() && cancel ? std::string("Отмена") : dismissive, std::move(onDismiss));
-  if (!alert) return;
-  if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(cancel);
-}
-
-struct ListLoaderShown {
-  ListLoaderShown() { SmallLoader::Show(); }
-  ~ListLoaderShown() { SmallLoader::Hide(); }
-  ListLoaderShown(const ListLoaderShown&) = delete;
-  ListLoaderShown& operator=(const ListLoaderShown&) = delete;
-};
 
 // An id is sent only as one plain path segment: one holding a separator, a query, a fragment or a
 // parent step sends nothing.
@@ -96,7 +77,7 @@ engine::Task OctaneRenderController::GetRenderesListCoroutine(
     std::string url, void (OctaneRenderController::*onListRecieved)(const std::string&), bool needAuthorization) {
   const engine::Handle<OctaneRenderController> self(this);
   if (needAuthorization && !UserDataController::IsInited()) {
-    ListAlert("Необходимо авторизоваться для того, чтобы получить список ваших рендеров. Авторизоваться сейчас?",
+    OrderAlert("Необходимо авторизоваться для того, чтобы получить список ваших рендеров. Авторизоваться сейчас?",
           "Необходима авторизация", false, "Авторизация",
           [self] {
             if (self.Exists()) self->OpenAuthorizationWindow();
@@ -108,7 +89,7 @@ engine::Task OctaneRenderController::GetRenderesListCoroutine(
     co_return;
   }
   if (!SecureAddress(url)) co_return;
-  const ListLoaderShown shown;
+  const LoaderShown shown;
   HttpResponseCallback onSuccess = [self, onListRecieved](const HttpResponse& response) {
     if (self.Exists()) (self.Get()->*onListRecieved)(response.text);
   };
@@ -145,7 +126,7 @@ void OctaneRenderController::OnRendersTemplatesListResult(const std::string& tex
 }
 
 void OctaneRenderController::OnRendersListError(const HttpResult& result) {
-  if (result.responseCode == 403) ListAlert("Подтвердите свой email", "Аккаунт не активирован", true, "OK", {});
+  if (result.responseCode == 403) OrderAlert("Подтвердите свой email", "Аккаунт не активирован", true, "OK", {});
   engine::Log::Error(std::to_string(result.responseCode) + " / " + result.error);
 }
 
@@ -257,7 +238,7 @@ void OctaneRenderController::OpenRenderProject(const std::string& renderId) {
 
 void OctaneRenderController::OnDeleteRender(const std::string& id) {
   const engine::Handle<OctaneRenderController> self(this);
-  ListAlert("Рендер будет полностью удален", "Удаление рендера", false, "Да",
+  OrderAlert("Рендер будет полностью удален", "Удаление рендера", false, "Да",
         [self, id] {
           if (self.Exists()) self->OnConfirmDeleteRender(id);
         },
@@ -271,7 +252,7 @@ engine::Task OctaneRenderController::DeleteRender(std::string id) {
   const std::string url = HttpConfigController::RenderUrl(id);
   if (!SecureAddress(url)) co_return;
   const engine::Handle<OctaneRenderController> self(this);
-  const ListLoaderShown shown;
+  const LoaderShown shown;
   std::function<void(const std::string&)> onSuccess = [self](const std::string& text) {
     if (self.Exists()) self->OnRenderDeleted(text);
   };

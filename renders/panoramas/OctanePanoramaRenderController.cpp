@@ -30,8 +30,6 @@
 #include "renders/panoramas/Panorama.h"
 #include "renders/panoramas/PanoramaManager.h"
 #include "renders/ui/RenderCameraSettings.h"
-#include "ui/toolkit/PopupPanel.h"
-#include "ui/toolkit/SmallLoader.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
 
@@ -40,26 +38,6 @@ namespace {
 using engine::ui::DialogManager;
 using PanoramaSystem::Panorama;
 using PanoramaSystem::PanoramaResultEntry;
-
-// `dismissive` (when not empty) runs `onDismiss`; the cancel button («Отмена») only closes it.
-void PanoramaAlert(const std::string& body, const std::string& title, bool cancel, const std::string& affirmative = "OK",
-                   std::function<void()> action = {}, const std::string& dismissive = "",
-                   std::function<void()> onDismiss = {}) {
-  engine::ui::DialogAlert* alert =
-      DialogManager::ShowAlert(body, affirmative, std::move(action), title, "",
-                               dismissive.empty() && cancel ? std::string("Отмена") : dismissive, std::move(onDismiss));
-  if (!alert) return;
-  if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(cancel);
-}
-
-void PanoramaConnectionAlert() { PanoramaAlert("Ошибка подключения к серверу", "Ошибка", false); }
-
-struct PanoramaLoaderShown {
-  PanoramaLoaderShown() { SmallLoader::Show(); }
-  ~PanoramaLoaderShown() { SmallLoader::Hide(); }
-  PanoramaLoaderShown(const PanoramaLoaderShown&) = delete;
-  PanoramaLoaderShown& operator=(const PanoramaLoaderShown&) = delete;
-};
 
 // The login token goes to https addresses only.
 bool SecurePanoramaAddress(const std::string& url) {
@@ -169,10 +147,6 @@ void OctanePanoramaRenderController::OnAuthorize(bool /*authorized*/) {
   if (fastRenderPanel.Exists() && fastRenderPanel->GetSceneObject().ActiveInHierarchy()) SetFastRender();
 }
 
-void OctanePanoramaRenderController::UpdateBalance() {
-  if (UserProfileManager* profiles = UserProfileManager::Instance()) profiles->LoadBalance();
-}
-
 void OctanePanoramaRenderController::OnUpdate() {
   const PanoramaSystem::PanoramaManager* scenePanoramas = PanoramaSystem::PanoramaManager::Instance();
   const OctanePanoramaView* panel = view.Get();
@@ -223,7 +197,7 @@ bool OctanePanoramaRenderController::CheckLocalTextures() {
   std::string list;
   for (const auto& [key, container] : local) list += key + ", ";
   const engine::Handle<OctanePanoramaRenderController> self(this);
-  PanoramaAlert("Следующие локальные текстуры не попадут в панораму (замените их на облачные): " + list, "", true,
+  OrderAlert("Следующие локальные текстуры не попадут в панораму (замените их на облачные): " + list, "", true,
                 "Продолжить", [self] {
                   if (self.Exists()) self->ForceMakeRender();
                 });
@@ -232,7 +206,7 @@ bool OctanePanoramaRenderController::CheckLocalTextures() {
 
 void OctanePanoramaRenderController::ShowLoginAlert() {
   const engine::Handle<OctanePanoramaRenderController> self(this);
-  PanoramaAlert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?",
+  OrderAlert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?",
                 "Необходима авторизация", true, "Авторизация", [self] {
                   if (self.Exists()) self->OpenAuthorizationWindow();
                 });
@@ -268,7 +242,7 @@ engine::Task OctanePanoramaRenderController::CheckPermissionForRender(engine::Ha
   if (!SecurePanoramaAddress(url) || !http || !_mgr.Exists()) {
     if (!http || !_mgr.Exists()) engine::Log::Error("No HTTP manager or plan for the panorama order");
     if (pan.Exists()) pan->DeletePanorama();
-    PanoramaConnectionAlert();
+    ConnectionAlert();
     co_return;
   }
   std::string projectJson;
@@ -277,21 +251,33 @@ engine::Task OctanePanoramaRenderController::CheckPermissionForRender(engine::Ha
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("The project cannot be written for the panorama: ") + e.what());
     if (pan.Exists()) pan->DeletePanorama();
-    PanoramaAlert("Не удалось подготовить проект для рендера", "Ошибка рендера", false);
+    OrderAlert("Не удалось подготовить проект для рендера", "Ошибка рендера", false);
     co_return;
   }
+  _useRoomCenterPosition = view.Exists() && view->IsUseRoomPosition();
+  HttpFormFields form = MakeOrderForm(projectJson, _mgr->GetCurrentProjectName(),
+                                      pan.Exists() ? pan->GetTransform().GetPosition() : engine::Vector3{});
+
+  if (pan.Exists()) pan->SetRenderProcessFlag(true);
+  const LoaderShown shown;
+  HttpCallback onAnswer = [self, pan](const HttpResult& result) {
+    if (self.Exists()) self->OnPermissionResult(result, pan.Get());
+  };
+  HttpCallback onFailure = [self, pan](const HttpResult& result) {
+    if (self.Exists()) self->OnPermissionResultError(result, pan.Get());
+  };
+  co_await http->PostFormRequest(url, std::move(form), std::move(onAnswer), std::move(onFailure));
+}
+
+HttpFormFields OctanePanoramaRenderController::MakeOrderForm(const std::string& projectJson,
+                                                             const std::string& projectName,
+                                                             const engine::Vector3& markerPosition) const {
   HttpFormFields form;
-  const std::optional<std::map<std::string, std::string>> user = UserDataController::GetUserDataForRender();
-  for (const char* key : {"token", "user_id"}) {
-    const auto value = user ? user->find(key) : std::map<std::string, std::string>::const_iterator();
-    SetFormField(form, key, user && value != user->end() ? value->second : std::string());
-  }
-  SetFormField(form, "project_name", _mgr->GetCurrentProjectName());
+  AddUserFields(form, {"token", "user_id"});
+  SetFormField(form, "project_name", projectName);
   SetFormField(form, "user_id", UserDataController::UserID());
   SetFormField(form, "company", PanoramaCompanyName());
   SetFormField(form, "project_json", RenderProjectText::FromProjectJson(projectJson));
-
-  _useRoomCenterPosition = view.Exists() && view->IsUseRoomPosition();
   PanoramaWebParams params;
   if (_fastPanoramaSettings) {
     params.resolution = _fastPanoramaSettings->resolution;
@@ -302,28 +288,17 @@ engine::Task OctanePanoramaRenderController::CheckPermissionForRender(engine::Ha
   }
   const AutoIntensity* light = AutoIntensity::inst();
   params.SetLightAsDefault(light && light->LightWasUpdated);
-  params.camPos = GetCameraPosition(pan.Exists() ? pan->GetTransform().GetPosition() : engine::Vector3{});
+  params.camPos = GetCameraPosition(markerPosition);
   SetFormField(form, "custom_parameter", engine::JsonUtility::ToJson(params));
-  SetFormField(form, "Content-Type", "application/x-www-form-urlencoded");
-  SetFormField(form, "Accept", "application/json");
-  SetFormField(form, "Authorization ", "Bearer " + UserDataController::GetJwtTokenOrEmpty());
-
-  if (pan.Exists()) pan->SetRenderProcessFlag(true);
-  const PanoramaLoaderShown shown;
-  HttpCallback onAnswer = [self, pan](const HttpResult& result) {
-    if (self.Exists()) self->OnPermissionResult(result, pan.Get());
-  };
-  HttpCallback onFailure = [self, pan](const HttpResult& result) {
-    if (self.Exists()) self->OnPermissionResultError(result, pan.Get());
-  };
-  co_await http->PostFormRequest(url, std::move(form), std::move(onAnswer), std::move(onFailure));
+  AddOrderHeaders(form);
+  return form;
 }
 
 void OctanePanoramaRenderController::OnPermissionResult(const HttpResult& result, Panorama* pan) {
   if (pan) pan->SetRenderProcessFlag(false);
   // Error statuses of the service arrive here too: a refused account is told, not read as a reply.
   if (result.responseCode == 403) {
-    PanoramaAlert("Подтвердите свой email", "Аккаунт не активирован", false);
+    OrderAlert("Подтвердите свой email", "Аккаунт не активирован", false);
     engine::Log::Error("The panorama order was refused (403): " + result.text);
     if (pan) pan->DeletePanorama();
     return;
@@ -332,44 +307,12 @@ void OctanePanoramaRenderController::OnPermissionResult(const HttpResult& result
     const auto reply = engine::JsonUtility::FromJson<RenderPermissionResult>(result.text);
     engine::Log::Info("status = " + std::to_string(reply.status));
     const int status = _testRenderServer ? 2 : reply.status;
-    const engine::Handle<OctanePanoramaRenderController> self(this);
-    switch (status) {
-      case 0:
-        PanoramaAlert("Рендер недоступен для данного пользователя", "Ошибка рендера", false);
-        break;
-      case 1:
-        if (UserData* holder = UserData::Inst()) holder->RequestRenderId = reply.renderId;
-        if (_currentRenderServer && _currentRenderServer->supportOnlineConnection != 1) {
-          PanoramaAlert("Рендер поставлен в очередь", "Рендер обрабатывается", false);
-          SetStatus();
-        } else {
-          DialogManager::ShowToast("Начинаем подготовку рендера");
-          UpdateBalance();
-        }
-        break;
-      case 2:
-        PanoramaAlert("Рендер поставлен в очередь", "Рендер обрабатывается", false);
-        SetStatus();
-        GetRenderesList();
-        UpdateBalance();
-        break;
-      case 3:
-        PanoramaAlert("Удалите любую панораму или добавьте количество слотов для панорам в личном кабинете",
-                      "Превышен лимит панорам", true, "Добавить", [self] {
-                        if (self.Exists()) self->OpenAdminPanel();
-                      });
-        break;
-      case 4:
-        PanoramaAlert("Пополните баланс, чтобы сделать панораму", "Недостаточный баланс", false, "Пополнить", [self] {
-          if (self.Exists()) self->OpenAdminPanel();
-        });
-        break;
-      default:
-        break;
-    }
+    AnswerOrderStatus(status, reply.renderId,
+                      {"Удалите любую панораму или добавьте количество слотов для панорам в личном кабинете",
+                       "Превышен лимит панорам", "Пополните баланс, чтобы сделать панораму"});
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Error request from server ") + e.what());
-    PanoramaAlert("Произошла ошибка на сервере. Попробуйте позднее", "Ошибка", false);
+    OrderAlert("Произошла ошибка на сервере. Попробуйте позднее", "Ошибка", false);
   }
   // The hidden marker has served its order whatever the answer was.
   if (pan) pan->DeletePanorama();
@@ -378,9 +321,9 @@ void OctanePanoramaRenderController::OnPermissionResult(const HttpResult& result
 void OctanePanoramaRenderController::OnPermissionResultError(const HttpResult& result, Panorama* pan) {
   if (pan) pan->DeletePanorama();
   if (result.responseCode == 403)
-    PanoramaAlert("Подтвердите свой email", "Аккаунт не активирован", false);
+    OrderAlert("Подтвердите свой email", "Аккаунт не активирован", false);
   else
-    PanoramaConnectionAlert();
+    ConnectionAlert();
   engine::Log::Error(result.error);
 }
 
@@ -450,11 +393,11 @@ void OctanePanoramaRenderController::MakeAutoRender(int quality, const std::stri
     const int balance = profiles ? profiles->GetUserTotalBalance() : 0;
     if (products && balance < products->GetMinRenderPrice(ProductSystem::ProductCategory::PANORAMA)) {
       const engine::Handle<OctanePanoramaRenderController> self(this);
-      PanoramaAlert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
+      OrderAlert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
         if (self.Exists()) self->OpenAdminPanel();
       });
     } else {
-      PanoramaAlert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
+      OrderAlert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
     }
     return;
   }
@@ -480,7 +423,7 @@ void OctanePanoramaRenderController::GetPanoramasTempaltesList() {
 engine::Task OctanePanoramaRenderController::GetRenderesListCoroutine() {
   const engine::Handle<OctanePanoramaRenderController> self(this);
   if (!UserDataController::IsInited()) {
-    PanoramaAlert(
+    OrderAlert(
         "Необходимо авторизоваться для того, чтобы получить список ваших панорам. Авторизоваться сейчас?",
         "Необходима авторизация", false, "Авторизация",
         [self] {
@@ -494,7 +437,7 @@ engine::Task OctanePanoramaRenderController::GetRenderesListCoroutine() {
   }
   const std::string url = HttpConfigController::PanoramasUrl() + "/" + engine::PercentEncode(PanoramaCompanyName());
   if (!SecurePanoramaAddress(url)) co_return;
-  const PanoramaLoaderShown shown;
+  const LoaderShown shown;
   HttpResponseCallback onSuccess = [self](const HttpResponse& response) {
     if (self.Exists()) self->OnRendersListResult(ResultOf(response));
   };
@@ -514,7 +457,7 @@ engine::Task OctanePanoramaRenderController::GetCompanyTemplatesPanoramasCorouti
     if (!SecurePanoramaAddress(url)) co_return;
     headers = Http::GetDefaultHeaders(UserDataController::GetJwtTokenOrEmpty());
   }
-  const PanoramaLoaderShown shown;
+  const LoaderShown shown;
   HttpResponseCallback onSuccess = [self](const HttpResponse& response) {
     if (self.Exists()) self->OnPanoramasTemplatesListResult(ResultOf(response));
   };
@@ -543,7 +486,7 @@ void OctanePanoramaRenderController::OnPanoramasTemplatesListResult(const HttpRe
 }
 
 void OctanePanoramaRenderController::OnRendersListError(const HttpResult& result) {
-  if (result.responseCode == 403) PanoramaAlert("Подтвердите свой email", "Аккаунт не активирован", false);
+  if (result.responseCode == 403) OrderAlert("Подтвердите свой email", "Аккаунт не активирован", false);
   engine::Log::Error(result.error);
   onPanoramaListLoadedError.Invoke(result.error);
 }
@@ -559,7 +502,7 @@ engine::Task OctanePanoramaRenderController::DeleteRender(std::string id, std::f
   const std::string url = HttpConfigController::PanoramasUrl() + "/" + engine::PercentEncode(id);
   if (!SecurePanoramaAddress(url)) co_return;
   const engine::Handle<OctanePanoramaRenderController> self(this);
-  const PanoramaLoaderShown shown;
+  const LoaderShown shown;
   // Named before the wait: the callbacks outlive the awaited expression's temporaries.
   std::function<void(const std::string&)> onSuccess = [self, onDeleted = std::move(onDeleted)](const std::string& text) {
     if (!self.Exists()) return;

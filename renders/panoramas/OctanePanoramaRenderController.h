@@ -82,6 +82,7 @@ class OctanePanoramaRenderController : public OctaneRenderBaseController, public
   void ForceMakeRender();
   void ClosePanoramaViewer();
   void GetRenderesList() override;
+  void ReloadOrderList() override { GetRenderesList(); }
   void GetPanoramasTempaltesList() override;
   // `company` and `userId` are not sent. `onDeleted` runs after the service confirmed the delete.
   void OnConfirmDeleteRender(const std::string& id, const std::string& company, const std::string& userId,
@@ -105,6 +106,12 @@ class OctanePanoramaRenderController : public OctaneRenderBaseController, public
   engine::Vector3 GetCameraPosition(const engine::Vector3& worlPosition) const;
   // The custom parameters of the panel's choice.
   void InitPanoramaParams(PanoramaWebParams& data) const;
+
+  // The order form of the plan's JSON text for a marker at `markerPosition`: the user's fields, the
+  // project's name and text, the company, the panorama parameters of the panel's choice (camPos by
+  // GetCameraPosition) and the headers.
+  HttpFormFields MakeOrderForm(const std::string& projectJson, const std::string& projectName,
+                               const engine::Vector3& markerPosition) const;
 
   // Steps reachable for the tests and the panel.
   void OnPermissionResult(const HttpResult& result, PanoramaSystem::Panorama* pan);
@@ -130,7 +137,6 @@ class OctanePanoramaRenderController : public OctaneRenderBaseController, public
  private:
   void OnEnableView();
   void OnUpdateCost();
-  void UpdateBalance();
   bool CheckLocalTextures();
   void ShowLoginAlert();
   engine::Task CheckPermissionForRender(engine::Handle<PanoramaSystem::Panorama> pan);

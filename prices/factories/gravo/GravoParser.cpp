@@ -239,7 +239,8 @@ template <class Row, class Field>
 const Row* FirstBy(const GravoParser::Table<Row>& table, Field field, const std::string& name,
                    const std::unordered_map<std::string, std::size_t>* index) {
   if (!table) return nullptr;
-  const std::string wanted = Norm(name);
+  thread_local std::string wanted;
+  router_kit::NormTo(name, wanted);
   if (index) {
     const auto found = index->find(wanted);
     return found == index->end() || found->second >= table->size() ? nullptr : &table->Entry(found->second).second;
@@ -272,7 +273,9 @@ const ColorPrice* GravoBarCounter::GetPriceByColor(const std::string& color) con
 
 float GravoParser::GetPrice(const std::string& key) const {
   if (!furnituresPrices) return 0.0f;
-  const float* price = furnituresPrices->Find(Norm(key));
+  thread_local std::string wanted;
+  router_kit::NormTo(key, wanted);
+  const float* price = furnituresPrices->Find(wanted);
   return price ? *price : 0.0f;
 }
 

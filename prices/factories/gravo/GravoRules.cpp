@@ -50,7 +50,8 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
   const std::string* carcassColour = router_kit::Find(parts, "Корпус цвет");
   const std::string* colourValue = router_kit::Find(parts, "Цвет");
   const std::string lowerBody = body ? Lower(*body) : std::string();
-  const std::string normBody = body ? Norm(*body) : std::string();
+  // Lower case leaves white space as it is: the normalised body is the lower-cased one trimmed.
+  const std::string normBody = Trim(lowerBody);
   // The code of a module: the body with blanks for hyphens.
   const std::string moduleCode = body ? ReplaceAll(normBody, "-", " ") : std::string();
   const std::string rawSystem = system ? *system : std::string();

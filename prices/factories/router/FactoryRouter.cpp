@@ -4,6 +4,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/FurnitureController.h"
 
@@ -126,8 +127,11 @@ ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amoun
                                              const std::string& color, const std::string& moduleSystem,
                                              ExportModuleType exportModuleType, float size,
                                              const std::string& moduleTag, const std::string& vendorCode) {
-  const std::string key =
-      router_kit::Lower(name + ":" + moduleSystem + ":" + color + ":" + router_kit::DefaultFloatText(size));
+  lineKey_.clear();
+  lineKey_.append(name).append(":").append(moduleSystem).append(":").append(color).append(":");
+  lineKey_ += router_kit::DefaultFloatText(size);
+  engine::TextCase::ToLower(lineKey_, lowerLineKey_);
+  const std::string& key = lowerLineKey_;
   if (ExportModuleData* line = exportModulesData.Find(key)) {
     line->amount += amount;
     line->price += price;

@@ -160,6 +160,9 @@ class FactoryRouter : public ExelReader,
   ExportModuleData* AddOrSumLine(const std::string& name, int amount, float price, const std::string& color,
                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
                                  const std::string& moduleTag, const std::string& vendorCode);
+  // The line key as written and lower-cased, kept between lines so that a line met again makes
+  // no new text.
+  std::string lineKey_, lowerLineKey_;
   std::optional<NotFoundItmesPrice> notFoundModulePrice_;
   engine::Event<const NotFoundItmesPrice&> notFoundedRouter_;
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/utils/UtilsGeometry.h"
@@ -34,6 +35,16 @@ std::size_t WhiteSpaceAt(std::string_view text, std::size_t at) {
   return 0;
 }
 
+// The first `part` in `text` at or after `from` (npos when none; an empty part is found at
+// `from`). The C library's memmem skips ahead on mismatches, where a plain find stops at every
+// byte that equals the part's first: in Cyrillic texts one of two lead bytes starts every letter.
+std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t from = 0) {
+  if (from > text.size()) return std::string_view::npos;
+  if (part.empty()) return from;
+  const void* hit = memmem(text.data() + from, text.size() - from, part.data(), part.size());
+  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+}
+
 }  // namespace
 
 /* TEXTS */
@@ -44,12 +55,14 @@ std::string Trim(std::string_view text) { return std::string(engine::TextCase::T
 
 std::string Norm(std::string_view text) { return engine::TextCase::LowerTrim(text); }
 
+void NormTo(std::string_view text, std::string& out) { engine::TextCase::ToLower(engine::TextCase::Trim(text), out); }
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;
-  for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, at)) {
+  for (std::size_t found = FindFrom(text, from); found != std::string_view::npos; found = FindFrom(text, from, at)) {
     out.append(text.substr(at, found - at));
     out.append(to);
     at = found + from.size();
@@ -59,6 +72,27 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 }
 
 std::string RemoveAll(std::string_view text, std::string_view what) { return ReplaceAll(text, what, {}); }
+
+void RemoveEach(std::string& text, std::initializer_list<std::string_view> words) {
+  for (const std::string_view what : words) {
+    if (what.empty()) continue;
+    std::size_t found = FindFrom(text, what);
+    if (found == std::string_view::npos) continue;
+    // The kept pieces move left over the removed ones; the search goes on in the part not yet
+    // moved, so it sees the text as it was, as RemoveAll does.
+    std::size_t out = found;
+    std::size_t in = found + what.size();
+    while (true) {
+      found = FindFrom(text, what, in);
+      const std::size_t end = found == std::string_view::npos ? text.size() : found;
+      std::memmove(text.data() + out, text.data() + in, end - in);
+      out += end - in;
+      if (found == std::string_view::npos) break;
+      in = found + what.size();
+    }
+    text.resize(out);
+  }
+}
 
 std::string CollapseWhiteSpace(std::string_view text) {
   std::string out;
@@ -84,7 +118,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
     return pieces;
   }
   std::size_t at = 0;
-  for (std::size_t found = text.find(separator); found != std::string_view::npos; found = text.find(separator, at)) {
+  for (std::size_t found = FindFrom(text, separator); found != std::string_view::npos;
+       found = FindFrom(text, separator, at)) {
     pieces.emplace_back(text.substr(at, found - at));
     at = found + separator.size();
   }
@@ -94,7 +129,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 
 std::vector<std::string> Words(std::string_view text) { return Split(text, " "); }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) { return FindFrom(text, part) != std::string_view::npos; }
 
 std::string ColourText(std::string_view text) { return RemoveAll(Norm(text), ".png"); }
 
@@ -153,14 +188,16 @@ float AddPercentToValue(float value, float percent) { return UtilsGeometry::AddP
 
 /* RULE FAILURES */
 
-const std::string* Find(const PartsDictionary& parts, const std::string& key) {
-  const auto it = parts.find(key);
-  return it == parts.end() ? nullptr : &it->second;
+const std::string* Find(const PartsDictionary& parts, std::string_view key) {
+  // Compared as views: a key given as a literal makes no text.
+  for (const auto& [name, value] : parts)
+    if (name == key) return &value;
+  return nullptr;
 }
 
-const std::string& Need(const PartsDictionary& parts, const std::string& key) {
+const std::string& Need(const PartsDictionary& parts, std::string_view key) {
   const std::string* value = Find(parts, key);
-  if (!value) throw PriceRuleError("the parts have no \"" + key + "\"");
+  if (!value) throw PriceRuleError("the parts have no \"" + std::string(key) + "\"");
   return *value;
 }
 
@@ -172,7 +209,7 @@ std::string NeedPiece(std::string_view text, std::string_view separator, std::si
   return std::move(pieces[index]);
 }
 
-bool IsChosen(const PartsDictionary& parts, const std::string& key) {
+bool IsChosen(const PartsDictionary& parts, std::string_view key) {
   const std::string* value = Find(parts, key);
   return value && !Contains(*value, "Отсутствует");
 }

@@ -9,6 +9,7 @@
 // points: Latin "x" and Cyrillic "х" differ.
 
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,11 +29,16 @@ std::string Lower(std::string_view text);
 std::string Trim(std::string_view text);
 // Lower(Trim(text)): the form keys and names are compared in.
 std::string Norm(std::string_view text);
+// Norm(text) written into `out`, whose storage is reused: a look-up that normalises its key into
+// a kept buffer makes no new text.
+void NormTo(std::string_view text, std::string& out);
 // Every occurrence of `from` replaced by `to`, left to right, not rescanning what was put in
 // ("    " with "  " -> " " gives "  "). An empty `from` leaves the text as it is.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 // Every occurrence of `what` removed (an empty `what` removes nothing).
 std::string RemoveAll(std::string_view text, std::string_view what);
+// RemoveAll of each word in turn, done in place: `text` keeps its storage.
+void RemoveEach(std::string& text, std::initializer_list<std::string_view> words);
 // Every run of white space replaced by one blank, ends trimmed.
 std::string CollapseWhiteSpace(std::string_view text);
 // The pieces between the separators, empty pieces kept ("a||b" -> "a", "", "b"; "" -> "").
@@ -67,13 +73,13 @@ class PriceRuleError : public std::runtime_error {
 };
 
 // The value of `key`, or none when the key is absent.
-const std::string* Find(const PartsDictionary& parts, const std::string& key);
+const std::string* Find(const PartsDictionary& parts, std::string_view key);
 // The value of `key`; PriceRuleError when the key is absent.
-const std::string& Need(const PartsDictionary& parts, const std::string& key);
+const std::string& Need(const PartsDictionary& parts, std::string_view key);
 // The `index`-th piece of `text` split at `separator`; PriceRuleError when there are fewer.
 std::string NeedPiece(std::string_view text, std::string_view separator, std::size_t index);
 // Whether the additional part of `key` is chosen: present, and not "Отсутствует".
-bool IsChosen(const PartsDictionary& parts, const std::string& key);
+bool IsChosen(const PartsDictionary& parts, std::string_view key);
 
 // Runs the rules of a router that catches its failures: any error is logged with the router's
 // name and the pricing gives `onFailure`.

@@ -51,9 +51,15 @@ std::string Before(const std::string& text, std::string_view mark) {
 
 // Word n (from 1) of the text split at single blanks; PriceRuleError when it has fewer.
 std::string Word(const std::string& text, std::size_t n, const char* what) {
-  const std::vector<std::string> words = Words(text);
-  if (words.size() < n) throw PriceRuleError(std::string(what) + " \"" + text + "\" has no word " + std::to_string(n));
-  return words[n - 1];
+  std::size_t start = 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const std::size_t blank = text.find(' ', start);
+    if (blank == std::string::npos)
+      throw PriceRuleError(std::string(what) + " \"" + text + "\" has no word " + std::to_string(n));
+    start = blank + 1;
+  }
+  const std::size_t end = text.find(' ', start);
+  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // The first two words swapped (further words dropped); the text itself when it has one word.
@@ -295,9 +301,7 @@ std::vector<AdditionalPartForEstimate> TrellhavenRouter2::GetAdditionalPartsForE
 std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(const std::string& description) const {
   const bool premier = Contains(description, "премьер");
   std::string t = description;
-  for (const std::string& word : {std::string("корпус"), words.dunvik, std::string("(премьер)"), std::string("'"),
-                                  std::string("`")})
-    t = RemoveAll(t, word);
+  router_kit::RemoveEach(t, {"корпус", words.dunvik, "(премьер)", "'", "`"});
   t = Trim(ReplaceAll(t, "  ", " "));
   t = Before(Before(t, "х"), "*");
   const std::string colour = Word(t, 1, "the corpus");
@@ -338,11 +342,8 @@ OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) con
 
 std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, const OptText& facade) const {
   std::string t = Lower(description);
-  for (const std::string& word : {std::string("фасад"), std::string("(премьер)"), std::string("декор"),
-                                  std::string("1-створчатый"), std::string("2-створчатый"), std::string("(верх)"),
-                                  std::string("(h=577)"), std::string("'"), std::string("`"), std::string("лдсп"),
-                                  std::string("мдф"), words.dunvik, std::string("h920")})
-    t = RemoveAll(t, word);
+  router_kit::RemoveEach(t, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)", "(h=577)", "'",
+                             "`", "лдсп", "мдф", words.dunvik, "h920"});
   t = Trim(ReplaceAll(Trim(t), "  ", " "));
   const std::size_t open = t.find('(');
   if (open == std::string::npos) throw PriceRuleError("the facade \"" + description + "\" names no colour in brackets");
@@ -366,11 +367,8 @@ std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(con
   const bool premier = Contains(t, "премьер");
   const int valves = Contains(t, "2-створчатый") ? 2 : Contains(t, "1-створчатый") ? 1 : 0;
   const bool upper = Contains(t, "верх");
-  for (const std::string& word : {std::string("фасад"), std::string("(премьер)"), std::string("декор"),
-                                  std::string("1-створчатый"), std::string("2-створчатый"), std::string("(верх)"),
-                                  std::string("верх"), std::string("(h=577)"), std::string("'"), std::string("`"),
-                                  std::string("лдсп"), std::string("мдф"), words.dunvik, std::string("h920")})
-    t = RemoveAll(t, word);
+  router_kit::RemoveEach(t, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)", "верх",
+                             "(h=577)", "'", "`", "лдсп", "мдф", words.dunvik, "h920"});
   t = Trim(ReplaceAll(ReplaceAll(t, "  ", " "), "-", " "));
   const std::string code = UpperCodes(Before(Before(t, "х"), "*"));
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prices/factories/router/RouterJson.h"
@@ -69,6 +70,41 @@ TEST(RouterTextTest, LowerTrimReplaceRemoveCollapseAndSplit) {
   EXPECT_EQ(Words("остров  2"), (std::vector<std::string>{"остров", "", "2"}));
   EXPECT_EQ(ColourText(" Дуб Золотой.PNG "), "дуб золотой");  // lower case first, then ".png"
   EXPECT_FALSE(Contains("0,857x0,857", "х"));  // Latin x is not Cyrillic х
+}
+
+TEST(RouterTextTest, RemovingInPlaceGivesWhatRemovingWordAfterWordGives) {
+  struct Case {
+    std::string text;
+    std::vector<std::string_view> words;
+  };
+  const std::vector<Case> cases = {
+      {"фасад дунвик илви шв/шн 300 (белый)", {"фасад", "(премьер)", "дунвик"}},
+      {"корпус корпус белый шв", {"корпус"}},
+      {"aabb", {"ab"}},                    // what closes up is not searched again
+      {"ababab", {"ab", "ba"}},            // the words in turn
+      {"(верх) верх верхний", {"(верх)", "верх"}},
+      {"дуб", {"", "дуб"}},                // an empty word removes nothing
+      {"'1-створчатый' `h920`", {"'", "`", "1-створчатый", "h920"}},
+      {"", {"а"}},
+  };
+  for (const Case& c : cases) {
+    std::string expected = c.text;
+    for (const std::string_view w : c.words) expected = RemoveAll(expected, w);
+    std::string inPlace = c.text;
+    switch (c.words.size()) {  // the list form takes a braced list
+      case 1: RemoveEach(inPlace, {c.words[0]}); break;
+      case 2: RemoveEach(inPlace, {c.words[0], c.words[1]}); break;
+      case 3: RemoveEach(inPlace, {c.words[0], c.words[1], c.words[2]}); break;
+      default: RemoveEach(inPlace, {c.words[0], c.words[1], c.words[2], c.words[3]}); break;
+    }
+    EXPECT_EQ(inPlace, expected) << c.text;
+  }
+  // Searches in Cyrillic texts find the first occurrence, also where only a lead byte matches.
+  EXPECT_TRUE(Contains("шкаф шн-300", "шн"));
+  EXPECT_FALSE(Contains("шкаф шв-300", "шн"));
+  EXPECT_TRUE(Contains("абв", ""));
+  EXPECT_EQ(ReplaceAll("шн шн шн", "шн", "шв"), "шв шв шв");
+  EXPECT_EQ(Split("а|б||в", "|"), (std::vector<std::string>{"а", "б", "", "в"}));
 }
 
 TEST(RouterRegexTest, CyrillicClassesIgnoreCaseButNotTheLetterYo) {

@@ -1,0 +1,58 @@
+// Lower case and trimming of UTF-8 texts: ASCII and Cyrillic by the fast paths, the rest through
+// ICU, and white space at both ends by the Unicode White_Space property.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/TextCase.h"
+
+namespace {
+
+using engine::TextCase::LowerTrim;
+using engine::TextCase::ToLower;
+using engine::TextCase::Trim;
+
+TEST(TextCaseTest, TrimRemovesUnicodeWhiteSpaceAtBothEndsOnly) {
+  struct Case {
+    std::string_view text, trimmed;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {" \t\n\v\f\rшкаф\r\n", "шкаф"},
+      {"\u00A0Фасад\u00A0", "Фасад"},                  // no-break space
+      {"\u3000\u2003шн 300\u202F\u205F", "шн 300"},    // ideographic, em, narrow and math spaces
+      {"\u0085дуб\u1680", "дуб"},                      // next line, ogham space mark
+      {"шкаф  ШН-300", "шкаф  ШН-300"},                // inner blanks stay
+      {"\x1Fкод\x1C", "\x1Fкод\x1C"},                  // separators are no white space
+      {"×600", "×600"},                                // a two-byte sign that is no space
+      {"\u200Bслово\u200B", "\u200Bслово\u200B"},      // zero-width space is no white space
+      {"ё", "ё"},
+      {"  \xD0", "\xD0"},                              // a cut sequence ends the scan
+  };
+  for (const Case& c : cases) EXPECT_EQ(Trim(c.text), c.trimmed) << c.text;
+}
+
+TEST(TextCaseTest, LowerCaseCoversLatinCyrillicAndTheRestThroughIcu) {
+  struct Case {
+    std::string_view text, lower;
+  };
+  const Case cases[] = {
+      {"ШКАФ Навесной ШН-300", "шкаф навесной шн-300"},
+      {"ЁЖИК ЪЫЭЮЯ", "ёжик ъыэюя"},
+      {"ЀЏ", "ѐџ"},
+      {"Straße ÄÖÜ", "straße äöü"},
+      {"ΑΒΓ", "αβγ"},
+      {"уже строчные", "уже строчные"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToLower(c.text), c.lower) << c.text;
+    std::string reused = "прежний текст, длиннее нового";
+    engine::TextCase::ToLower(c.text, reused);
+    EXPECT_EQ(reused, c.lower) << c.text;
+  }
+  EXPECT_EQ(LowerTrim("\u00A0 Корпус Белый \t"), "корпус белый");
+}
+
+}  // namespace
