@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -84,9 +85,25 @@ void ControlSensorView::OnUpdateParam(SensorModel::SensorParam* param) {
     }
 }
 
+void ControlSensorView::WireArrows() {
+  engine::SceneObject* arrows = changeValueArrows.Get();
+  if (!arrows) return;
+  const engine::Handle<ControlSensorView> self(this);
+  for (const bool up : {true, false}) {
+    engine::Transform* t = arrows->GetTransform().Find(up ? "Up" : "Down");
+    auto* button = t ? t->GetSceneObject().GetComponent<engine::ui::Button>() : nullptr;
+    if (!button) continue;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([self, up] {
+      if (ControlSensorView* v = self.Get()) up ? v->OnPressUpButton() : v->OnPressDownButton();
+    });
+  }
+}
+
 void ControlSensorView::OnCloned(const engine::CloneMap& map) {
   SensorView::OnCloned(map);
   changeValueArrows = map.Remap(changeValueArrows);
+  WireArrows();
   for (auto& sub : _multiControls) sub = map.Remap(sub);
   _clickTask = engine::TaskHandle();
   _longTask = engine::TaskHandle();

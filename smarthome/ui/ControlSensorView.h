@@ -40,6 +40,9 @@ class ControlSensorView : public SensorView,
   void SetActivePlusMinusButtons(bool active) override;
   void OnPressUpButton() { onPressUpButton(); }
   void OnPressDownButton() { onPressDownButton(); }
+  // The "Up" and "Down" buttons under the arrows press this badge's arrows; a copy of a badge
+  // wires its own buttons again (a copied listener would press the badge it was copied from).
+  void WireArrows();
 
   void OnDrag(engine::ui::PointerEventData& data) override;
   void OnPointerClick(engine::ui::PointerEventData& data) override;

@@ -153,18 +153,16 @@ View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Spr
 void AddArrows(ControlSensorView& view) {
   engine::SceneObject& arrows = engine::ui::CreateUIObject("Arrows", &view.GetTransform());
   Place(arrows, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kBadge, kBadge + 56});
-  const engine::Handle<ControlSensorView> v(&view);
   for (int up = 0; up < 2; ++up) {
     engine::SceneObject& b = engine::ui::CreateUIObject(up ? "Up" : "Down", &arrows.GetTransform());
     Place(b, {0.5f, up ? 1.0f : 0.0f}, {0.5f, up ? 1.0f : 0.0f}, {0, 0}, {32, 24});
     b.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.92f));
     AddText(b, "Text", up ? "+" : "−", 18);
-    b.AddComponent<engine::ui::Button>()->onClick.AddListener([v, up] {
-      if (ControlSensorView* c = v.Get()) up ? c->OnPressUpButton() : c->OnPressDownButton();
-    });
+    b.AddComponent<engine::ui::Button>();
   }
   arrows.SetActive(false);
   view.changeValueArrows = &arrows;
+  view.WireArrows();
 }
 
 void AddWheel(RGBSensorView& view, const Sprites& sprites) {

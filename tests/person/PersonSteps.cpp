@@ -254,6 +254,57 @@ bool KeepKitchen(PersonSession& session) {
   return closed.FindText("Вернуться в комнату") == nullptr;
 }
 
+bool ClickTopMenuRow(PersonSession& session, const std::string& menu, const std::string& row) {
+  const UiBoxes boxes = session.Boxes();
+  const UiBox* button = nullptr;
+  for (const UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == menu && !b.Seen().Empty() && (!button || b.Seen().y < button->Seen().y)) button = &b;
+  if (!button) return false;
+  session.Click(button->Seen().CenterX(), button->Seen().CenterY());
+  if (!session.WaitForText(row, 20s)) return false;
+  session.WaitFrames(5);
+  return session.ClickText(row);
+}
+
+bool SaveProjectAs(PersonSession& session, const std::string& name) {
+  if (!ClickTopMenuRow(session, "Файл", "Сохранить проект")) return false;
+  if (!session.WaitForText("Название проекта", 20s) || !session.ClickText("Название проекта")) return false;
+  for (int i = 0; i < 40; ++i) session.Key("BackSpace");  // a name offered already goes
+  session.Type(name);
+  session.WaitFrames(3);
+  if (!session.ClickText("Да", true)) return false;
+  if (!session.WaitForText("сохранен", 30s)) return false;
+  session.WaitFrames(30);
+  return true;
+}
+
+bool SaveOpenedProject(PersonSession& session) {
+  if (!ClickTopMenuRow(session, "Файл", "Сохранить проект")) return false;
+  const UiBoxes asked =
+      session.WaitForBoxes([](const UiBoxes& b) { return b.FindText("Название проекта") || b.FindText("сохранен"); }, 20s);
+  if (asked.FindText("Название проекта") && !session.ClickText("Да", true)) return false;
+  if (!session.WaitForText("сохранен", 30s)) return false;
+  session.WaitFrames(30);
+  return true;
+}
+
+bool OpenProjectFromWindow(PersonSession& session, const std::string& name) {
+  if (!session.WaitForText(name, 5s) && !ClickTopMenuRow(session, "Файл", "Открыть проект")) return false;
+  if (!session.WaitForText(name, 30s)) return false;
+  session.WaitFrames(5);
+  // The project's tile: the lowest box with its name (the title shows it too once it is open).
+  const UiBoxes boxes = session.Boxes();
+  const UiBox* tile = nullptr;
+  for (const UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == name && !b.Seen().Empty() && (!tile || b.Seen().y > tile->Seen().y)) tile = &b;
+  if (!tile) return false;
+  session.Click(tile->Seen().CenterX(), tile->Seen().CenterY());
+  if (session.WaitForText("Сохранить текущий проект?", 3s) && !session.ClickText("НЕТ")) return false;
+  PersonSession::Wait(5s);
+  session.WaitFrames(60);
+  return true;
+}
+
 std::string FormField(const std::string& body, const std::string& name) {
   std::size_t start = 0;
   while (start < body.size()) {

@@ -119,6 +119,23 @@ bool ClickKitchenMenuRow(PersonSession& session, const std::string& module);
 // with "ДА"; false when the question does not come or the mode stays open.
 bool KeepKitchen(PersonSession& session);
 
+// Opens the menu `menu` of the top row (the highest shown text of that name) and clicks its row
+// `row`; false when either is not shown.
+bool ClickTopMenuRow(PersonSession& session, const std::string& menu, const std::string& row);
+
+// Saves the project from the file menu under the typed name `name` (Latin: xdotool may drop
+// letters of Cyrillic text) and waits until the save is told; false when a step is not offered.
+bool SaveProjectAs(PersonSession& session, const std::string& name);
+
+// Saves the project opened before from the file menu under its own name (a name asked for is left
+// as offered) and waits until the save is told; false when it is not told.
+bool SaveOpenedProject(PersonSession& session);
+
+// Opens the project `name` from the projects window (the file menu's «Открыть проект» when the
+// window is not shown), answering «НЕТ» to keeping the project shown, and lets it load; false when
+// the window does not list it.
+bool OpenProjectFromWindow(PersonSession& session, const std::string& name);
+
 // The value of the field `name` of a URL-encoded form body; empty when absent.
 std::string FormField(const std::string& body, const std::string& name);
 

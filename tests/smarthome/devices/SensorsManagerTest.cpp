@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "furniture/FurnitureController.h"
@@ -548,21 +549,29 @@ TEST_F(SensorsManagerTest, BadgesLetThePointerThroughWhileACatalogCardIsDragged)
   EXPECT_TRUE(group->blocksRaycasts);
 }
 
-// A dimming channel linked to a colour lamp under a condition: its arrows bring the lamp along
-// only past the condition's value.
+// A dimming channel linked to a colour lamp under a condition: the arrows of its own badge (a
+// copy of the template) bring the lamp along only past the condition's value.
 TEST_F(SensorsManagerTest, AChannelsArrowsBringALinkedColourLampAlongPastItsCondition) {
   SensorController& zones = Device("Два канала", "Зоны");
   SensorController& lamp = Device("Лампа RGB", "Лампа");
   zones.AddSensorToSensorLisntener(&lamp, 0, "Левый");
   zones.AddCondition(lamp.GetId(), "Левый", SensorPredicates::More, "", -1, 55);
-  auto* control = dynamic_cast<ControlSensorController*>(&zones);
-  ASSERT_NE(control, nullptr);
-  control->TurnDown();  // 50 → 40: the lamp stays
-  world.Step(0.02f);
+  auto* badge = dynamic_cast<ControlSensorView*>(zones.View());
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(badge->changeValueArrows.Exists());
+  auto press = [&](const char* arrow) {
+    engine::Transform* t = badge->changeValueArrows->GetTransform().Find(arrow);
+    ASSERT_NE(t, nullptr) << arrow;
+    auto* button = t->GetSceneObject().GetComponent<engine::ui::Button>();
+    ASSERT_NE(button, nullptr) << arrow;
+    button->onClick.Invoke();
+    world.Step(0.02f);
+  };
+  press("Down");  // 50 → 40: the lamp stays
+  EXPECT_EQ(Level(zones, "Левый").floatValue, 40);
   EXPECT_EQ(Level(lamp).floatValue, 40);
-  control->TurnUp();
-  control->TurnUp();  // 60: past 55
-  world.Step(0.02f);
+  press("Up");
+  press("Up");  // 60: past 55
   EXPECT_EQ(Level(zones, "Левый").floatValue, 60);
   EXPECT_EQ(Level(lamp).floatValue, 60);
 }
