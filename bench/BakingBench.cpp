@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPlanText.h"
 #include "bench/BenchTiming.h"
 #include "core/base/OnlineUtils.h"
 #include "core/base/UtilsFiles.h"
@@ -46,18 +47,8 @@ void BM_IdleListenerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleListenerFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
-// Mostly ASCII JSON with some Cyrillic and numbers, as plan records are.
-std::string PlanText(std::size_t bytes) {
-  std::string text = R"({"objects":[)";
-  for (int i = 0; text.size() < bytes; ++i)
-    text += R"({"name":"Шкаф купе )" + std::to_string(i) + R"(","x":)" + std::to_string(i * 37 % 1000) +
-            R"(.25,"y":0,"z":)" + std::to_string(i * 91 % 777) + R"(.5,"color":"#A0B1C2"},)";
-  text += "{}]}";
-  return text;
-}
-
 void BM_DecodePlanOf50MB(benchmark::State& state) {
-  const std::string plan = PlanText(50u << 20);
+  const std::string plan = bench::PlanText(50u << 20);
   const std::string base64 = BakingHttpClient::PlanGzip(plan);
   const std::vector<std::uint8_t> container = *UtilsFiles::FromBase64(base64);
   std::vector<std::uint8_t> out(plan.size() + 1024);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -91,13 +92,7 @@ void BM_BriskoPricesOf1000DictionariesOver2000Rows(benchmark::State& state) {
   float total = 0;
   bench::MeasureBesideBare(
       state,
-      [&] {
-        // Repricing as the price queue does: the lines of earlier pricings stay and add up.
-        float sum = 0;
-        for (const PartsDictionary& parts : d.parts) sum += router->GetModulePrice(parts);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
-      },
+      [&] { total = bench::PriceEach(*router, d.parts); },
       [&] {
         float sum = 0;
         for (const std::string& code : d.codes)
@@ -203,12 +198,7 @@ void BM_Brisko2PricesOf1000DictionariesOver2000Rows(benchmark::State& state) {
   float total = 0;
   bench::MeasureBesideBare(
       state,
-      [&] {
-        float sum = 0;
-        for (const PartsDictionary& d : parts) sum += router->GetModulePrice(d);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
-      },
+      [&] { total = bench::PriceEach(*router, parts); },
       [&] {
         float sum = 0;
         for (const auto& [code, tall] : codes)

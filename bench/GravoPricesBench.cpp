@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -104,21 +105,9 @@ void BM_GravoPricesOf1000DemoDictionaries(benchmark::State& state) {
   float total = 0;
   bench::MeasureBesideBare(
       state,
+      [&] { total = bench::PriceEach(*router, demo.parts); },
       [&] {
-        // Repricing as the price queue does: the lines of earlier pricings stay and add up.
-        float sum = 0;
-        for (const PartsDictionary& parts : demo.parts) sum += router->GetModulePrice(parts);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
-      },
-      [&] {
-        float sum = 0;
-        for (const auto& keys : demo.keys)
-          for (const std::string& key : keys) {
-            const auto it = table.find(key);
-            sum += it == table.end() ? 0.0f : it->second;
-          }
-        benchmark::DoNotOptimize(sum);
+        for (const auto& keys : demo.keys) bench::SumOfLookUps(table, keys);
       });
   state.counters["total_price"] = total;
   state.counters["lines"] = static_cast<double>(router->exportModulesData.size());

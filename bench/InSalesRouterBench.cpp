@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -57,9 +58,7 @@ void BM_ModulePriceOver10000Entries(benchmark::State& state) {
   float sum = 0;
   bench::MeasureBesideBare(
       state,
-      [&] {
-        for (const PartsDictionary& parts : asked) sum += router->GetModulePrice(parts);
-      },
+      [&] { sum += bench::PriceEach(*router, asked); },
       [&] {
         float found = 0;
         for (const PartsDictionary& parts : asked) {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -123,21 +124,9 @@ void BM_KelvadrinoPricesOf1000DictionariesOver20000Rows(benchmark::State& state)
   float total = 0;
   bench::MeasureBesideBare(
       state,
+      [&] { total = bench::PriceEach(*router, parts); },
       [&] {
-        // Repricing as the price queue does: the lines of earlier pricings stay and add up.
-        float sum = 0;
-        for (const PartsDictionary& p : parts) sum += router->GetModulePrice(p);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
-      },
-      [&] {
-        float sum = 0;
-        for (const auto& ks : keys)
-          for (const std::string& key : ks) {
-            const auto it = table.find(key);
-            sum += it == table.end() ? 0.0f : it->second;
-          }
-        benchmark::DoNotOptimize(sum);
+        for (const auto& ks : keys) bench::SumOfLookUps(table, ks);
       });
   if (router->HasNotFoundModulePrice() && router->NotFoundModulePrice().NotEmpty())
     state.SkipWithError("a dictionary was not priced");

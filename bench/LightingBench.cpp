@@ -3,13 +3,11 @@
 // counts the allocations it makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <utility>
 #include <vector>
 
+#include "bench/BenchCountedNew.h"
 #include "bench/BenchTiming.h"
 #include "engine/gfx/RenderSettings.h"
 #include "engine/math/Mathf.h"
@@ -25,23 +23,6 @@
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
 #include "materials/postprocessing/PostProcessProfilesManager.h"
-
-namespace {
-
-// Every allocation of the program is counted, so a timed region can tell how many it made.
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-// The counting replacement pairs malloc with free on purpose.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -169,11 +150,11 @@ void BM_UpdatePhase1000Frames(benchmark::State& state) {
   long long allocations = 0;
   bench::Samples step, bare;
   for (auto _ : state) {
-    const long long before = gAllocations.load();
+    const long long before = bench::Allocations();
     step.Time([&] {
       for (int k = 0; k < 1000; ++k) sun->UpdatePhase(1.0f / 60);
     });
-    allocations = gAllocations.load() - before;
+    allocations = bench::Allocations() - before;
     bare.Time([&] {
       for (int k = 0; k < 1000; ++k) {
         const float h = engine::Vector3::Dot(object->GetTransform().GetForward(), engine::Vector3::Down());

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
@@ -110,9 +111,7 @@ void BM_NrxUpdater2ModulePriceOf1000(benchmark::State& state) {
   bench::MeasureBesideBare(
       state,
       [&] {
-        float sum = 0;
-        for (const PartsDictionary& parts : requests) sum += router->GetModulePrice(parts);
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(bench::PriceEach(*router, requests));
       },
       [&] {
         float sum = 0;

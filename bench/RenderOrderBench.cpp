@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPlanText.h"
 #include "bench/BenchTiming.h"
 #include "engine/core/Json.h"
 #include "renders/orders/RenderProjectText.h"
@@ -18,18 +19,8 @@ namespace {
 
 using namespace DuduverudIzeriv::OctaneNetwork;
 
-// Mostly ASCII JSON with some Cyrillic and numbers, as plan records are.
-std::string PlanText(std::size_t bytes) {
-  std::string text = R"({"objects":[)";
-  for (int i = 0; text.size() < bytes; ++i)
-    text += R"({"name":"Шкаф купе )" + std::to_string(i) + R"(","x":)" + std::to_string(i * 37 % 1000) +
-            R"(.25,"y":0,"z":)" + std::to_string(i * 91 % 777) + R"(.5,"color":"#A0B1C2"},)";
-  text += "{}]}";
-  return text;
-}
-
 void BM_ProjectTextOf10MBPlan(benchmark::State& state) {
-  const std::string plan = PlanText(10u << 20);
+  const std::string plan = bench::PlanText(10u << 20);
   std::vector<std::uint8_t> out(compressBound(static_cast<uLong>(plan.size())) + 64);
   bench::Samples text, gzip;
   std::size_t textBytes = 0;

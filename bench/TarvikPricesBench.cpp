@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -78,10 +79,7 @@ void BM_TarvikPricesA40ModuleKitchenOver3000Rows(benchmark::State& state) {
       state,
       [&] {
         router->ClearExportModulesData();
-        float sum = 0;
-        for (const PartsDictionary& parts : kitchen.parts) sum += router->GetModulePrice(parts);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
+        total = bench::PriceEach(*router, kitchen.parts);
       },
       [&] {
         // The same look-ups as bare scans of the rows, comparing the rows' names as stored.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -49,10 +50,7 @@ void BM_TlaxoPricesA40ModuleKitchenOver3000Rows(benchmark::State& state) {
       state,
       [&] {
         router->ClearExportModulesData();
-        float sum = 0;
-        for (const PartsDictionary& parts : kitchen) sum += router->GetModulePrice(parts);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
+        total = bench::PriceEach(*router, kitchen);
       },
       [&] {
         float sum = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -64,10 +65,7 @@ void BM_TrellhavenKitchenOf12ModulesOver3000Rows(benchmark::State& state) {
       state,
       [&] {
         router->ClearExportModulesData();
-        float sum = 0;
-        for (const PartsDictionary& module : kitchen) sum += router->GetModulePrice(module);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
+        total = bench::PriceEach(*router, kitchen);
       },
       [&] {
         // The bare floor: each module's code looked for in the facades, then in the corpuses.

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/SceneObject.h"
@@ -76,20 +77,9 @@ void BM_VantaPricesOf1000Dictionaries(benchmark::State& state) {
   float total = 0;
   bench::MeasureBesideBare(
       state,
+      [&] { total = bench::PriceEach(*router, d.parts); },
       [&] {
-        // Repricing as the price queue does: the lines of earlier pricings stay and add up.
-        float sum = 0;
-        for (const PartsDictionary& parts : d.parts) sum += router->GetModulePrice(parts);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
-      },
-      [&] {
-        float sum = 0;
-        for (const std::string& key : d.keys) {
-          const auto it = table.find(key);
-          sum += it == table.end() ? 0.0f : it->second;
-        }
-        benchmark::DoNotOptimize(sum);
+        bench::SumOfLookUps(table, d.keys);
       });
   state.counters["total_price"] = total;
   state.counters["lines"] = static_cast<double>(router->exportModulesData.size());

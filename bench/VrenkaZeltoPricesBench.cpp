@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -119,13 +120,7 @@ void BM_ZeltoPricesOf1000Dictionaries(benchmark::State& state) {
   float total = 0;
   bench::MeasureBesideBare(
       state,
-      [&] {
-        // Repricing as the price queue does: the lines of earlier pricings stay and add up.
-        float sum = 0;
-        for (const PartsDictionary& parts : demo.parts) sum += router->GetModulePrice(parts);
-        total = sum;
-        benchmark::DoNotOptimize(sum);
-      },
+      [&] { total = bench::PriceEach(*router, demo.parts); },
       [&] {
         float sum = 0;
         for (const auto& wanted : demo.rows)

@@ -1,6 +1,7 @@
 #include "renders/panoramas/OctanePanoramaView.h"
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -247,11 +248,12 @@ void OctanePanoramaView::UpdateTempaltes(const Entries& content) {
 
 void OctanePanoramaView::UpdateContent(const Entries& content, Items& items, bool isTemplate) {
   DropDestroyedPanoramaItems(items);
-  // The items by name, so that a long reply merges in one pass.
-  std::unordered_map<std::string, OctanePanoramaItem*> byName;
+  // The items by name, so that a long reply merges in one pass; names and ids are looked at in
+  // place, as neither changes during the merge.
+  std::unordered_map<std::string_view, OctanePanoramaItem*> byName;
   byName.reserve(items.size() + content.size());
   for (auto& item : items) byName.emplace(item->GetSceneObject().GetName(), item.Get());
-  std::unordered_set<std::string> listed;
+  std::unordered_set<std::string_view> listed;
   listed.reserve(content.size());
   for (const auto& entry : content) {
     listed.insert(entry.id);
@@ -261,7 +263,7 @@ void OctanePanoramaView::UpdateContent(const Entries& content, Items& items, boo
         item.ReloadPreview(entry.url);
         item.GetTransform().SetAsFirstSibling();
       }
-      item.UpdateItem(entry.GetViewUrl());
+      item.UpdateItem(entry);
       continue;
     }
     const OctanePanoramaItem* templateItem = template_.Get();
@@ -280,7 +282,7 @@ void OctanePanoramaView::UpdateContent(const Entries& content, Items& items, boo
     if (entry.renderUrl.empty() || entry.url.empty()) copy->GetTransform().SetAsFirstSibling();
   }
   std::erase_if(items, [&](const engine::Handle<OctanePanoramaItem>& item) {
-    if (listed.count(item->GetSceneObject().GetName())) return false;
+    if (listed.contains(item->GetSceneObject().GetName())) return false;
     engine::Object::DestroyImmediate(&item->GetSceneObject());
     return true;
   });

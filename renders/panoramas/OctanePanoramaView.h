@@ -59,6 +59,10 @@ class OctanePanoramaItem : public engine::Component {
   void SetTitle(const std::string& text);
   void SetActiveDeleteButton(bool active);
   void UpdateItem(const std::string& viewUrl) { _viewUrl = viewUrl; }
+  // The entry's web page (its viewUrl + "/vr"), written into the kept text.
+  void UpdateItem(const DuduverudIzeriv::PanoramaSystem::PanoramaResultEntry& entry) {
+    _viewUrl.assign(entry.viewUrl).append("/vr");
+  }
   void ReloadPreview(const std::string& url);
   bool IsIconLoaded() const;
   void OnSelect() { _onSelect.Invoke(_id); }

@@ -1,6 +1,7 @@
 #include "smarthome/ui/SensorsViewManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/JsonError.h"
 #include "engine/core/Log.h"
@@ -64,7 +65,14 @@ void CollisionData::AddCollision(const CollisionData* other) {
 }
 
 bool CollisionData::IntersectCircle(const CollisionData& other) const {
-  return (m_center - other.m_center).Magnitude() <= m_radius + other.m_radius;
+  const float reach = m_radius + other.m_radius;
+  // Centres further apart than the reach along one axis are further apart in all: the distance
+  // is never below one axis' difference (for reaches above the squares' underflow), so most pairs
+  // of a pass are told without a root.
+  if (reach > 1e-18f && (std::fabs(m_center.x - other.m_center.x) > reach ||
+                         std::fabs(m_center.y - other.m_center.y) > reach))
+    return false;
+  return (m_center - other.m_center).Magnitude() <= reach;
 }
 
 /* MANAGER */
@@ -294,8 +302,9 @@ void SensorsViewManager::UpdateSensorsPositions(engine::Camera* camera) {
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j)
       if (records_[i].IntersectCircle(records_[j])) {
-        records_[i].AddCollision(&records_[j]);
-        records_[j].AddCollision(&records_[i]);
+        // Each pair comes once: neither record holds the other yet.
+        records_[i].AddNewCollision(&records_[j]);
+        records_[j].AddNewCollision(&records_[i]);
       }
   for (std::size_t i = 0; i < n; ++i) records_[i].m_center = frame.MultiplyPoint3x4(records_[i].m_center);
   for (std::size_t i = 0; i < n; ++i) {

@@ -51,6 +51,8 @@ struct CollisionData {
   int CollisionsCount() const { return static_cast<int>(m_collisionsSet.size()); }
   // Counts one record once however often it is added.
   void AddCollision(const CollisionData* other);
+  // Adds a record not in the list yet (the pass meets each pair once), without looking.
+  void AddNewCollision(const CollisionData* other) { m_collisionsSet.push_back(other); }
   // True when the centres are at most the sum of the radii apart.
   bool IntersectCircle(const CollisionData& other) const;
 };

@@ -36,13 +36,24 @@ std::size_t WhiteSpaceAt(std::string_view text, std::size_t at) {
 }
 
 // The first `part` in `text` at or after `from` (npos when none; an empty part is found at
-// `from`). The C library's memmem skips ahead on mismatches, where a plain find stops at every
-// byte that equals the part's first: in Cyrillic texts one of two lead bytes starts every letter.
+// `from`). The candidates are the places of the part's last byte: in Cyrillic texts one of two
+// lead bytes starts every letter, so a search by the first byte stops at almost every letter,
+// while the last bytes vary.
 std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t from = 0) {
   if (from > text.size()) return std::string_view::npos;
-  if (part.empty()) return from;
-  const void* hit = memmem(text.data() + from, text.size() - from, part.data(), part.size());
-  return hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : std::string_view::npos;
+  const std::size_t m = part.size();
+  if (m == 0) return from;
+  if (text.size() - from < m) return std::string_view::npos;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char last = part[m - 1];
+  for (const char* at = begin + from + m - 1; at < end; ++at) {
+    at = static_cast<const char*>(std::memchr(at, last, static_cast<std::size_t>(end - at)));
+    if (!at) break;
+    const char* start = at - (m - 1);
+    if (std::memcmp(start, part.data(), m - 1) == 0) return static_cast<std::size_t>(start - begin);
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace
