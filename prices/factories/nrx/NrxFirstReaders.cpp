@@ -33,8 +33,6 @@ using router_kit::ReplaceAll;
 
 /* THE SHARED FRAME */
 
-std::string NrxDictionaryReader::RouterName() const { return GetSceneObject().GetName(); }
-
 void NrxDictionaryReader::ApplySettings(const nlohmann::ordered_json& settings) {
   router_kit::NeedObject(settings, "the settings of the Nrx reader");
   nrx_old::NrxOldWords w = words;
@@ -61,10 +59,6 @@ float NrxDictionaryReader::GetModulePrice(const std::string& vendorCodes, const 
   (void)vendorCodes;
   (void)parts;
   throw std::logic_error("the Nrx reader does not price by vendor codes");
-}
-
-float NrxDictionaryReader::GetPriceWithMarkup(float price, float markup) {
-  return router_kit::AddPercentToValue(price, markup);
 }
 
 float NrxDictionaryReader::LookUp(const std::string& name) const {

@@ -33,14 +33,13 @@
 #include "engine/tasks/Task.h"
 #include "prices/factories/nrx/NrxOldSheets.h"
 #include "prices/factories/nrx/NrxOldWords.h"
-#include "prices/model/ExelReader.h"
-#include "prices/model/IFurnitureCalculator.h"
+#include "prices/factories/router/PlainCalculator.h"
 #include "prices/model/IRouterSettings.h"
 
 namespace DuduverudIzeriv {
 
 // What the three readers share: the dictionary, the frame of both interfaces, the name lookup.
-class NrxDictionaryReader : public ExelReader, public IFurnitureCalculator, public IRouterSettings {
+class NrxDictionaryReader : public PlainCalculator, public IRouterSettings {
  public:
   static constexpr int kDownloadTimeoutSeconds = 60;
 
@@ -64,23 +63,9 @@ class NrxDictionaryReader : public ExelReader, public IFurnitureCalculator, publ
   std::optional<std::vector<std::string>> GetAvailablePriceCategories() override { return std::nullopt; }
 
   /* IFurnitureCalculator */
-  bool UseVendorCode() const override { return false; }
-  bool UseVenderCodeAndDescription() const override { return false; }
-  bool UseSquareCalculator() const override { return useSquareCalculator_; }
-  void UseSquareCalculator(bool value) override { useSquareCalculator_ = value; }
-  float Markup() const override { return markup_; }
-  void Markup(float value) override { markup_ = value; }
-  FurnitureController* CurrentCalculatedModule() const override { return currentModule_; }
-  void CurrentCalculatedModule(FurnitureController* module) override { currentModule_ = module; }
   float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) override;
-  using IFurnitureCalculator::GetModulePrice;
+  using PlainCalculator::GetModulePrice;
   const std::unordered_map<std::string, float>& GetAllModulesPrice() override { return furnituresPrices; }
-  void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
-  float GetPriceWithMarkup(float price, float markup) override;
-  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
-    (void)parts;
-    return {};
-  }
 
   /* IRouterSettings */
   void ApplySettings(const nlohmann::ordered_json& settings) override;
@@ -94,7 +79,6 @@ class NrxDictionaryReader : public ExelReader, public IFurnitureCalculator, publ
   std::string PriceFileAddress() const;
 
  protected:
-  std::string RouterName() const;
   // Runs a compile into a new dictionary; on success it replaces the old one. False, logged and
   // the old prices kept on any failure.
   template <class Compile>
@@ -104,9 +88,6 @@ class NrxDictionaryReader : public ExelReader, public IFurnitureCalculator, publ
 
  private:
   engine::Task Download(std::string address);
-  bool useSquareCalculator_ = false;
-  float markup_ = 0.0f;
-  FurnitureController* currentModule_ = nullptr;
 };
 
 class PriceReaderNRX : public NrxDictionaryReader {

@@ -93,8 +93,6 @@ void PriceReaderNrxUpdater2::Register() {
   });
 }
 
-std::string PriceReaderNrxUpdater2::RouterName() const { return GetSceneObject().GetName(); }
-
 void PriceReaderNrxUpdater2::ApplySettings(const nlohmann::ordered_json& settings) {
   router_kit::NeedObject(settings, "the settings of the Nrx second-generation router");
   std::vector<std::string> standard = moduleSystemsStandard, top = moduleSystemsTop;
@@ -178,10 +176,6 @@ const std::unordered_map<std::string, float>& PriceReaderNrxUpdater2::GetAllModu
     allModulesMade_ = true;
   }
   return allModules_;
-}
-
-float PriceReaderNrxUpdater2::GetPriceWithMarkup(float price, float markup) {
-  return router_kit::AddPercentToValue(price, markup);
 }
 
 float PriceReaderNrxUpdater2::GetModulePriceByName(const std::string& name) const {

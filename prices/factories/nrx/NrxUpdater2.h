@@ -27,8 +27,7 @@
 #include "prices/factories/nrx/NrxOldSheets.h"
 #include "prices/factories/nrx/NrxOldWords.h"
 #include "prices/factories/nrx/NrxRecords.h"
-#include "prices/model/ExelReader.h"
-#include "prices/model/IFurnitureCalculator.h"
+#include "prices/factories/router/PlainCalculator.h"
 #include "prices/model/IRouterSettings.h"
 
 namespace DuduverudIzeriv {
@@ -53,7 +52,7 @@ float Gen2PriceBySize(const NRXTableTop& grid, std::int32_t size);
 float Gen2PriceByApproximateSize(const NRXTableTop& grid, float width);
 }  // namespace nrx2
 
-class PriceReaderNrxUpdater2 : public ExelReader, public IFurnitureCalculator, public IRouterSettings {
+class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
  public:
   static constexpr const char* kTypeName = "PriceReaderNrxUpdater2";
   static void Register();
@@ -89,26 +88,12 @@ class PriceReaderNrxUpdater2 : public ExelReader, public IFurnitureCalculator, p
   std::optional<std::vector<std::string>> GetAvailablePriceCategories() override { return std::nullopt; }
 
   /* IFurnitureCalculator */
-  bool UseVendorCode() const override { return false; }
-  bool UseVenderCodeAndDescription() const override { return false; }
-  bool UseSquareCalculator() const override { return useSquareCalculator_; }
-  void UseSquareCalculator(bool value) override { useSquareCalculator_ = value; }
-  float Markup() const override { return markup_; }
-  void Markup(float value) override { markup_ = value; }
-  FurnitureController* CurrentCalculatedModule() const override { return currentModule_; }
-  void CurrentCalculatedModule(FurnitureController* module) override { currentModule_ = module; }
   // The rules below under one guard: a failure is logged and prices 0; 0 without a penal section.
   float GetModulePrice(const PartsDictionary& parts) override;
   // Not supported (the vendor-code flags are false): std::logic_error.
   float GetModulePrice(const std::string& vendorCode) override;
   float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) override;
   const std::unordered_map<std::string, float>& GetAllModulesPrice() override;
-  void SetMarkup(int markup) override { markup_ = static_cast<float>(markup); }
-  float GetPriceWithMarkup(float price, float markup) override;
-  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary& parts) override {
-    (void)parts;
-    return {};
-  }
 
   /* IRouterSettings */
   void ApplySettings(const nlohmann::ordered_json& settings) override;
@@ -136,8 +121,7 @@ class PriceReaderNrxUpdater2 : public ExelReader, public IFurnitureCalculator, p
   void AddPencilModulePrice(nrx_old::CompiledPrices& out, const std::string& name, std::size_t column,
                             const std::optional<std::string>& firstPrice, const std::optional<std::string>& secondPrice);
   float PriceModule(const PartsDictionary& parts);
-  float WithMarkup(float price) { return GetPriceWithMarkup(price, markup_); }
-  std::string RouterName() const;
+  float WithMarkup(float price) { return GetPriceWithMarkup(price, Markup()); }
 
   // The capitalised words the module rules compare, and the word set they were made of.
   struct Caps {
@@ -146,9 +130,6 @@ class PriceReaderNrxUpdater2 : public ExelReader, public IFurnitureCalculator, p
     std::vector<std::string> lines;  // the five decor-variant lines
   };
   std::optional<Caps> caps_;
-  bool useSquareCalculator_ = false;
-  float markup_ = 0.0f;
-  FurnitureController* currentModule_ = nullptr;
   std::unordered_map<std::string, float> allModules_;
   bool allModulesMade_ = false;
 };

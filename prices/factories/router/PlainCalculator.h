@@ -1,6 +1,6 @@
 #pragma once
 // PlainCalculator: the calculator plumbing of the price readers that are no FactoryRouter (the
-// older readers of Brisko and Tlaxo): the plain interface properties (no vendor codes, the
+// older readers of Brisko, Tlaxo and Nrx): the plain interface properties (no vendor codes, the
 // square-calculator flag stored only, the markup and the piece being priced), the markup as
 // price + price × markup / 100, no additional parts for the estimate, and the router's name.
 //
