@@ -3,13 +3,6 @@
 #include "ui/panels/RoomTeplateSettingsController.h"
 
 #include "core/base/Provider.h"
-#include "core/projects/ProjectsManager.h"
-#include "net/AppConfig.h"
-#include "projects/ProjectLoaderStatus.h"
-#include "projects/ProjectsWindowCotroller.h"
-#include "ui/catalog/CatalogMenuManager.h"
-#include "ui/panels/BottomValuePanels.h"
-#include "ui/panels/RightPanelManager.h"
 #include "editor/plan/PlanUIManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -197,32 +190,6 @@ void PlanViewHost::ReportOpenProject() {
 
 void PlanViewHost::HideContextMenu() {
   if (ContextMenuManager* menu = ContextMenuManager::inst()) menu->HideContextMenu();
-}
-
-void PlanViewHost::HideWallPanel() {
-  if (WallPanel* panel = WallPanel::inst()) panel->HidePanel();
-}
-
-void PlanViewHost::ResetMainCatalog() {
-  if (CatalogMenuManager* menu = CatalogMenuManager::inst()) menu->ResetMainCatalog();
-}
-
-void PlanViewHost::CloseProjectsWindow() {
-  engine::World* world = engine::World::CurrentOrNull();
-  if (ProjectsWindowCotroller* window = world ? world->FindObjectOfType<ProjectsWindowCotroller>(true) : nullptr)
-    window->CloseWindow();
-}
-
-void PlanViewHost::HideRightPanel() {
-  if (RightPanelManager* panels = RightPanelManager::inst()) panels->HideCurrentPanel();
-}
-
-bool PlanViewHost::Is3dModeDefault() const { return AppConfigQueries::Is3dModeDefault(); }
-
-void PlanViewHost::SetProjectLoaded() { ProjectLoaderStatus::ProjectLoaded = true; }
-
-void PlanViewHost::DisableAutoSave() {
-  if (ProjectsManager* projects = ProjectsManager::inst()) projects->autoSaveRate = 0;
 }
 
 void PlanViewHost::CloseNavDrawer() {

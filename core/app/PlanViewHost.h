@@ -17,9 +17,7 @@
 
 namespace DuduverudIzeriv {
 
-// The calls it does not take keep the interface's do-nothing defaults: the metrics follow the plan's
-// own view-mode event, and the plan-UI bindings, the plan settings toggle, the substrate button's
-// state, global illumination and the automatic quality have no collaborator to reach.
+// Not built yet: the other collaborators; their calls keep the interface's do-nothing defaults.
 class PlanViewHost : public engine::Component, public IPlanViewHost {
  public:
   std::optional<engine::Vector3> RoomCameraPosition() const override;
@@ -38,19 +36,6 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   // has room templates.
   std::optional<RoomTeplateSettings> RoomTemplateSettings() const override;
   void HideContextMenu() override;
-  // The wall's length and width panel leaves the bottom slot when it is shown.
-  void HideWallPanel() override;
-  // The catalog browser goes back to its main catalog.
-  void ResetMainCatalog() override;
-  void CloseProjectsWindow() override;
-  // Hides the right panel's current panel.
-  void HideRightPanel() override;
-  // The company's configuration makes 3D the default view.
-  bool Is3dModeDefault() const override;
-  // The project loader's ProjectLoaded, which the autosave waits for, becomes true.
-  void SetProjectLoaded() override;
-  // The projects front's autosave stops (its rate becomes 0).
-  void DisableAutoSave() override;
   // Counts the first room of a run in the usage statistics.
   void ReportOpenProject() override;
   void CloseNavDrawer() override;

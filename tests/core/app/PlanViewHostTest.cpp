@@ -2,9 +2,6 @@
 
 #include "core/app/PlanViewHost.h"
 #include "core/base/Provider.h"
-#include "core/projects/ProjectsManager.h"
-#include "projects/ProjectLoaderStatus.h"
-#include "projects/ProjectsWindowCotroller.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -52,32 +49,6 @@ TEST(PlanViewHost, ServesThePlanWhileItLives) {
   EXPECT_EQ(menu->hidden, 1);
   engine::Object::DestroyImmediate(&host->GetSceneObject());
   EXPECT_EQ(Provider<IPlanViewHost>::Get(), nullptr);
-}
-
-TEST(PlanViewHost, ANewRoomClosesTheProjectsWindowAndCountsAsLoaded) {
-  engine::World world;
-  auto* host = SceneObject::Create("Host")->AddComponent<PlanViewHost>();
-  // Without their collaborators the calls do nothing.
-  host->CloseProjectsWindow();
-  host->HideRightPanel();
-  host->HideWallPanel();
-  host->ResetMainCatalog();
-  host->DisableAutoSave();
-  EXPECT_FALSE(host->Is3dModeDefault());  // no company configuration in force
-
-  auto* window = SceneObject::Create("ProjectsWindow")->AddComponent<ProjectsWindowCotroller>();
-  window->view = SceneObject::Create("ProjectsWindowView");
-  host->CloseProjectsWindow();
-  EXPECT_FALSE(window->view->ActiveSelf());
-
-  ProjectLoaderStatus::ProjectLoaded = false;
-  host->SetProjectLoaded();
-  EXPECT_TRUE(ProjectLoaderStatus::ProjectLoaded);
-
-  auto* projects = SceneObject::Create("Projects")->AddComponent<ProjectsManager>();
-  projects->autoSaveRate = 120;
-  host->DisableAutoSave();
-  EXPECT_EQ(projects->autoSaveRate, 0);
 }
 
 TEST(PlanViewHost, ThePlanViewsSwitchTheOutlines) {
