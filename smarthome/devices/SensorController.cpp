@@ -171,7 +171,7 @@ void SensorController::RemoveListener(IObjectToSensorListener* listener) {
     DestroyAttachedParamView(name, transform);
   };
   if (SensorParam* selected = SensorMenuSelection::CurrentParam) {
-    if (auto* list = paramListeners.find(selected->name)) removeFrom(selected->name, *list);
+    if (auto* list = paramListeners.Find(selected->name)) removeFrom(selected->name, *list);
   } else {
     for (auto& [name, list] : paramListeners) removeFrom(name, list);
   }
@@ -184,8 +184,8 @@ void SensorController::RemoveListenerByIndex(const std::string& paramName, int i
     onAddListener();
     return;
   }
-  auto* objects = paramListeners.find(paramName);
-  auto* links = paramToParamListeners.find(paramName);
+  auto* objects = paramListeners.Find(paramName);
+  auto* links = paramToParamListeners.Find(paramName);
   const int objectCount = objects ? static_cast<int>(objects->size()) : 0;
   SensorParam* param = GetSensorParamByName(paramName);
   if (index >= 0 && index < objectCount) {
@@ -237,10 +237,10 @@ void SensorController::ForgetObject(const engine::SceneObject* object) {
 
 std::vector<ISensorListener*> SensorController::GetParamListeners(const std::string& paramName) {
   std::vector<ISensorListener*> out;
-  if (const auto* list = paramListeners.find(paramName))
+  if (const auto* list = paramListeners.Find(paramName))
     for (const auto& h : *list)
       if (auto* l = h.Get()) out.push_back(l);
-  if (const auto* links = paramToParamListeners.find(paramName))
+  if (const auto* links = paramToParamListeners.Find(paramName))
     for (const auto& link : *links)
       if (auto* l = link.SensorController.Get()) out.push_back(l);
   return out;
@@ -326,7 +326,7 @@ bool SensorController::ReachableFrom(SensorController* from) {
 void SensorController::RemoveSensorListener(ISensorToSensorListener* listener) {
   SensorParam* selected = SensorMenuSelection::CurrentParam;
   if (!selected) return;
-  auto* links = paramToParamListeners.find(selected->name);
+  auto* links = paramToParamListeners.Find(selected->name);
   if (!links) return;
   const auto it = std::find_if(links->begin(), links->end(),
                                [listener](const HeldLink& l) { return l.SensorController.listener == listener; });
@@ -406,7 +406,7 @@ void SensorController::OnParamChanged(SensorParam* param) {
       l->OnStateChanaged(param->active);
     }
   }
-  const auto* found = paramToParamListeners.find(param->name);
+  const auto* found = paramToParamListeners.Find(param->name);
   if (!found || found->empty()) return;
   const bool conditioned = !conditions.empty() || !timeConditions.empty();
   if (linkScratch_.size() < depth + 1) linkScratch_.resize(depth + 1);
@@ -433,7 +433,7 @@ void SensorController::OnParamChanged(SensorParam* param) {
 
 void SensorController::PublishUpdateParam(SensorParam* param) {
   if (!param) return;
-  const auto* found = paramListeners.find(param->name);
+  const auto* found = paramListeners.Find(param->name);
   if (!found || found->empty()) return;
   const SensorValue value = param->GetValue();
   const SensorValueType type = param->GetValueType();
@@ -457,7 +457,7 @@ std::optional<ListenerCondition> SensorController::ApplyConditionForParam(const 
                                                                           const std::string& paramName,
                                                                           const SensorValue& value) {
   const std::string key = ConditionKey(listenerId, paramName);
-  ListenerCondition* condition = conditions.find(key);
+  ListenerCondition* condition = conditions.Find(key);
   if (condition) {
     const float v = ConditionNumber(value);
     const float p = condition->predicateValue;
@@ -477,7 +477,7 @@ std::optional<ListenerCondition> SensorController::ApplyConditionForParam(const 
     }
     condition->ConditionResult = pass;
   }
-  const TimeCondition* window = timeConditions.find(key);
+  const TimeCondition* window = timeConditions.Find(key);
   if (!window && condition) window = &condition->timeCondition;
   if (window) {
     TimeManager* clock = TimeManager::inst();
@@ -588,7 +588,7 @@ void SensorController::AddCondition(const std::string& key, SensorModel::SensorP
   // The key is a listener id, "_" and one of this device's parameter names: the longest name the
   // key ends with names the parameter, whatever "_" the id or the name hold.
   std::string listenerId = key, paramToListen;
-  if (ListenerCondition* known = conditions.find(key)) {
+  if (ListenerCondition* known = conditions.Find(key)) {
     listenerId = known->listenerId;
     paramToListen = known->paramToListen;
   } else if (model_) {
@@ -622,7 +622,7 @@ void SensorController::AddCondition(const std::string& listenerId, const std::st
   c.paramToListen = paramToListen;
 }
 
-ListenerCondition* SensorController::GetCondition(const std::string& key) { return conditions.find(key); }
+ListenerCondition* SensorController::GetCondition(const std::string& key) { return conditions.Find(key); }
 
 void SensorController::RemoveCondition(const std::string& key) { conditions.erase(key); }
 
@@ -734,7 +734,7 @@ SesnorSerializeData SensorController::GetSerializeData() {
   }
   for (const auto& [key, condition] : conditions) {
     ListenerCondition written = condition;
-    if (const TimeCondition* window = timeConditions.find(key)) written.timeCondition = *window;
+    if (const TimeCondition* window = timeConditions.Find(key)) written.timeCondition = *window;
     data.listenerConditions.push_back(std::move(written));
   }
   return data;

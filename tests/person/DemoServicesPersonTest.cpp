@@ -174,7 +174,7 @@ TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndLi
   }
   session.Screenshot(session.WorkDir() / "order-sent.png");
   if (session.Boxes().FindText("Адрес доставки")) {
-    session.ClickText("Закрыть");
+    person::ClickRightmostText(session, "Закрыть");  // the form's own, right of the prices panel's
     session.WaitFrames(10);
   }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(FactoryPricesPersonTest, MavrenstocksPriceListIsShownAndTheEmptyExportSaysT
     EXPECT_NE(list.FindText(price, true), nullptr) << price;
   EXPECT_FALSE(session.LogContains("MavrenstockSpecModules.json"));  // no failed download named
 
-  ASSERT_TRUE(session.ClickText("Закрыть"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть")) << "the list's own, right of the prices panel's";
   session.WaitFrames(10);
   ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
   ASSERT_TRUE(session.WaitForText("Сначала необходимо загрузить цены в программу."));
