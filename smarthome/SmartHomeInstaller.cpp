@@ -17,6 +17,10 @@
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/ObjectsFinder.h"
 #include "smarthome/ui/SensorHubPanel.h"
+#include "smarthome/scenarios/ScenarioManager.h"
+#include "smarthome/scenarios/ScenarioPanels.h"
+#include "smarthome/ui/SensorsPanel.h"
+#include "ui/toolkit/ToggleButton.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
@@ -172,7 +176,35 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   Screenshot2D::placeWorldUI = [](engine::Camera& camera) {
     if (SensorsViewManager* views = SensorsViewManager::inst()) views->UpdateSensorsPositions(&camera);
   };
+  // The sensors panel of the right slot, opened by the toolbar's «Датчики».
+  SensorsPanel& sensorsPanel = BuildSensorsPanel(&devices, LoadSensorsGroupFilterConfig());
+  manager->sensorsPanel = &sensorsPanel.GetSceneObject();
+  BindSensorsButton(sensorsPanel);
+  // The project's scenarios: the list under the filter, the editor beside the panel.
+  auto* scenarios = engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
+  scenarios->sensorsManager = &devices;
+  scenarios->objectsFinder = &finder;
+  BuildScenarioPanels(*sensorsPanel.scenariosArea, sensorsPanel.GetSceneObject(), *scenarios);
   return *registry;
+}
+
+void BindSensorsButton(SensorsPanel& panel) {
+  engine::SceneObject* button = engine::SceneObject::Find("SensorsButton");
+  if (!button) return;
+  auto* toggle = button->GetComponent<ToggleButton>();
+  if (!toggle) {
+    toggle = button->AddComponent<ToggleButton>();
+    toggle->target = button->GetComponent<engine::ui::Image>();
+    toggle->enabledColor = engine::Color(0.55f, 0.75f, 1.0f, 1);
+    toggle->disabledColor = engine::Color(1, 1, 1, 1);
+    toggle->sendEventAtStart = false;
+    toggle->ignoreGroup = true;
+  }
+  const engine::Handle<SensorsPanel> held(&panel);
+  toggle->toggleEvent.AddListener([held](bool on) {
+    if (SensorsPanel* p = held.Get()) p->SwitchPanel(on);
+  });
+  panel.ToggleButton = toggle;
 }
 
 }  // namespace DuduverudIzeriv

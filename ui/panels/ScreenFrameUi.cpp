@@ -302,7 +302,7 @@ void BindToolbarActions(TopPanelButtonsManager& top, SceneObject& canvasObject) 
       modes->GetSceneObject().SetActive(!modes->GetSceneObject().ActiveSelf());
   });
   OnClick("ProjectMenuButton", [] { OpenMenuUnder("FileButton", "ProjectMenuButton"); });
-  // The smart-home planner is not part of this build: its button stays hidden.
+  // The smart-home planner binds its button to the sensors panel; the company's flag offers it.
   top.smartHomeButton = SceneObject::Find("SensorsButton");
 
   // The ruler: a press on a surface and a drag measure; the button switches it on and off.
