@@ -97,7 +97,10 @@ void ScenarioItem::OnEditScenario() {
 }
 
 void ScenarioItem::OnDeleteScenario() {
-  if (_scenario && onDeleteScenario) onDeleteScenario(*_scenario);
+  // The call removes this row: it runs on a copy of the callback.
+  if (!_scenario || !onDeleteScenario) return;
+  const auto callback = onDeleteScenario;
+  callback(*_scenario);
 }
 
 void ScenarioItem::OnCloned(const engine::CloneMap& map) { title = map.Remap(title); }
@@ -182,7 +185,9 @@ void ScenarioPanel::DeleteScenario(const Scenario& scenario) {
   for (auto it = _items.begin(); it != _items.end(); ++it)
     if (ScenarioItem* i = it->Get(); i && i->Id() == scenario.id) {
       _items.erase(it);
-      engine::Object::DestroyImmediate(&i->GetSceneObject());
+      // Its own button may be the caller: the row goes at the end of the frame, hidden at once.
+      i->GetSceneObject().SetActive(false);
+      engine::Object::Destroy(&i->GetSceneObject());
       Layout();
       return;
     }
@@ -372,7 +377,9 @@ void ScenarioElementSensorItem::OnChangeColorValue(const engine::Color& color) {
 }
 
 void ScenarioElementSensorItem::OnDeleteScenarioElement() {
-  if (_scenarioSensor && onDeleteScenarioSensor) onDeleteScenarioSensor(*_scenarioSensor, *this);
+  if (!_scenarioSensor || !onDeleteScenarioSensor) return;
+  const auto callback = onDeleteScenarioSensor;
+  callback(*_scenarioSensor, *this);
 }
 
 void ScenarioElementTimerItem::OnCloned(const engine::CloneMap& map) {
@@ -396,7 +403,9 @@ void ScenarioElementTimerItem::OnUpdateTimer(const std::string& text) {
 }
 
 void ScenarioElementTimerItem::OnDeleteScenarioElement() {
-  if (_scenarioTimer && onDeleteScenarioTimer) onDeleteScenarioTimer(*_scenarioTimer, *this);
+  if (!_scenarioTimer || !onDeleteScenarioTimer) return;
+  const auto callback = onDeleteScenarioTimer;
+  callback(*_scenarioTimer, *this);
 }
 
 void ScenarioElementScenarioItem::OnCloned(const engine::CloneMap& map) {
@@ -445,7 +454,9 @@ void ScenarioElementScenarioItem::OnSelectScenario(int index) {
 }
 
 void ScenarioElementScenarioItem::OnDeleteScenarioElement() {
-  if (_scenarioScenarioId && onDeleteElement) onDeleteElement(*_scenarioScenarioId, *this);
+  if (!_scenarioScenarioId || !onDeleteElement) return;
+  const auto callback = onDeleteElement;
+  callback(*_scenarioScenarioId, *this);
 }
 
 /* EDITOR */
@@ -620,7 +631,9 @@ void ScenarioEditPanel::OnAddScenarioElement(ScenarioScenarioId* step) {
 
 void ScenarioEditPanel::RemoveRow(ScenarioElementItem& row) {
   std::erase_if(_scenarioElementItems, [&row](const engine::Handle<ScenarioElementItem>& h) { return h.Get() == &row; });
-  engine::Object::DestroyImmediate(&row.GetSceneObject());
+  // Its own delete button is the caller: the row goes at the end of the frame, hidden at once.
+  row.GetSceneObject().SetActive(false);
+  engine::Object::Destroy(&row.GetSceneObject());
   OnUpdateElementOrder();
 }
 

@@ -191,6 +191,7 @@ TEST_F(SensorsPanelTest, NoDevicesMakeNoItemsAndClearTheOtherModesItems) {
   ChooseFilter(1);
   ASSERT_EQ(Items().size(), 1u);
   manager->DestroySensor(manager->AllSensors()[0]);
+  world.StepFrames(1);
   ChooseFilter(0);
   EXPECT_TRUE(Items().empty());
 }
