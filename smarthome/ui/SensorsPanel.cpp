@@ -139,7 +139,9 @@ void SensorsGroupFilterItem::Show(const std::string& iconName, const std::string
   if (engine::ui::CanvasGroup* group = _canvasGroup.Get()) group->alpha = on ? kItemAlphaOn : kItemAlphaOff;
   if (engine::ui::RawImage* image = _image.Get()) {
     image->SetColor(color);
-    if (ItemSpriteLoader* loader = _spriteLoader.Get()) loader->Init(nullptr, "SmartHomeIcons/" + iconName, image);
+    // Without an icon name there is nothing to load.
+    if (ItemSpriteLoader* loader = _spriteLoader.Get(); loader && !iconName.empty())
+      loader->Init(nullptr, "SmartHomeIcons/" + iconName, image);
   }
 }
 
@@ -256,7 +258,8 @@ void SensorsGroupFilterView::FillGroups(const std::vector<SensorModel::BaseSenso
       continue;
     SensorsGroupFilterItem* item = MakeItem();
     if (!item) return;
-    item->SetItem(type, model->IconUrl(), SensorTypeName(type), model->activeBackgroundColor, true, callback);
+    // The model's icon by its name: the item adds the icons' folder itself.
+    item->SetItem(type, model->iconName, SensorTypeName(type), model->activeBackgroundColor, true, callback);
   }
 }
 
