@@ -16,7 +16,9 @@
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/ObjectsFinder.h"
+#include "smarthome/ui/FurnitureSensorMenu.h"
 #include "smarthome/ui/SensorHubPanel.h"
+#include "smarthome/ui/SensorMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
@@ -152,6 +154,16 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   if (DescriptionMenu* side = DescriptionMenu::inst()) {
     SensorHubPanel& connection = BuildSensorHubPanel(side->GetSceneObject());
     side->sensorHubPanel = &connection;
+    // The sensor menu of a selected device over the panel's sections, the section of a piece a
+    // device can drive along its bottom.
+    SensorMenu& menu = BuildSensorMenu(side->GetSceneObject(), [](engine::SceneObject& item) {
+      return &BuildTimerConditionView(item);
+    });
+    menu.SensorHubPanel = &connection;
+    menu.HubPanel = connection.hubPanel;
+    side->sensorMenu = &menu;
+    BuildFurnitureSensorMenu(side->GetSceneObject());
+    side->InitFurnitureSensorMenu(true);
   }
 
   TimeManager* clock = engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
