@@ -53,6 +53,11 @@ void FurnitureSensorMenu::OnDisable() { _currentFurnitureController.Reset(); }
 void FurnitureSensorMenu::SetActiveAddSensorButton(FurnitureController* furniture) {
   _currentFurnitureController = furniture;
   if (!furniture) return;
+  // A piece that is a device itself is shown by its sensor menu and connection panel.
+  if (furniture->ownSensorController.Exists() && panel.Exists()) {
+    panel->GetSceneObject().SetActive(false);
+    return;
+  }
   RoomObject* ro = furniture->roomObject.Get();
   if (!ro) {
     SetShown(addSensorButton, false);

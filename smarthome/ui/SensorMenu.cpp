@@ -228,6 +228,10 @@ void SensorMenu::InitMenu(SensorController* sc) {
     hubs->GetSceneObject().SetActive(hub != nullptr);
     if (hub) hubs->ShowHub(hub);
   }
+  // Down to the connection panel under the menu, whatever its height for this device.
+  if (DuduverudIzeriv::SensorHubPanel* connection = SensorHubPanel.Get())
+    if (auto* own = engine::ui::RectTransform::Of(GetSceneObject()))
+      own->SetOffsetMin({own->GetOffsetMin().x, w::Height(connection->GetSceneObject()) + 4});
   Init();
   for (SensorParam* param : sc->GetParams()) {
     if (!param) continue;
