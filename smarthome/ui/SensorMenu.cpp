@@ -319,7 +319,7 @@ engine::SceneObject* SensorMenu::CreateFloatInput(SensorParam& param) {
   const float* lo = std::get_if<float>(&min);
   const float* hi = std::get_if<float>(&max);
   const float from = lo ? *lo : 0.0f, to = hi ? *hi : 100.0f;
-  const bool ranged = lo && hi;
+  const bool ranged = lo && hi && *lo != *hi;  // equal ends: the parameter takes anything
   if (auto* range = row->GetTransform().Find("Range"))
     if (auto* text = range->GetSceneObject().GetComponent<engine::ui::Text>())
       text->SetText(w::NumberText(ranged ? from : 0.0f) + " … " + w::NumberText(ranged ? to : 100.0f));
