@@ -29,7 +29,7 @@ namespace w = sensor_widgets;
 
 namespace {
 
-void SetShown(const engine::Handle<engine::SceneObject>& o, bool shown) {
+void ShowSectionRow(const engine::Handle<engine::SceneObject>& o, bool shown) {
   if (engine::SceneObject* object = o.Get()) object->SetActive(shown);
 }
 
@@ -60,8 +60,8 @@ void FurnitureSensorMenu::SetActiveAddSensorButton(FurnitureController* furnitur
   }
   RoomObject* ro = furniture->roomObject.Get();
   if (!ro) {
-    SetShown(addSensorButton, false);
-    SetShown(removeSensorButton, false);
+    ShowSectionRow(addSensorButton, false);
+    ShowSectionRow(removeSensorButton, false);
     if (engine::ui::RectTransform* p = panel.Get()) p->GetSceneObject().SetActive(false);
     return;
   }
@@ -73,22 +73,22 @@ void FurnitureSensorMenu::SetActiveAddSensorButton(FurnitureController* furnitur
     }
     p->GetSceneObject().SetActive(true);
   }
-  SetShown(addSensorButton, activator && !furniture->HaveSensor());
-  SetShown(removeSensorButton, furniture->HaveSensor());
+  ShowSectionRow(addSensorButton, activator && !furniture->HaveSensor());
+  ShowSectionRow(removeSensorButton, furniture->HaveSensor());
   if (activator) {
     _currentActivator = dynamic_cast<engine::Component*>(activator);
     InitDropdownChannelInput(activator->GetChannelNumber(), activator);
     if (powerGO.Exists()) {
       const bool animation = activator->GetActivatorType() == ActivatorType::Animation;
-      SetShown(powerGO, !animation);
+      ShowSectionRow(powerGO, !animation);
       FurnitureController* own = ro->GetSceneObject().GetComponent<FurnitureController>();
       if (!own) own = furniture;
       if (!animation && powerInput.Exists()) powerInput->SetTextWithoutNotify(w::NumberText(own->Power()));
     }
   } else {
     _currentActivator.Reset();
-    SetShown(channelGO, false);
-    SetShown(powerGO, false);
+    ShowSectionRow(channelGO, false);
+    ShowSectionRow(powerGO, false);
   }
   SetAttachedSensorName();
 }
@@ -152,10 +152,10 @@ void FurnitureSensorMenu::SelectSensor() {
 
 void FurnitureSensorMenu::InitDropdownChannelInput(int channel, IActivator*) {
   if (channel == -2) {
-    SetShown(channelGO, false);
+    ShowSectionRow(channelGO, false);
     return;
   }
-  SetShown(channelGO, true);
+  ShowSectionRow(channelGO, true);
   FillChannels();
   // A saved channel outside the list shows its nearest end.
   const int shown = std::clamp(channel, kFirstChannel, kLastChannel);
@@ -177,7 +177,7 @@ void FurnitureSensorMenu::FillChannels() {
 void FurnitureSensorMenu::InitInputChannelNumber(int channel, IActivator* activator) {
   engine::ui::InputField* input = channelInput.Get();
   if (!input) return;
-  if (channel != -2) SetShown(channelGO, true);
+  if (channel != -2) ShowSectionRow(channelGO, true);
   input->SetTextWithoutNotify(std::to_string(channel));
   input->onEndEdit.RemoveAllListeners();
   const engine::Handle<engine::Component> held(dynamic_cast<engine::Component*>(activator));

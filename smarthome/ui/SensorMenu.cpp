@@ -37,7 +37,7 @@ using SensorModel::SensorValueType;
 
 namespace {
 
-constexpr float kWidth = 300;
+constexpr float kMenuWidth = 300;
 
 std::string ConnectionName(const SensorParam& param) {
   std::string text;
@@ -625,14 +625,14 @@ void SensorMenu::Relayout() {
 namespace {
 
 engine::SceneObject* InputRow(engine::SceneObject& parent) {
-  engine::SceneObject& row = w::Place(parent, "InputRow", {0, 0}, {kWidth - 8, w::kRow});
+  engine::SceneObject& row = w::Place(parent, "InputRow", {0, 0}, {kMenuWidth - 8, w::kRow});
   w::Caption(row, "Label", "", {4, 0}, {130, w::kRow});
   w::Field(row, "Input", {138, 1}, {150, 28});
   return &row;
 }
 
 engine::SceneObject* NumberRow(engine::SceneObject& parent) {
-  engine::SceneObject& row = w::Place(parent, "MaterialInputRow", {0, 0}, {kWidth - 8, w::kRow});
+  engine::SceneObject& row = w::Place(parent, "MaterialInputRow", {0, 0}, {kMenuWidth - 8, w::kRow});
   w::Caption(row, "Hint", "", {4, 0}, {110, w::kRow});
   w::Field(row, "Input", {118, 1}, {80, 28});
   w::Caption(row, "Range", "", {204, 0}, {86, w::kRow}, 11);
@@ -640,13 +640,13 @@ engine::SceneObject* NumberRow(engine::SceneObject& parent) {
 }
 
 engine::SceneObject* OnOffRow(engine::SceneObject& parent) {
-  engine::SceneObject& row = w::Place(parent, "OnOffRow", {0, 0}, {kWidth - 8, w::kRow});
-  w::Switch(row, "Switch", "", {4, 2}, {kWidth - 16, 26});
+  engine::SceneObject& row = w::Place(parent, "OnOffRow", {0, 0}, {kMenuWidth - 8, w::kRow});
+  w::Switch(row, "Switch", "", {4, 2}, {kMenuWidth - 16, 26});
   return &row;
 }
 
 engine::SceneObject* ColorRow(engine::SceneObject& parent) {
-  engine::SceneObject& row = w::Place(parent, "ColorRow", {0, 0}, {kWidth - 8, w::kRow});
+  engine::SceneObject& row = w::Place(parent, "ColorRow", {0, 0}, {kMenuWidth - 8, w::kRow});
   w::PushButton(row, "ColorButton", "Цвет", {4, 2}, {120, 26}, {});
   return &row;
 }
@@ -661,7 +661,7 @@ SensorMenu& BuildSensorMenu(engine::SceneObject& parent, std::function<TimerCond
     rect->SetAnchorMax({0, 1});
     rect->SetPivot({0, 1});
     rect->SetOffsetMin({16, 108});
-    rect->SetOffsetMax({16 + kWidth, -104});
+    rect->SetOffsetMax({16 + kMenuWidth, -104});
   }
   root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
   auto* menu = root.AddComponent<SensorMenu>();
@@ -673,25 +673,25 @@ SensorMenu& BuildSensorMenu(engine::SceneObject& parent, std::function<TimerCond
     self->OnSwitchViewActive(on);
   });
   menu->SwitchViewActive = &view;
-  engine::ui::Dropdown& mode = w::Choice(root, "SensorViewModeDropdown", {102, 2}, {kWidth - 102, 26});
+  engine::ui::Dropdown& mode = w::Choice(root, "SensorViewModeDropdown", {102, 2}, {kMenuWidth - 102, 26});
   mode.AddOptions({"Значок на месте", "Перемещать значок", "Перемещать в 3D"});
   mode.onValueChanged.AddListener([self](int i) {
     if (self.Exists()) self->SelectViewMode(i);
   });
   menu->SensorViewModeDropdown = &mode;
-  engine::ui::Dropdown& params = w::Choice(root, "ParamsDropdown", {0, 32}, {kWidth, 26});
+  engine::ui::Dropdown& params = w::Choice(root, "ParamsDropdown", {0, 32}, {kMenuWidth, 26});
   menu->ParamsDropdown = &params;
-  engine::SceneObject& scrollObject = w::Place(root, "Scroll", {0, 62}, {kWidth, 0});
+  engine::SceneObject& scrollObject = w::Place(root, "Scroll", {0, 62}, {kMenuWidth, 0});
   if (auto* rect = engine::ui::RectTransform::Of(scrollObject)) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 1});
     rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({kWidth, -62});
+    rect->SetOffsetMax({kMenuWidth, -62});
   }
   auto* scroll = scrollObject.AddComponent<engine::ui::ScrollRect>();
   scroll->horizontal = false;
   scrollObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.98f, 1));
-  engine::SceneObject& content = w::Place(scrollObject, "Conteiner", {4, 0}, {kWidth - 8, 0});
+  engine::SceneObject& content = w::Place(scrollObject, "Conteiner", {4, 0}, {kMenuWidth - 8, 0});
   menu->Conteiner = engine::ui::RectTransform::Of(content);
   scroll->content = menu->Conteiner;
   menu->InputPrefab = InputRow;
@@ -700,14 +700,14 @@ SensorMenu& BuildSensorMenu(engine::SceneObject& parent, std::function<TimerCond
   menu->MaterialInputPrefab = NumberRow;
   menu->ColorPrefab = ColorRow;
   menu->SensorParamItem = [timerView](engine::SceneObject& container) -> SensorParamItem* {
-    engine::SceneObject& o = w::Place(container, "SensorParamItem", {0, 0}, {kWidth - 8, 40});
+    engine::SceneObject& o = w::Place(container, "SensorParamItem", {0, 0}, {kMenuWidth - 8, 40});
     auto* item = o.AddComponent<SensorParamItem>();
-    engine::SceneObject& line = w::Place(o, "Devider", {0, 0}, {kWidth - 8, 2});
+    engine::SceneObject& line = w::Place(o, "Devider", {0, 0}, {kMenuWidth - 8, 2});
     line.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.75f, 0.78f, 0.84f, 1));
     item->devider = &line;
-    engine::SceneObject& request = w::Place(o, "SensorParamRequesView", {0, 0}, {kWidth - 8, 2 * w::kRow + 4});
+    engine::SceneObject& request = w::Place(o, "SensorParamRequesView", {0, 0}, {kMenuWidth - 8, 2 * w::kRow + 4});
     auto* view = request.AddComponent<SensorParamRequesView>();
-    view->urlField = &w::Field(request, "UrlField", {4, 1}, {kWidth - 16, 28});
+    view->urlField = &w::Field(request, "UrlField", {4, 1}, {kMenuWidth - 16, 28});
     const engine::Handle<SensorParamRequesView> held(view);
     view->urlField->onEndEdit.AddListener([held](const std::string&) {
       if (held.Exists()) held->OnUpdateUrl();
@@ -719,7 +719,7 @@ SensorMenu& BuildSensorMenu(engine::SceneObject& parent, std::function<TimerCond
     w::PushButton(request, "SendRequest", "Запрос", {78, w::kRow + 5}, {70, 28}, [held] {
       if (held.Exists()) held->OnSendRequest();
     });
-    w::PushButton(request, "SendRequestWithValue", "Со значением", {152, w::kRow + 5}, {kWidth - 164, 28}, [held] {
+    w::PushButton(request, "SendRequestWithValue", "Со значением", {152, w::kRow + 5}, {kMenuWidth - 164, 28}, [held] {
       if (held.Exists()) held->OnSensRequestWithParams();
     });
     item->SensorParamRequesView = view;
