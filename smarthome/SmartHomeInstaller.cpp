@@ -16,11 +16,13 @@
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/ObjectsFinder.h"
+#include "smarthome/ui/FurnitureSensorMenu.h"
 #include "smarthome/ui/SensorHubPanel.h"
 #include "smarthome/scenarios/ScenarioManager.h"
 #include "smarthome/scenarios/ScenarioPanels.h"
 #include "smarthome/ui/SensorsPanel.h"
 #include "ui/toolkit/ToggleButton.h"
+#include "smarthome/ui/SensorMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
@@ -156,6 +158,16 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   if (DescriptionMenu* side = DescriptionMenu::inst()) {
     SensorHubPanel& connection = BuildSensorHubPanel(side->GetSceneObject());
     side->sensorHubPanel = &connection;
+    // The sensor menu of a selected device over the panel's sections, the section of a piece a
+    // device can drive along its bottom.
+    SensorMenu& menu = BuildSensorMenu(side->GetSceneObject(), [](engine::SceneObject& item) {
+      return &BuildTimerConditionView(item);
+    });
+    menu.SensorHubPanel = &connection;
+    menu.HubPanel = connection.hubPanel;
+    side->sensorMenu = &menu;
+    BuildFurnitureSensorMenu(side->GetSceneObject());
+    side->InitFurnitureSensorMenu(true);
   }
 
   TimeManager* clock = engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
