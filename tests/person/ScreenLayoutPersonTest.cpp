@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -260,6 +261,47 @@ TEST_P(ScreenLayoutPersonTest, TheEstimateClosedStaysClosedInThePlan) {
   ASSERT_TRUE(Press(session, "2D"));
   session.WaitFrames(20);
   EXPECT_EQ(session.Boxes().FindText("Итого по смете"), nullptr) << "the estimate shows again over the plan";
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The projects window opened from the file menu while the screenshot panel and the panoramas'
+// button are up: nothing of the room view stands over the window; closed again, the room view's
+// panoramas button is back.
+TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPanels) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  auto panoramasButton = [](const person::UiBoxes& b) {
+    for (const person::UiBox& box : b.boxes)
+      if (box.path.find("/PanoramasButton") != std::string::npos && !box.Seen().Empty()) return true;
+    return false;
+  };
+  ASSERT_TRUE(panoramasButton(session.WaitForBoxes(panoramasButton, 20s))) << "the room view's «Панорамы»";
+  ASSERT_TRUE(Press(session, "Снимок"));
+  ASSERT_TRUE(session.WaitForText("Снимок экрана", 10s)) << "the screenshot panel";
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
+  ASSERT_TRUE(session.WaitForText("Мои проекты", 20s)) << "the projects window";
+  session.WaitFrames(20);
+  const person::UiBoxes boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "projects-over-the-room.png");
+  std::vector<std::string> buried;
+  for (const person::Overlap& c : person::Covered(boxes))
+    if (StartsWith(c.a->path, "ProjectsWindowCanvas/"))
+      buried.push_back(person::Describe(*c.a) + "\n    under " + person::Describe(*c.b));
+  EXPECT_TRUE(buried.empty()) << buried.size() << " buried:" << Join(buried);
+  for (const person::UiBox& b : boxes.boxes)
+    if (StartsWith(b.path, "RendersCanvas/") && !b.Seen().Empty())
+      ADD_FAILURE() << "shown over the projects window: " << person::Describe(b);
+
+  // «Закрыть» of the window itself (the screenshot panel had one of its own too).
+  const person::UiBox* close = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == "Закрыть" && StartsWith(t->path, "ProjectsWindowCanvas/") && !t->Seen().Empty()) close = t;
+  ASSERT_NE(close, nullptr) << "the projects window's «Закрыть»";
+  session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+  const person::UiBoxes after = session.WaitForBoxes(panoramasButton, 20s);
+  EXPECT_EQ(after.FindText("Мои проекты"), nullptr) << "the projects window closes";
+  EXPECT_TRUE(panoramasButton(after)) << "the room view's «Панорамы» comes back";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
 
