@@ -23,20 +23,14 @@
 #include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/smarthome/SensorParamsFixture.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
 constexpr float kDt = 0.1f;
 
-SensorModel::SensorFloatParam Channel(const char* name, float value) {
-  SensorModel::SensorFloatParam p;
-  p.name = name;
-  p.floatValue = value;
-  p.maxValue = 100;
-  p.step = 10;
-  return p;
-}
+using testing_support::DimmerChannel;
 
 class ScenarioTest : public ::testing::Test {
  protected:
@@ -45,7 +39,7 @@ class ScenarioTest : public ::testing::Test {
     auto dimmer = std::make_unique<SensorModel::ControlSensor>();
     dimmer->name = "Диммер";
     dimmer->lookId = kLookControl;
-    dimmer->values = {Channel("Яркость", 0), Channel("Подсветка", 0)};
+    dimmer->values = {DimmerChannel("Яркость", 0), DimmerChannel("Подсветка", 0)};
     registry->controlSensors.push_back(std::move(dimmer));
     views = engine::SceneObject::Create("SensorsViewManager")->AddComponent<SensorsViewManager>();
     views->Container = &engine::SceneObject::Create("Container")->GetTransform();
