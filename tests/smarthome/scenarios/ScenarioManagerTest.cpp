@@ -27,9 +27,9 @@
 namespace DuduverudIzeriv {
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kScenarioDt = 0.1f;
 
-SensorModel::SensorFloatParam Channel(const char* name, float value) {
+SensorModel::SensorFloatParam DimmerChannel(const char* name, float value) {
   SensorModel::SensorFloatParam p;
   p.name = name;
   p.floatValue = value;
@@ -45,7 +45,7 @@ class ScenarioTest : public ::testing::Test {
     auto dimmer = std::make_unique<SensorModel::ControlSensor>();
     dimmer->name = "Диммер";
     dimmer->lookId = kLookControl;
-    dimmer->values = {Channel("Яркость", 0), Channel("Подсветка", 0)};
+    dimmer->values = {DimmerChannel("Яркость", 0), DimmerChannel("Подсветка", 0)};
     registry->controlSensors.push_back(std::move(dimmer));
     views = engine::SceneObject::Create("SensorsViewManager")->AddComponent<SensorsViewManager>();
     views->Container = &engine::SceneObject::Create("Container")->GetTransform();
@@ -138,9 +138,9 @@ TEST_F(ScenarioTest, ATimerLetsScaledSecondsPassBetweenTwoSensorSteps) {
   Run(s);
   EXPECT_FLOAT_EQ(Level(lamp), 30) << "at once";
   EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 0);
-  world.StepFrames(23, kDt);
+  world.StepFrames(23, kScenarioDt);
   EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 0) << "2.3 s";
-  world.StepFrames(4, kDt);
+  world.StepFrames(4, kScenarioDt);
   EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 70) << "2.7 s";
 }
 
