@@ -78,6 +78,7 @@ void StackChildren(engine::Transform& parent, float height) {
 void ScenarioItem::SetScenario(Scenario& scenario, std::function<void(Scenario&)> select,
                                std::function<void(Scenario&, ScenarioItem&)> edit, std::function<void(Scenario&)> remove) {
   _scenario = &scenario;
+  id_ = scenario.id;
   SetScenarioName(scenario.name);
   onSelectScenario = std::move(select);
   onEditScenario = std::move(edit);

@@ -43,7 +43,8 @@ class ScenarioItem : public engine::Component {
   std::function<void(Scenario&, ScenarioItem&)> onEditScenario;
   std::function<void(Scenario&)> onDeleteScenario;
 
-  std::string Id() const { return _scenario ? _scenario->id : std::string(); }
+  // The scenario's id, kept with the row: the row outlives a deleted scenario until it goes.
+  const std::string& Id() const { return id_; }
   void SetScenario(Scenario& scenario, std::function<void(Scenario&)> select,
                    std::function<void(Scenario&, ScenarioItem&)> edit, std::function<void(Scenario&)> remove);
   void SetScenarioName(const std::string& text);
@@ -53,6 +54,9 @@ class ScenarioItem : public engine::Component {
 
  protected:
   void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  std::string id_;
 };
 
 class ScenarioPanel : public engine::Component {

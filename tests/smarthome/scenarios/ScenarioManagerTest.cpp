@@ -28,7 +28,7 @@
 namespace DuduverudIzeriv {
 namespace {
 
-constexpr float kDt = 0.1f;
+constexpr float kScenarioDt = 0.1f;
 
 using testing_support::DimmerChannel;
 
@@ -132,9 +132,9 @@ TEST_F(ScenarioTest, ATimerLetsScaledSecondsPassBetweenTwoSensorSteps) {
   Run(s);
   EXPECT_FLOAT_EQ(Level(lamp), 30) << "at once";
   EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 0);
-  world.StepFrames(23, kDt);
+  world.StepFrames(23, kScenarioDt);
   EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 0) << "2.3 s";
-  world.StepFrames(4, kDt);
+  world.StepFrames(4, kScenarioDt);
   EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 70) << "2.7 s";
 }
 

@@ -165,6 +165,9 @@ TEST_F(SensorsPanelTest, TheTypeModeListsTypeIdentifiersAndSwitchingBackRestarts
   ItemTitled("Relay")->OnClick();
   EXPECT_FALSE(relay.IsViewActive());
   EXPECT_FALSE(manager->AllSensors()[1]->IsViewActive());
+  EXPECT_FALSE(manager->AllSensors()[2]->IsViewActive()) << "the lamp stays as the group left it: items start on whatever the badges show";
+  ItemTitled("RGB")->OnClick();
+  ItemTitled("RGB")->OnClick();
   EXPECT_TRUE(manager->AllSensors()[2]->IsViewActive());
   ItemTitled("Relay")->OnClick();
   EXPECT_TRUE(relay.IsViewActive());
