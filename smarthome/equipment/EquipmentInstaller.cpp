@@ -119,6 +119,7 @@ EstimateSensorsTableController* BuildEstimateTab(PlanSensorsController& plan) {
   Stretch(tab, {0, 0}, {1, 1}, {0, 20}, {0, 0});
   tab.SetActive(false);
   auto* controller = tab.AddComponent<EstimateSensorsTableController>();
+  controller->HandAsEstimateTab();
   controller->planSensorsController = &plan;
   controller->estimateManager = plan.estimateManager;
   controller->pdfManager = plan.pdfManager;

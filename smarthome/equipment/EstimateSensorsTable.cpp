@@ -145,7 +145,11 @@ void EstimateSensorsTableView::RemoveRow(EstimateSensorsTableRow* row) {
 /* CONTROLLER */
 
 void EstimateSensorsTableController::OnCreate() {
-  _sensorsModel = std::make_unique<EstimateSensorsModel>();
+  if (!_sensorsModel) _sensorsModel = std::make_unique<EstimateSensorsModel>();
+  HandAsEstimateTab();
+}
+
+void EstimateSensorsTableController::HandAsEstimateTab() {
   const engine::Handle<EstimateSensorsTableController> self(this);
   Provider<IEstimateSensorsTable>::Set([self]() -> IEstimateSensorsTable* { return self.Get(); });
 }

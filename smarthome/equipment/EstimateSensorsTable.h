@@ -123,6 +123,8 @@ class EstimateSensorsTableController : public engine::Component, public IEstimat
   void ExportToExcel() override { ExportExcelSensorsEstimate(); }
 
   EstimateSensorsModel* Model() { return _sensorsModel.get(); }
+  // Hands this tab as IEstimateSensorsTable (also done at creation; the tab is made inactive).
+  void HandAsEstimateTab();
 
  protected:
   void OnCreate() override;
