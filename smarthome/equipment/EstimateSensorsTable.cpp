@@ -5,6 +5,8 @@
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "furniture/FurnitureController.h"
 #include "prices/estimates/EstimateManager.h"
 #include "prices/export/ExportManagers.h"
 #include "smarthome/devices/SensorController.h"
@@ -133,6 +135,8 @@ EstimateSensorsTableRow* EstimateSensorsTableView::AddRow() {
     return nullptr;
   }
   _rows.emplace_back(row);
+  // The list lays its rows out again at once.
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*container);
   return row;
 }
 
@@ -224,6 +228,10 @@ void EstimateSensorsTableController::ShowSensorsTable(const std::vector<SensorPr
     if (!model) continue;
     DuduverudIzeriv::EstimateSesnorsData& entry = _sensorsModel->AddEstimateSesnorsData(*model, number);
     devicesTotal += entry.Price;
+    // The icon of the catalog item the device stands on: the address its catalog card loads.
+    if (engine::SceneObject* carrier = sensor->AssignedRoomObject())
+      if (FurnitureController* furniture = carrier->GetComponent<FurnitureController>())
+        if (furniture->furnitureModel) entry.Url = furniture->furnitureModel->GetIconPath();
     const std::string uid = std::to_string(model->UID);
     const SensorPrices* price = nullptr;
     if (sensorPrices)
