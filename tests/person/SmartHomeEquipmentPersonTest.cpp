@@ -35,14 +35,15 @@ TEST(SmartHomeEquipmentPersonTest, TheEquipmentTabListsThePricedDevicesAndTheirT
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Оборудование", 30s));
   ASSERT_TRUE(session.ClickText("Оборудование"));
-  // 2 × 1990 + 1490 of devices, 3 × 500 of work.
+  // Two relays: 2 × 1990 of devices and 2 × 500 of work; the leak sensor 1490 and 500.
   const person::UiBoxes tab = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return b.FindText("6970", true) && b.FindText("Цена работ", true); }, 60s);
+      [](const person::UiBoxes& b) { return b.FindText("4980", true) && b.FindText("Цена работ", true); }, 60s);
   session.Screenshot(session.WorkDir() / "smart-home-equipment.png");
-  ASSERT_NE(tab.FindText("6970", true), nullptr) << "the total row\n" << session.Log();
+  ASSERT_NE(tab.FindText("4980", true), nullptr) << "the relays' row\n" << session.Log();
   EXPECT_NE(tab.FindText("3980", true), nullptr) << "two relays";
   EXPECT_NE(tab.FindText("1000", true), nullptr) << "their work";
   EXPECT_NE(tab.FindText("1490", true), nullptr) << "the leak sensor";
+  EXPECT_NE(tab.FindText("Умное реле", true), nullptr);
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
