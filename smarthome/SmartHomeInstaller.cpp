@@ -15,6 +15,7 @@
 #include "smarthome/clock/TimeOfDayView.h"
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
+#include "smarthome/equipment/EquipmentInstaller.h"
 #include "smarthome/ui/ObjectsFinder.h"
 #include "smarthome/ui/FurnitureSensorMenu.h"
 #include "smarthome/ui/SensorHubPanel.h"
@@ -174,6 +175,7 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(3);
   TimeOfDayController& panel = BuildClockPanel(canvas, *clock);
+  InstallEquipment(&canvas);
   engine::SceneObject* views = engine::SceneObject::Create("SensorsViewManager");
   auto* manager = views->AddComponent<SensorsViewManager>();
   manager->sensorsUI = &panel.GetSceneObject();

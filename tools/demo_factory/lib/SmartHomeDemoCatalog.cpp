@@ -342,6 +342,7 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
     files[res + "/Textures/Icons/" + kModelFolder + "/" + device.name + "_icon.png"] = icon;
     furnitures.push_back(Json{{"name", device.name},
                               {"id", device.id},
+                              {"UID", device.id},
                               {"vendorCode", "DF-" + std::to_string(device.id)},
                               {"description", device.description},
                               {"factory", kCompanyName},
