@@ -1,5 +1,9 @@
 #include "smarthome/SmartHomeInstaller.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +20,8 @@
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/equipment/EquipmentInstaller.h"
+#include "smarthome/equipment/PlanSensorsController.h"
+#include "smarthome/equipment/SensorsCompilationPanel.h"
 #include "smarthome/ui/ObjectsFinder.h"
 #include "smarthome/ui/FurnitureSensorMenu.h"
 #include "smarthome/ui/SensorHubPanel.h"
@@ -175,7 +181,7 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(3);
   TimeOfDayController& panel = BuildClockPanel(canvas, *clock);
-  InstallEquipment(&canvas);
+  const EquipmentParts equipment = InstallEquipment(&canvas);
   engine::SceneObject* views = engine::SceneObject::Create("SensorsViewManager");
   auto* manager = views->AddComponent<SensorsViewManager>();
   manager->sensorsUI = &panel.GetSceneObject();
@@ -194,6 +200,22 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   SensorsPanel& sensorsPanel = BuildSensorsPanel(&devices, LoadSensorsGroupFilterConfig());
   manager->sensorsPanel = &sensorsPanel.GetSceneObject();
   BindSensorsButton(sensorsPanel);
+  // Its equipment buttons: the export file and the plan tables, the prices of the equipment from
+  // the pricing service, the compilation panel.
+  const engine::Handle<PlanSensorsController> plan(equipment.plan);
+  sensorsPanel.exportAction = [plan] {
+    if (PlanSensorsController* p = plan.Get(); p && p->ExportSensorsData()) p->InitTable();
+  };
+  sensorsPanel.exportServerAction = [plan] {
+    if (PlanSensorsController* p = plan.Get())
+      p->SendData([](const std::vector<SensorPrices>& prices) {
+        engine::Log::Info("[SensorsPanel] equipment prices received: " + std::to_string(prices.size()));
+      });
+  };
+  const engine::Handle<SensorsCompilationPanelController> compilation(equipment.compilation);
+  sensorsPanel.compileAction = [compilation] {
+    if (SensorsCompilationPanelController* c = compilation.Get()) c->GetSceneObject().SetActive(true);
+  };
   // The project's scenarios: the list under the filter, the editor beside the panel.
   auto* scenarios = engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
   scenarios->sensorsManager = &devices;
