@@ -20,10 +20,12 @@
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 #include "ui/toolkit/ToggleButton.h"
+#include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
 
@@ -353,6 +355,8 @@ void SensorsPanel::SwitchPanel(bool on) {
 
 void SensorsPanel::ShowPanel() {
   if (!SensorsViewManager::SmartHome()) return;
+  // The selected piece's side panel stands where this panel opens: this one takes the place.
+  if (DescriptionMenu* side = DescriptionMenu::inst(); side && side->GetSceneObject().ActiveSelf()) side->Hide();
   if (RightPanelManager* slot = RightPanelManager::inst())
     slot->ShowCurrentPanel(this);
   else
@@ -436,20 +440,10 @@ namespace {
 
 const engine::Color kPanel(1, 1, 1, 0.97f), kInk(0.12f, 0.12f, 0.14f, 1), kItem(0.95f, 0.96f, 0.98f, 1);
 
-engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({at.x, -at.y});
-  rect->SetSizeDelta(size);
-  return o;
-}
 
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                         engine::Vector2 size, int fontSize) {
-  auto* label = Block(parent, name, at, size).AddComponent<engine::ui::Text>();
+  auto* label = form::Block(parent, name, at, size).AddComponent<engine::ui::Text>();
   label->SetText(text);
   label->fontSize = fontSize;
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
@@ -511,7 +505,7 @@ SensorsPanel& BuildSensorsPanel(SensorsManager* sensors, SensorsGroupFilterConfi
 
   // The filter: its mode, then its items in two columns.
   Label(panelObject, "FilterTitle", "Показать", {16, 92}, {90, 30}, 15);
-  engine::SceneObject& dropdownObject = Block(panelObject, "SensorsFilterDropdown", {110, 92}, {218, 30});
+  engine::SceneObject& dropdownObject = form::Block(panelObject, "SensorsFilterDropdown", {110, 92}, {218, 30});
   dropdownObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.93f, 0.93f, 1));
   engine::SceneObject& caption = engine::ui::CreateUIObject("Label", &dropdownObject.GetTransform());
   auto* captionRect = engine::ui::RectTransform::Of(caption);
@@ -533,15 +527,15 @@ SensorsPanel& BuildSensorsPanel(SensorsManager* sensors, SensorsGroupFilterConfi
   });
   panel->_filterDropdown = dropdown;
 
-  engine::SceneObject& container = Block(panelObject, "SensorsFilterItems", {12, 130}, {316, 160});
+  engine::SceneObject& container = form::Block(panelObject, "SensorsFilterItems", {12, 130}, {316, 160});
   auto* view = panelObject.AddComponent<SensorsGroupFilterView>();
   view->_container = &container.GetTransform();
   // The item template, kept inactive.
-  engine::SceneObject& itemObject = Block(panelObject, "SensorsGroupFilterItem", {0, 0}, {154, 34});
+  engine::SceneObject& itemObject = form::Block(panelObject, "SensorsGroupFilterItem", {0, 0}, {154, 34});
   itemObject.AddComponent<engine::ui::Image>()->SetColor(kItem);
   auto* item = itemObject.AddComponent<SensorsGroupFilterItem>();
   item->_canvasGroup = itemObject.AddComponent<engine::ui::CanvasGroup>();
-  engine::SceneObject& icon = Block(itemObject, "Icon", {5, 5}, {24, 24});
+  engine::SceneObject& icon = form::Block(itemObject, "Icon", {5, 5}, {24, 24});
   item->_image = icon.AddComponent<engine::ui::RawImage>();
   item->_image->SetRaycastTarget(false);
   item->_spriteLoader = icon.AddComponent<ItemSpriteLoader>();
@@ -557,7 +551,7 @@ SensorsPanel& BuildSensorsPanel(SensorsManager* sensors, SensorsGroupFilterConfi
   panel->_sensorsGroupFilterController = filter;
 
   // The scenario list's place under the filter.
-  panel->scenariosArea = &Block(panelObject, "ScenariosArea", {0, 300}, {340, 0});
+  panel->scenariosArea = &form::Block(panelObject, "ScenariosArea", {0, 300}, {340, 0});
   if (auto* area = engine::ui::RectTransform::Of(*panel->scenariosArea)) {
     area->SetAnchorMin({0, 0});
     area->SetAnchorMax({0, 1});
