@@ -29,6 +29,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/tables/TableManager.h"
+#include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
 
@@ -68,15 +69,6 @@ SceneObject& AddButton(SceneObject& parent, const char* name, const char* label,
   o.SetName(name);
   o.AddComponent<ui::Button>()->onClick.AddListener(std::move(onClick));
   return o;
-}
-
-void Place(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin(anchor);
-  rect->SetAnchorMax(anchor);
-  rect->SetPivot(anchor);
-  rect->SetAnchoredPosition(at);
-  rect->SetSizeDelta(size);
 }
 
 // The columns of a row: number, icon, name, description, amount, devices, work, total.
@@ -164,17 +156,17 @@ EstimateSensorsTableController* BuildEstimateTab(PlanSensorsController& plan) {
   SceneObject& pdf = AddButton(tab, "SensorsEstimatePdf", "PDF", [self] {
     if (self.Exists()) self->ExportPdfSensorsEstimate();
   });
-  Place(pdf, {1, 0}, {-126, 6}, {110, 36});
+  form::Place(pdf, {-126, 6}, {110, 36}, {1, 0});
   SceneObject& excel = AddButton(tab, "SensorsEstimateExcel", "Excel", [self] {
     if (self.Exists()) self->ExportExcelSensorsEstimate();
   });
-  Place(excel, {1, 0}, {-6, 6}, {110, 36});
+  form::Place(excel, {-6, 6}, {110, 36}, {1, 0});
   return controller;
 }
 
 SensorsCompilationPanelController* BuildCompilationPanel(SceneObject& canvas) {
   SceneObject& panel = ui::CreateUIObject("SensorsCompilationPanel", &canvas.GetTransform());
-  Place(panel, {1, 1}, {-360, -120}, {340, 420});
+  form::Place(panel, {-360, -120}, {340, 420}, {1, 1});
   panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 0.97f));
   panel.SetActive(false);
   auto* view = panel.AddComponent<SensorsCompilationPanel>();
@@ -187,7 +179,7 @@ SensorsCompilationPanelController* BuildCompilationPanel(SceneObject& canvas) {
   SceneObject& close = AddButton(panel, "Close", "Закрыть", [panelHandle] {
     if (panelHandle.Exists()) panelHandle->SetActive(false);
   });
-  Place(close, {1, 1}, {-8, -6}, {104, 32});
+  form::Place(close, {-8, -6}, {104, 32}, {1, 1});
 
   SceneObject& vendors = ui::CreateUIObject("Vendors", &panel.GetTransform());
   Stretch(vendors, {0, 1}, {1, 1}, {12, -84}, {-12, -50});
@@ -202,7 +194,7 @@ SensorsCompilationPanelController* BuildCompilationPanel(SceneObject& canvas) {
   SceneObject& compile = AddButton(panel, "Compile", "Подобрать", [self] {
     if (self.Exists()) self->CreateBestSoultion();
   });
-  Place(compile, {0, 1}, {12, -92}, {150, 34});
+  form::Place(compile, {12, -92}, {150, 34}, {0, 1});
 
   SceneObject& names = ui::CreateUIObject("DevicesNames", &panel.GetTransform());
   Stretch(names, {0, 0}, {1, 1}, {16, 12}, {-12, -136});

@@ -671,15 +671,9 @@ namespace {
 
 const engine::Color kEditor(1, 1, 1, 0.98f), kInk(0.12f, 0.12f, 0.14f, 1), kRow(0.95f, 0.96f, 0.98f, 1);
 
-engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  form::Place(o, {at.x, -at.y}, size);
-  return o;
-}
-
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                         engine::Vector2 size, int fontSize = 14) {
-  auto* label = Block(parent, name, at, size).AddComponent<engine::ui::Text>();
+  auto* label = form::Block(parent, name, at, size).AddComponent<engine::ui::Text>();
   label->SetText(text);
   label->fontSize = fontSize;
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
@@ -699,7 +693,7 @@ engine::SceneObject& SmallButton(engine::SceneObject& parent, const char* name, 
 }
 
 engine::ui::Dropdown& SmallDropdown(engine::SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject& o = Block(parent, name, at, size);
+  engine::SceneObject& o = form::Block(parent, name, at, size);
   o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.9f, 0.91f, 0.93f, 1));
   engine::SceneObject& caption = engine::ui::CreateUIObject("Label", &o.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(caption);
@@ -731,7 +725,7 @@ void StepRowParts(engine::SceneObject& row, ScenarioElementItem& item, const cha
 void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorParent, ScenarioManager& manager) {
   /* the list */
   Label(area, "ScenariosTitle", "Сценарии", {16, 0}, {200, 30}, 17);
-  engine::SceneObject& list = Block(area, "ScenarioList", {12, 34}, {316, 300});
+  engine::SceneObject& list = form::Block(area, "ScenarioList", {12, 34}, {316, 300});
   auto* panel = area.AddComponent<ScenarioPanel>();
   panel->_container = &list.GetTransform();
   auto* controller = area.AddComponent<ScenarioPanelController>();
@@ -742,7 +736,7 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
     if (ScenarioPanelController* p = c.Get()) p->OnCreateNewScenario();
   });
   panel->_createScenarioButton = engine::ui::RectTransform::Of(create);
-  engine::SceneObject& rowObject = Block(area, "ScenarioItemTemplate", {0, 0}, {316, 38});
+  engine::SceneObject& rowObject = form::Block(area, "ScenarioItemTemplate", {0, 0}, {316, 38});
   rowObject.AddComponent<engine::ui::Image>()->SetColor(kRow);
   auto* item = rowObject.AddComponent<ScenarioItem>();
   item->title = &Label(rowObject, "Title", "", {8, 0}, {108, 38});
@@ -775,31 +769,31 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
   SmallButton(editorObject, "AddTimerStep", "+ Пауза", {142, 50}, 124, call(&ScenarioEditPanel::OnCreateNewTimerScenario));
   SmallButton(editorObject, "AddScenarioStep", "+ Сценарий", {272, 50}, 136,
               call(&ScenarioEditPanel::OnCreateNewScenarioScenario));
-  engine::SceneObject& steps = Block(editorObject, "ScenarioSteps", {12, 94}, {396, 436});
+  engine::SceneObject& steps = form::Block(editorObject, "ScenarioSteps", {12, 94}, {396, 436});
   editor->_container = &steps.GetTransform();
 
   // The step rows' templates, kept inactive.
-  engine::SceneObject& sensorRow = Block(editorObject, "ScenarioElementSensorItem", {0, 0}, {396, 40});
+  engine::SceneObject& sensorRow = form::Block(editorObject, "ScenarioElementSensorItem", {0, 0}, {396, 40});
   auto* sensorItem = sensorRow.AddComponent<ScenarioElementSensorItem>();
   StepRowParts(sensorRow, *sensorItem, nullptr, 100);
   sensorItem->paramsDropdown = &SmallDropdown(sensorRow, "Params", {148, 5}, {110, 30});
   sensorItem->paramValue = &form::AddInput(sensorRow, "Value", {262, -5}, {60, 30}, kInk);
-  engine::SceneObject& boolObject = Block(sensorRow, "BoolValue", {280, 8}, {24, 24});
+  engine::SceneObject& boolObject = form::Block(sensorRow, "BoolValue", {280, 8}, {24, 24});
   boolObject.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.82f, 0.85f, 0.9f, 1));
   sensorItem->paramBoolValue = boolObject.AddComponent<engine::ui::Toggle>();
-  engine::SceneObject& mark = Block(boolObject, "Checkmark", {4, 4}, {16, 16});
+  engine::SceneObject& mark = form::Block(boolObject, "Checkmark", {4, 4}, {16, 16});
   auto* check = mark.AddComponent<engine::ui::Image>();
   check->SetColor(engine::Color(0.2f, 0.55f, 0.95f, 1));
   check->SetRaycastTarget(false);
   sensorItem->paramBoolValue->graphic = check;
   boolObject.SetActive(false);
-  engine::SceneObject& colorObject = Block(sensorRow, "ColorValue", {280, 8}, {24, 24});
+  engine::SceneObject& colorObject = form::Block(sensorRow, "ColorValue", {280, 8}, {24, 24});
   sensorItem->paramColorValue = colorObject.AddComponent<engine::ui::Image>();
   colorObject.SetActive(false);
   sensorRow.SetActive(false);
   editor->ScenarioElementSensorItem = sensorItem;
 
-  engine::SceneObject& timerRow = Block(editorObject, "ScenarioElementTimerItem", {0, 0}, {396, 40});
+  engine::SceneObject& timerRow = form::Block(editorObject, "ScenarioElementTimerItem", {0, 0}, {396, 40});
   auto* timerItem = timerRow.AddComponent<ScenarioElementTimerItem>();
   StepRowParts(timerRow, *timerItem, "Пауза, с", 0);
   timerItem->timer = &form::AddInput(timerRow, "Timer", {152, -5}, {80, 30}, kInk);
@@ -807,7 +801,7 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
   timerRow.SetActive(false);
   editor->ScenarioElementTimerItem = timerItem;
 
-  engine::SceneObject& nestedRow = Block(editorObject, "ScenarioElementScenarioItem", {0, 0}, {396, 40});
+  engine::SceneObject& nestedRow = form::Block(editorObject, "ScenarioElementScenarioItem", {0, 0}, {396, 40});
   auto* nestedItem = nestedRow.AddComponent<ScenarioElementScenarioItem>();
   StepRowParts(nestedRow, *nestedItem, "Сценарий", 0);
   nestedItem->availableScenariosDropdown = &SmallDropdown(nestedRow, "Scenarios", {148, 5}, {174, 30});

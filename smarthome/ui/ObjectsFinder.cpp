@@ -479,7 +479,6 @@ namespace {
 
 const engine::Color kFinderPanel(1, 1, 1, 0.97f), kFinderCell(0.95f, 0.96f, 0.98f, 1), kFinderText(0.12f, 0.12f, 0.14f, 1);
 
-
 engine::ui::Text& FinderLabel(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         engine::Vector2 at, engine::Vector2 size, int fontSize) {
   auto* label = form::Block(parent, name, at, size).AddComponent<engine::ui::Text>();

@@ -260,7 +260,6 @@ namespace {
 
 const engine::Color kHubText(0.12f, 0.12f, 0.14f, 1);
 
-
 engine::ui::Text& HubLabel(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
                         int fontSize) {
   auto* label = form::Block(parent, name, at, size).AddComponent<engine::ui::Text>();

@@ -20,7 +20,6 @@
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/ItemSpriteLoader.h"
-#include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/ShowHideAnimation.h"
@@ -355,8 +354,6 @@ void SensorsPanel::SwitchPanel(bool on) {
 
 void SensorsPanel::ShowPanel() {
   if (!SensorsViewManager::SmartHome()) return;
-  // The selected piece's side panel stands where this panel opens: this one takes the place.
-  if (DescriptionMenu* side = DescriptionMenu::inst(); side && side->GetSceneObject().ActiveSelf()) side->Hide();
   if (RightPanelManager* slot = RightPanelManager::inst())
     slot->ShowCurrentPanel(this);
   else
@@ -439,7 +436,6 @@ void SensorsPanel::SetButtonsFlags(bool exportData, bool exportConfig, bool comp
 namespace {
 
 const engine::Color kPanel(1, 1, 1, 0.97f), kInk(0.12f, 0.12f, 0.14f, 1), kItem(0.95f, 0.96f, 0.98f, 1);
-
 
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                         engine::Vector2 size, int fontSize) {

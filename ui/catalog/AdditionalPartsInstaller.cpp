@@ -32,7 +32,6 @@ namespace {
 const engine::Color kInk(0.12f, 0.12f, 0.15f, 1);
 const engine::Color kField(0.94f, 0.95f, 0.97f, 1);
 
-
 ui::Text& Label(SceneObject& parent, const std::string& name, Vector2 at, Vector2 size, int fontSize = 13) {
   SceneObject& o = form::Block(parent, name, at, size);
   auto* text = o.AddComponent<ui::Text>();

@@ -32,7 +32,6 @@ using engine::SceneObject;
 const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1),
     kMark(0.25f, 0.55f, 1, 1), kBox(0.82f, 0.84f, 0.88f, 1);
 
-
 ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                 engine::Vector2 size, int fontSize = 14) {
   SceneObject& o = form::Block(parent, name, at, size);
