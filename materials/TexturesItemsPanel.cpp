@@ -113,6 +113,7 @@ void TexturesItemsPanel::ShowAddButtons() {
     addColorButton->SetActive(catalog && catalog->canAddColor);
   }
   if (addLocalButton.Exists()) addLocalButton->SetActive(currentCatalog == kLocalCatalogName);
+  if (addLocalFolderButton.Exists()) addLocalFolderButton->SetActive(currentCatalog == kLocalCatalogName);
   if (addCloudButton.Exists()) addCloudButton->SetActive(currentCatalog == kCloudCatalogName);
   if (addCloudRepairButton.Exists()) addCloudRepairButton->SetActive(currentCatalog == kCloudCatalogName);
 }
@@ -428,7 +429,7 @@ void TexturesItemsPanel::ShowFilterPanel(bool show) {
 }
 
 void TexturesItemsPanel::HideAllAddButtons() {
-  for (const auto* add : {&addColorButton, &addLocalButton, &addCloudButton, &addCloudRepairButton})
+  for (const auto* add : {&addColorButton, &addLocalButton, &addLocalFolderButton, &addCloudButton, &addCloudRepairButton})
     if (add->Exists()) (*add)->SetActive(false);
 }
 
@@ -670,6 +671,8 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
     float y;
   } adds[] = {{"Добавить цвет", &view->addColorButton, &TexturesItemsPanel::onAddColor, kPad},
               {"Добавить текстуру", &view->addLocalButton, &TexturesItemsPanel::onAddLocalTexture, kPad},
+              {"Добавить каталог", &view->addLocalFolderButton, &TexturesItemsPanel::onAddLocalTexturesFolder,
+               kPad + 40},
               {"Загрузить текстуру", &view->addCloudButton, &TexturesItemsPanel::onAddCloudTexture, kPad + 40},
               {"Загрузить текстуру для ремонта", &view->addCloudRepairButton,
                &TexturesItemsPanel::onAddCloudRepairTexture, kPad}};

@@ -48,9 +48,9 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   std::function<void()> onDeleteTexture;
   // The back button (shown when the close button is not).
   std::function<void()> onBack;
-  // The add buttons: shown for "Локальные текстуры" and "Облачные текстуры" (a personal texture,
-  // and a finishing material with its repair values) respectively.
-  std::function<void()> onAddLocalTexture, onAddCloudTexture, onAddCloudRepairTexture;
+  // The add buttons: shown for "Локальные текстуры" (a picture file, a folder of pictures) and
+  // "Облачные текстуры" (a personal texture, and a finishing material with its repair values).
+  std::function<void()> onAddLocalTexture, onAddLocalTexturesFolder, onAddCloudTexture, onAddCloudRepairTexture;
   // The add-colour button, shown for a catalog that takes colours (the palette's).
   std::function<void()> onAddColor;
   // The marks of the user's own tiles: edit (name, address, local) and delete (address, name).
@@ -69,7 +69,7 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   engine::Handle<engine::SceneObject> closeButton, backButton, catalogsRoot, subcatalogsRoot, tilesRoot;
   // The left and right arrows of the tab row, shown with more than one tab.
   engine::Handle<engine::SceneObject> subcatatlogItemsArrows;
-  engine::Handle<engine::SceneObject> addLocalButton, addCloudButton, addCloudRepairButton, addColorButton;
+  engine::Handle<engine::SceneObject> addLocalButton, addLocalFolderButton, addCloudButton, addCloudRepairButton, addColorButton;
   // The no-texture tile, first in the grid; it carries a TextureItem (enabled when draggable).
   engine::Handle<engine::SceneObject> deleteButton;
   engine::Handle<engine::ui::Text> title;

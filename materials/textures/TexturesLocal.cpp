@@ -14,8 +14,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
+#include "engine/core/TextCase.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/dialogs/DialogManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -113,6 +115,7 @@ CatalogTexture* TexturesLocal::UpdateTexturesFromFolder() {
       for (const std::filesystem::path& file : ImagesIn(sub)) AddTextureFromPath(file, sub.filename().string());
   }
   ReadPathMap();
+  LoadTexturesFromLocalFolders();
   GetOrCreateSubcatalog(defaultSubcatalogName);
   inited_ = true;
   return LocalCatalog();
@@ -189,6 +192,112 @@ bool TexturesLocal::AddTextureFromOpenDialog(const std::filesystem::path& path, 
   StorePathMap();
   onAddTexture.Invoke();
   return true;
+}
+
+namespace {
+
+constexpr const char* kFolderAlertTitle = "Ошибка добавления каталога с текстурами";
+
+void ShowFolderAlert(const char* text) {
+  engine::ui::DialogManager::ShowAlert(text, "Понятно", {}, kFolderAlertTitle);
+}
+
+// The folder a typed path names, without a trailing separator (so its name is its last part).
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+  std::error_code ec;
+  std::filesystem::path full = std::filesystem::absolute(path, ec).lexically_normal();
+  if (!full.has_filename() && full.has_parent_path() && full != full.root_path()) full = full.parent_path();
+  return full;
+}
+
+}  // namespace
+
+bool TexturesLocal::LoadTexturesFromCustomFolder(const std::filesystem::path& path) {
+  if (path.empty()) return false;
+  const std::filesystem::path folder = FolderOf(path);
+  std::error_code ec;
+  bool hasFiles = false;
+  if (std::filesystem::is_directory(folder, ec))
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      if (entry.is_regular_file(ec)) {
+        hasFiles = true;
+        break;
+      }
+  if (!hasFiles) {
+    engine::Log::Warning("[TexturesLocal] no files in the folder " + folder.string());
+    ShowFolderAlert("Не удалось добавить каталог.");
+    return false;
+  }
+  const std::vector<std::filesystem::path> images = ImagesIn(folder);
+  if (images.empty()) {
+    engine::Log::Warning("[TexturesLocal] no .jpg or .png images in the folder " + folder.string());
+    ShowFolderAlert("В каталоге не найдено изображений формата .jpg или .png!");
+    return false;
+  }
+  const std::string subcatalog = folder.filename().string();
+  for (const std::filesystem::path& file : images) AddTextureFromPath(file, subcatalog);
+  return true;
+}
+
+void TexturesLocal::LoadLocalTexturesFolders() {
+  const std::string text = engine::Settings::GetString(kFoldersKey);
+  if (text.empty()) return;
+  nlohmann::json stored;
+  std::string error;
+  if (!engine::TryJsonParse(text, stored, &error) || !stored.is_array()) {
+    engine::Log::Error("[TexturesLocal] the remembered texture folders cannot be read: " + error);
+    return;
+  }
+  std::vector<std::string> folders;
+  for (const auto& item : stored)
+    if (item.is_string() && !item.get<std::string>().empty()) folders.push_back(item.get<std::string>());
+  if (!folders.empty()) customUserTexturesFolder_ = std::move(folders);
+}
+
+void TexturesLocal::SaveLocalTexturesFolders() const {
+  nlohmann::json stored = nlohmann::json::array();
+  for (const std::string& folder : customUserTexturesFolder_) stored.push_back(folder);
+  engine::Settings::SetString(kFoldersKey, engine::JsonDump(stored));
+  engine::Settings::Save();
+}
+
+void TexturesLocal::ClearTexturesFolders() {
+  customUserTexturesFolder_.clear();
+  engine::Settings::DeleteKey(kFoldersKey);
+  engine::Settings::Save();
+}
+
+void TexturesLocal::LoadTexturesFromLocalFolders() {
+  LoadLocalTexturesFolders();
+  if (customUserTexturesFolder_.empty()) return;
+  const std::size_t before = customUserTexturesFolder_.size();
+  std::erase_if(customUserTexturesFolder_, [](const std::string& folder) {
+    std::error_code ec;
+    return !std::filesystem::is_directory(folder, ec);
+  });
+  for (const std::string& folder : customUserTexturesFolder_) LoadTexturesFromCustomFolder(folder);
+  if (customUserTexturesFolder_.size() != before) SaveLocalTexturesFolders();
+}
+
+void TexturesLocal::SelectFolderForTextures() {
+  const engine::Handle<TexturesLocal> self(this);
+  engine::ui::DialogManager::ShowPrompt(
+      "Локальные текстуры", "", "Путь к каталогу с текстурами (PNG, JPEG)", "Добавить",
+      [self](const std::string& typed) {
+        if (!self.Exists()) return;
+        TexturesLocal& local = *self.Get();
+        const std::string trimmed(engine::TextCase::Trim(typed));
+        if (trimmed.empty() || !local.LoadTexturesFromCustomFolder(trimmed)) return;
+        const std::string folder = FolderOf(trimmed).string();
+        if (std::find(local.customUserTexturesFolder_.begin(), local.customUserTexturesFolder_.end(), folder) ==
+            local.customUserTexturesFolder_.end()) {
+          local.customUserTexturesFolder_.push_back(folder);
+          local.SaveLocalTexturesFolders();
+        }
+        local.onAddTexture.Invoke();
+        local.onAddTexturesFolder.Invoke(folder);
+      },
+      "Отмена");
 }
 
 std::filesystem::path TexturesLocal::SaveTextureToPersistentDataPath(const engine::Texture2D& image) {

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/TextureContainer.h"
 #include "core/base/Singleton.h"
@@ -42,6 +43,8 @@ class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
         defaultTexturesFolder(other.defaultTexturesFolder) {}
 
   static constexpr const char* kPathMapKey = "LocalTextures";
+  // The user's own texture folders, a JSON array of full paths.
+  static constexpr const char* kFoldersKey = "LocalTexturesFolders";
   // Images larger than this are refused before they are read.
   static constexpr std::size_t kMaxImageBytes = std::size_t{32} << 20;
 
@@ -50,6 +53,8 @@ class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
   std::string defaultTexturesFolder = "Textures/";
   // Raised after a texture was added by the user.
   engine::Event<> onAddTexture;
+  // Raised with the folder's full path after the user added a folder of textures.
+  engine::Event<const std::string&> onAddTexturesFolder;
 
   const std::string& LocalTexturesCatalogName() const { return defaultCatalogName; }
   const std::string& LocalTexturesSubcatalogName() const { return defaultSubcatalogName; }
@@ -64,6 +69,20 @@ class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
   // its path and raises onAddTexture. False with `error` set when the file cannot be used.
   bool AddTextureFromOpenDialog(const std::filesystem::path& path, const std::string& subcatalogName,
                                 std::string* error = nullptr);
+  // The desktop's folder choice: asks for a folder's path; a folder that gives textures is
+  // remembered (loaded again at every start) and raises onAddTexture, then onAddTexturesFolder.
+  void SelectFolderForTextures();
+  // Adds the ".jpg"/".png" files of a folder (not of its subfolders) to a subcatalog named after
+  // it. False for an empty path; false with an alert for a folder without files or without such
+  // images.
+  bool LoadTexturesFromCustomFolder(const std::filesystem::path& path);
+  // Loads the remembered folders; a folder that is gone is forgotten (the list stored again).
+  void LoadTexturesFromLocalFolders();
+  // Reads the remembered folders; a non-empty stored list replaces the one in memory.
+  void LoadLocalTexturesFolders();
+  void SaveLocalTexturesFolders() const;
+  void ClearTexturesFolders();
+  const std::vector<std::string>& CustomTexturesFolders() const { return customUserTexturesFolder_; }
   // Writes a readable PNG copy of `image` into the textures folder under one safe, unique file
   // name made from its name; the path, or empty with the error logged.
   std::filesystem::path SaveTextureToPersistentDataPath(const engine::Texture2D& image);
@@ -105,6 +124,7 @@ class TexturesLocal : public Singleton<TexturesLocal>, public ILocalTextures {
   void StorePathMap() const;
 
   bool inited_ = false;
+  std::vector<std::string> customUserTexturesFolder_;
   std::map<std::string, std::string> localTextures_;
   std::map<std::string, std::unique_ptr<TextureContainer>> entries_;  // by URL
 };

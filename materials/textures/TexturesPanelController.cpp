@@ -1,5 +1,7 @@
 #include "materials/textures/TexturesPanelController.h"
 
+#include <filesystem>
+
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/Log.h"
@@ -51,6 +53,10 @@ void TexturesPanelController::OnStart() {
     const engine::Handle<TexturesItemsPanel> panel = view;
     local->onAddTexture.Add([panel] {
       if (panel.Exists()) panel->UpdateCurrentCatalog();
+    });
+    local->onAddTexturesFolder.Add([panel](const std::string& folder) {
+      if (panel.Exists() && panel->IsCatalogOpened(TexturesItemsPanel::kLocalCatalogName))
+        panel->OnSelectSubcatalog(std::filesystem::path(folder).filename().string());
     });
   }
   if (TexturesItemsPanel* panel = view.Get()) {
@@ -156,6 +162,14 @@ void TexturesPanelController::AddLocalTexture() {
           engine::ui::DialogManager::ShowToast("Не удалось добавить текстуру: " + why, engine::ui::kToastLongSeconds);
       },
       "Отмена");
+}
+
+void TexturesPanelController::OnAddLocalTexturesFolder() {
+  TexturesLocal* local = TexturesLocal::Instance();
+  if (!local) return;
+  if (TexturesItemsPanel* panel = view.Get(); panel && !panel->IsCatalogOpened(local->LocalTexturesCatalogName()))
+    panel->ShowTexturesPanel(local->LocalTexturesCatalogName());
+  local->SelectFolderForTextures();
 }
 
 bool TexturesPanelController::OnDeleteTextureItem(const std::string& url, const std::string& textureName) {

@@ -52,6 +52,9 @@ class TexturesPanelController : public Singleton<TexturesPanelController> {
   // The file prompt where a phone would open its gallery: the named PNG or JPEG joins the open
   // subcatalog of "Локальные текстуры".
   void AddLocalTexture();
+  // Opens "Локальные текстуры" when another catalog is open and asks for a folder of pictures;
+  // an added folder's tab opens.
+  void OnAddLocalTexturesFolder();
   // Deletes a tile of the user's own texture: a local one from the catalog, the remembered paths
   // and the view; a personal one on the server (the view follows when the server confirms); one
   // of the cloud list from that list.

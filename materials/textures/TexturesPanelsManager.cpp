@@ -247,6 +247,9 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   view.onAddLocalTexture = [controllerHandle] {
     if (controllerHandle.Exists()) controllerHandle->AddLocalTexture();
   };
+  view.onAddLocalTexturesFolder = [controllerHandle] {
+    if (controllerHandle.Exists()) controllerHandle->OnAddLocalTexturesFolder();
+  };
   // The cloud catalog's two uploads: a personal texture (the upload view of the editor form) and
   // a finishing material of the cloud list with its repair values (the upload form).
   const engine::Handle<TexturesLoaderForm> uploadForm(&CreateTexturesLoaderForm(canvas));

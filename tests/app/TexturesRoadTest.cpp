@@ -19,6 +19,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "engine/ui/dialogs/DialogPrompt.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/ColorsCollection.h"
@@ -109,6 +111,51 @@ TEST(TexturesRoad, ALocalTextureChosenForTheWallsPaintsEveryWallAsOneUndoableCha
                               std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
     }
   }
+}
+
+TEST(TexturesRoad, AFolderOfPicturesAddedFromTheLocalCatalogOpensAsItsTabAndComesBackAtTheNextStart) {
+  testing_support::TempDir data;
+  EXPECT_TRUE(testing_support::WriteBrickAndTilePictures(data.Path()));
+  const std::filesystem::path folder = data.Path() / "Мои узоры";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(testing_support::WriteCheckerPng(folder / "Ромбы.png", engine::Color(0.2f, 0.7f, 0.2f, 1),
+                                               engine::Color(0.9f, 0.9f, 0.2f, 1)));
+  {
+    StartSceneFixture program(data.Path());
+    ASSERT_TRUE(program.Built()) << program.Error();
+    program.Frames(5);
+    program.Play(Click("Текстуры"));
+    program.Play(Click("AdvancedTexturesPanel/Стены"));
+    TexturesItemsPanel* view = TexturesItemsPanel::Instance();
+    ASSERT_NE(view, nullptr);
+    program.Play(Click("TexturesItemsPanel/Catalogs/Локальные текстуры"));
+    ASSERT_EQ(view->currentCatalog, "Локальные текстуры");
+    program.Play(Click("TexturesItemsPanel/Добавить каталог"));
+    auto* prompt = dynamic_cast<engine::ui::DialogPrompt*>(engine::ui::DialogManager::Instance().TopDialog());
+    ASSERT_NE(prompt, nullptr) << "the button asks for the folder";
+    prompt->SetInputText(folder.string());
+    prompt->PressAffirmative();
+    program.Frames(3);
+    EXPECT_EQ(view->currentSubcatalog, "Мои узоры") << "the folder's tab opens";
+    EXPECT_EQ(view->TileNames(), (std::vector<std::string>{"Ромбы.png"}));
+    if (const char* dump = std::getenv("TEXTURES_ROAD_SHOTS")) {
+      const auto png = program.Shot(true).EncodeToPNG();
+      engine::WriteFileAtomic(std::filesystem::path(dump) / "folder.png",
+                              std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    }
+  }
+  // The next start on the same data folder lists the folder again.
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  program.Play(Click("Текстуры"));
+  program.Play(Click("AdvancedTexturesPanel/Стены"));
+  TexturesItemsPanel* view = TexturesItemsPanel::Instance();
+  ASSERT_NE(view, nullptr);
+  program.Play(Click("TexturesItemsPanel/Catalogs/Локальные текстуры"));
+  program.Play(Click("TexturesItemsPanel/Subcatalogs/Мои узоры"));
+  EXPECT_EQ(view->currentSubcatalog, "Мои узоры");
+  EXPECT_EQ(view->TileNames(), (std::vector<std::string>{"Ромбы.png"}));
 }
 
 // A script that clicks a point of a UI object at (u, v) of its rectangle.

@@ -17,6 +17,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "engine/ui/dialogs/DialogPrompt.h"
 #include "materials/textures/TexturesLocal.h"
 #include "scene/materials/ILocalTextures.h"
 #include "tests/support/LogCapture.h"
@@ -92,6 +95,83 @@ TEST_F(TexturesLocalTest, WithoutTheFolderTheDefaultSubcatalogIsStillThereAndThe
   ASSERT_NE(local->UpdateTexturesFromFolder(), nullptr);
   EXPECT_TRUE(log.Has(engine::LogType::Log, "No Folder " + (data / "Textures/").string()));
   EXPECT_NE(registry->GetTextureCatalog("Локальные текстуры")->GetSubcatalogByName("Текстуры"), nullptr);
+}
+
+// The alert on top, as "title: body"; empty when none is shown.
+std::string TopAlert() {
+  engine::ui::DialogManager* dialogs = engine::ui::DialogManager::InstanceOrNull();
+  const engine::ui::DialogAlert* top = dialogs ? dialogs->TopDialog() : nullptr;
+  return top ? top->GetTitle() + ": " + top->GetBody() : std::string();
+}
+
+TEST_F(TexturesLocalTest, AUserFolderGivesASubcatalogOfItsOwnImagesOrAnAlertWhyNot) {
+  Write("folders/Плитка/a.png", Png());
+  Write("folders/Плитка/B.JPG", Png());
+  Write("folders/Плитка/notes.txt", "x");
+  Write("folders/Плитка/deeper/c.png", Png());
+  Write("folders/Документы/notes.txt", "x");
+  std::filesystem::create_directories(data / "folders/Пусто");
+  const std::string title = "Ошибка добавления каталога с текстурами: ";
+  struct Case {
+    std::string path;
+    bool added;
+    std::string alert;
+  } cases[] = {
+      {"", false, ""},
+      {(data / "folders/Нет").string(), false, title + "Не удалось добавить каталог."},
+      {(data / "folders/Пусто").string(), false, title + "Не удалось добавить каталог."},
+      {(data / "folders/Документы").string(), false, title + "В каталоге не найдено изображений формата .jpg или .png!"},
+      {(data / "folders/Плитка/").string(), true, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(local->LoadTexturesFromCustomFolder(c.path), c.added) << c.path;
+    EXPECT_EQ(TopAlert(), c.alert) << c.path;
+    engine::ui::DialogManager::Instance().HideAll();
+  }
+  EXPECT_EQ(Names("Плитка"), (std::vector<std::string>{"B.JPG", "a.png"})) << "named after the folder, no deeper level";
+}
+
+TEST_F(TexturesLocalTest, AFolderChosenInThePromptIsRememberedAndComesBackAtTheNextStart) {
+  Write("folders/Камень/one.png", Png());
+  Write("folders/Дерево/two.png", Png());
+  local->UpdateTexturesFromFolder();
+  std::vector<std::string> raised;
+  int added = 0;
+  local->onAddTexturesFolder.Add([&](const std::string& folder) { raised.push_back(folder); });
+  local->onAddTexture.Add([&] { ++added; });
+  for (const char* folder : {"folders/Камень", "folders/Дерево", "folders/Камень"}) {
+    local->SelectFolderForTextures();
+    auto* prompt = dynamic_cast<engine::ui::DialogPrompt*>(engine::ui::DialogManager::Instance().TopDialog());
+    ASSERT_NE(prompt, nullptr);
+    prompt->SetInputText("  " + (data / folder).string() + " ");
+    prompt->PressAffirmative();
+  }
+  EXPECT_EQ(raised.size(), 3u);
+  EXPECT_EQ(added, 3);
+  EXPECT_EQ(Names("Камень"), (std::vector<std::string>{"one.png"})) << "the same folder twice lists its files once";
+  EXPECT_EQ(local->CustomTexturesFolders(),
+            (std::vector<std::string>{(data / "folders/Камень").string(), (data / "folders/Дерево").string()}));
+
+  // The next start: a folder that is gone is forgotten and the list stored without it.
+  std::filesystem::remove_all(data / "folders/Дерево");
+  {
+    engine::Object::DestroyImmediate(&registry->GetSceneObject());
+    engine::Object::DestroyImmediate(&local->GetSceneObject());
+    registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+    local = engine::SceneObject::Create("TexturesLocal")->AddComponent<TexturesLocal>();
+    local->UpdateTexturesFromFolder();
+    EXPECT_EQ(Names("Камень"), (std::vector<std::string>{"one.png"}));
+    EXPECT_TRUE(Names("Дерево").empty());
+    EXPECT_EQ(engine::Settings::GetString(TexturesLocal::kFoldersKey),
+              "[\"" + (data / "folders/Камень").string() + "\"]");
+    // A stored list that does not read keeps nothing and says so.
+    engine::Settings::SetString(TexturesLocal::kFoldersKey, "{broken");
+    testing_support::LogCapture log;
+    local->LoadLocalTexturesFolders();
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "[TexturesLocal] the remembered texture folders cannot be read"));
+    local->ClearTexturesFolders();
+    EXPECT_EQ(engine::Settings::GetString(TexturesLocal::kFoldersKey), "");
+  }
 }
 
 TEST_F(TexturesLocalTest, RememberedPathsComeBackWhileTheirFilesExist) {
