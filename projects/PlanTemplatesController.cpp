@@ -458,6 +458,16 @@ void PlanTemplatesController::SavingResultHandler(const ProjectData& project) {
   if (roomManagerNetController.Exists()) roomManagerNetController->OnSaved.Invoke(true);
 }
 
+void PlanTemplatesController::OnVRTempalteUploaded(const HttpResult& httpResult) {
+  engine::ui::DialogManager::ShowToast("Шаблон загружен в облако");
+  engine::Log::Info(httpResult.text);
+}
+
+void PlanTemplatesController::OnVRTempalteUploadeError(const HttpResult& httpResult) {
+  OneButtonAlert("Не удалось загрузить шаблон в облако", "Ошибка загрузки шаблона");
+  engine::Log::Error(httpResult.error);
+}
+
 void PlanTemplatesController::NotSavingResultHandler(const std::string& error, const std::string& name,
                                                      const std::string& json, const std::string& icon) {
   engine::Log::Error(error);

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 #include "net/ApiProjectsController.h"
+#include "net/HttpResult.h"
 #include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
@@ -121,6 +122,10 @@ class PlanTemplatesController : public Singleton<PlanTemplatesController> {
   void SavingResultHandler(const ProjectData& project);
   void NotSavingResultHandler(const std::string& error, const std::string& name, const std::string& json,
                               const std::string& icon);
+  // The answers of an upload to `uploadTemplateAddress`: a toast and the answer logged, or an alert
+  // and the error logged. No upload of this program goes there; they stay for that address.
+  void OnVRTempalteUploaded(const HttpResult& httpResult);
+  void OnVRTempalteUploadeError(const HttpResult& httpResult);
 
  protected:
   void OnCreate() override;

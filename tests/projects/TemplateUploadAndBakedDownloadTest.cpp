@@ -27,6 +27,7 @@
 #include "projects/RoomManagerNetController.h"
 #include "tests/net/AccountServerFixture.h"
 #include "tests/support/FormFields.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -189,6 +190,16 @@ TEST_F(Uploads, TheNameChecksStopTheUploadWithTheirAlerts) {
   EXPECT_TRUE(StepUntil([&] { return Posts() == 1; }));
   Frames(5);
   EXPECT_EQ(Posts(), 1);
+}
+
+TEST_F(Uploads, TheTemplateAddressesAnswersAreAToastOrAnAlertAndAreLogged) {
+  testing_support::LogCapture log;
+  controller->OnVRTempalteUploaded(HttpResult(R"({"id":7})", ""));
+  EXPECT_EQ(LastToast(), "Шаблон загружен в облако");
+  EXPECT_TRUE(log.Has(engine::LogType::Log, R"({"id":7})"));
+  controller->OnVRTempalteUploadeError(HttpResult("", "HTTP 502"));
+  EXPECT_EQ(TopAlert(), "Не удалось загрузить шаблон в облако / Ошибка загрузки шаблона");
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "HTTP 502"));
 }
 
 class NotAdmin : public Uploads {
