@@ -189,4 +189,36 @@ void BM_AContentFileServed(benchmark::State& state) {
 }
 BENCHMARK(BM_AContentFileServed)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// The server's own work for the same request (path checks, size and date, the file read once)
+// against the bare disk read: what serving costs before the transport's round trip.
+void BM_AContentFileAnswered(benchmark::State& state) {
+  testing_support::TempDir content;
+  const fs::path root = fs::weakly_canonical(content.Path());
+  const fs::path file = root / "DirazuvudOzezavo" / "Bundles" / "model_android";
+  fs::create_directories(file.parent_path());
+  std::string bytes(static_cast<std::size_t>(state.range(0)), '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 % 251);
+  std::ofstream(file, std::ios::binary) << bytes;
+  const std::string path = "/DirazuvudOzezavo/Bundles/model_android";
+  bench::Samples answered, disk;
+  for (auto _ : state) {
+    answered.Time([&] {
+      demo_server::ContentAnswer answer = demo_server::AnswerContentFile(root, path);
+      if (answer.status != 200 || answer.body.size() != bytes.size()) state.SkipWithError("the file was not answered whole");
+      benchmark::DoNotOptimize(answer.body.data());
+    });
+    disk.Time([&] {
+      std::ifstream in(file, std::ios::binary | std::ios::ate);
+      std::string read(static_cast<std::size_t>(in.tellg()), '\0');
+      in.seekg(0);
+      in.read(read.data(), static_cast<std::streamsize>(read.size()));
+      benchmark::DoNotOptimize(read.data());
+    });
+  }
+  state.counters["answered_ms"] = answered.Median();
+  state.counters["disk_ms"] = disk.Median();
+  state.counters["x_disk"] = answered.Median() / disk.Median();
+}
+BENCHMARK(BM_AContentFileAnswered)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
 }  // namespace

@@ -7,15 +7,20 @@
 #include <openssl/x509v3.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -90,15 +95,14 @@ bool WriteCertificate(X509* certificate, const fs::path& file) {
 }
 
 // "Tue, 15 Nov 1994 08:12:31 GMT".
-std::string HttpDate(fs::file_time_type time) {
-  const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time));
-  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+std::string HttpDate(std::time_t t) {
   std::tm utc{};
   gmtime_r(&t, &utc);
   char buffer[64];
   std::strftime(buffer, sizeof buffer, "%a, %d %b %Y %H:%M:%S GMT", &utc);
   return buffer;
 }
+
 
 std::string ContentType(const fs::path& file) {
   const std::string ext = file.extension().string();
@@ -136,13 +140,63 @@ fs::path ContentFile(const fs::path& root, const std::string& requestPath) {
     relative /= segment;
   }
   if (relative.empty()) return {};
-  std::error_code ec;
-  const fs::path file = fs::weakly_canonical(root / relative, ec);
-  if (ec) return {};
+  // The file's real path (one libc walk; a file that is not there keeps its joined path, and its
+  // open fails), which must lie below the root.
+  const fs::path joined = root / relative;
+  char* real = ::realpath(joined.c_str(), nullptr);
+  if (!real) return joined;
+  const fs::path file(real);
+  std::free(real);
   const auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
   if (rootEnd != root.end()) return {};
   return file;
 }
+
+}  // namespace
+
+ContentAnswer AnswerContentFile(const fs::path& root, const std::string& requestPath) {
+  ContentAnswer answer;
+  const fs::path file = ContentFile(root, requestPath);
+  if (file.empty()) {
+    answer.status = 400;
+    answer.reason = "the path leaves the content tree";
+    return answer;
+  }
+  answer.reason = "not found";
+  // One open: its status gives the kind, size and date of what was opened, so the file read is
+  // the file checked.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return answer;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return answer;
+  }
+  if (static_cast<std::uintmax_t>(st.st_size) > kMaxContentFile) {
+    ::close(fd);
+    answer.status = 413;
+    answer.reason = "the file is too large to serve";
+    return answer;
+  }
+  std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  if (done != bytes.size()) return answer;
+  answer.status = 200;
+  answer.reason.clear();
+  answer.body = std::move(bytes);
+  answer.type = ContentType(file);
+  answer.lastModified = HttpDate(st.st_mtim.tv_sec);
+  return answer;
+}
+
+namespace {
 
 void Reply(httplib::Response& res, int status, const Json& body) {
   res.status = status;
@@ -900,16 +954,11 @@ void DemoServer::Routes() {
   });
   s.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
     if (options_.content.empty()) return Refuse(res, 404, "no content is served");
-    const fs::path file = ContentFile(options_.content, req.path);
-    std::error_code ec;
-    if (file.empty()) return Refuse(res, 400, "the path leaves the content tree");
-    if (!fs::is_regular_file(file, ec)) return Refuse(res, 404, "not found");
-    if (fs::file_size(file, ec) > kMaxContentFile) return Refuse(res, 413, "the file is too large to serve");
-    std::optional<std::string> bytes = ReadWhole(file);
-    if (!bytes) return Refuse(res, 404, "not found");
-    res.set_header("Last-Modified", HttpDate(fs::last_write_time(file, ec)));
+    ContentAnswer answer = AnswerContentFile(options_.content, req.path);
+    if (answer.status != 200) return Refuse(res, answer.status, answer.reason);
+    res.set_header("Last-Modified", answer.lastModified);
     res.set_header("Cache-Control", "no-cache");
-    res.set_content(std::move(*bytes), ContentType(file));
+    res.set_content(std::move(answer.body), answer.type);
   });
 }
 

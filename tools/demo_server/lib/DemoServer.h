@@ -41,6 +41,19 @@ struct DemoServerOptions {
   std::string demoName = "Демо-пользователь";
 };
 
+// The answer to a GET of a content file: 200 with the file's bytes, type and date, or the refusal's
+// status and reason (400 for a path that leaves the tree, 404, 413 over the size cap).
+struct ContentAnswer {
+  int status = 404;
+  std::string body;
+  std::string type;
+  std::string lastModified;
+  std::string reason;
+};
+// The server's whole work for a content request below `root` (a canonical folder), before the
+// transport: the path checked, the file's size and date read, its bytes read once.
+ContentAnswer AnswerContentFile(const std::filesystem::path& root, const std::string& requestPath);
+
 class DemoServer {
  public:
   explicit DemoServer(DemoServerOptions options);
