@@ -11,6 +11,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "materials/lighting/AutoIntensity.h"
 #include "plan/PlanManager.h"
@@ -23,6 +24,7 @@
 #include "views/GizmoManager.h"
 #include "views/OutlineHighlightManager.h"
 #include "views/Screenshot.h"
+#include "views/ScreenshotPanel.h"
 
 namespace DuduverudIzeriv::PanoramaSystem {
 
@@ -279,6 +281,10 @@ void OctanePanoramasManager::SetActivePanoramaViewerMode(bool active) {
 void OctanePanoramasManager::Show() {
   if (ProjectsManager* projects = ProjectsManager::inst()) projects->EnableAutosave(false);
   if (UIMenuManager* menus = UIMenuManager::Instance()) menus->SetActiveAll(false);
+  // The panel the panorama was opened from stands aside while the viewer fills the screen.
+  ScreenshotPanel* shot = engine::World::Current().FindObjectOfType<ScreenshotPanel>();
+  screenshotPanelWasShown_ = shot && shot->panel.Exists() && shot->panel->ActiveSelf();
+  if (screenshotPanelWasShown_) shot->HidePanel();
   OutlineHighlightManager::HideOutline();
   if (AutoIntensity* light = AutoIntensity::inst(); light && PlanManager::currentViewMode == PlanViewMode::_3D)
     light->Set2dLight();
@@ -289,6 +295,9 @@ void OctanePanoramasManager::Hide() {
   if (ProjectsManager* projects = ProjectsManager::inst()) projects->EnableAutosave(true);
   CloseAllPanoramas();
   if (UIMenuManager* menus = UIMenuManager::Instance()) menus->SetActiveAll(true);
+  if (screenshotPanelWasShown_)
+    if (ScreenshotPanel* shot = engine::World::Current().FindObjectOfType<ScreenshotPanel>(true)) shot->ShowPanel();
+  screenshotPanelWasShown_ = false;
   if (GizmoManager* gizmo = GizmoManager::inst()) gizmo->SetActiveSceneGizmo(true);
 }
 

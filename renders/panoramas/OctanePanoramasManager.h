@@ -113,6 +113,8 @@ class OctanePanoramasManager : public MonoSingleton<OctanePanoramasManager>, pub
   int _currentIndex = -1;
   std::uint64_t _listGeneration = 0, _currentGeneration = 0;
   bool subscribed_ = false;
+  // The screenshot panel (with the panorama list) was shown when the viewer mode began.
+  bool screenshotPanelWasShown_ = false;
 };
 
 }  // namespace DuduverudIzeriv::PanoramaSystem

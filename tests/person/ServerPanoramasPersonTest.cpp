@@ -65,7 +65,8 @@ TEST(ServerPanoramasPerson, APanoramaIsOrderedAtTheRoomCentreListedOpenedTurnedA
   const person::UiBoxes viewer = session.Boxes();
   const person::Image ahead = session.Screenshot(session.WorkDir() / "viewer.png");
   ServerPanoramasTextsClear(viewer, "PanoramaViewerOverlay");
-  EXPECT_EQ(viewer.FindText("Каркас", true), nullptr) << "the toolbar's row is hidden";
+  for (const char* text : {"Каркас", "Текстуры", "Файл", "Снимок экрана", "Шаг перемещения", "Сохранить вид", "3D"})
+    EXPECT_EQ(viewer.FindText(text, true), nullptr) << text << ": the viewer fills the screen";
   ASSERT_FALSE(ahead.Empty());
   const int cx = ahead.width / 3, cy = ahead.height / 2;
   const std::uint8_t* before = ahead.At(cx, cy);
@@ -81,6 +82,7 @@ TEST(ServerPanoramasPerson, APanoramaIsOrderedAtTheRoomCentreListedOpenedTurnedA
 
   ASSERT_TRUE(session.ClickText("Закрыть"));
   ASSERT_TRUE(session.WaitForText("Каркас", 30s)) << "the menus are back";
+  EXPECT_TRUE(session.WaitForText("Снимок экрана", 10s)) << "and the panel the panorama was opened from";
   session.Screenshot(session.WorkDir() / "closed.png");
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }

@@ -1,5 +1,7 @@
 #include "ui/panels/UIMenuManager.h"
 
+#include "engine/ui/Canvas.h"
+
 namespace DuduverudIzeriv {
 
 namespace {
@@ -22,7 +24,26 @@ void UIMenuManager::Restore(engine::Handle<engine::SceneObject>& panel) {
   panel->SetActive(it == panelsState.end() ? true : it->second);
 }
 
+void UIMenuManager::SetCanvasesShown(bool shown) {
+  if (!shown) {
+    if (!hiddenCanvases_.empty()) return;  // already hidden: the first hide keeps what was shown
+    for (const std::string& name : menuCanvasNames) {
+      engine::SceneObject* object = engine::SceneObject::Find(name);
+      engine::ui::Canvas* canvas = object ? object->GetComponent<engine::ui::Canvas>() : nullptr;
+      if (!canvas) continue;
+      hiddenCanvases_.emplace_back(object, canvas->IsEnabled());
+      canvas->SetEnabled(false);
+    }
+    return;
+  }
+  for (auto& [object, wasShown] : hiddenCanvases_)
+    if (object.Exists())
+      if (engine::ui::Canvas* canvas = object->GetComponent<engine::ui::Canvas>()) canvas->SetEnabled(wasShown);
+  hiddenCanvases_.clear();
+}
+
 void UIMenuManager::SetActiveAll(bool active) {
+  SetCanvasesShown(active);
   Set(topMenuPanel, active);
   Set(rightMenuPanel, active);
   Set(rightPanel, active);

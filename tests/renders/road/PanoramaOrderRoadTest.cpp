@@ -44,6 +44,7 @@
 #include "tests/support/ProgramServer.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "engine/ui/Canvas.h"
 #include "ui/panels/UIMenuManager.h"
 #include "views/ScreenshotPanel.h"
 
@@ -199,6 +200,14 @@ TEST(PanoramaOrderRoad, ARoomCentrePanoramaIsOrderedListedOpenedTurnedSteppedClo
   EXPECT_EQ(pan->UID, "pa");
   EXPECT_EQ(pan->SphereRender()->GetSharedMaterial()->GetMainTexture(), pan->LoadedTexture()) << "on the sphere";
   EXPECT_FALSE(top->ActiveSelf()) << "the menus are hidden";
+  auto canvasDrawn = [](const char* name) {
+    engine::SceneObject* object = engine::SceneObject::Find(name);
+    const engine::ui::Canvas* canvas = object ? object->GetComponent<engine::ui::Canvas>() : nullptr;
+    return canvas && canvas->IsEnabled();
+  };
+  for (const char* name : {"ScreenFrameCanvas", "TexturesCanvas", "PlanCanvas", "CatalogCanvas"})
+    EXPECT_FALSE(canvasDrawn(name)) << name << ": the viewer fills the screen";
+  EXPECT_FALSE(view->GetSceneObject().ActiveInHierarchy()) << "the panel it was opened from stands aside";
   EXPECT_EQ(projects->autoSaveRate, 0) << "autosave is off";
   EXPECT_NE(modes->CurrentProjectManager(), planMode);
   ASSERT_TRUE(view->closePanoramaPanel->ActiveInHierarchy()) << "the viewer's controls";
@@ -223,6 +232,9 @@ TEST(PanoramaOrderRoad, ARoomCentrePanoramaIsOrderedListedOpenedTurnedSteppedClo
   program.Play(ClickShown(view->closePanoramaButton->GetSceneObject()), 5);
   EXPECT_EQ(modes->CurrentProjectManager(), planMode);
   EXPECT_TRUE(top->ActiveSelf());
+  for (const char* name : {"ScreenFrameCanvas", "TexturesCanvas", "PlanCanvas", "CatalogCanvas"})
+    EXPECT_TRUE(canvasDrawn(name)) << name << " is drawn again";
+  EXPECT_TRUE(view->GetSceneObject().ActiveInHierarchy()) << "the panel the panorama was opened from is back";
   // Back on, autosave follows the user's setting again (the unit tests check a set rate returns).
   EXPECT_FALSE(view->closePanoramaPanel->ActiveSelf());
   program.Frames(3);
