@@ -115,7 +115,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven, {"ШН 600", "ШВ 600"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
-       {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400"}},
+       {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400", "ШН 600"}},
       // Nrx's ready-made sets, priced by the catalog they stand in.
       {"demo-nrx.json", kNrxModelFolder, "Прихожая Fiska", nrx, {"Шкаф 2Д"}},
       {"demo-nrx.json", kNrxModelFolder, "Прихожая Bravik", nrx, {"Вешалка"}},

@@ -16,6 +16,7 @@ std::string NrxDemoPriceList() {
                            // The carcasses of the demo pieces, as the module rules name them.
                            {"корпус универсальный серый шкаф нижний 600", 5400},
                            {"корпус универсальный серый пенал 400", 9800},
+                           {"корпус универсальный серый шн 600", 4100},
                            // The end facade of the kitchen «Арна», under the kitchen's name.
                            {"кухня арна фасад торцевой 720", 1400}};
 

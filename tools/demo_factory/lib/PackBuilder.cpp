@@ -390,17 +390,20 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"ШН 600", 11711, {0.6f, 0.72f, 0.32f}, 6200}, {"ШН 400", 11712, {0.4f, 0.72f, 0.32f}, 4700}}});
   // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row, the end facade
   // that closes it, priced under the kitchen's name, its cornice (the cornice row the kitchen's
-  // name holds), its plastic socle and a tall cabinet (a penal: two fronts in the kitchen's
-  // colours, its upper and lower facades chosen, priced by the penal definition as its two
-  // facades and its carcass: 2100 + 3300 + 7400).
+  // name holds), its plastic socle, a tall cabinet (a penal: two fronts in the kitchen's colours,
+  // its upper and lower facades chosen, priced by the penal definition as its two facades and its
+  // carcass: 2100 + 3300 + 7400) and a floor module under the kitchen's worktop (its carcass row
+  // and the 26 mm worktop grid's price for its width: 4100 + 1900).
   sets.push_back({kNrxCompanyName, "Кухня Арна", 11720, "Кухня Nrx «Арна»: собирается в режиме кухни",
-                  "Модули кухни Арна", "Фасады Арна", {{"Белый", "#F2F1EC"}, {"Графит", "#4B4B4E"}}, "", {},
+                  "Модули кухни Арна", "Фасады Арна", {{"Белый", "#F2F1EC"}, {"Графит", "#4B4B4E"}},
+                  "Столешницы Арна", {{"Дуб сонома", "#C9A77C"}, {"Бетон", "#9A9A96"}},
                   {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400},
                    {"Фасад торцевой 720", 11722, {0.02f, 0.72f, 0.56f}, 1400},
                    {"Карниз", 11723, {0.6f, 0.06f, 0.04f}, 800},
                    {"Цоколь пластиковый", 11724, {0.6f, 0.1f, 0.02f}, 640},
                    {"ПМ 400", 12501, {0.4f, 2.1f, 0.56f}, 2100 + 3300 + 7400, true, false,
-                    {{"Фасады верх", "Фасад ПМ 400 В"}, {"Фасады низ", "Фасад ПМ 400 С"}}, true}}});
+                    {{"Фасады верх", "Фасад ПМ 400 В"}, {"Фасады низ", "Фасад ПМ 400 С"}}, true},
+                   {"ШН 600", 12502, {0.6f, 0.82f, 0.56f}, 4100 + 1900, false, true, {{"Столешницы", "Столешница 26мм"}}}}});
   // «Демо Nrx»'s ready-made sets, in the catalogs the router prices as sets by their name: the
   // hallways (Fiska's wardrobe by its carcass and its front, Bravik's hanger as one row) and the
   // chests (Skelvo's, one row with its colour). Each set's module system is the set's name.
@@ -679,8 +682,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"Шкаф-купе Сарво Люкс 1800", 9905, {1.8f, 2.3f, 0.6f}, 2}}},
       {kNrxCompanyName, "DemoNrx", "demo-nrx.json", "Кухни Nrx", "Модули Nrx", kNrxModelFolder,
        "Кухни фабрики Nrx", {225, 205, 190},
-       {{"Шкаф нижний 600", 10001, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10002, {0.4f, 2.1f, 0.56f}, 2},
-        {"МО 495", 10003, {0.05f, 0.1f, 0.05f}, 0}}},
+       // The cards show what the router gives a piece placed alone (its carcass row, the support's row).
+       {{"Шкаф нижний 600", 10001, {0.6f, 0.82f, 0.56f}, 1, 5400}, {"Пенал 400", 10002, {0.4f, 2.1f, 0.56f}, 2, 9800},
+        {"МО 495", 10003, {0.05f, 0.1f, 0.05f}, 0, 450}}},
       // The older Nrx generations: the same kitchen modules, each company its own catalog.
       {kNrx2CompanyName, "DemoNrx2", "demo-nrx2.json", "Кухни Nrx 2", "Модули Nrx 2", "DemoNrx2",
        "Кухни фабрики Nrx, второе поколение цен", {225, 210, 195},
