@@ -979,7 +979,8 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
         f2 += " " + *colour2;
     }
     const std::string name2 = router_kit::RemoveAll(router_kit::RemoveAll(Lower(f2), " левый"), " правый");
-    if (!name2.empty()) {
+    // Like the first, it counts (and has its line or its report) only with the facades present.
+    if (!name2.empty() && facadesPresent) {
       const float price2 = GetModulePriceByName(name2 + "#1");
       const std::string colourOf2 = colour2 ? *colour2 : std::string();
       if (price2 == 0.0f) {

@@ -157,6 +157,7 @@ TEST_F(NrxRulesTest, EachFacadeHasOneLineUnderItsOwnNameAndPrice) {
     float price;
     Lines facades;
     std::vector<std::string> missing;
+    bool noFacades = false;
   } cases[] = {
       {"both priced: the second under its pencil key, the first at its own price", "Brenna Белый ШН 600",
        "Brenna ШН 600", (3000 + 2000 + 500) * 1.1f,
@@ -165,12 +166,16 @@ TEST_F(NrxRulesTest, EachFacadeHasOneLineUnderItsOwnNameAndPrice) {
        "Brenna ШН 900", (3000 + 2000) * 1.1f, {{"brenna шн 600 левый", "Белый", 2000}}, {"brenna шн 900"}},
       {"a first facade the list lacks is reported, not recorded under the second's name", "Brenna Белый ШН 900",
        "Brenna ШН 600", (3000 + 500) * 1.1f, {{"brenna шн 600 левый", "", 500}}, {"brenna шн 900"}},
+      {"without facades chosen neither facade counts nor has a line", "Brenna Белый ШН 600", "Brenna ШН 600",
+       3000 * 1.1f, {}, {}, true},
   };
+  PartsDictionary none = Module();
+  none["AdditionalParts_Фасады верх"] = "Отсутствует";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     router->ClearExportModulesData();
     reports.clear();
-    PartsDictionary parts = Module();
+    PartsDictionary parts = c.noFacades ? none : Module();
     parts["Фасад"] = c.first;
     parts["Фасад2"] = c.second;
     EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price);
