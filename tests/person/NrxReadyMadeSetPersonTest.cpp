@@ -1,10 +1,11 @@
 // «Демо Nrx»'s ready-made sets as a person reaches them in the program's window: the demo
 // content's companies root as the content (a copy whose configuration names the test server as the
-// API server), «Демо Nrx» chosen on the company screen, its catalog «Прихожие» opened, the hallway
-// «Прихожая Fiska» dragged into the room and opened in the kitchen mode, its wardrobe placed from
-// the menu and the set kept. The router prices the wardrobe as a ready-made set of its catalog:
-// «Смета» shows the set row's price (21900); the order panel's «Выгрузка сметы» posts its carcass
-// and its front, each once at its own price, and stores the answered workbook.
+// API server), «Демо Nrx» chosen on the company screen, the set's catalog opened, the set's card
+// dragged into the room and opened in the kitchen mode, its module placed from the menu and the
+// set kept. The router prices the module as a ready-made set of the catalog it stands in: «Смета»
+// shows the set row's price; the order panel's «Выгрузка сметы» posts the set's parts, each once at
+// its own price (Fiska's wardrobe: its carcass and its front; Skelvo's chest: one row with its
+// colours), and stores the answered workbook.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,31 @@ const nlohmann::json* NrxSetLine(const nlohmann::json& lines, const std::string&
   return nullptr;
 }
 
-TEST(NrxReadyMadeSetPersonTest, AHallwayOfTheSetsCatalogIsPricedAsTheSetRowAndItsPartsExported) {
+// A ready-made set of the demo: its catalog, its card and module, the price «Смета» shows, its
+// module system (the set's name, lower-cased) and the lines its export posts.
+struct NrxReadySet {
+  const char* catalog;
+  const char* set;
+  const char* module;
+  const char* price;
+  const char* moduleSystem;
+  struct Line {
+    const char* name;  // held by the line's name
+    double price;
+    const char* kind;
+    const char* colour;
+  };
+  std::vector<Line> lines;
+  const char* shot;
+};
+
+// The case by its set's name in the test's listing.
+void PrintTo(const NrxReadySet& c, std::ostream* out) { *out << c.set; }
+
+class NrxReadyMadeSetPersonTest : public ::testing::TestWithParam<NrxReadySet> {};
+
+TEST_P(NrxReadyMadeSetPersonTest, TheSetsModuleIsPricedAsTheSetRowAndItsPartsExported) {
+  const NrxReadySet& c = GetParam();
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   const fs::path built = person::PersonSession().ContentDir();
   ASSERT_FALSE(built.empty());
@@ -53,27 +79,28 @@ TEST(NrxReadyMadeSetPersonTest, AHallwayOfTheSetsCatalogIsPricedAsTheSetRowAndIt
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
+  const std::string shot = c.shot;
 
-  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Nrx", "Прихожие", "Прихожая Fiska"))
-      << "the hallway's card\n" << session.Log();
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Nrx", c.catalog, c.set))
+      << "the set's card\n" << session.Log();
   session.Wait(1s);
-  session.Screenshot(session.WorkDir() / "nrx-sets-catalog.png");
+  session.Screenshot(session.WorkDir() / (shot + "-catalog.png"));
 
-  ASSERT_TRUE(person::DragCardByCaption(session, "Прихожая Fiska", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(person::DragCardByCaption(session, c.set, session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
-  ASSERT_TRUE(session.WaitForText("Шкаф 2Д", 30s)) << "the wardrobe in the menu";
-  ASSERT_TRUE(person::ClickKitchenMenuRow(session, "Шкаф 2Д"));
+  ASSERT_TRUE(session.WaitForText(c.module, 30s)) << c.module << " in the menu";
+  ASSERT_TRUE(person::ClickKitchenMenuRow(session, c.module));
   session.Wait(3s);
-  session.Screenshot(session.WorkDir() / "nrx-sets-kitchen-mode.png");
+  session.Screenshot(session.WorkDir() / (shot + "-kitchen-mode.png"));
   ASSERT_TRUE(person::KeepKitchen(session)) << "the set kept and its mode closed";
   session.Wait(2s);
 
-  // «Смета»: the wardrobe at the set row's price.
+  // «Смета»: the module at the set row's price.
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
-  EXPECT_TRUE(session.WaitForText("Шкаф 2Д", 10s));
-  EXPECT_TRUE(session.WaitForText("21900", 15s)) << session.Log();
-  session.Screenshot(session.WorkDir() / "nrx-sets-estimate.png");
+  EXPECT_TRUE(session.WaitForText(c.module, 10s));
+  EXPECT_TRUE(session.WaitForText(c.price, 15s)) << session.Log();
+  session.Screenshot(session.WorkDir() / (shot + "-estimate.png"));
   session.Key("Escape");
   session.WaitFrames(10);
   if (session.Boxes().FindText("Итого по смете")) {
@@ -81,7 +108,7 @@ TEST(NrxReadyMadeSetPersonTest, AHallwayOfTheSetsCatalogIsPricedAsTheSetRowAndIt
   }
   session.WaitFrames(10);
 
-  // «Выгрузка сметы»: the set's carcass and front, once each; the workbook stored.
+  // «Выгрузка сметы»: the set's parts, once each; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
   if (!session.Boxes().FindText("Выгрузка сметы")) {
     ASSERT_TRUE(session.ClickText("Цены"));
@@ -94,22 +121,35 @@ TEST(NrxReadyMadeSetPersonTest, AHallwayOfTheSetsCatalogIsPricedAsTheSetRowAndIt
   ASSERT_EQ(posted.size(), 1u);
   const nlohmann::json lines = nlohmann::json::parse(person::FormField(posted[0], "data"), nullptr, false);
   ASSERT_TRUE(lines.is_array()) << posted[0];
-  ASSERT_EQ(lines.size(), 2u) << lines.dump();
-  const nlohmann::json* carcass = NrxSetLine(lines, "Шкаф Fiska 2Д");
-  ASSERT_NE(carcass, nullptr) << lines.dump();
-  EXPECT_DOUBLE_EQ((*carcass)["price"].get<double>(), 13000);
-  EXPECT_EQ((*carcass)["exportModuleType"], "Carcass");
-  EXPECT_EQ((*carcass)["color"], "белый");
-  const nlohmann::json* front = NrxSetLine(lines, "шкаф 2д дуб сонома");
-  ASSERT_NE(front, nullptr) << lines.dump();
-  EXPECT_DOUBLE_EQ((*front)["price"].get<double>(), 8900);
-  EXPECT_EQ((*front)["exportModuleType"], "Facade");
-  for (const nlohmann::json& line : lines) {
-    EXPECT_EQ(line["amount"], 1) << line.dump();
-    EXPECT_EQ(line["moduleSystem"], "прихожая fiska") << line.dump();
+  ASSERT_EQ(lines.size(), c.lines.size()) << lines.dump();
+  for (const NrxReadySet::Line& expected : c.lines) {
+    const nlohmann::json* line = NrxSetLine(lines, expected.name);
+    ASSERT_NE(line, nullptr) << expected.name << "\n" << lines.dump();
+    EXPECT_DOUBLE_EQ((*line)["price"].get<double>(), expected.price) << expected.name;
+    EXPECT_EQ((*line)["exportModuleType"], expected.kind) << expected.name;
+    EXPECT_EQ((*line)["color"], expected.colour) << expected.name;
+    EXPECT_EQ((*line)["amount"], 1) << expected.name;
+    EXPECT_EQ((*line)["moduleSystem"], c.moduleSystem) << expected.name;
   }
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, NrxReadyMadeSetPersonTest,
+    ::testing::Values(
+        // A hallway: the set row's carcass and front, the price the row's whole.
+        NrxReadySet{"Прихожие", "Прихожая Fiska", "Шкаф 2Д", "21900", "прихожая fiska",
+                    {{"Шкаф Fiska 2Д", 13000, "Carcass", "белый"}, {"шкаф 2д дуб сонома", 8900, "Facade", "дуб сонома"}},
+                    "fiska-hallway"},
+        // A chest: one row, named with its colours.
+        NrxReadySet{"Комоды", "Комоды Skelvo", "Комод 4Я", "7600", "комоды skelvo",
+                    {{"Комод Skelvo 4Я белый/белый", 7600, "Other", "белый/белый"}}, "skelvo-chest"}),
+    [](const ::testing::TestParamInfo<NrxReadySet>& info) {
+      std::string name = info.param.shot;
+      for (char& ch : name)
+        if (ch == '-') ch = '_';
+      return name;
+    });
 
 }  // namespace
