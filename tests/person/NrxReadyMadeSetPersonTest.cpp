@@ -5,7 +5,8 @@
 // set kept. The router prices the module as a ready-made set of the catalog it stands in: «Смета»
 // shows the set row's price; the order panel's «Выгрузка сметы» posts the set's parts, each once at
 // its own price (Fiska's wardrobe: its carcass and its front; Skelvo's chest: one row with its
-// colours), and stores the answered workbook.
+// colours), and stores the answered workbook. A module of the set the price list lacks is told
+// as not found and posts nothing.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -53,6 +54,10 @@ struct NrxReadySet {
   };
   std::vector<Line> lines;
   const char* shot;
+  // A module of the set the price list lacks, placed after the first: the program tells that its
+  // price was not found and «Смета» lists it at 0; it posts no line.
+  const char* missing = nullptr;
+  const char* missingTold = nullptr;  // how the router names it in the message
 };
 
 // The case by its set's name in the test's listing.
@@ -91,6 +96,10 @@ TEST_P(NrxReadyMadeSetPersonTest, TheSetsModuleIsPricedAsTheSetRowAndItsPartsExp
   ASSERT_TRUE(session.WaitForText(c.module, 30s)) << c.module << " in the menu";
   ASSERT_TRUE(person::ClickKitchenMenuRow(session, c.module));
   session.Wait(3s);
+  if (c.missing) {
+    ASSERT_TRUE(person::ClickKitchenMenuRow(session, c.missing)) << c.missing;
+    session.Wait(3s);
+  }
   session.Screenshot(session.WorkDir() / (shot + "-kitchen-mode.png"));
   ASSERT_TRUE(person::KeepKitchen(session)) << "the set kept and its mode closed";
   session.Wait(2s);
@@ -98,8 +107,19 @@ TEST_P(NrxReadyMadeSetPersonTest, TheSetsModuleIsPricedAsTheSetRowAndItsPartsExp
   // «Смета»: the module at the set row's price.
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
+  if (c.missing) {
+    // The estimate prices the scene again and tells what it found no price for.
+    EXPECT_TRUE(session.WaitForText("Цены не найдены для", 30s)) << session.Log();
+    const person::UiBoxes told = session.Boxes();
+    if (const person::UiBox* toast = told.FindText("Цены не найдены для")) {
+      EXPECT_NE(toast->text.find(c.missingTold), std::string::npos) << toast->text;
+    }
+  }
   EXPECT_TRUE(session.WaitForText(c.module, 10s));
   EXPECT_TRUE(session.WaitForText(c.price, 15s)) << session.Log();
+  if (c.missing) {
+    EXPECT_TRUE(session.WaitForText(c.missing, 10s));
+  }
   session.Screenshot(session.WorkDir() / (shot + "-estimate.png"));
   session.Key("Escape");
   session.WaitFrames(10);
@@ -141,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A hallway: the set row's carcass and front, the price the row's whole.
         NrxReadySet{"Прихожие", "Прихожая Fiska", "Шкаф 2Д", "21900", "прихожая fiska",
                     {{"Шкаф Fiska 2Д", 13000, "Carcass", "белый"}, {"шкаф 2д дуб сонома", 8900, "Facade", "дуб сонома"}},
-                    "fiska-hallway"},
+                    "fiska-hallway", "Шкаф 3Д", "шкаф 3д"},
         // A chest: one row, named with its colours.
         NrxReadySet{"Комоды", "Комоды Skelvo", "Комод 4Я", "7600", "комоды skelvo",
                     {{"Комод Skelvo 4Я белый/белый", 7600, "Other", "белый/белый"}}, "skelvo-chest"}),

@@ -117,7 +117,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
        {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400", "ШН 600"}},
       // Nrx's ready-made sets, priced by the catalog they stand in.
-      {"demo-nrx.json", kNrxModelFolder, "Прихожая Fiska", nrx, {"Шкаф 2Д"}},
+      {"demo-nrx.json", kNrxModelFolder, "Прихожая Fiska", nrx, {"Шкаф 2Д", "Шкаф 3Д"}},
       {"demo-nrx.json", kNrxModelFolder, "Прихожая Bravik", nrx, {"Вешалка"}},
       {"demo-nrx.json", kNrxModelFolder, "Комоды Skelvo", nrx, {"Комод 4Я"}},
       {"demo-brisko.json", kBriskoModelFolder, "Кухня Альта", brisko, {"ШН 600", "ШН 400"}},

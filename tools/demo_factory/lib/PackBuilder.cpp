@@ -409,7 +409,8 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   // chests (Skelvo's, one row with its colour). Each set's module system is the set's name.
   sets.push_back({kNrxCompanyName, "Прихожая Fiska", 12510, "Прихожая Nrx «Fiska»: собирается в режиме кухни",
                   "Модули прихожей Fiska", "Фасады Fiska", {{"Дуб сонома", "#C9A77C"}, {"Белый", "#F2F1EC"}}, "", {},
-                  {{"Шкаф 2Д", 12511, {0.9f, 2.1f, 0.45f}, 21900, true}},
+                  // The three-door wardrobe the price list lacks (its card 0, the router reports it).
+                  {{"Шкаф 2Д", 12511, {0.9f, 2.1f, 0.45f}, 21900, true}, {"Шкаф 3Д", 12512, {1.35f, 2.1f, 0.45f}, 0, true}},
                   "Прихожие", "Прихожие Nrx"});
   sets.push_back({kNrxCompanyName, "Прихожая Bravik", 12520, "Прихожая Nrx «Bravik»: собирается в режиме кухни",
                   "Модули прихожей Bravik", "", {}, "", {},
