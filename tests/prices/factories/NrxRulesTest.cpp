@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -158,6 +159,7 @@ TEST_F(NrxRulesTest, EachFacadeHasOneLineUnderItsOwnNameAndPrice) {
     Lines facades;
     std::vector<std::string> missing;
     bool noFacades = false;
+    bool byArticle = false;
   } cases[] = {
       {"both priced: the second under its pencil key, the first at its own price", "Brenna Белый ШН 600",
        "Brenna ШН 600", (3000 + 2000 + 500) * 1.1f,
@@ -168,13 +170,20 @@ TEST_F(NrxRulesTest, EachFacadeHasOneLineUnderItsOwnNameAndPrice) {
        "Brenna ШН 600", (3000 + 500) * 1.1f, {{"brenna шн 600 левый", "", 500}}, {"brenna шн 900"}},
       {"without facades chosen neither facade counts nor has a line", "Brenna Белый ШН 600", "Brenna ШН 600",
        3000 * 1.1f, {}, {}, true},
+      {"by article: the first facade by its own article, the second kept in the sum", "Brenna Белый ШН 600",
+       "Brenna ШН 600", (3000 + 2200 + 500) * 1.1f,
+       {{"brenna шн 600 левый", "", 500}, {"brenna шн 600 левый", "Белый", 2200}}, {}, false, true},
   };
+  router->nrxArticles = std::make_shared<OrderedMap<std::string, std::string>>();
+  (*router->nrxArticles)["brenna шн 600 белый"] = "А-600";
+  router->nrxArticlePrice["А-600"] = 2200;
   PartsDictionary none = Module();
   none["AdditionalParts_Фасады верх"] = "Отсутствует";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     router->ClearExportModulesData();
     reports.clear();
+    router->UsePriceFromArticles = c.byArticle;
     PartsDictionary parts = c.noFacades ? none : Module();
     parts["Фасад"] = c.first;
     parts["Фасад2"] = c.second;
