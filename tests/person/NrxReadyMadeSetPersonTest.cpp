@@ -5,8 +5,8 @@
 // set kept. The router prices the module as a ready-made set of the catalog it stands in: «Смета»
 // shows the set row's price; the order panel's «Выгрузка сметы» posts the set's parts, each once at
 // its own price (Fiska's wardrobe: its carcass and its front; Skelvo's chest: one row with its
-// colours), and stores the answered workbook. A module of the set the price list lacks is told
-// as not found and posts nothing.
+// colours), and stores the answered workbook. A module of the set the price list lacks has its
+// notice in «Смета» naming what was not found, and posts nothing.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -54,8 +54,8 @@ struct NrxReadySet {
   };
   std::vector<Line> lines;
   const char* shot;
-  // A module of the set the price list lacks, placed after the first: the program tells that its
-  // price was not found and «Смета» lists it at 0; it posts no line.
+  // A module of the set the price list lacks, placed after the first: «Смета» lists it at 0 with its
+  // notice of what was not found; it posts no line.
   const char* missing = nullptr;
   const char* missingTold = nullptr;  // how the router names it in the message
 };
@@ -107,18 +107,22 @@ TEST_P(NrxReadyMadeSetPersonTest, TheSetsModuleIsPricedAsTheSetRowAndItsPartsExp
   // «Смета»: the module at the set row's price.
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
-  if (c.missing) {
-    // The estimate prices the scene again and tells what it found no price for.
-    EXPECT_TRUE(session.WaitForText("Цены не найдены для", 30s)) << session.Log();
-    const person::UiBoxes told = session.Boxes();
-    if (const person::UiBox* toast = told.FindText("Цены не найдены для")) {
-      EXPECT_NE(toast->text.find(c.missingTold), std::string::npos) << toast->text;
-    }
-  }
   EXPECT_TRUE(session.WaitForText(c.module, 10s));
   EXPECT_TRUE(session.WaitForText(c.price, 15s)) << session.Log();
   if (c.missing) {
+    // Its row carries the notice button «!», which opens what was not found.
     EXPECT_TRUE(session.WaitForText(c.missing, 10s));
+    const person::UiBoxes rows = session.WaitForBoxes(
+        [](const person::UiBoxes& b) {
+          const person::UiBox* mark = b.FindText("!", true);
+          return mark && !mark->Seen().Empty();
+        },
+        15s);
+    const person::UiBox* mark = rows.FindText("!", true);
+    ASSERT_NE(mark, nullptr) << "the notice of the module without price";
+    session.Click(mark->Seen().CenterX(), mark->Seen().CenterY());
+    EXPECT_TRUE(session.WaitForText(c.missingTold, 10s)) << "the notice names the part without price";
+    session.Screenshot(session.WorkDir() / (shot + "-notice.png"));
   }
   session.Screenshot(session.WorkDir() / (shot + "-estimate.png"));
   session.Key("Escape");
