@@ -99,6 +99,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
   auto* nrx = engine::SceneObject::Create(kNrxRouter)
                   ->AddComponent<DuduverudIzeriv::NRXPriceReaderUpdate3::PriceReaderNrxUpdater3>();
   ASSERT_TRUE(nrx->Read(KitSetsText(out.Path() / kCompaniesFolder / "Prices" / (std::string(kNrxRouter) + ".json"))));
+  nrx->ApplySettings(nlohmann::ordered_json::parse(NrxDemoRouterSettings()));
 
   const struct {
     const char* file;
@@ -113,7 +114,12 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-zelto.json", kZeltoModelFolder, "Гостиная Вента", zelto, {"Витрина ВТ-1"}},
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven, {"ШН 600", "ШВ 600"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
-      {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx, {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый"}},
+      {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
+       {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400", "ШН 600"}},
+      // Nrx's ready-made sets, priced by the catalog they stand in.
+      {"demo-nrx.json", kNrxModelFolder, "Прихожая Fiska", nrx, {"Шкаф 2Д", "Шкаф 3Д"}},
+      {"demo-nrx.json", kNrxModelFolder, "Прихожая Bravik", nrx, {"Вешалка"}},
+      {"demo-nrx.json", kNrxModelFolder, "Комоды Skelvo", nrx, {"Комод 4Я"}},
       {"demo-brisko.json", kBriskoModelFolder, "Кухня Альта", brisko, {"ШН 600", "ШН 400"}},
       {"demo-brisko-2.json", "DemoBrisko2", "Кухня Альта", brisko2, {"ШН 600", "ШН 400"}},
       {"demo-brisko-1.json", "DemoBrisko1", "Кухня Альта", brisko1, {"ШН 600", "ШН 400"}},
@@ -138,7 +144,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
     EXPECT_EQ(catalog["factory"], file["catalogs"][0]["factory"]);
     // The set catalog's own pieces, priced as they come (no set, their carcass colour).
     for (const nlohmann::json& item : catalog["subCatatlogs"][0]["furnitures"]) {
-      if (&item == card || &catalog == &file["catalogs"][0]) continue;
+      if (&item == card || &catalog == &file["catalogs"][0] || item["type"] == 9) continue;
       const std::string colour = FirstColour(colours, item["furnitureTextures"][0]["catalogs"][0]["subcatlogsNames"][0]);
       const PartsDictionary parts{{"Корпус", item["name"].get<std::string>()},
                                   {"Комплексный", ""},
@@ -192,6 +198,8 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
                             {"Ориентация", ""},
                             {"Добавочные элементы", ""},
                             {"НазваниеКаталога", catalog["name"].get<std::string>()}};
+      // A second front ("Фасад 2") gives the second colour.
+      if (first.count("Фасад 2")) parts["Цвет2"] = first["Фасад 2"];
       std::string worktop;
       if (m.contains("additionalParts"))
         for (const nlohmann::json& g : m["additionalParts"]) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -77,6 +79,17 @@ TEST(NrxDemoPieces, ThePiecesArePricedByTheRoutersRulesAndTheExporterIsNamed) {
   EXPECT_FLOAT_EQ(router->GetModulePrice(PlacedPiece("МО 495")), 450 * 1.1f);
   EXPECT_EQ(router->exportModulesData.size(), 3u) << "one line per piece";
   EXPECT_FALSE(router->HasNotFoundModulePrice() && router->NotFoundModulePrice().NotEmpty());
+  // The cards show the unmarked price a piece placed alone gets.
+  router->SetMarkup(0);
+  const nlohmann::json catalog =
+      nlohmann::json::parse(NrxPackText(root / kResourcesFolder / "CatalogsJson" / "demo-nrx.json"));
+  int cards = 0;
+  for (const nlohmann::json& item : catalog["catalogs"][0]["subCatatlogs"][0]["furnitures"]) {
+    if (item["type"] != 0) continue;
+    ++cards;
+    EXPECT_FLOAT_EQ(router->GetModulePrice(PlacedPiece(item["name"])), item["price"].get<float>()) << item["name"];
+  }
+  EXPECT_EQ(cards, 3);
   EXPECT_FALSE(errors.Has(engine::LogType::Error, "Nrx")) << "only the other companies' router types are unknown here";
 }
 

@@ -961,7 +961,9 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
     facadePrice = doubled ? price * 2 : price;
   }
 
-  // 6. The second facade.
+  // 6. The second facade. It has a line of its own, under its name and at its own price; the
+  // first facade keeps its name and its price for its line below.
+  float secondRecorded = 0.0f;
   if (const std::string* second = router_kit::Find(parts, "Фасад2"); second && !Contains(ValueOr(parts, "Корпус"), "ДПН 600")) {
     std::string f2 = *second;
     if (Contains(f2, Capital(w.fiska))) f2 = ValueOr(parts, "Корпус");
@@ -976,20 +978,27 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
           ((l2 == "белый" && !Contains(ValueOr(parts, "Цвет"), "патина")) || l2 == w.kelvane))
         f2 += " " + *colour2;
     }
-    facade = router_kit::RemoveAll(router_kit::RemoveAll(Lower(f2), " левый"), " правый");
-    if (!facade.empty()) {
-      const float price2 = GetModulePriceByName(facade + "#1");
-      AddFacadeData(facade, 1, price2, "", ValueOr(parts, "Модульная система"), ExportModuleType::Facade, moduleTag,
-                    orientOrEmpty);
-      facadePrice += price2;
+    const std::string name2 = router_kit::RemoveAll(router_kit::RemoveAll(Lower(f2), " левый"), " правый");
+    // Like the first, it counts (and has its line or its report) only with the facades present.
+    if (!name2.empty() && facadesPresent) {
+      const float price2 = GetModulePriceByName(name2 + "#1");
+      const std::string colourOf2 = colour2 ? *colour2 : std::string();
+      if (price2 == 0.0f) {
+        AddNotFoundModuleData(name2, colourOf2, ExportModuleType::Facade, msOrEmpty, "0");
+      } else {
+        AddFacadeData(name2, 1, price2, colourOf2, ValueOr(parts, "Модульная система"), ExportModuleType::Facade,
+                      moduleTag, orientOrEmpty);
+        facadePrice += price2;
+        secondRecorded = price2;
+      }
     }
   }
 
-  // 7. A second chance for the facade.
-  if (facadePrice == 0.0f && !facade.empty()) {
+  // 7. A second chance for the (first) facade.
+  if (facadePrice == secondRecorded && !facade.empty()) {
     const std::string again =
         specialColour(ReplaceAll(ReplaceAll(Lower(facade), "смя", "ся "), "кмя", "ск2 "));
-    facadePrice = GetModulePriceByName(again);
+    facadePrice = secondRecorded + GetModulePriceByName(again);
   }
 
   // 8. The carcass's price.
@@ -1110,23 +1119,28 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   // 12. The facade's line.
   bool multiPriced = false;
   if (UsePriceFromArticles && facadesPresent) {
+    // The first facade by its own article; a second facade recorded above keeps its price.
     const std::string o = OrientationWord(parts);
     facadePrice = GetPriceFromAritcles(GetFacadeArticle(&facade, &lineColour, &o));
     if (doubled) facadePrice *= 2;
     if (facadePrice == 0.0f && ms) {
-      facadePrice =
-          AddMultiFacadesData(facade, amount, 0, lineColour, *ms, ExportModuleType::Facade, moduleTag, o);
+      facadePrice = AddMultiFacadesData(facade, amount, 0, lineColour, *ms, ExportModuleType::Facade, moduleTag, o);
       multiPriced = facadePrice != 0.0f;
     }
+    facadePrice += secondRecorded;
   }
+  // Fiska's lower facade and the second facade have their own lines: this line carries the rest of
+  // the facade price, under the first facade's name.
+  const float ownLines = fiskaLowerRecorded + secondRecorded;
   if (facadePrice == 0.0f || !facadesPresent) {
     if (!facade.empty() && facadesPresent)
       AddNotFoundModuleData(facade, lineColour, ExportModuleType::Facade, msOrEmpty, "0");
-  } else if (!multiPriced && facadePrice != fiskaLowerRecorded) {
-    // Fiska's lower facade has its own line: this line carries the rest of the facade price.
-    AddFacadeData(facade, amount, facadePrice - fiskaLowerRecorded, lineColour, ValueOr(parts, "Модульная система"),
-                  ExportModuleType::Facade,
-                  moduleTag, orientOrEmpty);
+  } else if (!multiPriced && facadePrice != ownLines) {
+    AddFacadeData(facade, amount, facadePrice - ownLines, lineColour, ValueOr(parts, "Модульная система"),
+                  ExportModuleType::Facade, moduleTag, orientOrEmpty);
+  } else if (!multiPriced && secondRecorded != 0.0f && !facade.empty()) {
+    // Only the second facade had a price: the first is reported, not recorded under the second's name.
+    AddNotFoundModuleData(facade, lineColour, ExportModuleType::Facade, msOrEmpty, "0");
   }
 
   // 13. The carcass's line.

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -147,17 +149,51 @@ TEST_F(NrxRulesTest, AGlassPairIsPricedTwiceAndShelvesHaveNoFacade) {
   EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(NrxRulesTest, TheSecondFacadeIsPricedUnderItsPencilKey) {
-  PartsDictionary parts = Module();
+TEST_F(NrxRulesTest, EachFacadeHasOneLineUnderItsOwnNameAndPrice) {
   // (No second colour: a module with two colours is priced as a tall cabinet.)
-  parts["Фасад2"] = "Brenna ШН 600";
-  // The second facade's line (no colour), then the facade line under the same name with the
-  // summed price.
-  EXPECT_FLOAT_EQ(router->GetModulePrice(parts), (3000 + 2000 + 500) * 1.1f);
-  std::vector<std::pair<std::string, float>> facades;
-  for (const auto& [key, line] : router->exportModulesData)
-    if (line.name == "brenna шн 600 левый") facades.emplace_back(line.color, line.price);
-  EXPECT_EQ(facades, (std::vector<std::pair<std::string, float>>{{"", 500}, {"Белый", 2500}}));
+  using Lines = std::vector<std::tuple<std::string, std::string, float>>;
+  const struct {
+    const char* what;
+    std::string first, second;
+    float price;
+    Lines facades;
+    std::vector<std::string> missing;
+    bool noFacades = false;
+    bool byArticle = false;
+  } cases[] = {
+      {"both priced: the second under its pencil key, the first at its own price", "Brenna Белый ШН 600",
+       "Brenna ШН 600", (3000 + 2000 + 500) * 1.1f,
+       {{"brenna шн 600 левый", "", 500}, {"brenna шн 600 левый", "Белый", 2000}}, {}},
+      {"a second facade the list lacks is reported; the first keeps its name", "Brenna Белый ШН 600",
+       "Brenna ШН 900", (3000 + 2000) * 1.1f, {{"brenna шн 600 левый", "Белый", 2000}}, {"brenna шн 900"}},
+      {"a first facade the list lacks is reported, not recorded under the second's name", "Brenna Белый ШН 900",
+       "Brenna ШН 600", (3000 + 500) * 1.1f, {{"brenna шн 600 левый", "", 500}}, {"brenna шн 900"}},
+      {"without facades chosen neither facade counts nor has a line", "Brenna Белый ШН 600", "Brenna ШН 600",
+       3000 * 1.1f, {}, {}, true},
+      {"by article: the first facade by its own article, the second kept in the sum", "Brenna Белый ШН 600",
+       "Brenna ШН 600", (3000 + 2200 + 500) * 1.1f,
+       {{"brenna шн 600 левый", "", 500}, {"brenna шн 600 левый", "Белый", 2200}}, {}, false, true},
+  };
+  router->nrxArticles = std::make_shared<OrderedMap<std::string, std::string>>();
+  (*router->nrxArticles)["brenna шн 600 белый"] = "А-600";
+  router->nrxArticlePrice["А-600"] = 2200;
+  PartsDictionary none = Module();
+  none["AdditionalParts_Фасады верх"] = "Отсутствует";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    router->ClearExportModulesData();
+    reports.clear();
+    router->UsePriceFromArticles = c.byArticle;
+    PartsDictionary parts = c.noFacades ? none : Module();
+    parts["Фасад"] = c.first;
+    parts["Фасад2"] = c.second;
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price);
+    Lines facades;
+    for (const auto& [key, line] : router->exportModulesData)
+      if (line.exportModuleType == ExportModuleType::Facade) facades.emplace_back(line.name, line.color, line.price);
+    EXPECT_EQ(facades, c.facades);
+    EXPECT_EQ(Missing(), c.missing);
+  }
 }
 
 TEST_F(NrxRulesTest, TabletopAndExtrasAddTheirOwnLines) {

@@ -16,6 +16,7 @@ std::string NrxDemoPriceList() {
                            // The carcasses of the demo pieces, as the module rules name them.
                            {"корпус универсальный серый шкаф нижний 600", 5400},
                            {"корпус универсальный серый пенал 400", 9800},
+                           {"корпус универсальный серый шн 600", 4100},
                            // The end facade of the kitchen «Арна», under the kitchen's name.
                            {"кухня арна фасад торцевой 720", 1400}};
 
@@ -26,7 +27,8 @@ std::string NrxDemoPriceList() {
   penal.kitchenPricesForFacadeUp = PriceTable{{"арна", 2100}};
   penal.kitchenPricesForFacadeDown = PriceTable{{"арна", 3300}};
   penal.facadeUpPricesForOpenModules = PriceTable{{"арна", 1500}};
-  penal.facadesPrices = PriceTable{{"фасад пм 400", 1800}};
+  // The facades of the penal definition, under the module system (the kitchen's name) and the part.
+  penal.facadesPrices = PriceTable{{"фасад пм 400", 1800}, {"кухня арна пм 400 в", 2100}, {"кухня арна пм 400 с", 3300}};
   NrxPenalParsing penals;
   penals.penals = std::vector<NrxPenal>{penal};
   penals.moduleSystems = Texts{"арна"};
@@ -98,14 +100,28 @@ std::string NrxDemoPriceList() {
   living.desc = "";
   living.price = 45900;
   sets.nuvraModules->push_back(living);
+  // The ready-made sets of the demo's catalogs «Прихожие» and «Комоды», under their modules' names
+  // and their "carcass colour/front colour" pairs.
   NRXComplexCFPModule hallway;
-  hallway.name = "прихожая";
-  hallway.fullName = "Прихожая Fiska";
-  hallway.color = "белый";
+  hallway.name = "шкаф 2д";
+  hallway.fullName = "Шкаф Fiska 2Д";
+  hallway.color = "белый/дуб сонома";
   hallway.price = 21900;
   hallway.priceFacade = 8900;
   hallway.priceCorpus = 13000;
   sets.fiskaHallways->push_back(hallway);
+  NRXComplexSimpleModule hanger;
+  hanger.name = "вешалка";
+  hanger.fullName = "Вешалка Bravik";
+  hanger.color = "белый/белый";
+  hanger.price = 4300;
+  sets.bravikHallways->push_back(hanger);
+  NRXComplexSimpleModule chest;
+  chest.name = "комод 4я";
+  chest.fullName = "Комод Skelvo 4Я";
+  chest.color = "белый/белый";
+  chest.price = 7600;
+  sets.skelvoModules->push_back(chest);
   NRXComplexExtendModule wardrobe;
   wardrobe.name = "шкаф 2д";
   wardrobe.fullName = "Шкаф двухдверный Crevan";
@@ -120,6 +136,17 @@ std::string NrxDemoPriceList() {
   list.complexParsing = sets;
 
   return engine::JsonDumpOrdered(list.ToJson(), true);
+}
+
+std::string NrxDemoRouterSettings() {
+  nlohmann::ordered_json penal{{"article", "ПМ 400 М"},
+                               {"name", "Пенал 400"},
+                               {"row", 0},
+                               {"parts", nlohmann::ordered_json::array({"Фасад ПМ 400 В", "Фасад ПМ 400 С"})},
+                               {"linkParts", nlohmann::ordered_json::object()}};
+  nlohmann::ordered_json settings{{"moduleSystemsStandard", nlohmann::ordered_json::array({"арна"})},
+                                  {"penals", nlohmann::ordered_json::array({penal})}};
+  return engine::JsonDumpOrdered(settings, false);
 }
 
 }  // namespace demo_factory

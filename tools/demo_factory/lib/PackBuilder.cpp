@@ -314,6 +314,8 @@ struct KitModule {
   bool facade = false;
   bool worktop = false;
   std::vector<std::pair<const char*, const char*>> parts = {};  // group, the part chosen as it comes
+  // A tall module's second front ("Фасад 2", below the first), in the set's front colours.
+  bool secondFacade = false;
 };
 struct KitchenSetDef {
   std::string company;
@@ -388,13 +390,36 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"ШН 600", 11711, {0.6f, 0.72f, 0.32f}, 6200}, {"ШН 400", 11712, {0.4f, 0.72f, 0.32f}, 4700}}});
   // «Демо Nrx»: the kitchen «Арна», a floor cabinet priced by its carcass row, the end facade
   // that closes it, priced under the kitchen's name, its cornice (the cornice row the kitchen's
-  // name holds) and its plastic socle.
+  // name holds), its plastic socle, a tall cabinet (a penal: two fronts in the kitchen's colours,
+  // its upper and lower facades chosen, priced by the penal definition as its two facades and its
+  // carcass: 2100 + 3300 + 7400) and a floor module under the kitchen's worktop (its carcass row
+  // and the 26 mm worktop grid's price for its width: 4100 + 1900).
   sets.push_back({kNrxCompanyName, "Кухня Арна", 11720, "Кухня Nrx «Арна»: собирается в режиме кухни",
-                  "Модули кухни Арна", "", {}, "", {},
+                  "Модули кухни Арна", "Фасады Арна", {{"Белый", "#F2F1EC"}, {"Графит", "#4B4B4E"}},
+                  "Столешницы Арна", {{"Дуб сонома", "#C9A77C"}, {"Бетон", "#9A9A96"}},
                   {{"Шкаф нижний 600", 11721, {0.6f, 0.82f, 0.56f}, 5400},
                    {"Фасад торцевой 720", 11722, {0.02f, 0.72f, 0.56f}, 1400},
                    {"Карниз", 11723, {0.6f, 0.06f, 0.04f}, 800},
-                   {"Цоколь пластиковый", 11724, {0.6f, 0.1f, 0.02f}, 640}}});
+                   {"Цоколь пластиковый", 11724, {0.6f, 0.1f, 0.02f}, 640},
+                   {"ПМ 400", 12501, {0.4f, 2.1f, 0.56f}, 2100 + 3300 + 7400, true, false,
+                    {{"Фасады верх", "Фасад ПМ 400 В"}, {"Фасады низ", "Фасад ПМ 400 С"}}, true},
+                   {"ШН 600", 12502, {0.6f, 0.82f, 0.56f}, 4100 + 1900, false, true, {{"Столешницы", "Столешница 26мм"}}}}});
+  // «Демо Nrx»'s ready-made sets, in the catalogs the router prices as sets by their name: the
+  // hallways (Fiska's wardrobe by its carcass and its front, Bravik's hanger as one row) and the
+  // chests (Skelvo's, one row with its colour). Each set's module system is the set's name.
+  sets.push_back({kNrxCompanyName, "Прихожая Fiska", 12510, "Прихожая Nrx «Fiska»: собирается в режиме кухни",
+                  "Модули прихожей Fiska", "Фасады Fiska", {{"Дуб сонома", "#C9A77C"}, {"Белый", "#F2F1EC"}}, "", {},
+                  // The three-door wardrobe the price list lacks (its card 0, the router reports it).
+                  {{"Шкаф 2Д", 12511, {0.9f, 2.1f, 0.45f}, 21900, true}, {"Шкаф 3Д", 12512, {1.35f, 2.1f, 0.45f}, 0, true}},
+                  "Прихожие", "Прихожие Nrx"});
+  sets.push_back({kNrxCompanyName, "Прихожая Bravik", 12520, "Прихожая Nrx «Bravik»: собирается в режиме кухни",
+                  "Модули прихожей Bravik", "", {}, "", {},
+                  {{"Вешалка", 12521, {0.8f, 1.8f, 0.3f}, 4300}},
+                  "Прихожие", "Прихожие Nrx"});
+  sets.push_back({kNrxCompanyName, "Комоды Skelvo", 12530, "Комоды Nrx «Skelvo»: собираются в режиме кухни",
+                  "Модули комодов Skelvo", "", {}, "", {},
+                  {{"Комод 4Я", 12531, {0.8f, 0.9f, 0.45f}, 7600}},
+                  "Комоды", "Комоды Nrx"});
   // The Brisko companies: the kitchen «Альта» (the price lists' collection), a floor module with
   // its lower front and, for the older calculators, a 38 mm worktop in «Бетон» (the kitchen mode's
   // worktop runs 1 mm past the module and widens the module's size by its overhang, which the
@@ -419,7 +444,8 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
 
 // A module's model: its body ("Корпус"), and the front ("Фасад") and the worktop ("Столешница")
 // when it has them, each a box of its own material, together of `size`.
-Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4>& body, bool facade, bool worktop) {
+Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4>& body, bool facade, bool worktop,
+                     bool secondFacade = false) {
   Model model;
   auto add = [&model](const char* material, const std::array<float, 4>& color, std::array<float, 3> lo,
                       std::array<float, 3> hi) {
@@ -435,7 +461,13 @@ Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4
   // In a box of -0.5 … 0.5 on each axis, the front towards +z, then fitted to the size.
   const float top = worktop ? 0.44f : 0.5f, front = facade ? 0.45f : 0.5f;
   add("Корпус", body, {-0.5f, -0.5f, -0.5f}, {0.5f, top, front});
-  if (facade) add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, -0.4f, front}, {0.49f, top - 0.02f, 0.5f});
+  if (facade && secondFacade) {
+    // The upper front over the lower one, a gap between them.
+    add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, 0.01f, front}, {0.49f, top - 0.02f, 0.5f});
+    add("Фасад 2", {0.8f, 0.8f, 0.77f, 1}, {-0.49f, -0.48f, front}, {0.49f, -0.01f, 0.5f});
+  } else if (facade) {
+    add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, -0.4f, front}, {0.49f, top - 0.02f, 0.5f});
+  }
   if (worktop) add("Столешница", {0.6f, 0.6f, 0.58f, 1}, {-0.5f, top, -0.5f}, {0.5f, 0.5f, 0.5f});
   FitToSize(model, size, nullptr);
   return model;
@@ -485,12 +517,15 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     setHeight = std::max(setHeight, m.size[1]);
     setDepth = std::max(setDepth, m.size[2]);
     const std::string model = Slug(folder) + "-kit-" + std::to_string(m.id);
-    addBundle(model, modulesFolder, KitModuleModel(m.size, body, m.facade && !kit.facades.empty(), m.worktop && !kit.worktops.empty()));
+    const bool fronts = m.facade && !kit.facades.empty();
+    addBundle(model, modulesFolder,
+              KitModuleModel(m.size, body, fronts, m.worktop && !kit.worktops.empty(), fronts && m.secondFacade));
     // The program names an element's icon after the element and its model folder.
     files[res + "/Textures/Icons/" + folder + "/" + m.name + " " + kKitchenModulesFolder + "_icon.png"] =
         MadeToOrderIcon(colour, m.facade ? std::max(1, static_cast<int>(m.size[0] / 0.3f)) : 1, false, m.size[0] / m.size[1]);
     Json textures = Json::array({texturesOf("Корпус", "Корпус")});
-    if (m.facade && !kit.facades.empty()) textures.push_back(texturesOf("Фасад", kit.facades));
+    if (fronts) textures.push_back(texturesOf("Фасад", kit.facades));
+    if (fronts && m.secondFacade) textures.push_back(texturesOf("Фасад 2", kit.facades));
     if (m.worktop && !kit.worktops.empty()) textures.push_back(texturesOf("Столешница", kit.worktops));
     Json record{{"name", m.name},
                 {"id", m.id},
@@ -648,8 +683,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"Шкаф-купе Сарво Люкс 1800", 9905, {1.8f, 2.3f, 0.6f}, 2}}},
       {kNrxCompanyName, "DemoNrx", "demo-nrx.json", "Кухни Nrx", "Модули Nrx", kNrxModelFolder,
        "Кухни фабрики Nrx", {225, 205, 190},
-       {{"Шкаф нижний 600", 10001, {0.6f, 0.82f, 0.56f}, 1}, {"Пенал 400", 10002, {0.4f, 2.1f, 0.56f}, 2},
-        {"МО 495", 10003, {0.05f, 0.1f, 0.05f}, 0}}},
+       // The cards show what the router gives a piece placed alone (its carcass row, the support's row).
+       {{"Шкаф нижний 600", 10001, {0.6f, 0.82f, 0.56f}, 1, 5400}, {"Пенал 400", 10002, {0.4f, 2.1f, 0.56f}, 2, 9800},
+        {"МО 495", 10003, {0.05f, 0.1f, 0.05f}, 0, 450}}},
       // The older Nrx generations: the same kitchen modules, each company its own catalog.
       {kNrx2CompanyName, "DemoNrx2", "demo-nrx2.json", "Кухни Nrx 2", "Модули Nrx 2", "DemoNrx2",
        "Кухни фабрики Nrx, второе поколение цен", {225, 210, 195},
@@ -766,6 +802,14 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         }
         Json own = Json::array({std::move(made.card)});
         for (Json& piece : made.pieces) own.push_back(std::move(piece));
+        // Sets naming the same catalog share it.
+        bool joined = false;
+        for (Json& shared : setCatalogs)
+          if (shared["name"] == kit.catalog) {
+            for (Json& item : own) shared["subCatatlogs"][0]["furnitures"].push_back(std::move(item));
+            joined = true;
+          }
+        if (joined) continue;
         setCatalogs.push_back(Json{{"name", kit.catalog},
                                    {"id", kit.id},
                                    {"factory", company.name},
@@ -958,7 +1002,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                                                  {"type", "PriceReaderNrxUpdater3"},
                                                                  {"serverPath", nrxPrice},
                                                                  {"localPath", nrxPrice},
-                                                                 {"settings", {{"moduleSystemsStandard", Json::array({"арна"})}}}}})}});
+                                                                 {"settings", Json::parse(NrxDemoRouterSettings())}}})}});
   // The older Nrx generations: each company's reader, its price text written in the form that
   // reader takes (an envelope, sheets, a dictionary envelope).
   struct OlderNrx {

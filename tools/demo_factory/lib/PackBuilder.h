@@ -255,6 +255,9 @@ std::string TrellhavenDemoPriceList();
 // «Демо Nrx»'s price list: the Nrx router's envelope with a row in every section and a few flat
 // prices.
 std::string NrxDemoPriceList();
+// The settings of «Демо Nrx»'s router (its price-catalog entry), as JSON text: the kitchen «Арна»
+// among the standard module systems and the definition of its penal «ПМ 400» (its two facades).
+std::string NrxDemoRouterSettings();
 // The older Nrx generations' price texts, each in the form its reader takes: the second
 // generation's envelope, the first reader's three sheets, the dictionary envelope of the first
 // dictionary reader, the updated reader's sheets.
