@@ -46,6 +46,8 @@ class CompiledPrices {
   // The same, only when the key is not there yet (the first price stays).
   void AddIfAbsent(const std::string& key, float price);
   bool Has(const std::string& key) const;
+  // Room for `keys` keys (a compile expects about as many as the one before it made).
+  void Reserve(std::size_t keys) { table_.reserve(keys); }
   const OrderedMap<std::string, float>& Table() const { return table_; }
   OrderedMap<std::string, float>& Table() { return table_; }
 
@@ -54,6 +56,8 @@ class CompiledPrices {
 
  private:
   OrderedMap<std::string, float> table_;
+  // The key being entered, in its key form; kept between keys.
+  std::string key_;
 };
 
 // The text without its trailing white space.
