@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -63,7 +64,9 @@ float NrxDictionaryReader::GetModulePrice(const std::string& vendorCodes, const 
 
 float NrxDictionaryReader::LookUp(const std::string& name) const {
   if (name.empty()) return 0.0f;
-  const auto found = furnituresPrices.find(Lower(name));
+  thread_local std::string key;
+  engine::TextCase::ToLower(name, key);
+  const auto found = furnituresPrices.find(key);
   return found == furnituresPrices.end() ? 0.0f : found->second;
 }
 
@@ -75,7 +78,8 @@ std::optional<std::string> NrxDictionaryReader::CheckPath() const {
 
 template <class Compile>
 bool NrxDictionaryReader::CompileInto(Compile&& compile) {
-  CompiledPrices out;
+  // The reader keeps its keys in a hash map: the compile makes that map itself.
+  CompiledPrices out(CompiledPrices::Order::None);
   out.Reserve(furnituresPrices.size());
   try {
     compile(out);
@@ -84,11 +88,7 @@ bool NrxDictionaryReader::CompileInto(Compile&& compile) {
     engine::Log::Error("[" + RouterName() + "] The price list does not compile, the prices stay: " + e.what());
     return false;
   }
-  std::unordered_map<std::string, float> made;
-  made.reserve(out.Table().size());
-  // The compiled table is dropped after this: its keys are moved, not copied.
-  for (auto& [key, price] : out.Table()) made.emplace(std::move(key), price);
-  furnituresPrices = std::move(made);
+  furnituresPrices = std::move(out.Flat());
   return true;
 }
 

@@ -52,6 +52,11 @@ std::string CompiledPrices::KeyOf(const std::string& key) { return router_kit::L
 
 void CompiledPrices::Add(const std::string& key, float price) {
   engine::TextCase::ToLower(TrimmedEnd(key), key_);
+  if (order_ == Order::None) {
+    if (!flat_.try_emplace(key_, price).second)
+      throw CompileError("the price key \"" + key_ + "\" is entered twice");
+    return;
+  }
   // One look-up: a key already there keeps its place and its price.
   const std::size_t before = table_.size();
   float& value = table_[key_];
@@ -61,12 +66,18 @@ void CompiledPrices::Add(const std::string& key, float price) {
 
 void CompiledPrices::AddIfAbsent(const std::string& key, float price) {
   engine::TextCase::ToLower(TrimmedEnd(key), key_);
+  if (order_ == Order::None) {
+    flat_.try_emplace(key_, price);
+    return;
+  }
   const std::size_t before = table_.size();
   float& value = table_[key_];
   if (table_.size() != before) value = price;
 }
 
-bool CompiledPrices::Has(const std::string& key) const { return table_.Find(KeyOf(key)) != nullptr; }
+bool CompiledPrices::Has(const std::string& key) const {
+  return order_ == Order::None ? flat_.count(KeyOf(key)) != 0 : table_.Find(KeyOf(key)) != nullptr;
+}
 
 std::string StripLetters(const std::string& text, const std::string& also, bool latin) {
   std::string out;
