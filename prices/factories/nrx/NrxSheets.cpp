@@ -173,6 +173,8 @@ PriceReaderNrxUpdater3::StandardKeyForms PriceReaderNrxUpdater3::StandardFormsOf
 
 bool PriceReaderNrxUpdater3::ArrayToDictionary() {
   PriceTable compiled;
+  // Room for about as many keys as the table the compile replaces.
+  if (furnituresPrices) compiled.reserve(furnituresPrices->size());
   compiling_ = &compiled;
   struct Reset {
     PriceTable*& target;

@@ -233,6 +233,7 @@ void PriceReaderNrxUpdater2::FillArrays(const std::string& text) {
 
 bool PriceReaderNrxUpdater2::ArrayToDictionary() {
   CompiledPrices out;
+  out.Reserve(furnituresPrices.size());
   try {
     auto grid = [&](const std::optional<nrx_old::Grid>& g, const char* what, auto add) {
       if (!g) return;
