@@ -13,9 +13,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "smarthome/devices/SensorController.h"
 #include "smarthome/model/sensors/ControlSensor.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
-#include "smarthome/ui/SensorController.h"
 #include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
 

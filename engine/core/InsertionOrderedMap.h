@@ -1,15 +1,15 @@
 #pragma once
 // InsertionOrderedMap<K, V>: a map that walks its entries in the order their keys were first
 // added. Setting a known key keeps its place; a new key goes to the end; erasing keeps the order of
-// the rest (and re-indexes them, linear in the entries behind it). Look-ups go through a hash
-// index; entries live in a vector, so a walk is a plain loop. References to values stay valid until
+// the rest (and re-indexes them, linear in the entries). Look-ups go through a hash index of the
+// entries' positions (open addressing, each entry's hash kept), so a key is stored once, in its
+// entry; entries live in a vector, so a walk is a plain loop. References to values stay valid until
 // the next insertion or erase.
 
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,24 +36,24 @@ class InsertionOrderedMap {
   // The n-th entry in insertion order.
   const value_type& Entry(std::size_t n) const { return entries_.at(n); }
 
-  bool contains(const K& key) const { return index_.count(key) != 0; }
+  bool contains(const K& key) const { return Locate(key) != kNone; }
   // The entry of the key, or end().
   iterator find(const K& key) {
-    const auto it = index_.find(key);
-    return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
+    const std::size_t at = Locate(key);
+    return at == kNone ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(at);
   }
   const_iterator find(const K& key) const {
-    const auto it = index_.find(key);
-    return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
+    const std::size_t at = Locate(key);
+    return at == kNone ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(at);
   }
   // The value of the key, or null.
   V* Find(const K& key) {
-    const auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t at = Locate(key);
+    return at == kNone ? nullptr : &entries_[at].second;
   }
   const V* Find(const K& key) const {
-    const auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    const std::size_t at = Locate(key);
+    return at == kNone ? nullptr : &entries_[at].second;
   }
   // Throws std::out_of_range when the key is missing.
   V& at(const K& key) {
@@ -66,36 +66,73 @@ class InsertionOrderedMap {
   }
   // The value of the key, a default one appended at the end when the key is new.
   V& operator[](const K& key) {
-    const auto [it, added] = index_.try_emplace(key, entries_.size());
-    if (added) entries_.emplace_back(key, V{});
-    return entries_[it->second].second;
+    const std::size_t hash = hash_(key);
+    if (const std::size_t at = Locate(key, hash); at != kNone) return entries_[at].second;
+    entries_.emplace_back(key, V{});
+    hashes_.push_back(hash);
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3)
+      Rebuild(entries_.size());
+    else
+      Place(entries_.size() - 1);
+    return entries_.back().second;
   }
   // Replaces the value of a known key in its place; a new key goes to the end.
   V& insert_or_assign(const K& key, V value) { return (*this)[key] = std::move(value); }
   void Set(const K& key, V value) { (*this)[key] = std::move(value); }
   bool erase(const K& key) {
-    const auto it = index_.find(key);
-    if (it == index_.end()) return false;
-    const std::size_t at = it->second;
-    index_.erase(it);
+    const std::size_t at = Locate(key);
+    if (at == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
-    for (std::size_t i = at; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+    hashes_.erase(hashes_.begin() + static_cast<std::ptrdiff_t>(at));
+    Rebuild(entries_.size());
     return true;
   }
   void clear() {
     entries_.clear();
-    index_.clear();
+    hashes_.clear();
+    slots_.clear();
   }
   void reserve(std::size_t n) {
     entries_.reserve(n);
-    index_.reserve(n);
+    hashes_.reserve(n);
+    if ((n + 1) * 4 > slots_.size() * 3) Rebuild(n);
   }
 
   bool operator==(const InsertionOrderedMap& other) const { return entries_ == other.entries_; }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  std::size_t Locate(const K& key) const { return slots_.empty() ? kNone : Locate(key, hash_(key)); }
+  // The position of the key's entry, or kNone.
+  std::size_t Locate(const K& key, std::size_t hash) const {
+    if (slots_.empty()) return kNone;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const std::size_t slot = slots_[i];
+      if (slot == 0) return kNone;
+      if (hashes_[slot - 1] == hash && entries_[slot - 1].first == key) return slot - 1;
+    }
+  }
+  // Puts the entry at `at` into the first free slot of its probe.
+  void Place(std::size_t at) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hashes_[at] & mask;
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = at + 1;
+  }
+  // A new index with room for `n` entries at most three quarters full, every entry placed again.
+  void Rebuild(std::size_t n) {
+    std::size_t size = 8;
+    while ((n + 1) * 4 > size * 3) size *= 2;
+    slots_.assign(size, 0);
+    for (std::size_t at = 0; at < entries_.size(); ++at) Place(at);
+  }
+
   std::vector<value_type> entries_;
-  std::unordered_map<K, std::size_t, Hash> index_;
+  std::vector<std::size_t> hashes_;  // each entry's hash, by position
+  std::vector<std::size_t> slots_;   // a position + 1, or 0 for a free slot; a power of two long
+  Hash hash_;
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ std::string ToLower(std::string_view text) {
 }
 
 void ToLower(std::string_view text, std::string& out) {
+  // A text in lower case already (most of the names compared are) is copied as it is.
+  if (IsLower(text)) {
+    out.assign(text);
+    return;
+  }
   const std::size_t n = text.size();
   out.resize(n);
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
@@ -73,6 +78,27 @@ void ToLower(std::string_view text, std::string& out) {
     out = LowerWithIcu(text);
     return;
   }
+}
+
+bool IsLower(std::string_view text) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    const unsigned char c = in[i];
+    if (c < 0x80) {
+      if (static_cast<unsigned>(c - 'A') < 26u) return false;
+      ++i;
+      continue;
+    }
+    if (i + 1 >= n) return false;
+    const unsigned char d = in[i + 1];
+    // а..п (U+0430..U+043F) and р..я, ѐ..џ (U+0440..U+045F) stay as they are.
+    const bool lowerA = (c == 0xD0) & (static_cast<unsigned>(d - 0xB0) < 0x10u);
+    const bool lowerR = (c == 0xD1) & (static_cast<unsigned>(d - 0x80) < 0x20u);
+    if (!(lowerA | lowerR)) return false;
+    i += 2;
+  }
+  return true;
 }
 
 std::string_view Trim(std::string_view text) {

@@ -11,6 +11,10 @@ namespace engine::TextCase {
 std::string ToLower(std::string_view text);
 // The same into `out` (its storage reused).
 void ToLower(std::string_view text, std::string& out);
+// Whether ToLower would give the text back unchanged, told without writing anything: true for
+// texts of ASCII and Cyrillic letters already in lower case; false for every other text (a text
+// of other scripts may be lower case and still answer false).
+bool IsLower(std::string_view text);
 // Drops Unicode white space at both ends.
 std::string_view Trim(std::string_view text);
 // Drops ASCII white space (space, tab, line breaks, vertical tab, form feed) at the end.

@@ -1,6 +1,7 @@
 #include "prices/factories/gravo/GravoParser.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 
 namespace DuduverudIzeriv {
 
@@ -117,13 +118,15 @@ const Row* FirstBy(const GravoParser::Table<Row>& table, Field field, const std:
                    const std::unordered_map<std::string, std::size_t>* index) {
   if (!table) return nullptr;
   thread_local std::string wanted;
-  router_kit::NormTo(name, wanted);
+  const bool normal = engine::TextCase::IsLower(name) && engine::TextCase::Trim(name).size() == name.size();
+  if (!normal) router_kit::NormTo(name, wanted);
+  const std::string& sought = normal ? name : wanted;
   if (index) {
-    const auto found = index->find(wanted);
+    const auto found = index->find(sought);
     return found == index->end() || found->second >= table->size() ? nullptr : &table->Entry(found->second).second;
   }
   for (const auto& [key, row] : *table)
-    if (NormEquals(row.*field, wanted)) return &row;
+    if (NormEquals(row.*field, sought)) return &row;
   return nullptr;
 }
 
@@ -150,9 +153,15 @@ const ColorPrice* GravoBarCounter::GetPriceByColor(const std::string& color) con
 
 float GravoParser::GetPrice(const std::string& key) const {
   if (!furnituresPrices) return 0.0f;
-  thread_local std::string wanted;
-  router_kit::NormTo(key, wanted);
-  const float* price = furnituresPrices->Find(wanted);
+  // The rules build most keys from normalised texts: those are looked up as they are.
+  const float* price = nullptr;
+  if (engine::TextCase::IsLower(key) && engine::TextCase::Trim(key).size() == key.size()) {
+    price = furnituresPrices->Find(key);
+  } else {
+    thread_local std::string wanted;
+    router_kit::NormTo(key, wanted);
+    price = furnituresPrices->Find(wanted);
+  }
   return price ? *price : 0.0f;
 }
 

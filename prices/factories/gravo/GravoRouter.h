@@ -77,6 +77,8 @@ class GravoRouter : public FactoryRouter {
 
  private:
   std::optional<GravoParser> kept_;
+  // The carcass and facade keys of the common modules, kept between pricings.
+  std::string carcassKey_, facadeKey_;
 };
 
 }  // namespace DuduverudIzeriv

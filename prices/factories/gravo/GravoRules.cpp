@@ -3,6 +3,7 @@
 // the "шпм" modules and the panels without one, the tabletop.
 
 #include <array>
+#include <string_view>
 
 #include "prices/factories/gravo/GravoRouter.h"
 
@@ -27,7 +28,7 @@ void ReduceColour(const std::string& ms, std::string& colour) {
   if (Contains(colour, "мрамор") || Contains(colour, "пыльная роза")) colour = "мрамор";
 }
 
-constexpr std::array<const char*, 5> kFacadeParts = {
+constexpr std::array<std::string_view, 5> kFacadeParts = {
     "AdditionalParts_Фасады верхние", "AdditionalParts_Фасады нижние", "AdditionalParts_Фасады ящиков",
     "AdditionalParts_Фасады стеклянные", "AdditionalParts_Фасады ШНД"};
 
@@ -54,13 +55,16 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
   const std::string normBody = Trim(lowerBody);
   // The code of a module: the body with blanks for hyphens.
   const std::string moduleCode = body ? ReplaceAll(normBody, "-", " ") : std::string();
-  const std::string rawSystem = system ? *system : std::string();
+  static const std::string kNone;
+  const std::string& rawSystem = system ? *system : kNone;
 
   // 1. Smart cube.
   if (body && Contains(lowerBody, "смарт куб")) {
     const std::string& name = normBody;
     std::string lookup = moduleCode;
-    lookup = ReplaceAll(ReplaceAll(ReplaceAll(lookup, "500", "0,5"), "600", "0,6"), "800", "0,8");
+    router_kit::ReplaceAllIn(lookup, "500", "0,5");
+    router_kit::ReplaceAllIn(lookup, "600", "0,6");
+    router_kit::ReplaceAllIn(lookup, "800", "0,8");
     if (const GravoSmartCubes* cube = list.GetSmartCube(lookup)) {
       line(name, cube->price, "", "", ExportModuleType::Other);
       module = Whole(cube->price);
@@ -105,7 +109,6 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
   if (body && system && carcassColour) {
     const std::string& code = moduleCode;
     const std::string ms = Norm(*system);
-    const std::string carcass = Norm(*carcassColour);
     std::string colour = colourValue ? ColourText(*colourValue) : std::string();
 
     if (Contains(code, "остров")) {
@@ -149,7 +152,7 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
       if (const GravoBuffet* buffet = list.GetGravoBuffet(code)) {
         module = Whole(buffet->price);
         facade = 0.0f;
-        line(buffet->name.value_or(""), module, carcass + "/" + colour, ms, ExportModuleType::Other);
+        line(buffet->name.value_or(""), module, Norm(*carcassColour) + "/" + colour, ms, ExportModuleType::Other);
       } else {
         miss(code, "", ExportModuleType::Other, ms);
       }
@@ -168,19 +171,23 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
       }
     } else {
       // 4d. The common white carcass and its facade.
-      const std::string m = ReplaceAll(ReplaceAll(code, "600дм", "600 дм"), "_4", "/4");
-      const std::string name = "корпус универсальный белый " + m;
+      std::string m = Contains(code, "600дм") ? ReplaceAll(code, "600дм", "600 дм") : code;
+      if (Contains(m, "_4")) m = ReplaceAll(m, "_4", "/4");
+      // The keys are written into kept buffers: a module priced again makes no new text.
+      std::string& name = carcassKey_;
+      name.assign("корпус универсальный белый ").append(m);
       module = Whole(list.GetPrice(name));
       if (module != 0.0f)
         line(name, module, "", "", ExportModuleType::Carcass);
       else
         miss(name, "", ExportModuleType::Carcass, "");
       bool anyFacade = false;
-      for (const char* key : kFacadeParts) anyFacade = anyFacade || IsChosen(parts, key);
+      for (const std::string_view key : kFacadeParts) anyFacade = anyFacade || IsChosen(parts, key);
       if (anyFacade) {
-        std::string key = ms + " " + m;
+        std::string& key = facadeKey_;
+        key.assign(ms).append(" ").append(m);
         ReduceColour(ms, colour);
-        if (IsSpecialColor(m, ms, colour)) key += " " + colour;
+        if (IsSpecialColor(m, ms, colour)) key.append(" ").append(colour);
         facade = Whole(list.GetPrice(key));
         if (facade != 0.0f)
           line(key, facade, colour, ms, ExportModuleType::Facade);

@@ -8,6 +8,7 @@
 
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -63,7 +64,9 @@ float NrxDictionaryReader::GetModulePrice(const std::string& vendorCodes, const 
 
 float NrxDictionaryReader::LookUp(const std::string& name) const {
   if (name.empty()) return 0.0f;
-  const auto found = furnituresPrices.find(Lower(name));
+  thread_local std::string key;
+  engine::TextCase::ToLower(name, key);
+  const auto found = furnituresPrices.find(key);
   return found == furnituresPrices.end() ? 0.0f : found->second;
 }
 
@@ -75,7 +78,9 @@ std::optional<std::string> NrxDictionaryReader::CheckPath() const {
 
 template <class Compile>
 bool NrxDictionaryReader::CompileInto(Compile&& compile) {
-  CompiledPrices out;
+  // The reader keeps its keys in a hash map: the compile makes that map itself.
+  CompiledPrices out(CompiledPrices::Order::None);
+  out.Reserve(furnituresPrices.size());
   try {
     compile(out);
   } catch (const std::exception& e) {
@@ -83,10 +88,7 @@ bool NrxDictionaryReader::CompileInto(Compile&& compile) {
     engine::Log::Error("[" + RouterName() + "] The price list does not compile, the prices stay: " + e.what());
     return false;
   }
-  std::unordered_map<std::string, float> made;
-  made.reserve(out.Table().size());
-  for (const auto& [key, price] : out.Table()) made.emplace(key, price);
-  furnituresPrices = std::move(made);
+  furnituresPrices = std::move(out.Flat());
   return true;
 }
 
@@ -344,8 +346,8 @@ constexpr std::array<std::array<int, kLineCount>, 4> kColumns = {{
 
 // The keys of one line for the module name, each with `add(key, ifAbsent)`.
 template <class Add>
-void LineKeys(const nrx_old::NrxOldWords& w, Line line, SheetKind sheet, const std::string& name, Add add) {
-  const std::string n = TrimEnd(name);
+void LineKeys(const nrx_old::NrxOldWords& w, Line line, SheetKind sheet, const std::string& name, const std::string& n,
+              Add add) {
   const bool pencil = sheet == SheetKind::Pencil;
   switch (line) {
     case kCarcass: add("Корпус универсальный серый " + name, false); break;
@@ -413,13 +415,19 @@ void PriceReaderNrxUpdated::ArrayToDictionary(CompiledPrices& out) {
   auto modules = [&](const std::optional<Grid>& grid, SheetKind sheet, const char* what, bool skipNameless) {
     if (!grid) return;
     const std::vector<std::vector<Line>> lines = LinesByColumn(sheet);
+    std::string name, n;
     for (std::size_t r = 0; r < grid->size(); ++r) {
       if (skipNameless && !CellAt(*grid, r, 1)) continue;
+      bool named = false;  // the row's name is read at its first priced column
       for (std::size_t c = 2; c < (*grid)[r].size() && c < lines.size(); ++c) {
         if (lines[c].empty()) continue;
-        const std::string name = ModuleName(*grid, r, what);
+        if (!named) {
+          name = ModuleName(*grid, r, what);
+          n = TrimEnd(name);
+          named = true;
+        }
         const float price = CellPrice((*grid)[r][c], what, r, c);
-        for (Line line : lines[c]) LineKeys(w, line, sheet, name, enter(price));
+        for (Line line : lines[c]) LineKeys(w, line, sheet, name, n, enter(price));
       }
     }
   };
@@ -487,7 +495,7 @@ void PriceReaderNrxUpdated::ArrayToDictionary(CompiledPrices& out) {
           }
           const float first = CellPrice((*pencilArray)[r][c], "pencilArray", r, c);
           const float second = CellPrice(CellAt(*pencilArray, r + 1, c), "pencilArray", r + 1, c);
-          LineKeys(w, line, SheetKind::Pencil, name, [&](const std::string& key, bool ifAbsent) {
+          LineKeys(w, line, SheetKind::Pencil, name, TrimEnd(name), [&](const std::string& key, bool ifAbsent) {
             (void)ifAbsent;
             out.Add(key, first);
             out.Add(CompiledPrices::KeyOf(key) + "#1", second);

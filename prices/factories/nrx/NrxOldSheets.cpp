@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/TextCase.h"
 #include "prices/factories/router/RouterKit.h"
 
 namespace DuduverudIzeriv::nrx_old {
@@ -34,28 +35,49 @@ const std::optional<std::string>& CellAt(const Grid& grid, std::size_t row, std:
   return grid[row][column];
 }
 
-std::string TrimEnd(const std::string& text) {
-  const std::string trimmed = router_kit::Trim(text);
-  if (trimmed.empty()) return trimmed;
-  // Trim removes both ends: put the leading white space back.
-  const std::size_t at = text.find(trimmed);
-  return text.substr(0, at) + trimmed;
+namespace {
+
+// The text up to the end of its last character that is no white space (empty when all is).
+std::string_view TrimmedEnd(std::string_view text) {
+  const std::string_view trimmed = engine::TextCase::Trim(text);
+  if (trimmed.empty()) return {};
+  return text.substr(0, static_cast<std::size_t>(trimmed.data() - text.data()) + trimmed.size());
 }
 
-std::string CompiledPrices::KeyOf(const std::string& key) { return router_kit::Lower(TrimEnd(key)); }
+}  // namespace
+
+std::string TrimEnd(const std::string& text) { return std::string(TrimmedEnd(text)); }
+
+std::string CompiledPrices::KeyOf(const std::string& key) { return router_kit::Lower(TrimmedEnd(key)); }
 
 void CompiledPrices::Add(const std::string& key, float price) {
-  const std::string k = KeyOf(key);
-  if (table_.Find(k)) throw CompileError("the price key \"" + k + "\" is entered twice");
-  table_[k] = price;
+  engine::TextCase::ToLower(TrimmedEnd(key), key_);
+  if (order_ == Order::None) {
+    if (!flat_.try_emplace(key_, price).second)
+      throw CompileError("the price key \"" + key_ + "\" is entered twice");
+    return;
+  }
+  // One look-up: a key already there keeps its place and its price.
+  const std::size_t before = table_.size();
+  float& value = table_[key_];
+  if (table_.size() == before) throw CompileError("the price key \"" + key_ + "\" is entered twice");
+  value = price;
 }
 
 void CompiledPrices::AddIfAbsent(const std::string& key, float price) {
-  const std::string k = KeyOf(key);
-  if (!table_.Find(k)) table_[k] = price;
+  engine::TextCase::ToLower(TrimmedEnd(key), key_);
+  if (order_ == Order::None) {
+    flat_.try_emplace(key_, price);
+    return;
+  }
+  const std::size_t before = table_.size();
+  float& value = table_[key_];
+  if (table_.size() != before) value = price;
 }
 
-bool CompiledPrices::Has(const std::string& key) const { return table_.Find(KeyOf(key)) != nullptr; }
+bool CompiledPrices::Has(const std::string& key) const {
+  return order_ == Order::None ? flat_.count(KeyOf(key)) != 0 : table_.Find(KeyOf(key)) != nullptr;
+}
 
 std::string StripLetters(const std::string& text, const std::string& also, bool latin) {
   std::string out;

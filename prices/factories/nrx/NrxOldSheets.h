@@ -40,20 +40,38 @@ const std::optional<std::string>& CellAt(const Grid& grid, std::size_t row, std:
 // The dictionary being compiled, in the order of its keys.
 class CompiledPrices {
  public:
+  // Whether the keys' order is kept (Table) or only the keys (Flat, for a reader that takes them
+  // into a hash map, which has no order).
+  enum class Order { Kept, None };
+  explicit CompiledPrices(Order order = Order::Kept) : order_(order) {}
+
   // The key (trailing white space removed, lower-cased) with its price; CompileError when the key
   // is already there.
   void Add(const std::string& key, float price);
   // The same, only when the key is not there yet (the first price stays).
   void AddIfAbsent(const std::string& key, float price);
   bool Has(const std::string& key) const;
+  // Room for `keys` keys (a compile expects about as many as the one before it made).
+  void Reserve(std::size_t keys) {
+    if (order_ == Order::Kept)
+      table_.reserve(keys);
+    else
+      flat_.reserve(keys);
+  }
+  // The keys in their order (Order::Kept), or the keys alone (Order::None); the other is empty.
   const OrderedMap<std::string, float>& Table() const { return table_; }
   OrderedMap<std::string, float>& Table() { return table_; }
+  std::unordered_map<std::string, float>& Flat() { return flat_; }
 
   // The key form: trailing white space removed, lower-cased.
   static std::string KeyOf(const std::string& key);
 
  private:
+  Order order_;
   OrderedMap<std::string, float> table_;
+  std::unordered_map<std::string, float> flat_;
+  // The key being entered, in its key form; kept between keys.
+  std::string key_;
 };
 
 // The text without its trailing white space.

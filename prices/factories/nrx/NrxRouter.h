@@ -243,10 +243,30 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   // A standard row's name as its keys hold it, and its price entered under a lowered module system.
   static std::string StandardName(const std::string& name);
   void EnterStandard(const std::string& ms, const std::string& n, float price);
+  // The keys a standard column enters for any row, as the texts before and after the row's name;
+  // `direct` when the column's keys depend on the name itself (they are then entered one by one).
+  struct StandardKeyForm {
+    std::string before, after;
+    // Both texts in lower case, with no white space at the key's ends: a key written from them
+    // and a normalised name is normalised already.
+    bool normal = false;
+  };
+  struct StandardKeyForms {
+    bool direct = false;
+    // No collection: one key form, the module system and the name, but for the one name entered
+    // alone, which goes the direct way.
+    bool plain = false;
+    std::vector<StandardKeyForm> forms;
+  };
+  StandardKeyForms StandardFormsOf(const std::string& ms);
   // The word texts the article key rules test, made once per list.
   struct ArticleWords;
   std::vector<std::string> ArticleKeys(const NRXArticleJson& article, const ArticleWords& words) const;
   PriceTable* compiling_ = nullptr;
+  // While a column's key forms are gathered, the keys entered go here and not into a table.
+  std::vector<std::string>* recording_ = nullptr;
+  // The normalised key of the cell being entered, kept between cells.
+  std::string enterKey_;
 
   /* THE MODULE RULES (NrxRules.cpp) */
   float PriceReadyMadeSet(const PartsDictionary& parts);

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "prices/Quenvale3dPriceRouter.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/router/RouterKit.h"
@@ -57,10 +59,12 @@ std::string SingleBlanks(std::string text) {
 
 // A cell's text with "-" and "*" as "0", as a whole number (halves to even); none when it is no
 // number.
-std::optional<float> CellPrice(std::string text) {
-  if (text.find_first_of("-*") != std::string::npos) text = ReplaceAll(ReplaceAll(text, "-", "0"), "*", "0");
+std::optional<float> CellPrice(const std::string& cell) {
+  std::string replaced;
+  const bool marks = cell.find_first_of("-*") != std::string::npos;
+  if (marks) replaced = ReplaceAll(ReplaceAll(cell, "-", "0"), "*", "0");
   float value = 0;
-  if (!router_kit::ParseDecimal(text, value, true)) return std::nullopt;
+  if (!router_kit::ParseDecimal(marks ? replaced : cell, value, true)) return std::nullopt;
   return router_kit::RoundHalfToEven(value);
 }
 
@@ -71,6 +75,11 @@ const Opt<std::string>* Cell(const std::vector<Opt<std::string>>& row, std::size
 }  // namespace
 
 /* THE GRIDS */
+
+namespace {
+// The standard row entered under its name alone when its module system names no collection.
+constexpr std::string_view kLoneStandardName = "бутылочница 2-х уровневая";
+}  // namespace
 
 void PriceReaderNrxUpdater3::FillArrays(const std::string& text) {
   JsonExelData sheet;
@@ -105,12 +114,67 @@ PriceTable& PriceReaderNrxUpdater3::Target() {
 }
 
 void PriceReaderNrxUpdater3::Enter(const std::string& key, float price) {
-  Target()[Norm(key)] = price;
+  if (recording_) {
+    recording_->push_back(key);
+    return;
+  }
+  router_kit::NormTo(key, enterKey_);
+  Target()[enterKey_] = price;
   if (!compiling_) ClearAllModules();
+}
+
+PriceReaderNrxUpdater3::StandardKeyForms PriceReaderNrxUpdater3::StandardFormsOf(const std::string& ms) {
+  // The column's keys are gathered once with a mark for the row's name, and each row's keys are
+  // then written from them: the module system's tests are made once a column, not once a cell.
+  static const std::string kMark = "\x1F";
+  StandardKeyForms out;
+  const NrxWords& w = words;
+  const bool collection = Contains(ms, w.brenna) || Contains(ms, w.dorvik) || Contains(ms, w.vornet) ||
+                          Contains(ms, w.velbrik) || Contains(ms, w.sorvanta) || Contains(ms, w.kimlo) ||
+                          Contains(ms, w.tusvel) || Contains(ms, w.tamsk) || Contains(ms, w.fyrn) ||
+                          Contains(ms, w.zanver) || Contains(ms, w.haskel) || Contains(ms, w.lomvey) ||
+                          Contains(ms, w.uzel);
+  if (Contains(ms, kMark)) {
+    out.direct = true;
+    return out;
+  }
+  std::vector<std::string> keys;
+  if (collection) {
+    recording_ = &keys;
+    struct Reset {
+      std::vector<std::string>*& target;
+      ~Reset() { target = nullptr; }
+    } reset{recording_};
+    EnterStandard(ms, kMark, 0.0f);
+  } else {
+    // Without a collection a row is entered under the module system and its name; one name alone
+    // (the cell loop tells it).
+    out.plain = true;
+    keys.push_back(ms + " " + kMark);
+  }
+  for (const std::string& key : keys) {
+    const std::size_t at = key.find(kMark);
+    if (at == std::string::npos || key.find(kMark, at + 1) != std::string::npos) {
+      out.direct = true;
+      out.forms.clear();
+      return out;
+    }
+    StandardKeyForm& form = out.forms.emplace_back();
+    form.before = key.substr(0, at);
+    form.after = key.substr(at + kMark.size());
+    const std::string_view before = engine::TextCase::Trim(form.before);
+    const std::string_view after = engine::TextCase::Trim(form.after);
+    form.normal = engine::TextCase::IsLower(form.before) && engine::TextCase::IsLower(form.after) &&
+                  !before.empty() && before.data() == form.before.data() &&
+                  (form.after.empty() || (!after.empty() && after.data() + after.size() == form.after.data() + form.after.size()));
+  }
+  return out;
 }
 
 bool PriceReaderNrxUpdater3::ArrayToDictionary() {
   PriceTable compiled;
+  // Room for about as many keys as the table the compile replaces.
+  if (furnituresPrices) compiled.reserve(furnituresPrices->size());
   compiling_ = &compiled;
   struct Reset {
     PriceTable*& target;
@@ -140,14 +204,30 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
   // The standard grid: each row's name normalised once, each column's module system lowered once.
   std::vector<std::string> standardSystems;
   for (const std::string& header : moduleSystemsStandard) standardSystems.push_back(Lower(header));
-  std::string rowName, rowNameOf;
+  std::vector<std::optional<StandardKeyForms>> standardForms(standardSystems.size());
+  std::string rowName, rowNameOf, key;
+  bool rowNormal = false;
   modules(stringArray, "stringArray", [&](const std::string& n, std::size_t c, float p) {
     if (c >= standardSystems.size()) return;
     if (rowNameOf != n || rowName.empty()) {
       rowName = StandardName(n);
       rowNameOf = n;
+      rowNormal = !rowName.empty() && engine::TextCase::IsLower(rowName) &&
+                  engine::TextCase::Trim(rowName).size() == rowName.size();
     }
-    EnterStandard(standardSystems[c], rowName, p);
+    if (!standardForms[c]) standardForms[c] = StandardFormsOf(standardSystems[c]);
+    const StandardKeyForms& forms = *standardForms[c];
+    if (forms.direct || (forms.plain && rowName == kLoneStandardName)) {
+      EnterStandard(standardSystems[c], rowName, p);
+      return;
+    }
+    for (const StandardKeyForm& form : forms.forms) {
+      key.assign(form.before).append(rowName).append(form.after);
+      if (form.normal && rowNormal)
+        Target()[key] = p;
+      else
+        Enter(key, p);
+    }
   });
   modules(highModules, "highModules", [&](const std::string& n, std::size_t c, float p) { AddTopModulePrice(n, c, p); });
   if (metaboxesArray) {
@@ -224,7 +304,7 @@ void PriceReaderNrxUpdater3::EnterStandard(const std::string& ms, const std::str
   else if (Contains(ms, w.haskel)) AddHaskelPrice(ms, n, price);
   else if (Contains(ms, w.lomvey)) AddLomveyPrice(ms, n, price);
   else if (Contains(ms, w.uzel)) AddUzelPrice(ms, n, price);
-  else if (n == "бутылочница 2-х уровневая") Enter(n, price);
+  else if (n == kLoneStandardName) Enter(n, price);
   else Enter(ms + " " + n, price);
 }
 

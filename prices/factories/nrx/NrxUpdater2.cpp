@@ -1,5 +1,6 @@
 #include "prices/factories/nrx/NrxUpdater2.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "prices/ExelManager.h"
 #include "prices/Quenvale3dPriceRouter.h"
@@ -179,7 +181,9 @@ const std::unordered_map<std::string, float>& PriceReaderNrxUpdater2::GetAllModu
 }
 
 float PriceReaderNrxUpdater2::GetModulePriceByName(const std::string& name) const {
-  const float* price = furnituresPrices.Find(Lower(name));
+  thread_local std::string key;
+  engine::TextCase::ToLower(name, key);
+  const float* price = furnituresPrices.Find(key);
   return price ? *price : 0.0f;
 }
 
@@ -229,6 +233,7 @@ void PriceReaderNrxUpdater2::FillArrays(const std::string& text) {
 
 bool PriceReaderNrxUpdater2::ArrayToDictionary() {
   CompiledPrices out;
+  out.Reserve(furnituresPrices.size());
   try {
     auto grid = [&](const std::optional<nrx_old::Grid>& g, const char* what, auto add) {
       if (!g) return;
@@ -422,10 +427,17 @@ std::int32_t Thickness(const std::string& text) {
 
 float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
   const nrx_old::NrxOldWords& w = words;
-  // The capitalised words, made once per word set.
-  if (!caps_ || caps_->of != w.brenna + "|" + w.tusvel + "|" + w.velbrik + "|" + w.sorvanta + "|" + w.fiska + "|" +
-                                 w.lomvey + "|" + w.pallith + "|" + w.ostrel + "|" + w.dunmere + "|" + w.kelvane +
-                                 "|" + w.tammor + "|" + w.lorvet + "|" + w.wendrick) {
+  // The capitalised words, made once per word set (compared word by word, no text made).
+  const std::array<const std::string*, 13> source = {&w.brenna, &w.tusvel,  &w.velbrik, &w.sorvanta, &w.fiska,
+                                                     &w.lomvey,  &w.pallith, &w.ostrel,  &w.dunmere,  &w.kelvane,
+                                                     &w.tammor,  &w.lorvet,  &w.wendrick};
+  const auto current = [&] {
+    if (!caps_ || caps_->of.size() != source.size()) return false;
+    for (std::size_t i = 0; i < source.size(); ++i)
+      if (caps_->of[i] != *source[i]) return false;
+    return true;
+  };
+  if (!current()) {
     Caps c;
     c.brenna = Capitalised(w.brenna);
     c.tusvel = Capitalised(w.tusvel);
@@ -442,9 +454,9 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
     const std::string wendrick = Capitalised(w.wendrick);
     c.lines = {c.velbrik + " " + c.lorvet, c.velbrik + " " + wendrick, c.sorvanta + " " + wendrick,
                c.velbrik + " " + c.tammor, c.sorvanta + " " + c.tammor};
-    c.of = w.brenna + "|" + w.tusvel + "|" + w.velbrik + "|" + w.sorvanta + "|" + w.fiska + "|" + w.lomvey + "|" +
-           w.pallith + "|" + w.ostrel + "|" + w.dunmere + "|" + w.kelvane + "|" + w.tammor + "|" + w.lorvet + "|" +
-           w.wendrick;
+    c.fiska20 = c.fiska + " 2.0";
+    c.fiska16 = c.fiska + " 1.6";
+    for (const std::string* word : source) c.of.push_back(*word);
     caps_ = std::move(c);
   }
   const Caps& cap = *caps_;
@@ -478,9 +490,9 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
 
   // 2. Fiska 16/20.
   if (carcass && colour && colour2 && fiskaNrx1620Parsing) {
-    const std::string postfix = Contains(*carcass, fiska + " 2.0")   ? "2.0"
-                                : Contains(*carcass, fiska + " 1.6") ? "1.6"
-                                                                     : "";
+    const std::string postfix = Contains(*carcass, cap.fiska20)   ? "2.0"
+                                : Contains(*carcass, cap.fiska16) ? "1.6"
+                                                                  : "";
     if (const auto* row = fiskaNrx1620Parsing->GetModuleByPostfix(postfix))
       return WithMarkup(row->corpusPrice + row->GetFacadeUpPriceByColor(Lower(*colour)) +
                         row->GetFacadeDownPriceByColor(Lower(*colour2)));
@@ -561,8 +573,12 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
   };
 
   // The first facade.
-  if (!holdsLine(f) && Given(parts, "Цвет") && Contains(f, *colour)) f = RemoveAll(f, *colour + " ");
-  if (holdsLine(f) && colour && carcass && ms) f = Trim(*ms) + " " + Trim(*carcass) + " " + Trim(*colour);
+  bool fLine = holdsLine(f);
+  if (!fLine && Given(parts, "Цвет") && Contains(f, *colour)) {
+    f = RemoveAll(f, *colour + " ");
+    fLine = holdsLine(f);
+  }
+  if (fLine && colour && carcass && ms) f = Trim(*ms) + " " + Trim(*carcass) + " " + Trim(*colour);
   if (Contains(f, brenna)) {
     if (Given(parts, "Цвет")) {
       if (isBrennaDecor(*colour)) f += " " + *colour;
@@ -571,7 +587,8 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
     }
   }
   if (Contains(f, tusvel) && colour && isTusvelDecor(*colour)) f += " " + *colour;
-  std::string v = RemoveAll(RemoveAll(f, " левый"), " правый");
+  std::string v = f;
+  router_kit::RemoveEach(v, {" левый", " правый"});
 
   if (carcass && ms && Contains(*carcass, "601")) {
     std::string k = *carcass;
@@ -585,9 +602,10 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
     c = "корпус универсальный серый " + ReplaceAll(*carcass, "601", "600");
   }
 
-  v = ReplaceAll(v, "СН 600", "СН 600М");
-  if (carcass && *carcass == "П 700") v = ReplaceAll(v, "П 700", "П700");
-  v = ReplaceAll(ReplaceAll(v, "СМЯ ", "СМЯ"), "КМЯ ", "КМЯ");
+  router_kit::ReplaceAllIn(v, "СН 600", "СН 600М");
+  if (carcass && *carcass == "П 700") router_kit::ReplaceAllIn(v, "П 700", "П700");
+  router_kit::ReplaceAllIn(v, "СМЯ ", "СМЯ");
+  router_kit::ReplaceAllIn(v, "КМЯ ", "КМЯ");
 
   float facades = v.empty() ? 0.0f : GetModulePriceByName(v);
 
@@ -607,9 +625,10 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
   float carcassPrice = 0.0f;
   if (!c.empty()) {
     std::string key = Lower(c);
-    key = ReplaceAll(key, "сн 600", "сн 600м");
-    key = ReplaceAll(key, "су 1050", "су 1000");
-    key = ReplaceAll(ReplaceAll(key, "кмя ", "кмя"), "смя ", "смя");
+    router_kit::ReplaceAllIn(key, "сн 600", "сн 600м");
+    router_kit::ReplaceAllIn(key, "су 1050", "су 1000");
+    router_kit::ReplaceAllIn(key, "кмя ", "кмя");
+    router_kit::ReplaceAllIn(key, "смя ", "смя");
     carcassPrice = GetModulePriceByName(key);
   }
 

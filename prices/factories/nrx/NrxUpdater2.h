@@ -125,8 +125,9 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
 
   // The capitalised words the module rules compare, and the word set they were made of.
   struct Caps {
-    std::string of;
+    std::vector<std::string> of;  // the words, in the order WordsOfCaps lists them
     std::string brenna, tusvel, velbrik, sorvanta, fiska, lomvey, pallith, ostrel, dunmere, kelvane, tammor, lorvet;
+    std::string fiska20, fiska16;  // "Fiska 2.0" and "Fiska 1.6", the Fiska 16/20 carcass marks
     std::vector<std::string> lines;  // the five decor-variant lines
   };
   std::optional<Caps> caps_;

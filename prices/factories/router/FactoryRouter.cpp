@@ -129,9 +129,14 @@ ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amoun
                                              const std::string& moduleTag, const std::string& vendorCode) {
   lineKey_.clear();
   lineKey_.append(name).append(":").append(moduleSystem).append(":").append(color).append(":");
-  lineKey_ += router_kit::DefaultFloatText(size);
-  engine::TextCase::ToLower(lineKey_, lowerLineKey_);
-  const std::string& key = lowerLineKey_;
+  if (size == 0.0f)
+    lineKey_ += '0';
+  else
+    lineKey_ += router_kit::DefaultFloatText(size);
+  // Most keys are written from lower-case texts already: those are not lowered again.
+  const bool lower = engine::TextCase::IsLower(lineKey_);
+  if (!lower) engine::TextCase::ToLower(lineKey_, lowerLineKey_);
+  const std::string& key = lower ? lineKey_ : lowerLineKey_;
   if (ExportModuleData* line = exportModulesData.Find(key)) {
     line->amount += amount;
     line->price += price;

@@ -47,6 +47,18 @@ std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t f
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char last = part[m - 1];
+  if (text.size() - from <= 64) {
+    // A short text (the most of a rule's tests) is walked byte by byte: the library calls per
+    // candidate cost more than the walk.
+    for (const char* at = begin + from + m - 1; at < end; ++at) {
+      if (*at != last) continue;
+      const char* start = at - (m - 1);
+      std::size_t k = 0;
+      while (k + 1 < m && start[k] == part[k]) ++k;
+      if (k + 1 >= m) return static_cast<std::size_t>(start - begin);
+    }
+    return std::string_view::npos;
+  }
   for (const char* at = begin + from + m - 1; at < end; ++at) {
     at = static_cast<const char*>(std::memchr(at, last, static_cast<std::size_t>(end - at)));
     if (!at) break;
@@ -70,6 +82,12 @@ void NormTo(std::string_view text, std::string& out) { engine::TextCase::ToLower
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
+  if (from.size() == 1 && to.size() == 1) {
+    std::string out(text);
+    for (char& c : out)
+      if (c == from[0]) c = to[0];
+    return out;
+  }
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;
@@ -82,11 +100,37 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
   return out;
 }
 
+void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to) {
+  if (from.empty() || FindFrom(text, from) == std::string_view::npos) return;
+  text = ReplaceAll(text, from, to);
+}
+
 std::string RemoveAll(std::string_view text, std::string_view what) { return ReplaceAll(text, what, {}); }
 
+void BytePairs::Fill(std::string_view text) {
+  for (auto& word : bits_) word = 0;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const unsigned slot = Slot(s[i - 1], s[i]);
+    bits_[slot >> 6] |= 1ull << (slot & 63u);
+  }
+}
+
+bool BytePairs::MayHold(std::string_view part) const {
+  const auto* s = reinterpret_cast<const unsigned char*>(part.data());
+  for (std::size_t i = 1; i < part.size(); ++i) {
+    const unsigned slot = Slot(s[i - 1], s[i]);
+    if (!(bits_[slot >> 6] & (1ull << (slot & 63u)))) return false;
+  }
+  return true;
+}
+
 void RemoveEach(std::string& text, std::initializer_list<std::string_view> words) {
+  // The words that cannot be in the text are passed over by the sieve of its byte pairs; each
+  // removal adds the pairs its joins make.
+  BytePairs pairs(text);
   for (const std::string_view what : words) {
-    if (what.empty()) continue;
+    if (what.empty() || !pairs.MayHold(what)) continue;
     std::size_t found = FindFrom(text, what);
     if (found == std::string_view::npos) continue;
     // The kept pieces move left over the removed ones; the search goes on in the part not yet
@@ -97,6 +141,7 @@ void RemoveEach(std::string& text, std::initializer_list<std::string_view> words
       found = FindFrom(text, what, in);
       const std::size_t end = found == std::string_view::npos ? text.size() : found;
       std::memmove(text.data() + out, text.data() + in, end - in);
+      if (out > 0 && end > in) pairs.Add(text[out - 1], text[out]);
       out += end - in;
       if (found == std::string_view::npos) break;
       in = found + what.size();
@@ -156,7 +201,7 @@ float RoundHalfToEven(float value) {
 }
 
 bool ParseInt(std::string_view text, int& value) {
-  const std::string trimmed = Trim(text);
+  const std::string_view trimmed = engine::TextCase::Trim(text);
   std::string_view digits = trimmed;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '+' || (digits.data() != trimmed.data() && digits.front() == '-'))
@@ -169,10 +214,24 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
-  std::string trimmed = Trim(text);
-  if (acceptComma)
-    for (char& c : trimmed)
-      if (c == ',') c = '.';
+  const std::string_view view = engine::TextCase::Trim(text);
+  // A comma is read as the point in a copy: on the stack when the text is short.
+  char small[64];
+  std::string large;
+  const char* data = view.data();
+  if (acceptComma && view.find(',') != std::string_view::npos) {
+    char* copy = small;
+    if (view.size() > sizeof small) {
+      large.assign(view);
+      copy = large.data();
+    } else {
+      std::memcpy(small, view.data(), view.size());
+    }
+    for (std::size_t i = 0; i < view.size(); ++i)
+      if (copy[i] == ',') copy[i] = '.';
+    data = copy;
+  }
+  const std::string_view trimmed(data, view.size());
   std::string_view digits = trimmed;
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '+' || (digits.data() != trimmed.data() && digits.front() == '-'))

@@ -35,6 +35,8 @@ void NormTo(std::string_view text, std::string& out);
 // Every occurrence of `from` replaced by `to`, left to right, not rescanning what was put in
 // ("    " with "  " -> " " gives "  "). An empty `from` leaves the text as it is.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+// ReplaceAll done on `text` itself, which stays as it is (no new text) when `from` is not in it.
+void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to);
 // Every occurrence of `what` removed (an empty `what` removes nothing).
 std::string RemoveAll(std::string_view text, std::string_view what);
 // RemoveAll of each word in turn, done in place: `text` keeps its storage.
@@ -46,6 +48,27 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // The pieces between single blanks, empty ones kept.
 std::vector<std::string> Words(std::string_view text);
 bool Contains(std::string_view text, std::string_view part);
+// The pairs of neighbouring bytes a text holds, as a 256-bit sieve: a part with a pair the text
+// lacks is surely not in it, so that many parts are tested against one text with a few bit tests
+// each and a search only where the sieve lets them through.
+class BytePairs {
+ public:
+  explicit BytePairs(std::string_view text) { Fill(text); }
+  void Fill(std::string_view text);
+  // Adds one pair (the sieve may hold more pairs than the text: that only lets more through).
+  void Add(char a, char b) {
+    const unsigned slot = Slot(static_cast<unsigned char>(a), static_cast<unsigned char>(b));
+    bits_[slot >> 6] |= 1ull << (slot & 63u);
+  }
+  // False when `part` is surely not in the text (a part shorter than two bytes may always be).
+  bool MayHold(std::string_view part) const;
+  // Contains, asked of the sieve first.
+  bool Contains(std::string_view text, std::string_view part) const { return MayHold(part) && router_kit::Contains(text, part); }
+
+ private:
+  static unsigned Slot(unsigned char a, unsigned char b) { return (a * 31u + b) & 0xFFu; }
+  unsigned long long bits_[4] = {0, 0, 0, 0};
+};
 // The colour of a texture or material name: Norm with every ".png" removed afterwards.
 std::string ColourText(std::string_view text);
 

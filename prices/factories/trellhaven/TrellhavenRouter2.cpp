@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "prices/ExelManager.h"
 
@@ -41,6 +42,21 @@ std::string UpperCodes(const std::string& text) {
     }
   }
   return out;
+}
+
+// The text cut before its first `mark`, in place (as it is when there is none).
+void CutBefore(std::string& text, std::string_view mark) {
+  if (const std::size_t at = text.find(mark); at != std::string::npos) text.resize(at);
+}
+
+// White space at both ends dropped, in place.
+void TrimIn(std::string& text) {
+  const std::string_view trimmed = engine::TextCase::Trim(text);
+  if (trimmed.size() == text.size()) return;
+  const auto from = static_cast<std::size_t>(trimmed.data() - text.data());
+  const std::size_t length = trimmed.size();
+  text.erase(0, from);
+  text.resize(length);
 }
 
 // The text before the first `mark`, or the text itself.
@@ -302,8 +318,10 @@ std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(c
   const bool premier = Contains(description, "премьер");
   std::string t = description;
   router_kit::RemoveEach(t, {"корпус", words.dunvik, "(премьер)", "'", "`"});
-  t = Trim(ReplaceAll(t, "  ", " "));
-  t = Before(Before(t, "х"), "*");
+  router_kit::ReplaceAllIn(t, "  ", " ");
+  TrimIn(t);
+  CutBefore(t, "х");
+  CutBefore(t, "*");
   const std::string colour = Word(t, 1, "the corpus");
   const std::string rest = ReplaceAll(Word(t, 2, "the corpus"), "-", " ");
   const std::string code = Word(rest, 1, "the corpus code");
@@ -326,17 +344,20 @@ std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(c
 }
 
 OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) const {
-  const std::string d = Lower(description);
+  std::string lowered;
+  const std::string& d = engine::TextCase::IsLower(description) ? description : (lowered = Lower(description));
+  // The names are tested against the sieve of the text's byte pairs first.
+  const router_kit::BytePairs pairs(d);
   OptText lumoPart;
-  if (Contains(d, words.lumo)) {
+  if (pairs.Contains(d, words.lumo)) {
     std::string part = words.lumo;
-    if (Contains(d, "line")) part += " line";
-    if (Contains(d, "stoun")) part += " stoun";
+    if (pairs.Contains(d, "line")) part += " line";
+    if (pairs.Contains(d, "stoun")) part += " stoun";
     lumoPart = part;
   }
-  if (Contains(d, "металлик")) return words.brenna + " металлик";
+  if (pairs.Contains(d, "металлик")) return words.brenna + " металлик";
   for (const std::string* name : {&words.ilvy, &words.pelsin, &words.marsk, &words.halstra, &words.fendor, &words.ambrel})
-    if (Contains(d, *name)) return *name;
+    if (pairs.Contains(d, *name)) return *name;
   return lumoPart;
 }
 
@@ -344,7 +365,9 @@ std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, 
   std::string t = Lower(description);
   router_kit::RemoveEach(t, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)", "(h=577)", "'",
                              "`", "лдсп", "мдф", words.dunvik, "h920"});
-  t = Trim(ReplaceAll(Trim(t), "  ", " "));
+  TrimIn(t);
+  router_kit::ReplaceAllIn(t, "  ", " ");
+  TrimIn(t);
   const std::size_t open = t.find('(');
   if (open == std::string::npos) throw PriceRuleError("the facade \"" + description + "\" names no colour in brackets");
   std::string colour = Trim(Before(t.substr(open + 1), ")"));
@@ -361,19 +384,28 @@ std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, 
 
 std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(const std::string& description) const {
   std::string t = Norm(description);
-  const TrellhavenFacadeType type = Contains(t, "мдф")    ? TrellhavenFacadeType::MDF
-                                    : Contains(t, "лдсп") ? TrellhavenFacadeType::LDSP
-                                                          : TrellhavenFacadeType::NONE;
-  const bool premier = Contains(t, "премьер");
-  const int valves = Contains(t, "2-створчатый") ? 2 : Contains(t, "1-створчатый") ? 1 : 0;
-  const bool upper = Contains(t, "верх");
+  const router_kit::BytePairs pairs(t);
+  const TrellhavenFacadeType type = pairs.Contains(t, "мдф")    ? TrellhavenFacadeType::MDF
+                                    : pairs.Contains(t, "лдсп") ? TrellhavenFacadeType::LDSP
+                                                                : TrellhavenFacadeType::NONE;
+  const bool premier = pairs.Contains(t, "премьер");
+  const int valves = pairs.Contains(t, "2-створчатый") ? 2 : pairs.Contains(t, "1-створчатый") ? 1 : 0;
+  const bool upper = pairs.Contains(t, "верх");
   router_kit::RemoveEach(t, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)", "верх",
                              "(h=577)", "'", "`", "лдсп", "мдф", words.dunvik, "h920"});
-  t = Trim(ReplaceAll(ReplaceAll(t, "  ", " "), "-", " "));
-  const std::string code = UpperCodes(Before(Before(t, "х"), "*"));
+  router_kit::ReplaceAllIn(t, "  ", " ");
+  router_kit::ReplaceAllIn(t, "-", " ");
+  TrimIn(t);
+  CutBefore(t, "х");
+  CutBefore(t, "*");
+  const std::string code = UpperCodes(t);
 
   std::vector<std::string> names;
   const auto w = [&code]() { return Word(code, 2, "the facade code"); };
+  const router_kit::BytePairs codePairs(code);
+  const auto Contains = [&codePairs](const std::string& text, std::string_view part) {
+    return codePairs.Contains(text, part);
+  };
   if (Contains(code, "ШВТ/ШНТ 360")) names.insert(names.end(), {"ШВТ 360", "ШНТ 360"});
   if (Contains(code, "ШВТ/ШНТ 400")) names.insert(names.end(), {"ШВТ 400", "ШНТ 400"});
   if (Contains(code, "ШВ/ШН/ШНМ")) names.insert(names.end(), {"ШВ " + w(), "ШН " + w(), "ШНМ " + w()});
@@ -415,6 +447,8 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
   }
   // 2, 3. A new list of the rows the elements name; the old one stays until every element read.
   TrellhavenParser2 built;
+  built.corpuses.reserve(catalog->ELEMENT.size());
+  built.facades.reserve(catalog->ELEMENT.size());
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
       const std::string description = Norm(element.NAME.value_or(""));

@@ -55,4 +55,27 @@ TEST(TextCaseTest, LowerCaseCoversLatinCyrillicAndTheRestThroughIcu) {
   EXPECT_EQ(LowerTrim("\u00A0 Корпус Белый \t"), "корпус белый");
 }
 
+TEST(TextCaseTest, IsLowerAnswersTrueOnlyWhereLowerCaseChangesNothing) {
+  struct Case {
+    std::string_view text;
+    bool lower;
+  };
+  const Case cases[] = {
+      {"", true},
+      {"корпус универсальный белый шн 300:грация:синий:0", true},
+      {"ёжик ѐџ abc-123", true},
+      {"Корпус", false},
+      {"шн-300 Z", false},
+      {"ЀЏ", false},           // U+0400, U+040F
+      {"ЁЖИК", false},
+      {"straße", false},       // lower, but outside the letters it knows
+      {"Ð", false},         // a cut sequence
+      {"Ñ ", false},     // U+0460, a capital of the older letters
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(engine::TextCase::IsLower(c.text), c.lower) << c.text;
+    if (c.lower) EXPECT_EQ(ToLower(c.text), c.text) << c.text;
+  }
+}
+
 }  // namespace

@@ -118,6 +118,33 @@ TEST_F(NrxSheetsTest, TheCompileNormalisesNamesAndTakesEveryCellThatIsAPrice) {
   EXPECT_EQ(router->GetAllModulesPrice().size(), Keys().size());
 }
 
+TEST_F(NrxSheetsTest, TheCompiledCollectionColumnsHoldTheKeysEachCellEnteredByItselfGives) {
+  router->moduleSystemsStandard = {"", "", "Тамск Фирн", "Брена Паллит", " Арна ", "Тусвел Белый", "Кимло", "Брена"};
+  const std::vector<std::string> names = {" ШН 600* ", "бутылочница 2-х уровневая", "Шкаф 400 (фасад с\tстеклом)",
+                                          "ВШ 300"};
+  PriceReaderNrxUpdater3::Grid grid;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Row row{std::nullopt, names[i]};
+    for (std::size_t c = 2; c < router->moduleSystemsStandard.size(); ++c)
+      row.push_back(std::to_string(100 * (i + 1) + c));
+    grid.push_back(row);
+  }
+  router->stringArray = grid;
+  ASSERT_TRUE(router->ArrayToDictionary());
+  const PriceTable compiled = *router->furnituresPrices;
+  // The same cells entered one by one, in the compile's order.
+  router->furnituresPrices = PriceTable();
+  for (std::size_t i = 0; i < names.size(); ++i)
+    for (std::size_t c = 2; c < router->moduleSystemsStandard.size(); ++c)
+      router->AddStandardModulePrice(names[i], c, static_cast<float>(100 * (i + 1) + c));
+  EXPECT_TRUE(compiled == *router->furnituresPrices);
+  EXPECT_EQ(compiled.size(), router->furnituresPrices->size());
+  EXPECT_NE(compiled.Find("бутылочница 2-х уровневая"), nullptr) << "the lone name of the column without a collection";
+  EXPECT_NE(compiled.Find("арна  шн 600"), nullptr) << "the key trimmed at its ends only";
+  EXPECT_NE(compiled.Find("брена шн 600 данмир"), nullptr);
+  EXPECT_NE(compiled.Find("тамск вш 300 гранит б"), nullptr);
+}
+
 TEST_F(NrxSheetsTest, TheCollectionsKeySets) {
   router->AddTamskOrFyrnPrice("тамск фирн", "шн 600", 10);
   router->AddKimloOrTusvelPrice("кимло", "шн 600", 20);

@@ -152,6 +152,8 @@ TEST(RouterTextTest, RemovingInPlaceGivesWhatRemovingWordAfterWordGives) {
       {"дуб", {"", "дуб"}},                // an empty word removes nothing
       {"'1-створчатый' `h920`", {"'", "`", "1-створчатый", "h920"}},
       {"", {"а"}},
+      {"лдверхсп мдф", {"верх", "лдсп"}},  // a removal joins pieces into a later word
+      {"xxабyyвг", {"xx", "yy", "абвг"}},
   };
   for (const Case& c : cases) {
     std::string expected = c.text;
@@ -171,6 +173,29 @@ TEST(RouterTextTest, RemovingInPlaceGivesWhatRemovingWordAfterWordGives) {
   EXPECT_TRUE(Contains("абв", ""));
   EXPECT_EQ(ReplaceAll("шн шн шн", "шн", "шв"), "шв шв шв");
   EXPECT_EQ(Split("а|б||в", "|"), (std::vector<std::string>{"а", "б", "", "в"}));
+  // Short texts and long ones are searched alike.
+  const std::string longText = std::string(100, 'a') + "шн-300" + std::string(10, 'b');
+  EXPECT_TRUE(Contains(longText, "шн-300"));
+  EXPECT_FALSE(Contains(longText, "шн-301"));
+  EXPECT_TRUE(Contains("aaab", "aab"));
+  EXPECT_EQ(ReplaceAll("шн-300-1", "-", " "), "шн 300 1");
+  std::string inPlace = "кмя 600 кмя";
+  ReplaceAllIn(inPlace, "кмя ", "кмя");
+  EXPECT_EQ(inPlace, "кмя600 кмя");
+  ReplaceAllIn(inPlace, "смя", "ся");
+  EXPECT_EQ(inPlace, "кмя600 кмя");
+}
+
+TEST(RouterTextTest, TheBytePairSieveLetsThroughEveryPartTheTextHolds) {
+  const std::string text = "фасад дунвик илви шв/шн 300 (белый)";
+  const BytePairs pairs(text);
+  for (std::size_t from = 0; from < text.size(); ++from)
+    for (std::size_t length = 0; from + length <= text.size() && length < 12; ++length)
+      EXPECT_TRUE(pairs.MayHold(std::string_view(text).substr(from, length))) << from << " " << length;
+  for (const char* absent : {"премьер", "мдф", "лдсп", "h920"}) {
+    EXPECT_FALSE(pairs.Contains(text, absent)) << absent;
+    EXPECT_EQ(pairs.Contains(text, absent), Contains(text, absent)) << absent;
+  }
 }
 
 TEST(RouterRegexTest, CyrillicClassesIgnoreCaseButNotTheLetterYo) {
@@ -209,6 +234,11 @@ TEST(RouterNumbersTest, ParsingIsInvariantAndRefusesWhatIsNoNumber) {
   EXPECT_TRUE(ParseDecimal("0,6", f, true));
   EXPECT_FLOAT_EQ(f, 0.6f);
   for (const char* bad : {"", "abc", "1e999", "NaN", "1.2.3", "+-1"}) EXPECT_FALSE(ParseDecimal(bad, f, true)) << bad;
+  // A comma in a text longer than the short copy the reading keeps.
+  const std::string longNumber = " " + std::string(70, '0') + "12,5 ";
+  EXPECT_TRUE(ParseDecimal(longNumber, f, true));
+  EXPECT_FLOAT_EQ(f, 12.5f);
+  EXPECT_FALSE(ParseDecimal(longNumber, f));
 }
 
 TEST(RouterNumbersTest, TheDefaultFloatTextAndTheMarkup) {

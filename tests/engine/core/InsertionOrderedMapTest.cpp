@@ -1,0 +1,86 @@
+// The insertion-ordered map against a plain reference (a list of pairs searched by key): many keys
+// (the index grows), erases in the middle, reserves, copies, and a hash that sends every key to
+// one slot, so that every look-up walks the probe.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/InsertionOrderedMap.h"
+
+namespace {
+
+struct OneSlot {
+  std::size_t operator()(const std::string&) const { return 7; }
+};
+
+template <class Map>
+void ExpectLike(const Map& map, const std::vector<std::pair<std::string, int>>& reference) {
+  ASSERT_EQ(map.size(), reference.size());
+  std::size_t n = 0;
+  for (const auto& [key, value] : map) {
+    EXPECT_EQ(key, reference[n].first);
+    EXPECT_EQ(value, reference[n].second);
+    ++n;
+  }
+  for (const auto& [key, value] : reference) {
+    ASSERT_NE(map.Find(key), nullptr) << key;
+    EXPECT_EQ(*map.Find(key), value) << key;
+    EXPECT_TRUE(map.contains(key)) << key;
+  }
+}
+
+template <class Map>
+void RunAgainstReference() {
+  Map map;
+  std::vector<std::pair<std::string, int>> reference;
+  const auto set = [&](const std::string& key, int value) {
+    map[key] = value;
+    const auto it = std::find_if(reference.begin(), reference.end(), [&](const auto& e) { return e.first == key; });
+    if (it == reference.end())
+      reference.emplace_back(key, value);
+    else
+      it->second = value;
+  };
+  const auto erase = [&](const std::string& key) {
+    const auto it = std::find_if(reference.begin(), reference.end(), [&](const auto& e) { return e.first == key; });
+    EXPECT_EQ(map.erase(key), it != reference.end()) << key;
+    if (it != reference.end()) reference.erase(it);
+  };
+  for (int i = 0; i < 300; ++i) set("ключ " + std::to_string(i % 211), i);
+  ExpectLike(map, reference);
+  for (int i = 0; i < 211; i += 3) erase("ключ " + std::to_string(i));
+  erase("нет такого");
+  ExpectLike(map, reference);
+  EXPECT_EQ(map.Find("ключ 0"), nullptr);
+  map.reserve(1000);
+  for (int i = 0; i < 120; ++i) set("новый " + std::to_string(i), -i);
+  set("ключ 1", 5);  // a known key keeps its place
+  ExpectLike(map, reference);
+  Map copy = map;
+  copy["только в копии"] = 1;
+  EXPECT_EQ(map.Find("только в копии"), nullptr);
+  EXPECT_NE(copy.Find("только в копии"), nullptr);
+  EXPECT_FALSE(copy == map);
+  copy.erase("только в копии");
+  EXPECT_TRUE(copy == map);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(map.Find("ключ 1"), nullptr);
+  map["после"] = 2;
+  EXPECT_EQ(*map.Find("после"), 2);
+}
+
+TEST(InsertionOrderedMapTest, LooksUpKeepsOrderAndErasesAsAPlainListDoes) {
+  RunAgainstReference<engine::InsertionOrderedMap<std::string, int>>();
+}
+
+TEST(InsertionOrderedMapTest, KeysOfOneHashAreTold) {
+  RunAgainstReference<engine::InsertionOrderedMap<std::string, int, OneSlot>>();
+}
+
+}  // namespace
