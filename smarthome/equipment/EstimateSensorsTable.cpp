@@ -113,6 +113,14 @@ void EstimateSensorsTableRow::SetRow(const std::string& number, const std::strin
     if (text) text->SetText(*value);
 }
 
+void EstimateSensorsTableRow::OnCloned(const engine::CloneMap& map) {
+  for (engine::Handle<engine::ui::Text>* cell : {&_title, &_description, &_amount, &_number, &_totalPrice, &_costOfWork,
+                                                 &_totalPriceDeviceAndWork})
+    *cell = map.Remap(*cell);
+  _icon = map.Remap(_icon);
+  _itemSpriteLoader = map.Remap(_itemSpriteLoader);
+}
+
 void EstimateSensorsTableRow::SetIcon(const std::string& url) {
   ItemSpriteLoader* loader = _itemSpriteLoader.Get();
   engine::ui::RawImage* icon = _icon.Get();
