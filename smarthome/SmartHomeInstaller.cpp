@@ -218,9 +218,10 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
       p->SendData(
           [](const std::vector<SensorPrices>& prices) {
             engine::Log::Info("[SensorsPanel] equipment prices received: " + std::to_string(prices.size()));
-            engine::ui::DialogManager::ShowToast("Цены оборудования получены: " + std::to_string(prices.size()));
+            engine::ui::DialogManager::ShowToast("Цены оборудования получены: " + std::to_string(prices.size()),
+                                                 engine::ui::kToastLongSeconds);
           },
-          [](const std::string& why) { engine::ui::DialogManager::ShowToast(why); });
+          [](const std::string& why) { engine::ui::DialogManager::ShowToast(why, engine::ui::kToastLongSeconds); });
   };
   const engine::Handle<SensorsCompilationPanelController> compilation(equipment.compilation);
   sensorsPanel.compileAction = [compilation] {

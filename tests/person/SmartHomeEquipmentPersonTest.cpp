@@ -100,13 +100,15 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
 
   ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
   // The content comes from the server, and so do the groups' titles: the relay's own is «Свет».
-  const person::UiBoxes filter = session.WaitForBoxes([](const person::UiBoxes& b) {
-    const person::UiBox* item = b.FindText("Освещение", true);
-    return item && item->path.find("SensorsFilterItems") != std::string::npos;
-  }, 30s);
-  const person::UiBox* lighting = filter.FindText("Освещение", true);
-  EXPECT_TRUE(lighting && lighting->path.find("SensorsFilterItems") != std::string::npos)
-      << "the lighting group titled from the server's Configs/SmartHome.json";
+  const auto filterShows = [](const person::UiBoxes& b, const std::string& title) {
+    for (const person::UiBox* t : b.Texts())
+      if (t->text == title && t->path.find("SensorsFilterItems") != std::string::npos && !t->Seen().Empty()) return true;
+    return false;
+  };
+  const person::UiBoxes filter =
+      session.WaitForBoxes([&](const person::UiBoxes& b) { return filterShows(b, "Освещение"); }, 30s);
+  EXPECT_TRUE(filterShows(filter, "Освещение")) << "the lighting group titled from the server's Configs/SmartHome.json";
+  EXPECT_FALSE(filterShows(filter, "Свет"));
   ASSERT_TRUE(ClickShownNamed(session, "CompilationButton", "SensorsPanel")) << session.Log();
   ASSERT_TRUE(session.WaitForText("Подбор оборудования", 20s));
   ASSERT_TRUE(ClickShownNamed(session, "Compile", "SensorsCompilationPanel"));
@@ -147,8 +149,14 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
   session.WaitFrames(10);
 
   // «На сервер»: the pricing service's answer is told.
+  // The message is watched from the click on: a loaded machine may see it late.
   ASSERT_TRUE(ClickShownNamed(session, "ExportSensorsServerButton", "SensorsPanel"));
-  EXPECT_TRUE(session.WaitForText("Цены оборудования получены: 2", 30s)) << session.Log();
+  bool told = false;
+  session.WaitForBoxes([&](const person::UiBoxes& b) {
+    told = told || b.FindText("Цены оборудования получены: 2", true) != nullptr;
+    return told;
+  }, 30s);
+  EXPECT_TRUE(told) << session.Log();
   session.Screenshot(session.WorkDir() / "prices.png");
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
