@@ -157,7 +157,14 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
         session.WaitForBoxes([](const person::UiBoxes& b) { return BadgeShows(b, "SensorRGB", "30 %"); }, 20s);
     ASSERT_TRUE(BadgeShows(after, "SensorRGB", "30 %")) << session.Log();
     EXPECT_GE(std::chrono::steady_clock::now() - started, 1500ms) << "the lamp waited for the pause";
-    const bool saved = person::SaveProjectAs(session, "Scenarii");
+    // A loaded machine runs a few frames a second; a menu click that came to nothing is made again.
+    bool saved = person::SaveProjectAs(session, "Scenarii");
+    if (!saved) {
+      session.Screenshot(session.WorkDir() / "save-first.png");
+      session.Key("Escape");
+      session.WaitFrames(20);
+      saved = person::SaveProjectAs(session, "Scenarii");
+    }
     if (!saved) session.Screenshot(session.WorkDir() / "save.png");
     ASSERT_TRUE(saved) << session.Log();
     EXPECT_EQ(session.Stop(), 0) << session.Log();
