@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "smarthome/SensorsCatalogReceiver.h"
 #include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
@@ -31,6 +32,7 @@
 #include "ui/toolkit/ToggleButton.h"
 #include "smarthome/ui/SensorMenu.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/TopPanelButtonsManager.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "ui/toolkit/FormControls.h"
@@ -181,7 +183,13 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(3);
   TimeOfDayController& panel = BuildClockPanel(canvas, *clock);
-  const EquipmentParts equipment = InstallEquipment(&canvas);
+  // The sensors panel of the right slot, opened by the toolbar's «Датчики»; its groups come from
+  // the read-only data folder's configuration, else from the content server's once it is read.
+  SensorsPanel& sensorsPanel = BuildSensorsPanel(&devices, LoadSensorsGroupFilterConfig());
+  const engine::Handle<SensorsPanel> sensorsPanelHandle(&sensorsPanel);
+  const EquipmentParts equipment = InstallEquipment(&canvas, [sensorsPanelHandle](const std::string& text) {
+    if (SensorsPanel* p = sensorsPanelHandle.Get()) p->SetGroupsConfig(text);
+  });
   engine::SceneObject* views = engine::SceneObject::Create("SensorsViewManager");
   auto* manager = views->AddComponent<SensorsViewManager>();
   manager->sensorsUI = &panel.GetSceneObject();
@@ -196,8 +204,6 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   Screenshot2D::placeWorldUI = [](engine::Camera& camera) {
     if (SensorsViewManager* views = SensorsViewManager::inst()) views->UpdateSensorsPositions(&camera);
   };
-  // The sensors panel of the right slot, opened by the toolbar's «Датчики».
-  SensorsPanel& sensorsPanel = BuildSensorsPanel(&devices, LoadSensorsGroupFilterConfig());
   manager->sensorsPanel = &sensorsPanel.GetSceneObject();
   BindSensorsButton(sensorsPanel);
   // Its equipment buttons: the export file and the plan tables, the prices of the equipment from
@@ -206,11 +212,16 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   sensorsPanel.exportAction = [plan] {
     if (PlanSensorsController* p = plan.Get(); p && p->ExportSensorsData()) p->InitTable();
   };
+  // The pricing service's answer is told in a toast: how many models it priced, or why it failed.
   sensorsPanel.exportServerAction = [plan] {
     if (PlanSensorsController* p = plan.Get())
-      p->SendData([](const std::vector<SensorPrices>& prices) {
-        engine::Log::Info("[SensorsPanel] equipment prices received: " + std::to_string(prices.size()));
-      });
+      p->SendData(
+          [](const std::vector<SensorPrices>& prices) {
+            engine::Log::Info("[SensorsPanel] equipment prices received: " + std::to_string(prices.size()));
+            engine::ui::DialogManager::ShowToast("Цены оборудования получены: " + std::to_string(prices.size()),
+                                                 engine::ui::kToastLongSeconds);
+          },
+          [](const std::string& why) { engine::ui::DialogManager::ShowToast(why, engine::ui::kToastLongSeconds); });
   };
   const engine::Handle<SensorsCompilationPanelController> compilation(equipment.compilation);
   sensorsPanel.compileAction = [compilation] {
@@ -225,8 +236,15 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
 }
 
 void BindSensorsButton(SensorsPanel& panel) {
-  engine::SceneObject* button = engine::SceneObject::Find("SensorsButton");
-  if (!button) return;
+  // The toolbar's own handle: the button may be hidden now (the company's flag shows it later),
+  // and a hidden one is not found by its name.
+  const TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
+  engine::SceneObject* button = top && top->smartHomeButton.Exists() ? top->smartHomeButton.Get()
+                                                                    : engine::SceneObject::Find("SensorsButton");
+  if (!button) {
+    engine::Log::Warning("[SmartHome] no «Датчики» button in the toolbar: the sensors panel is not bound to it");
+    return;
+  }
   auto* toggle = button->GetComponent<ToggleButton>();
   if (!toggle) {
     toggle = button->AddComponent<ToggleButton>();

@@ -139,4 +139,11 @@ void Dropdown::OnDisable() {
   Selectable::OnDisable();
 }
 
+void Dropdown::OnCloned(const CloneMap& map) {
+  Selectable::OnCloned(map);
+  captionText = map.Remap(captionText);
+  list_ = map.Remap(list_);
+  for (Handle<Toggle>& item : items_) item = map.Remap(item);
+}
+
 }  // namespace engine::ui

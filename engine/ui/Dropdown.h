@@ -47,6 +47,8 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   // One item for option `index` under `list`; the default is a toggle with a label.
   virtual Toggle& CreateItem(SceneObject& list, int index, const OptionData& option);
   void OnDisable() override;
+  // A copy shows its value in its own caption and keeps its own open list.
+  void OnCloned(const CloneMap& map) override;
 
  private:
   void Set(int value, bool notify);

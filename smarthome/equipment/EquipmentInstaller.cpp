@@ -1,8 +1,10 @@
 #include "smarthome/equipment/EquipmentInstaller.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -207,7 +209,8 @@ SensorsCompilationPanelController* BuildCompilationPanel(SceneObject& canvas) {
   return controller;
 }
 
-engine::Task LoadPricesAddress(engine::Handle<PlanSensorsController> plan) {
+engine::Task LoadSmartHomeConfig(engine::Handle<PlanSensorsController> plan,
+                                  std::function<void(const std::string&)> onConfig) {
   const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / kConfigFile;
   std::error_code ec;
   std::string text;
@@ -223,8 +226,9 @@ engine::Task LoadPricesAddress(engine::Handle<PlanSensorsController> plan) {
     std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(secure + "/" + kConfigFile);
     request->SetMaxBodySize(1u << 20);
     co_await request->SendWebRequest();
-    if (request->HasError()) {
-      engine::Log::Warning(std::string("[Equipment] ") + kConfigFile + " " + request->Error());
+    if (request->HasError() || request->ResponseCode() < 200 || request->ResponseCode() >= 300) {
+      engine::Log::Warning(std::string("[Equipment] ") + kConfigFile + " " +
+                           (request->HasError() ? request->Error() : "HTTP " + std::to_string(request->ResponseCode())));
       co_return;
     }
     text = request->Text();
@@ -233,6 +237,7 @@ engine::Task LoadPricesAddress(engine::Handle<PlanSensorsController> plan) {
   if (address.empty()) engine::Log::Warning(std::string("[Equipment] ") + kConfigFile + " names no pricing address");
   if (PlanSensorsController* p = plan.Get())
     if (p->url.empty()) p->url = address;
+  if (onConfig) onConfig(text);
 }
 
 }  // namespace
@@ -245,7 +250,7 @@ std::string PricesUrlOf(const std::string& configText) {
   return it->get<std::string>();
 }
 
-EquipmentParts InstallEquipment(SceneObject* canvas) {
+EquipmentParts InstallEquipment(SceneObject* canvas, std::function<void(const std::string&)> onConfig) {
   EquipmentParts parts;
   SceneObject::Create("SensorsCompilation")->AddComponent<SensorsCompilation>();
 
@@ -259,7 +264,7 @@ EquipmentParts InstallEquipment(SceneObject* canvas) {
     plan->pdfManager = world->FindObjectOfType<PDFManager>(true);
   }
   parts.plan = plan;
-  plan->StartTask(LoadPricesAddress(engine::Handle<PlanSensorsController>(plan)));
+  plan->StartTask(LoadSmartHomeConfig(engine::Handle<PlanSensorsController>(plan), std::move(onConfig)));
 
   BuildEstimateTab(*plan);
   if (canvas) parts.compilation = BuildCompilationPanel(*canvas);

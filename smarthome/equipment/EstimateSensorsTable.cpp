@@ -1,6 +1,9 @@
 #include "smarthome/equipment/EstimateSensorsTable.h"
 
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/base/Provider.h"
 #include "engine/core/Log.h"
@@ -113,6 +116,14 @@ void EstimateSensorsTableRow::SetRow(const std::string& number, const std::strin
     if (text) text->SetText(*value);
 }
 
+void EstimateSensorsTableRow::OnCloned(const engine::CloneMap& map) {
+  for (engine::Handle<engine::ui::Text>* cell : {&_title, &_description, &_amount, &_number, &_totalPrice, &_costOfWork,
+                                                 &_totalPriceDeviceAndWork})
+    *cell = map.Remap(*cell);
+  _icon = map.Remap(_icon);
+  _itemSpriteLoader = map.Remap(_itemSpriteLoader);
+}
+
 void EstimateSensorsTableRow::SetIcon(const std::string& url) {
   ItemSpriteLoader* loader = _itemSpriteLoader.Get();
   engine::ui::RawImage* icon = _icon.Get();
@@ -223,50 +234,70 @@ void EstimateSensorsTableController::ShowSensorsTable(const std::vector<SensorPr
   DuduverudIzeriv::EstimateSensorsTableView* view = EstimateSensorsTableView.Get();
   std::vector<SensorController*> sensors;
   if (SensorsManager* manager = SensorsManager::inst()) sensors = manager->AllSensors();
+  // What is looked up once per model: its price in the answer, its row and the number it shows
+  // (that of its last device). Rows are written when every device is counted.
+  struct ModelRow {
+    std::string name, iconUrl;  // the icon of the first device's catalog item, if any
+    const SensorPrices* price = nullptr;
+    EstimateSensorsTableRow* row = nullptr;
+    int number = 0;
+  };
+  std::unordered_map<std::string, ModelRow> models;
+  std::vector<ModelRow*> shown;
   for (SensorController* sensor : sensors) {
     SensorModel::BaseSensor* model = sensor ? sensor->sensorModel() : nullptr;
     if (!model) continue;
     DuduverudIzeriv::EstimateSesnorsData& entry = _sensorsModel->AddEstimateSesnorsData(*model, number);
     devicesTotal += entry.Price;
-    // The icon of the catalog item the device stands on: the address its catalog card loads.
-    if (engine::SceneObject* carrier = sensor->AssignedRoomObject())
-      if (FurnitureController* furniture = carrier->GetComponent<FurnitureController>())
-        if (furniture->furnitureModel) entry.Url = furniture->furnitureModel->GetIconPath();
-    const std::string uid = std::to_string(model->UID);
-    const SensorPrices* price = nullptr;
-    if (sensorPrices)
-      for (const SensorPrices& p : *sensorPrices)
-        if (p.id == uid) {
-          price = &p;
-          break;
-        }
-    if (!price) {
+    auto [found, first] = models.try_emplace(model->name);
+    ModelRow& known = found->second;
+    if (first) {
+      known.name = model->name;
+      // The icon of the catalog item the device stands on: the address its catalog card loads.
+      if (engine::SceneObject* carrier = sensor->AssignedRoomObject())
+        if (FurnitureController* furniture = carrier->GetComponent<FurnitureController>())
+          if (furniture->furnitureModel) known.iconUrl = furniture->furnitureModel->GetIconPath();
+      const std::string uid = std::to_string(model->UID);
+      if (sensorPrices)
+        for (const SensorPrices& p : *sensorPrices)
+          if (p.id == uid) {
+            known.price = &p;
+            break;
+          }
+    }
+    if (!known.price) {
       engine::Log::Info("[EstimateSensorsTableController] no price for " + sensor->GetSceneObject().GetName() + " " +
-                        model->name + "/" + uid);
+                        model->name + "/" + std::to_string(model->UID));
       engine::Log::Error("Noprice for " + sensor->GetName());
       continue;
     }
-    EstimateSensorsTableRow* row = nullptr;
-    for (const engine::Handle<EstimateSensorsTableRow>& r : rows)
-      if (r.Exists() && r->GetSceneObject().GetName() == model->name) row = r.Get();
-    if (!row && view) {
-      row = view->AddRow();
-      if (row) {
-        row->GetSceneObject().SetName(model->name);
-        rows.emplace_back(row);
-        entry.CostOfWork = price->totalCostOfWork;
-        workTotal += price->totalCostOfWork;
+    if (!known.row && view) {
+      known.row = view->AddRow();
+      if (known.row) {
+        known.row->GetSceneObject().SetName(model->name);
+        rows.emplace_back(known.row);
+        entry.CostOfWork = known.price->totalCostOfWork;
+        workTotal += known.price->totalCostOfWork;
+        shown.push_back(&known);
       }
     }
     // The entry's totals follow its final figures.
     entry.TotalCostOfWork = entry.CostOfWork;
     entry.TotalPriceDeviceAndWork = entry.TotalPrice + entry.CostOfWork;
-    if (row) {
-      row->SetRow(std::to_string(number), entry.Title, entry.Description, std::to_string(entry.Amount),
-                  NumberText(entry.TotalPrice), NumberText(entry.CostOfWork), NumberText(entry.TotalPrice + entry.CostOfWork));
-      row->SetIcon(entry.Url);
-    }
+    known.number = number;
     ++number;
+  }
+  for (const auto& [name, known] : models)
+    if (!known.iconUrl.empty())
+      if (DuduverudIzeriv::EstimateSesnorsData* entry = _sensorsModel->Find(name)) entry->Url = known.iconUrl;
+  for (const ModelRow* known : shown) {
+    const DuduverudIzeriv::EstimateSesnorsData* found = _sensorsModel->Find(known->name);
+    if (!found) continue;
+    const DuduverudIzeriv::EstimateSesnorsData& entry = *found;
+    known->row->SetRow(std::to_string(known->number), entry.Title, entry.Description, std::to_string(entry.Amount),
+                       NumberText(entry.TotalPrice), NumberText(entry.CostOfWork),
+                       NumberText(entry.TotalPrice + entry.CostOfWork));
+    known->row->SetIcon(entry.Url);
   }
   estimateData = _sensorsModel->EstimateSesnorsData();
   DuduverudIzeriv::EstimateSesnorsData total;

@@ -84,6 +84,10 @@ class EstimateSensorsTableRow : public engine::Component {
               const std::string& amount, const std::string& totalPrice, const std::string& costOfWork,
               const std::string& totalPriceDeviceAndWork);
   void SetIcon(const std::string& url);
+
+ protected:
+  // A row made from the template fills its own cells, not the template's.
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 class EstimateSensorsTableView : public engine::Component {

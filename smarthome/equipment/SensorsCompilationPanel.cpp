@@ -81,6 +81,9 @@ void SensorsCompilationPanelController::CreateBestSoultion() {
   const std::optional<std::vector<std::string>> names = compilation->GetActuatorsList();
   if (!names || !compilation->BestSolution()) {
     engine::Log::Error("No solution");
+    // The person is told, and no list of an earlier run stays as if it were this one's.
+    panel->FillItems({});
+    panel->AddItem(kNoSolutionText);
     return;
   }
   panel->FillItems(*names);

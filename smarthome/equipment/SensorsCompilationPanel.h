@@ -35,6 +35,8 @@ class SensorsCompilationPanel : public engine::Component {
 class SensorsCompilationPanelController : public engine::Component {
  public:
   static constexpr const char* kPriceLine = "Стоимость: ";
+  // Shown instead of the modules when no set of the vendor's modules serves the project.
+  static constexpr const char* kNoSolutionText = "Подходящее оборудование не найдено";
 
   engine::Handle<SensorsCompilationPanel> _sensorsCompilationPanel;
 

@@ -736,13 +736,14 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
     if (ScenarioPanelController* p = c.Get()) p->OnCreateNewScenario();
   });
   panel->_createScenarioButton = engine::ui::RectTransform::Of(create);
-  engine::SceneObject& rowObject = form::Block(area, "ScenarioItemTemplate", {0, 0}, {316, 38});
+  // The scenario's name across the row, its buttons under it.
+  engine::SceneObject& rowObject = form::Block(area, "ScenarioItemTemplate", {0, 0}, {316, 68});
   rowObject.AddComponent<engine::ui::Image>()->SetColor(kRow);
   auto* item = rowObject.AddComponent<ScenarioItem>();
-  item->title = &Label(rowObject, "Title", "", {8, 0}, {108, 38});
-  SmallButton(rowObject, "RunScenario", "Пуск", {118, 3}, 52);
-  SmallButton(rowObject, "EditScenario", "Изменить", {174, 3}, 72);
-  SmallButton(rowObject, "DeleteScenario", "Удалить", {250, 3}, 66);
+  item->title = &Label(rowObject, "Title", "", {8, 2}, {300, 28});
+  SmallButton(rowObject, "RunScenario", "Пуск", {8, 32}, 92);
+  SmallButton(rowObject, "EditScenario", "Изменить", {106, 32}, 100);
+  SmallButton(rowObject, "DeleteScenario", "Удалить", {212, 32}, 96);
   rowObject.SetActive(false);
   panel->scenarioItemPrefab = item;
   manager._scenarioPanel = panel;

@@ -146,6 +146,15 @@ void SensorsGroupFilterItem::Show(const std::string& iconName, const std::string
   }
 }
 
+void SensorsGroupFilterItem::SetLook(const std::string& iconName, const std::string& title, const engine::Color& color) {
+  if (engine::ui::Text* text = _title.Get()) text->SetText(title);
+  if (engine::ui::RawImage* image = _image.Get()) {
+    image->SetColor(color);
+    if (ItemSpriteLoader* loader = _spriteLoader.Get(); loader && !iconName.empty())
+      loader->Init(nullptr, "SmartHomeIcons/" + iconName, image);
+  }
+}
+
 void SensorsGroupFilterItem::SetItem(SensorModel::SensorGroupType type, const std::string& iconName, const std::string& title,
                                      const engine::Color& color, bool on, GroupCallback callback) {
   onClick = std::move(callback);
@@ -431,11 +440,30 @@ void SensorsPanel::SetButtonsFlags(bool exportData, bool exportConfig, bool comp
   if (engine::SceneObject* o = CompilationButton.Get()) o->SetActive(compilation);
 }
 
+void SensorsPanel::SetGroupsConfig(const std::string& configText) {
+  SensorsGroupFilterController* filter = _sensorsGroupFilterController.Get();
+  if (!filter) return;
+  SensorsGroupFilterConfig config;
+  try {
+    config.FromJson(configText);
+  } catch (const engine::JsonError& e) {
+    engine::Log::Error(std::string("[SmartHome] The sensor groups configuration is broken: ") + e.what());
+    return;
+  }
+  filter->SensorsGroupFilterConfig = std::move(config);
+  // The group items made already take their entries' looks; their states stay.
+  SensorsGroupFilterView* view = filter->_sensorsFilterView.Get();
+  if (!view || view->_filter != SensorsGroupFilterView::CurrentFilter::Groups) return;
+  for (SensorsGroupFilterItem* item : view->Items())
+    if (const SensorGroup* entry = filter->SensorsGroupFilterConfig.GetSensorGroupByType(item->SensorGroupType()))
+      item->SetLook(entry->sensorGroupIcon, entry->sensorGroupTitle, entry->color.ToColor());
+}
+
 /* BUILDING */
 
 namespace {
 
-const engine::Color kPanel(1, 1, 1, 0.97f), kInk(0.12f, 0.12f, 0.14f, 1), kItem(0.95f, 0.96f, 0.98f, 1);
+const engine::Color kPanel(1, 1, 1, 1), kInk(0.12f, 0.12f, 0.14f, 1), kItem(0.95f, 0.96f, 0.98f, 1);
 
 engine::ui::Text& Label(engine::SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                         engine::Vector2 size, int fontSize) {

@@ -83,6 +83,8 @@ class SensorsGroupFilterItem : public engine::Component {
   void SetItem(SensorModel::SensorType type, const std::string& iconName, const std::string& title,
                const engine::Color& color, bool on, TypeCallback callback);
   void OnClick();
+  // Title, icon and colour only: the state and a running fade stay.
+  void SetLook(const std::string& iconName, const std::string& title, const engine::Color& color);
 
  protected:
   void OnCloned(const engine::CloneMap& map) override;
@@ -109,9 +111,10 @@ class SensorsGroupFilterView : public engine::Component {
   void FillGroups() {}
   // The items shown, in creation order.
   std::vector<SensorsGroupFilterItem*> Items() const;
+  // Removes every item.
+  void ClearGroups();
 
  private:
-  void ClearGroups();
   SensorsGroupFilterItem* MakeItem();
 };
 
@@ -163,6 +166,11 @@ class SensorsPanel : public engine::Component, public IPanel {
 
   // Shows or hides the three buttons by the company's flags.
   void SetButtonsFlags(bool exportData, bool exportConfig, bool compilation);
+
+  // The filter's group entries from the text of a configuration read later (the content server's
+  // copy); a text that is no configuration is logged and changes nothing. Group items made already
+  // take the new titles, icons and colours and keep their states.
+  void SetGroupsConfig(const std::string& configText);
 };
 
 // Builds the panel on a canvas of its own at the right edge, hidden, with its filter (groups

@@ -1,13 +1,21 @@
 // The smart-home estimate as a person reaches it in the real program on the demo server: two
 // «Умное реле» and a «Датчик протечки» dragged from the «Умный дом» catalog onto the floor, the
 // estimate window's «Оборудование» tab asks the demo server's equipment prices and lists a row per
-// model with its amount, devices price and work, and the total row.
+// model with its amount, devices price and work, and the total row under them. The sensors panel's
+// equipment buttons: «Подбор» opens the compilation panel, whose «Подобрать» tells its result;
+// «Экспорт» writes Json/SensorsExport.json in the data folder and opens the plan tables, whose
+// «Excel» has the estimate server make the workbook of both; «На сервер» asks the equipment prices
+// and tells how many models came back.
+#include <filesystem>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
 #include "tests/person/PersonSteps.h"
+#include "tests/support/EstimateDocuments.h"
 
 namespace {
 
@@ -44,6 +52,112 @@ TEST(SmartHomeEquipmentPersonTest, TheEquipmentTabListsThePricedDevicesAndTheirT
   EXPECT_NE(tab.FindText("1000", true), nullptr) << "their work";
   EXPECT_NE(tab.FindText("1490", true), nullptr) << "the leak sensor";
   EXPECT_NE(tab.FindText("Умное реле", true), nullptr);
+  // The total row stands under the rows it adds up.
+  const person::UiBox* relays = tab.FindText("Умное реле", true);
+  const person::UiBox* total = nullptr;
+  for (const person::UiBox* t : tab.Texts())
+    if (t->text == "Итого" && t->path.find("Content") != std::string::npos && !t->Seen().Empty()) total = t;
+  ASSERT_NE(total, nullptr) << "the total row";
+  ASSERT_NE(relays, nullptr);
+  EXPECT_GT(total->Seen().y, relays->Seen().y) << "the total row is the last";
+  const person::UiBox* leak = tab.FindText("Датчик протечки", true);
+  ASSERT_NE(leak, nullptr);
+  EXPECT_GT(total->Seen().y, leak->Seen().y);
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// The shown box named `name` whose path holds `within`; null when none is shown.
+const person::UiBox* ShownNamed(const person::UiBoxes& boxes, const std::string& name, const std::string& within) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && b.path.find(within) != std::string::npos && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+bool ClickShownNamed(person::PersonSession& session, const std::string& name, const std::string& within) {
+  const person::UiBoxes boxes =
+      session.WaitForBoxes([&](const person::UiBoxes& b) { return ShownNamed(b, name, within) != nullptr; }, 20s);
+  const person::UiBox* box = ShownNamed(boxes, name, within);
+  if (!box) return false;
+  session.Click(box->Seen().CenterX(), box->Seen().CenterY());
+  return true;
+}
+
+TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTablesAndAskThePrices) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  person::ServedDemoServer demo;
+  std::string error;
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Умный дом", 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText("Умное реле", 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Умное реле", 560, 400));
+  session.WaitFrames(30);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик протечки", 760, 440));
+  session.WaitFrames(30);
+
+  ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
+  // The content comes from the server, and so do the groups' titles: the relay's own is «Свет».
+  const auto filterShows = [](const person::UiBoxes& b, const std::string& title) {
+    for (const person::UiBox* t : b.Texts())
+      if (t->text == title && t->path.find("SensorsFilterItems") != std::string::npos && !t->Seen().Empty()) return true;
+    return false;
+  };
+  const person::UiBoxes filter =
+      session.WaitForBoxes([&](const person::UiBoxes& b) { return filterShows(b, "Освещение"); }, 30s);
+  EXPECT_TRUE(filterShows(filter, "Освещение")) << "the lighting group titled from the server's Configs/SmartHome.json";
+  EXPECT_FALSE(filterShows(filter, "Свет"));
+  ASSERT_TRUE(ClickShownNamed(session, "CompilationButton", "SensorsPanel")) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Подбор оборудования", 20s));
+  ASSERT_TRUE(ClickShownNamed(session, "Compile", "SensorsCompilationPanel"));
+  // The demo company's devices are wireless and it sells no wired modules: the panel says so.
+  const person::UiBoxes compiled = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* names = ShownNamed(b, "DevicesNames", "SensorsCompilationPanel");
+    return names && !names->text.empty();
+  }, 30s);
+  session.Screenshot(session.WorkDir() / "compilation.png");
+  const person::UiBox* names = ShownNamed(compiled, "DevicesNames", "SensorsCompilationPanel");
+  ASSERT_NE(names, nullptr) << "«Подобрать» tells its result\n" << session.Log();
+  EXPECT_TRUE(names->text.find("Стоимость: ") != std::string::npos ||
+              names->text.find("Подходящее оборудование не найдено") != std::string::npos)
+      << names->text;
+  ASSERT_TRUE(ClickShownNamed(session, "Close", "SensorsCompilationPanel"));
+
+  // «Экспорт»: the file in the data folder, and the plan tables.
+  const std::filesystem::path exported = session.DataDir() / "Json" / "SensorsExport.json";
+  ASSERT_TRUE(ClickShownNamed(session, "ExportSensorsButton", "SensorsPanel"));
+  ASSERT_TRUE(person::WaitUntil([&] { return std::filesystem::exists(exported); }, 30s)) << session.Log();
+  person::WaitUntil([&] { return nlohmann::json::accept(person::ReadWholeFile(exported)); }, 10s);
+  const nlohmann::json devices = nlohmann::json::parse(person::ReadWholeFile(exported), nullptr, false);
+  ASSERT_TRUE(devices.is_array()) << person::ReadWholeFile(exported);
+  EXPECT_EQ(devices.size(), 2u) << "the relay and the leak sensor";
+  ASSERT_TRUE(session.WaitForText("Местоположение датчиков", 30s)) << session.Log();
+  EXPECT_TRUE(session.WaitForText("Список датчиков", 10s));
+  session.Screenshot(session.WorkDir() / "plan-tables.png");
+  const std::filesystem::path workbook = session.DataDir() / "Estimate" / "Смета.xlsx";
+  ASSERT_TRUE(ClickShownNamed(session, "Excel", "ExportButtons")) << "the plan tables' «Excel»";
+  ASSERT_TRUE(person::WaitUntil([&] { return person::ReadWholeFile(workbook).size() > 100; }, 60s)) << session.Log();
+  const auto cells = testing_support::SheetCells(person::ReadWholeFile(workbook));
+  ASSERT_TRUE(cells.count("A1")) << "the estimate server made the workbook";
+  EXPECT_EQ(cells.at("A1"), "Список датчиков");
+  bool locations = false;
+  for (const auto& [cell, value] : cells) locations = locations || value == "Местоположение датчиков";
+  EXPECT_TRUE(locations) << "both tables";
+  session.Key("Escape");
+  session.WaitFrames(10);
+
+  // «На сервер»: the pricing service's answer is told.
+  // The message is watched from the click on: a loaded machine may see it late.
+  ASSERT_TRUE(ClickShownNamed(session, "ExportSensorsServerButton", "SensorsPanel"));
+  bool told = false;
+  session.WaitForBoxes([&](const person::UiBoxes& b) {
+    told = told || b.FindText("Цены оборудования получены: 2", true) != nullptr;
+    return told;
+  }, 30s);
+  EXPECT_TRUE(told) << session.Log();
+  session.Screenshot(session.WorkDir() / "prices.png");
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 

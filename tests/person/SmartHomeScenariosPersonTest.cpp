@@ -79,10 +79,15 @@ Json StoredScenarios(const std::filesystem::path& dataDir, const std::string& na
   return Json();
 }
 
-// Disabled until the sensors panel is seen to open on this road: after the toolbar's «Датчики» the
-// screen still shows the dropped lamp's side panel and the button is not lit, while the wait for
-// «Освещение» is met by the toolbar's own «Освещение»; the road needs a wait for the panel itself.
-TEST(SmartHomeScenariosPersonTest, DISABLED_TheFilterSwitchesTheLightingBadgesAndAScenarioRunsAfterItsPauseAndComesBack) {
+// The sensors panel shown: its own close button and filter are seen (the toolbar has a text
+// «Освещение» of its own, so a text alone does not tell).
+bool SensorsPanelShows(const person::UiBoxes& boxes) {
+  const person::UiBox* close = boxes.FindName("CloseSensorsPanel");
+  const person::UiBox* filter = boxes.FindName("SensorsFilterDropdown");
+  return close && filter && !close->Seen().Empty() && !filter->Seen().Empty();
+}
+
+TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenarioRunsAfterItsPauseAndComesBack) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   testing_support::TempDir data;
   {
@@ -102,8 +107,12 @@ TEST(SmartHomeScenariosPersonTest, DISABLED_TheFilterSwitchesTheLightingBadgesAn
 
     // «Датчики»: the filter lists the lighting group by the pack's title.
     ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
-    ASSERT_TRUE(session.WaitForText("Освещение", 30s)) << session.Log();
+    const person::UiBoxes opened = session.WaitForBoxes(SensorsPanelShows, 30s);
     session.Screenshot(session.WorkDir() / "sensors-panel.png");
+    ASSERT_TRUE(SensorsPanelShows(opened)) << "«Датчики» opens the sensors panel\n" << session.Log();
+    const person::UiBox* side = opened.FindName("DescriptionMenu");
+    EXPECT_TRUE(!side || side->Seen().Empty()) << "the lamp's side panel gives the right slot up";
+    ASSERT_TRUE(session.WaitForText("Освещение", 30s)) << session.Log();
     ASSERT_TRUE(person::ClickRightmostText(session, "Освещение"));
     EXPECT_FALSE(BadgeShows(session.WaitForBoxes([](const person::UiBoxes& b) { return !BadgeShows(b, "SensorRGB", "80 %"); }, 10s),
                             "SensorRGB", "80 %"))
@@ -148,7 +157,16 @@ TEST(SmartHomeScenariosPersonTest, DISABLED_TheFilterSwitchesTheLightingBadgesAn
         session.WaitForBoxes([](const person::UiBoxes& b) { return BadgeShows(b, "SensorRGB", "30 %"); }, 20s);
     ASSERT_TRUE(BadgeShows(after, "SensorRGB", "30 %")) << session.Log();
     EXPECT_GE(std::chrono::steady_clock::now() - started, 1500ms) << "the lamp waited for the pause";
-    ASSERT_TRUE(person::SaveProjectAs(session, "Scenarii")) << session.Log();
+    // A loaded machine runs a few frames a second; a menu click that came to nothing is made again.
+    bool saved = person::SaveProjectAs(session, "Scenarii");
+    if (!saved) {
+      session.Screenshot(session.WorkDir() / "save-first.png");
+      session.Key("Escape");
+      session.WaitFrames(20);
+      saved = person::SaveProjectAs(session, "Scenarii");
+    }
+    if (!saved) session.Screenshot(session.WorkDir() / "save.png");
+    ASSERT_TRUE(saved) << session.Log();
     EXPECT_EQ(session.Stop(), 0) << session.Log();
   }
 

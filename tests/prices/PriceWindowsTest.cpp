@@ -19,6 +19,7 @@
 #include "prices/PriceLoaderView.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toolkit/tables/TableManager.h"
+#include "ui/toolkit/tables/TableRowDescription.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -173,6 +174,33 @@ TEST_F(PriceListViewTest, TwoEntriesMakeTwoTitledTablesWithTheHeaderAndTheRouter
   view->currentTitleItem->factoryDropdown->SetValue(1);
   EXPECT_EQ(factories.back(), "new Демо");
   EXPECT_EQ(TableNames(), (std::vector<std::string>{"Цены 01"}));
+}
+
+// Several tables at once (the smart-home plan tables) stand one under the other, each as high as
+// its title and rows.
+TEST_F(PriceListViewTest, TablesShownTogetherStandOneUnderTheOther) {
+  auto rowsOf = [](std::vector<std::vector<std::string>> texts) {
+    TableRows rows;
+    for (const auto& line : texts) {
+      auto row = std::make_shared<TableRowDescription>();
+      for (const std::string& text : line) row->tableCellDescriptions.emplace_back().text = text;
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  tables->InitTable(std::vector<std::string>{"Список датчиков", "Местоположение датчиков"}, "Датчики",
+                    {rowsOf({{"Наименование", "Описание"}, {"Умное реле", "Свет"}}),
+                     rowsOf({{"Наименование", "Местоположение"}, {"Умное реле", "Кухня"}, {"Датчик протечки", "Кухня"}})},
+                    true);
+  Frames(3);
+  ASSERT_EQ(tables->_tableViews.size(), 2u);
+  engine::ui::RectTransform* first = engine::ui::RectTransform::Of(tables->_tableViews[0]->GetSceneObject());
+  engine::ui::RectTransform* second = engine::ui::RectTransform::Of(tables->_tableViews[1]->GetSceneObject());
+  const float firstHeight = first->GetSizeDelta().y;
+  EXPECT_GE(firstHeight, 90.0f) << "its title and two rows";
+  EXPECT_GE(second->GetSizeDelta().y, 120.0f);
+  EXPECT_NEAR(first->GetAnchoredPosition().y - second->GetAnchoredPosition().y, firstHeight, 1.0f)
+      << "the second table starts where the first ends";
 }
 
 TEST_F(PriceListViewTest, ShownRowsFillTheWindowWithoutAScrollAndTheWheelAtTheBottomBringsTheRest) {

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
 #include "smarthome/devices/Activators.h"
 #include "smarthome/devices/SensorController.h"
@@ -177,11 +178,15 @@ TEST_F(PlanSensorsTest, TheEstimateListsPricedModelsWithTheLastNumberAndTotalsOf
   engine::SceneObject* tab = engine::SceneObject::Create("SensorsTab");
   auto* table = tab->AddComponent<EstimateSensorsTableController>();
   auto* view = tab->AddComponent<EstimateSensorsTableView>();
-  engine::SceneObject* templateRow = engine::SceneObject::Create("Row");
-  templateRow->AddComponent<EstimateSensorsTableRow>();
-  templateRow->SetActive(false);
-  view->EstimateSensorsTableRowPrefab = templateRow;
-  view->Container = engine::ui::RectTransform::Of(engine::ui::CreateUIObject("Rows", nullptr));
+  engine::SceneObject& templateRow = engine::ui::CreateUIObject("Row", nullptr);
+  auto* templateCells = templateRow.AddComponent<EstimateSensorsTableRow>();
+  templateCells->_title = engine::ui::CreateUIObject("Title", &templateRow.GetTransform()).AddComponent<engine::ui::Text>();
+  templateCells->_totalPriceDeviceAndWork =
+      engine::ui::CreateUIObject("Total", &templateRow.GetTransform()).AddComponent<engine::ui::Text>();
+  templateRow.SetActive(false);
+  view->EstimateSensorsTableRowPrefab = &templateRow;
+  engine::SceneObject& container = engine::ui::CreateUIObject("Rows", nullptr);
+  view->Container = engine::ui::RectTransform::Of(container);
   table->EstimateSensorsTableView = view;
   const std::vector<SensorPrices> prices = PlanSensorsController::ReadPrices(R"([{"id":"501","totalCostOfWork":300}])").value();
   table->ShowSensorsTable(&prices);
@@ -189,6 +194,19 @@ TEST_F(PlanSensorsTest, TheEstimateListsPricedModelsWithTheLastNumberAndTotalsOf
   ASSERT_EQ(table->rows.size(), 2u);
   EXPECT_EQ(table->rows[0]->GetSceneObject().GetName(), "Реле");
   EXPECT_EQ(table->rows[1]->GetSceneObject().GetName(), "Итого");
+  // Each row shows its own figures in its own cells, the total row under the model's; the
+  // template keeps its cells empty.
+  ASSERT_EQ(container.GetTransform().GetChildCount(), 2u);
+  EXPECT_EQ(container.GetTransform().GetChild(1)->GetSceneObject().GetName(), "Итого") << "the total row is the last";
+  for (const auto& row : table->rows) {
+    ASSERT_TRUE(row->_title.Exists());
+    EXPECT_TRUE(row->_title->GetTransform().IsChildOf(row->GetTransform()));
+  }
+  EXPECT_EQ(table->rows[0]->_title->GetText(), "Реле");
+  EXPECT_EQ(table->rows[0]->_totalPriceDeviceAndWork->GetText(), "3300");
+  EXPECT_EQ(table->rows[1]->_title->GetText(), "Итого");
+  EXPECT_EQ(table->rows[1]->_totalPriceDeviceAndWork->GetText(), "4000");
+  EXPECT_EQ(templateCells->_title->GetText(), "");
   EXPECT_TRUE(log.Has(engine::LogType::Error, "Noprice for "));
   ASSERT_EQ(table->estimateData.size(), 3u);
   const EstimateSesnorsData& a = table->estimateData[0];

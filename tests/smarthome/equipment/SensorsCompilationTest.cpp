@@ -10,9 +10,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "furniture/FurnitureController.h"
 #include "smarthome/devices/Activators.h"
 #include "smarthome/equipment/SensorsCompilation.h"
+#include "smarthome/equipment/SensorsCompilationPanel.h"
 #include "tests/support/LogCapture.h"
 
 namespace DuduverudIzeriv {
@@ -243,6 +245,21 @@ TEST_F(SensorsCompilationTest, ASwitchActivatorCountsAsAStandardInputAndTheItems
   compilation->InitDevices();
   EXPECT_EQ(*compilation->Devices().Find(ConnectionType::LoadOut), 1);
   EXPECT_FLOAT_EQ(compilation->BestSolution() ? compilation->BestSolution()->price : -1, first);
+}
+
+TEST_F(SensorsCompilationTest, ThePanelSaysWhenNoSetServesTheProjectAndDropsTheEarlierList) {
+  testing_support::LogCapture log;
+  engine::SceneObject* object = engine::SceneObject::Create("SensorsCompilationPanel");
+  auto* panel = object->AddComponent<SensorsCompilationPanel>();
+  panel->_devicesNames = engine::SceneObject::Create("DevicesNames")->AddComponent<engine::ui::Text>();
+  panel->_devicesNames->SetText("Модуль A\nСтоимость: 145\n");
+  auto* controller = object->AddComponent<SensorsCompilationPanelController>();
+  controller->_sensorsCompilationPanel = panel;
+  // No catalog: the vendor has no modules, so there is no set.
+  controller->CreateBestSoultion();
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "No solution"));
+  EXPECT_EQ(panel->_devicesNames->GetText(), std::string(SensorsCompilationPanelController::kNoSolutionText) + "\n");
+  EXPECT_TRUE(panel->_devicesNames->GetSceneObject().ActiveSelf());
 }
 
 }  // namespace

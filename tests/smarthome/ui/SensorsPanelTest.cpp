@@ -199,6 +199,33 @@ TEST_F(SensorsPanelTest, NoDevicesMakeNoItemsAndClearTheOtherModesItems) {
   EXPECT_TRUE(Items().empty());
 }
 
+// The configuration read later (the content server's copy, when the data folder has none): the
+// items made already take the new titles and keep their states, the next ones are made with them;
+// a text that is no configuration is logged and changes nothing.
+TEST_F(SensorsPanelTest, AConfigurationReadLaterRetitlesTheGroupsAndABrokenOneChangesNothing) {
+  testing_support::LogCapture log;
+  SensorController& relay = Place("Реле");
+  panel->ShowPanel();
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Освещение"}));
+  ItemTitled("Освещение")->OnClick();  // the lighting badges off
+  const std::string later =
+      R"({"groups":[{"sensorGroupType":2,"sensorGroupTitle":"Свет и шторы","sensorGroupIcon":"l.png"},)"
+      R"({"sensorGroupType":4,"sensorGroupTitle":"Микроклимат"}]})";
+  panel->SetGroupsConfig(later);
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Свет и шторы"}));
+  EXPECT_FALSE(Items()[0]->_isOn) << "the item keeps its state";
+  EXPECT_FALSE(relay.IsViewActive());
+  EXPECT_EQ(Items()[0]->_spriteLoader->url, "SmartHomeIcons/l.png");
+  Place("Климат");
+  panel->OnSelectFilter();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Свет и шторы", "Микроклимат"}));
+
+  panel->SetGroupsConfig("{не конфигурация");
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "The sensor groups configuration is broken"));
+  EXPECT_EQ(panel->_sensorsGroupFilterController->SensorsGroupFilterConfig.groups.size(), 2u) << "the groups stay";
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Свет и шторы", "Микроклимат"}));
+}
+
 TEST_F(SensorsPanelTest, ThePanelOpensInTheRightSlotOnlyWithTheSmartHomeAndKeepsItsToggleInStep) {
   engine::SceneObject* buttonObject = engine::SceneObject::Create("SensorsButton");
   auto* toggle = buttonObject->AddComponent<ToggleButton>();

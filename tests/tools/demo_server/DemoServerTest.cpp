@@ -349,6 +349,75 @@ TEST_F(DemoServerTest, AFactorysExportTableComesBackAsAWorkbookOfItsCells) {
   }
 }
 
+TEST_F(DemoServerTest, TheTablesFormAnswersItsTablesAsAWorkbookOrAPdf) {
+  Start();
+  // Two tables as the program posts them: flat cells row after row, their columns and titles.
+  const Json document = {{"firstName", nullptr},
+                         {"complexFurnitures", nullptr},
+                         {"complexFurnituresList", Json::array({Json::array({"Наименование", "Список каналов", "Умное реле", "1, 2"}),
+                                                                Json::array({"Наименование", "Местоположение", "Лампа RGB", nullptr,
+                                                                             "Датчик протечки", "Кухня"})})},
+                         {"titles", Json::array({"Список датчиков", "Местоположение датчиков"})},
+                         {"tableColumns", Json::array({2, 2})}};
+  auto post = [&](const std::string& json, const std::string& type) {
+    return client->Post("/est//Estimation/Estimation.php", httplib::Params{{"JSON", json}, {"estimateType", type}});
+  };
+  auto res = post(document.dump(), "PlanSensors_Excel");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  const auto cells = testing_support::SheetCells(res->body);
+  EXPECT_EQ(cells.at("A1"), "Список датчиков");
+  EXPECT_EQ(cells.at("B2"), "Список каналов");
+  EXPECT_EQ(cells.at("B3"), "1, 2");
+  EXPECT_EQ(cells.at("A5"), "Местоположение датчиков") << "the second table under the first, a row between";
+  EXPECT_EQ(cells.at("A7"), "Лампа RGB");
+  EXPECT_EQ(cells.count("B7"), 0u) << "an absent cell stays empty";
+  EXPECT_EQ(cells.at("B8"), "Кухня");
+  EXPECT_TRUE(fs::is_empty(server->Options().data / "scratch"));
+
+  // One table with a number among its cells, and the order lines of a document without tables.
+  const Json one = {{"complexFurnitures", Json::array({"№", "Наименование", "Итого", 1, "Умное реле", 4980})},
+                    {"titles", Json::array({"Оборудование"})},
+                    {"tableColumns", Json::array({3})}};
+  res = post(one.dump(), "Furniture_Excel");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  EXPECT_EQ(testing_support::SheetCells(res->body).at("C3"), "4980");
+  const Json lines = {{"estimateDataList", Json::array({{{"number", 1}, {"name", "Стол"}, {"amount", 2}, {"price", 100},
+                                                         {"totalPrice", 200}}})}};
+  res = post(lines.dump(), "Order_Excel");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  EXPECT_EQ(testing_support::SheetCells(res->body).at("B3"), "Стол");
+
+  if (!demo_server::FindCyrillicFont().empty()) {
+    res = post(document.dump(), "PlanSensors_Pdf");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200) << res->body;
+    EXPECT_EQ(res->get_header_value("Content-Type"), "application/pdf");
+    EXPECT_TRUE(testing_support::PdfDraws(res->body, "Местоположение датчиков"));
+    EXPECT_TRUE(testing_support::PdfDraws(res->body, "Датчик протечки"));
+  }
+
+  struct Case {
+    std::string json, type, reason;
+  };
+  const Case cases[] = {{document.dump(), "Order_OnlineShop", "names no PDF or Excel"},
+                        {"{bad", "Furniture_Excel", "no JSON object"},
+                        {"{}", "Furniture_Excel", "no tables"},
+                        {R"({"complexFurnitures":["a","b","c"],"tableColumns":[2]})", "Furniture_Excel", "do not fill rows of 2"},
+                        {R"({"complexFurnitures":["a"],"tableColumns":[0]})", "Furniture_Pdf", "number of columns"},
+                        {R"({"complexFurnitures":["a"]})", "Furniture_Excel", "number of columns"},
+                        {R"({"complexFurnituresList":[[{"x":1}]],"tableColumns":[1]})", "Furniture_Excel", "neither text"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json + " " + c.type);
+    auto refused = post(c.json, c.type);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 400);
+    EXPECT_NE(Json::parse(refused->body).value("message", "").find(c.reason), std::string::npos) << refused->body;
+  }
+}
+
 TEST_F(DemoServerTest, ARequestOverTheSizeCapIsRefusedAndNothingIsStored) {
   DemoServerOptions options;
   options.maxBody = 4096;

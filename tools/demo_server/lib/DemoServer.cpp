@@ -859,6 +859,28 @@ void DemoServer::Routes() {
     res.set_content(std::move(workbook), kXlsx);
   }));
 
+  // The form endpoint of the tables (the estimate window's tables, the smart-home plan tables and
+  // equipment): the document of the field "JSON" as the PDF or workbook its "estimateType" names.
+  s.Post(R"(/est/+Estimation/Estimation\.php)", FormHandler(options_.maxBody, [this](const httplib::Request& req,
+                                                                                    httplib::Response& res) {
+    const std::string type = req.get_param_value("estimateType");
+    const std::size_t bar = type.find('_');
+    const std::string kind = bar == std::string::npos ? std::string() : type.substr(bar + 1);
+    if (kind != "Pdf" && kind != "Excel") return Refuse(res, 400, "\"estimateType\" names no PDF or Excel document");
+    std::string error;
+    const std::optional<std::vector<TitledTable>> tables = ParseEstimateTables(req.get_param_value("JSON"), error);
+    if (!tables) return Refuse(res, 400, "the estimate cannot be read: " + error);
+    std::string document;
+    if (kind == "Pdf") {
+      if (font_.empty()) return Refuse(res, 503, "the server has no Cyrillic font for PDF");
+      document = TablesPdf(*tables, font_, error);
+    } else {
+      document = ExportTableXlsx(StackedTables(*tables), options_.data / "scratch", error);
+    }
+    if (document.empty()) return Refuse(res, 500, error);
+    res.set_content(std::move(document), kind == "Pdf" ? kPdf : kXlsx);
+  }));
+
   // --- Statistics and bug reports, size-capped ---
   s.Get(R"(/api/statistics/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
     static std::mutex mutex;

@@ -470,4 +470,208 @@ std::string ExportTableXlsx(const ExportTable& table, const std::filesystem::pat
   });
 }
 
+namespace {
+
+constexpr int kMaxTableColumns = 64;
+
+// A cell of a posted table as text: text as it is, a number in its short form, null empty.
+bool CellText(const nlohmann::json& cell, std::string& out) {
+  if (cell.is_null()) {
+    out.clear();
+  } else if (cell.is_string()) {
+    out = cell.get<std::string>();
+  } else if (cell.is_number()) {
+    out = Count(cell.get<double>());
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::optional<TitledTable> ReadTable(const nlohmann::json& cells, const nlohmann::json& columns, std::string title,
+                                     std::size_t index, std::string& error) {
+  const std::string which = "table " + std::to_string(index + 1);
+  if (!columns.is_number_integer() || columns.get<long long>() < 1 || columns.get<long long>() > kMaxTableColumns) {
+    error = which + ": the number of columns is no number from 1 to " + std::to_string(kMaxTableColumns);
+    return std::nullopt;
+  }
+  if (!cells.is_array()) {
+    error = which + " is no list of cells";
+    return std::nullopt;
+  }
+  TitledTable table;
+  table.title = std::move(title);
+  table.columns = columns.get<int>();
+  if (cells.size() % static_cast<std::size_t>(table.columns) != 0) {
+    error = which + ": " + std::to_string(cells.size()) + " cells do not fill rows of " + std::to_string(table.columns);
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < cells.size(); i += static_cast<std::size_t>(table.columns)) {
+    std::vector<std::string>& row = table.rows.emplace_back(static_cast<std::size_t>(table.columns));
+    for (int c = 0; c < table.columns; ++c)
+      if (!CellText(cells[i + static_cast<std::size_t>(c)], row[static_cast<std::size_t>(c)])) {
+        error = which + ": cell " + std::to_string(i + static_cast<std::size_t>(c) + 1) + " is neither text nor a number";
+        return std::nullopt;
+      }
+  }
+  return table;
+}
+
+}  // namespace
+
+std::optional<std::vector<TitledTable>> ParseEstimateTables(const std::string& json, std::string& error) {
+  const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    error = "the estimate is no JSON object";
+    return std::nullopt;
+  }
+  const nlohmann::json none;
+  auto member = [&](const char* key) -> const nlohmann::json& {
+    const auto it = parsed.find(key);
+    return it == parsed.end() ? none : *it;
+  };
+  const nlohmann::json& titles = member("titles");
+  const nlohmann::json& columns = member("tableColumns");
+  auto titleOf = [&](std::size_t i) {
+    return titles.is_array() && i < titles.size() && titles[i].is_string() ? titles[i].get<std::string>() : std::string();
+  };
+  auto columnsOf = [&](std::size_t i) -> const nlohmann::json& {
+    return columns.is_array() && i < columns.size() ? columns[i] : none;
+  };
+  std::vector<TitledTable> tables;
+  if (const nlohmann::json& one = member("complexFurnitures"); !one.is_null()) {
+    std::optional<TitledTable> table = ReadTable(one, columnsOf(0), titleOf(0), 0, error);
+    if (!table) return std::nullopt;
+    tables.push_back(std::move(*table));
+    return tables;
+  }
+  if (const nlohmann::json& list = member("complexFurnituresList"); !list.is_null()) {
+    if (!list.is_array()) {
+      error = "\"complexFurnituresList\" is no list";
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      std::optional<TitledTable> table = ReadTable(list[i], columnsOf(i), titleOf(i), i, error);
+      if (!table) return std::nullopt;
+      tables.push_back(std::move(*table));
+    }
+    return tables;
+  }
+  const nlohmann::json& lines = member("estimateDataList");
+  if (!lines.is_array()) {
+    error = "the estimate has no tables and no \"estimateDataList\"";
+    return std::nullopt;
+  }
+  TitledTable table;
+  table.title = "Смета";
+  table.columns = 5;
+  table.rows.push_back({"№", "Наименование", "Кол-во", "Цена, руб.", "Сумма, руб."});
+  double total = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const nlohmann::json& line = lines[i];
+    if (!line.is_object()) {
+      error = "line " + std::to_string(i + 1) + " is no object";
+      return std::nullopt;
+    }
+    std::string name;
+    double number = 0, amount = 0, price = 0, sum = 0;
+    if (!ReadNumber(line, "number", number, error, i) || !ReadText(line, "name", name, error, i) ||
+        !ReadNumber(line, "amount", amount, error, i) || !ReadNumber(line, "price", price, error, i) ||
+        !ReadNumber(line, "totalPrice", sum, error, i))
+      return std::nullopt;
+    total += sum;
+    table.rows.push_back({Count(number), name, Count(amount), Money(price), Money(sum)});
+  }
+  table.rows.push_back({"", "", "", "Итого:", Money(total)});
+  tables.push_back(std::move(table));
+  return tables;
+}
+
+ExportTable StackedTables(const std::vector<TitledTable>& tables) {
+  ExportTable sheet;
+  int row = 0;
+  for (const TitledTable& table : tables) {
+    if (!table.title.empty()) sheet.cells.push_back({row++, 0, table.title});
+    for (const std::vector<std::string>& cells : table.rows) {
+      for (std::size_t c = 0; c < cells.size(); ++c)
+        if (!cells[c].empty()) sheet.cells.push_back({row, static_cast<int>(c), cells[c]});
+      ++row;
+    }
+    ++row;
+  }
+  return sheet;
+}
+
+std::string TablesPdf(const std::vector<TitledTable>& tables, const std::filesystem::path& font, std::string& error) {
+  PdfError pdfError;
+  std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DocDeleter> doc(HPDF_New(&OnPdfError, &pdfError));
+  if (!doc) {
+    error = "the PDF document cannot be made";
+    return {};
+  }
+  HPDF_SetCompressionMode(doc.get(), HPDF_COMP_NONE);
+  const char* fontName = HPDF_LoadTTFontFromFile(doc.get(), font.c_str(), HPDF_TRUE);
+  HPDF_Font pdfFont = fontName ? HPDF_GetFont(doc.get(), fontName, "CP1251") : nullptr;
+  if (!pdfFont || pdfError.code) {
+    error = "the font " + font.string() + " cannot be used (libharu error " + std::to_string(pdfError.code) + ")";
+    return {};
+  }
+  HPDF_SetInfoAttr(doc.get(), HPDF_INFO_CREATOR, "Interior Designer demo server");
+  const float width = kPageWidth - 2 * kMargin;
+  HPDF_Page page = nullptr;
+  float y = 0;
+  auto newPage = [&] {
+    page = HPDF_AddPage(doc.get());
+    HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_A4, HPDF_PAGE_PORTRAIT);
+    HPDF_Page_SetLineWidth(page, 0.5f);
+    HPDF_Page_SetFontAndSize(page, pdfFont, kFontSize);
+    y = kPageHeight - kMargin;
+  };
+  auto line = [&](float at) {
+    HPDF_Page_MoveTo(page, kMargin, at);
+    HPDF_Page_LineTo(page, kMargin + width, at);
+    HPDF_Page_Stroke(page);
+  };
+  auto drawRow = [&](const std::vector<std::string>& cells, float column) {
+    y -= kRow;
+    for (std::size_t c = 0; c < cells.size(); ++c)
+      Cell(page, kMargin + column * static_cast<float>(c), y, column, ToCp1251(cells[c]), false);
+    line(y);
+  };
+  newPage();
+  for (const TitledTable& table : tables) {
+    const float column = width / static_cast<float>(std::max(table.columns, 1));
+    if (y - 3 * kRow < kMargin) newPage();
+    if (!table.title.empty()) {
+      HPDF_Page_SetFontAndSize(page, pdfFont, 14);
+      HPDF_Page_BeginText(page);
+      HPDF_Page_TextOut(page, kMargin, y - 16, Fit(page, ToCp1251(table.title), width).c_str());
+      HPDF_Page_EndText(page);
+      HPDF_Page_SetFontAndSize(page, pdfFont, kFontSize);
+      y -= 24;
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+      if (y - kRow < kMargin) {
+        newPage();
+        if (r > 0) drawRow(table.rows.front(), column);
+      }
+      drawRow(table.rows[r], column);
+    }
+    y -= kRow;
+  }
+  if (HPDF_SaveToStream(doc.get()) != HPDF_OK || pdfError.code) {
+    error = "the PDF document cannot be written (libharu error " + std::to_string(pdfError.code) + ")";
+    return {};
+  }
+  HPDF_UINT32 size = HPDF_GetStreamSize(doc.get());
+  std::string bytes(size, '\0');
+  HPDF_ReadFromStream(doc.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+  if (size != bytes.size()) {
+    error = "the PDF document cannot be read back";
+    return {};
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
 }  // namespace demo_server

@@ -63,6 +63,28 @@ std::optional<ExportTable> ParseExportTable(const std::string& json, std::string
 // text. Written in `scratch` and read back as ExportXlsx is; empty with `error` set on failure.
 std::string ExportTableXlsx(const ExportTable& table, const std::filesystem::path& scratch, std::string& error);
 
+// The tables of the estimate server's form endpoint (its field "JSON"): "complexFurnitures" (one
+// table) or "complexFurnituresList" (several), each a flat list of cells row after row (a null cell
+// is empty), "tableColumns" the number of columns of each and "titles" their headings. A document
+// with neither lists its "estimateDataList" lines as one table (№, name, amount, price, sum).
+struct TitledTable {
+  std::string title;
+  int columns = 0;
+  std::vector<std::vector<std::string>> rows;
+};
+// None with `error` naming what is wrong (no JSON object, no tables, a column count that is no
+// positive number or over 64, cells that are neither text, number nor null, cells that do not fill
+// their last row).
+std::optional<std::vector<TitledTable>> ParseEstimateTables(const std::string& json, std::string& error);
+
+// The tables one under another on one sheet: a table's title, its rows, an empty row after it.
+ExportTable StackedTables(const std::vector<TitledTable>& tables);
+
+// The PDF document of the tables: each one's title, then its rows in columns of equal width, the
+// first row of a table repeated at the top of every page it runs on. Empty with `error` set when
+// the document cannot be made.
+std::string TablesPdf(const std::vector<TitledTable>& tables, const std::filesystem::path& font, std::string& error);
+
 // UTF-8 text in Windows-1251 (the PDF font's encoding); characters it has not become '?'.
 std::string ToCp1251(const std::string& utf8);
 

@@ -4,7 +4,9 @@
 
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace DuduverudIzeriv {
 
@@ -37,7 +39,16 @@ void TableView::Init(const std::string& title, const TableRows* rows) {
 
 void TableView::RebuildNow() {
   // Only what changed: the rows added or edited since the last pass.
-  engine::ui::LayoutRebuilder::RebuildLayoutImmediate(engine::ui::EnsureRectTransform(GetSceneObject()));
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(GetSceneObject());
+  const float before = rect.GetSizeDelta().y;
+  engine::ui::LayoutRebuilder::RebuildLayoutImmediate(rect);
+  // A table in a column of tables grew or shrank: the column places the tables after it again.
+  if (rect.GetSizeDelta().y == before) return;
+  engine::Transform* parent = GetTransform().GetParent();
+  engine::ui::RectTransform* column = parent ? engine::ui::RectTransform::Of(parent->GetSceneObject()) : nullptr;
+  if (!column || !parent->GetSceneObject().GetComponent<engine::ui::LayoutGroup>()) return;
+  rect.MarkLayoutDirty();
+  engine::ui::LayoutRebuilder::RebuildLayoutImmediate(*column);
 }
 
 void TableView::AddNewRows(const TableRows& rows) {

@@ -155,6 +155,8 @@ TEST_F(ControlsFixture, CopiesUseTheirOwnCheckMarkGroupTargetAndText) {
   field.textComponent = text.AddComponent<Text>();
   SceneObject& hint = CreateUIObject("hint", &field.GetTransform());
   field.placeholder = hint.AddComponent<Text>();
+  auto& dropdown = Control<Dropdown>(Rect(320, 0, 100, 40), &row.GetTransform());
+  dropdown.captionText = CreateUIObject("Label", &dropdown.GetTransform()).AddComponent<Text>();
 
   SceneObject* copy = SceneObject::Instantiate(row, &canvas->GetTransform());
   auto toggles = copy->GetComponentsInChildren<Toggle>();
@@ -179,6 +181,14 @@ TEST_F(ControlsFixture, CopiesUseTheirOwnCheckMarkGroupTargetAndText) {
   copiedField->SetText("Кухня");
   EXPECT_EQ(copiedField->textComponent->GetText(), "Кухня");
   EXPECT_EQ(field.textComponent->GetText(), "");
+
+  auto* copiedDropdown = copy->GetComponentInChildren<Dropdown>();
+  ASSERT_NE(copiedDropdown, nullptr);
+  ASSERT_TRUE(copiedDropdown->captionText.Exists());
+  EXPECT_TRUE(copiedDropdown->captionText->GetTransform().IsChildOf(copy->GetTransform()));
+  copiedDropdown->AddOptions({"Яркость", "Цвет"});
+  EXPECT_EQ(copiedDropdown->captionText->GetText(), "Яркость") << "the copy shows its choice in its own caption";
+  EXPECT_EQ(dropdown.captionText->GetText(), "");
 }
 
 TEST_F(ControlsFixture, DropdownValueAndItemChoice) {
