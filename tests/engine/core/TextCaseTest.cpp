@@ -74,7 +74,9 @@ TEST(TextCaseTest, IsLowerAnswersTrueOnlyWhereLowerCaseChangesNothing) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(engine::TextCase::IsLower(c.text), c.lower) << c.text;
-    if (c.lower) EXPECT_EQ(ToLower(c.text), c.text) << c.text;
+    if (c.lower) {
+      EXPECT_EQ(ToLower(c.text), c.text) << c.text;
+    }
   }
 }
 
