@@ -4,9 +4,11 @@
 // «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
-// The kitchen «Альта» made in the kitchen mode: «Смета» shows its floor module with its facade set,
-// and the 848 mm high module a fifth dearer; «Выгрузка сметы» posts the nomenclature
-// lines, the surcharged ones named with their non-standard size, and stores the workbook.
+// The kitchen «Альта» made in the kitchen mode: the options panel shows the depth of the placed
+// modules' worktops; «Смета» shows its floor module with its facade set and its worktop (the
+// worktop laid over it leaves it a module of standard size), and the 848 mm high module a fifth
+// dearer; «Выгрузка сметы» posts the nomenclature lines, the surcharged ones named with their
+// non-standard size, and stores the workbook.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,26 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The texts shown on the row of the first seen `label`, right of it.
+std::string BriskoRowValue(const person::UiBoxes& boxes, const std::string& label) {
+  const person::UiBox* title = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == label && !t->Seen().Empty()) {
+      title = t;
+      break;
+    }
+  if (!title) return {};
+  const person::Box row = title->Seen();
+  std::string out;
+  for (const person::UiBox* t : boxes.Texts()) {
+    const person::Box seen = t->Seen();
+    if (t == title || seen.Empty() || seen.x < row.Right()) continue;
+    if (seen.CenterY() < row.y || seen.CenterY() > row.y + row.h) continue;
+    out += t->text + " ";
+  }
+  return out;
+}
+
 constexpr const char* kBriskoWorkbook = "PK\x03\x04 Brisko kitchen workbook";
 
 TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExported) {
@@ -207,14 +229,25 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
     session.Wait(3s);
   }
   session.Screenshot(session.WorkDir() / "brisko-kit-kitchen-mode.png");
+  {
+    // The set was shown before it held a module; its options now show the worktops' depth, 601 mm.
+    const auto shown = [](const person::UiBoxes& b) {
+      const std::string depth = BriskoRowValue(b, "Глубина столешницы");
+      return depth.find("0,6") != std::string::npos || depth.find("0.6") != std::string::npos;
+    };
+    const person::UiBoxes mode = session.WaitForBoxes(shown, 10s);
+    EXPECT_TRUE(shown(mode)) << BriskoRowValue(mode, "Глубина столешницы") << "\n" << BriskoShown(mode);
+  }
+  // The kitchen's editor draws the selected module's bounds in colours of its own.
+  EXPECT_FALSE(session.LogContains("No bounds colours")) << session.Log();
   ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
   session.Wait(2s);
 
-  // «Смета»: the floor module with its facade set (5400 + 3100), the 848 mm high one a fifth
-  // dearer ((4300 + 2300) × 1.2).
+  // «Смета»: the floor module with its facade set and its 38 mm worktop in «Бетон» (5400 + 3100 +
+  // 2600), the 848 mm high one a fifth dearer ((4300 + 2300) × 1.2).
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
-  EXPECT_TRUE(session.WaitForText("8500", 20s)) << session.Log();
+  EXPECT_TRUE(session.WaitForText("11100", 20s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("7920", 20s));
   session.Screenshot(session.WorkDir() / "brisko-kit-estimate.png");
   session.Key("Escape");
@@ -224,7 +257,8 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   }
   session.WaitFrames(10);
 
-  // «Выгрузка сметы»: one line per priced part, without markup; the workbook stored.
+  // «Выгрузка сметы»: one line per priced part (the worktop's among them), without markup; the
+  // workbook stored.
   const std::filesystem::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
   if (!session.Boxes().FindText("Выгрузка сметы")) {
     ASSERT_TRUE(session.ClickText("Цены"));
@@ -248,6 +282,7 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   }
   const std::map<std::string, double> expected{{"шн 600", 5400},
                                                {"альта шн 600 белый", 3100},
+                                               {"столешница 38 600 Бетон", 2600},
                                                {"шн 400 (нестандарт: 400x850x560)", 5160},
                                                {"альта шн 400 (нестандарт: 400x850x560) белый", 2760}};
   EXPECT_EQ(prices, expected) << lines.dump(1);
