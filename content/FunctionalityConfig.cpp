@@ -18,6 +18,9 @@ void FunctionalityConfig::Fields(engine::JsonFields& f) {
   f("enableUpdateCatalogsFromProject", enableUpdateCatalogsFromProject);
   f("loadPriceTemplatesFromCloud", loadPriceTemplatesFromCloud);
   f("defaultRetailPrice", defaultRetailPrice);
+  f("exportSmartHomeData", exportSmartHomeData);
+  f("exportSmartHomeConfig", exportSmartHomeConfig);
+  f("solutionCompilation", solutionCompilation);
 }
 
 }  // namespace DuduverudIzeriv

@@ -21,6 +21,11 @@ struct FunctionalityConfig : engine::JsonRecord {
   bool enableUpdateCatalogsFromProject = false;
   bool loadPriceTemplatesFromCloud = false;
   bool defaultRetailPrice = false;
+  // The smart-home planner's equipment buttons: export the data, send the configuration to the
+  // server, compile the solution.
+  bool exportSmartHomeData = false;
+  bool exportSmartHomeConfig = false;
+  bool solutionCompilation = false;
 
   void Fields(engine::JsonFields& f) override;
 };

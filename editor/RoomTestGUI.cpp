@@ -220,7 +220,10 @@ void RoomTestGUI::OnSelectRoomObject(bool sameObject) {
     ShowTransformPanel();
   }
   if (host) host->ForceHideTexturesPanelFor(ro);
-  if (!sameObject && host && host->IsDescriptionMenuShown()) ShowSettings();
+  // A smart-home device opens its side panel (its sensor menu and connection) as it is selected.
+  const FurnitureController* fc = currentFurnitureController.Get();
+  const bool device = fc && fc->ownSensorController.Exists();
+  if (!sameObject && host && (device || host->IsDescriptionMenuShown())) ShowSettings();
   if (host && host->IsContextMenuShown()) ShowContextMenuForCurrentObject();
 }
 

@@ -284,6 +284,8 @@ engine::Task RoomTestGUI::CreateSensorCoroutine(const Furniture* furniture) {
   if (!host) co_return;
   if (fc->GetSceneObject().GetComponentInChildren<engine::Light>(true)) host->AddLightActivator(&fc->GetSceneObject());
   host->CreateSensor(name, &CurrentRoomObject->GetTransform(), fc);
+  // The new device is selected: its side panel opens on it.
+  if (currentFurnitureController.Get() == fc && fc->ownSensorController.Exists()) ShowSettings();
 }
 
 void RoomTestGUI::AttachSensorToCurrentObject(const Furniture* furniture) {

@@ -61,10 +61,44 @@ inline engine::ui::InputField& AddInput(engine::SceneObject& parent, const char*
   return form::AddInput(parent, name, at, {width, kRow - 4}, kInk);
 }
 
+// A check box at the left of the labelled row: a white square in a grey frame, its mark shown while
+// the toggle is on; the label follows the box.
 inline engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, engine::Vector2 at, float width) {
   engine::SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 1});
   Place(o, at, {width, kRow});
-  return *o.AddComponent<engine::ui::Toggle>();
+  auto square = [](engine::SceneObject& holder, const char* name, float inset, const engine::Color& colour) {
+    engine::SceneObject& part = engine::ui::CreateUIObject(name, &holder.GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(part);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({-2 * inset, -2 * inset});
+    auto* image = part.AddComponent<engine::ui::Image>();
+    image->SetColor(colour);
+    image->SetRaycastTarget(false);
+    return image;
+  };
+  engine::SceneObject& box = engine::ui::CreateUIObject("CheckBox", &o.GetTransform());
+  auto* boxRect = engine::ui::RectTransform::Of(box);
+  boxRect->SetAnchorMin({0, 0.5f});
+  boxRect->SetAnchorMax({0, 0.5f});
+  boxRect->SetPivot({0, 0.5f});
+  boxRect->SetAnchoredPosition({kPad, 0});
+  boxRect->SetSizeDelta({20, 20});
+  auto* frame = box.AddComponent<engine::ui::Image>();
+  frame->SetColor(engine::Color(0.45f, 0.47f, 0.52f, 1));
+  frame->SetRaycastTarget(false);
+  square(box, "Background", 2, engine::Color(1, 1, 1, 1));
+  engine::ui::Image* mark = square(box, "Checkmark", 5, engine::Color(0.15f, 0.45f, 0.95f, 1));
+  if (engine::ui::Text* text = o.GetComponentInChildren<engine::ui::Text>()) {
+    text->alignment = engine::ui::TextAnchor::MiddleLeft;
+    auto* textRect = engine::ui::RectTransform::Of(text->GetSceneObject());
+    textRect->SetAnchoredPosition({(kPad + 28) / 2, 0});
+    textRect->SetSizeDelta({-(kPad + 28), 0});
+  }
+  auto* toggle = o.AddComponent<engine::ui::Toggle>();
+  toggle->graphic = mark;
+  mark->SetEnabled(toggle->GetIsOn());
+  return *toggle;
 }
 
 inline engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name, engine::Vector2 at, float width) {

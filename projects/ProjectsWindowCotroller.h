@@ -2,7 +2,7 @@
 // ProjectsWindowView: the projects window's tabs, buttons and its search, sort and filter controls;
 // ProjectsWindowCotroller: which panel fills the window for the chosen main tab and category (own
 // projects or templates, renders, panoramas, baked plans). The window is also the start window.
-// Lifecycle: view OnDisable (onHide); controller OnStart (tab events, projects-shown event, new
+// Lifecycle: view OnEnable (onShow), OnDisable (onHide); controller OnStart (tab events, projects-shown event, new
 // project button, hide event), OnDestroy.
 
 #include "engine/core/Event.h"
@@ -41,7 +41,7 @@ class ProjectsWindowView : public engine::Component {
   engine::Handle<PlanAttributesFilter> attributesFilter;
   engine::Handle<engine::SceneObject> currentPanel;
   engine::Event<> onSelectMyProjects, onSelectTemplatesProjects, onSelectSharedProjects, onSelectProjects,
-      onSelectRenders, onSelectPanorams, onSelectBakedPlans, onHide;
+      onSelectRenders, onSelectPanorams, onSelectBakedPlans, onShow, onHide;
   ProjectsWindowMainTabs CurrentMainTab = ProjectsWindowMainTabs::Projects;
   ProjectsWindowsCategoriesTabs CurrentCategoryTab = ProjectsWindowsCategoriesTabs::MyProjects;
 
@@ -68,6 +68,7 @@ class ProjectsWindowView : public engine::Component {
   void OnSelectBakedPlans();
 
  protected:
+  void OnEnable() override { onShow.Invoke(); }
   void OnDisable() override { onHide.Invoke(); }
 };
 

@@ -1,5 +1,8 @@
 #include "renders/RendersInstaller.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +28,7 @@
 #include "renders/ui/OctaneRenderViewer.h"
 #include "core/base/Provider.h"
 #include "projects/IRenderLists.h"
+#include "projects/ProjectsWindowCotroller.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "renders/ui/OctaneRenderView.h"
 #include "renders/ui/RenderCameraSettings.h"
@@ -510,6 +514,31 @@ void InstallRenders(StartScene& scene) {
   panoramas->SetActive(true);
   const engine::Handle<OctanePanoramaRenderController> panoramaHandle(panoramaOrders);
   Provider<IPanoramasList>::Set([panoramaHandle]() -> IPanoramasList* { return panoramaHandle.Get(); });
+}
+
+void ClearRoomViewPanelsUnder(ProjectsWindowView& window, engine::World& world) {
+  const engine::Handle<ScreenshotPanel> shot(world.FindObjectOfType<ScreenshotPanel>(true));
+  PanoramaSystem::PanoramaUIManager* ui = world.FindObjectOfType<PanoramaSystem::PanoramaUIManager>(true);
+  const engine::Handle<PanoramaSystem::PanoramaUIManager> panoramas(ui);
+  auto child = [panoramas](const char* name) -> engine::SceneObject* {
+    engine::Transform* t = panoramas.Exists() ? panoramas->GetTransform().Find(name) : nullptr;
+    return t ? &t->GetSceneObject() : nullptr;
+  };
+  auto buttonHidden = std::make_shared<bool>(false);
+  window.onShow.Add([shot, child, buttonHidden] {
+    if (shot.Exists()) shot->HidePanel();
+    if (engine::SceneObject* list = child("PanoramaList")) list->SetActive(false);
+    if (engine::SceneObject* button = child("PanoramasButton"); button && button->ActiveSelf()) {
+      button->SetActive(false);
+      *buttonHidden = true;
+    }
+  });
+  window.onHide.Add([panoramas, child, buttonHidden] {
+    if (!std::exchange(*buttonHidden, false)) return;
+    const PanoramaSystem::PanoramaManager* manager = panoramas.Exists() ? panoramas->manager.Get() : nullptr;
+    if (manager && manager->CurrentActivePanorama()) return;
+    if (engine::SceneObject* button = child("PanoramasButton")) button->SetActive(true);
+  });
 }
 
 }  // namespace DuduverudIzeriv

@@ -8,6 +8,15 @@
 
 namespace DuduverudIzeriv {
 
+class ProjectsWindowView;
+
 void InstallRenders(StartScene& scene);
+
+// The projects window covers the room view, and the windows it opens (the render and panorama
+// viewers, the baked plan and attribute windows, the dialogs) stand above it; the room view's own
+// panels on the renders canvas would stand above it too. While the window is shown the screenshot
+// panel is closed and the scene panoramas' button and list are hidden; the button comes back when
+// the window hides, unless a panorama is shown by then.
+void ClearRoomViewPanelsUnder(ProjectsWindowView& window, engine::World& world);
 
 }  // namespace DuduverudIzeriv

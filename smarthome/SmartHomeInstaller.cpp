@@ -1,5 +1,9 @@
 #include "smarthome/SmartHomeInstaller.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,8 +19,17 @@
 #include "smarthome/clock/TimeOfDayView.h"
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
+#include "smarthome/equipment/EquipmentInstaller.h"
+#include "smarthome/equipment/PlanSensorsController.h"
+#include "smarthome/equipment/SensorsCompilationPanel.h"
 #include "smarthome/ui/ObjectsFinder.h"
+#include "smarthome/ui/FurnitureSensorMenu.h"
 #include "smarthome/ui/SensorHubPanel.h"
+#include "smarthome/scenarios/ScenarioManager.h"
+#include "smarthome/scenarios/ScenarioPanels.h"
+#include "smarthome/ui/SensorsPanel.h"
+#include "ui/toolkit/ToggleButton.h"
+#include "smarthome/ui/SensorMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "smarthome/model/sensors/SensorData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
@@ -152,12 +165,23 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   if (DescriptionMenu* side = DescriptionMenu::inst()) {
     SensorHubPanel& connection = BuildSensorHubPanel(side->GetSceneObject());
     side->sensorHubPanel = &connection;
+    // The sensor menu of a selected device over the panel's sections, the section of a piece a
+    // device can drive along its bottom.
+    SensorMenu& menu = BuildSensorMenu(side->GetSceneObject(), [](engine::SceneObject& item) {
+      return &BuildTimerConditionView(item);
+    });
+    menu.SensorHubPanel = &connection;
+    menu.HubPanel = connection.hubPanel;
+    side->sensorMenu = &menu;
+    BuildFurnitureSensorMenu(side->GetSceneObject());
+    side->InitFurnitureSensorMenu(true);
   }
 
   TimeManager* clock = engine::SceneObject::Create("TimeManager")->AddComponent<TimeManager>();
   engine::SceneObject& canvas = engine::ui::CreateUIObject("SmartHomeCanvas", nullptr);
   canvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(3);
   TimeOfDayController& panel = BuildClockPanel(canvas, *clock);
+  const EquipmentParts equipment = InstallEquipment(&canvas);
   engine::SceneObject* views = engine::SceneObject::Create("SensorsViewManager");
   auto* manager = views->AddComponent<SensorsViewManager>();
   manager->sensorsUI = &panel.GetSceneObject();
@@ -172,7 +196,51 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   Screenshot2D::placeWorldUI = [](engine::Camera& camera) {
     if (SensorsViewManager* views = SensorsViewManager::inst()) views->UpdateSensorsPositions(&camera);
   };
+  // The sensors panel of the right slot, opened by the toolbar's «Датчики».
+  SensorsPanel& sensorsPanel = BuildSensorsPanel(&devices, LoadSensorsGroupFilterConfig());
+  manager->sensorsPanel = &sensorsPanel.GetSceneObject();
+  BindSensorsButton(sensorsPanel);
+  // Its equipment buttons: the export file and the plan tables, the prices of the equipment from
+  // the pricing service, the compilation panel.
+  const engine::Handle<PlanSensorsController> plan(equipment.plan);
+  sensorsPanel.exportAction = [plan] {
+    if (PlanSensorsController* p = plan.Get(); p && p->ExportSensorsData()) p->InitTable();
+  };
+  sensorsPanel.exportServerAction = [plan] {
+    if (PlanSensorsController* p = plan.Get())
+      p->SendData([](const std::vector<SensorPrices>& prices) {
+        engine::Log::Info("[SensorsPanel] equipment prices received: " + std::to_string(prices.size()));
+      });
+  };
+  const engine::Handle<SensorsCompilationPanelController> compilation(equipment.compilation);
+  sensorsPanel.compileAction = [compilation] {
+    if (SensorsCompilationPanelController* c = compilation.Get()) c->GetSceneObject().SetActive(true);
+  };
+  // The project's scenarios: the list under the filter, the editor beside the panel.
+  auto* scenarios = engine::SceneObject::Create("ScenarioManager")->AddComponent<ScenarioManager>();
+  scenarios->sensorsManager = &devices;
+  scenarios->objectsFinder = &finder;
+  BuildScenarioPanels(*sensorsPanel.scenariosArea, sensorsPanel.GetSceneObject(), *scenarios);
   return *registry;
+}
+
+void BindSensorsButton(SensorsPanel& panel) {
+  engine::SceneObject* button = engine::SceneObject::Find("SensorsButton");
+  if (!button) return;
+  auto* toggle = button->GetComponent<ToggleButton>();
+  if (!toggle) {
+    toggle = button->AddComponent<ToggleButton>();
+    toggle->target = button->GetComponent<engine::ui::Image>();
+    toggle->enabledColor = engine::Color(0.55f, 0.75f, 1.0f, 1);
+    toggle->disabledColor = engine::Color(1, 1, 1, 1);
+    toggle->sendEventAtStart = false;
+    toggle->ignoreGroup = true;
+  }
+  const engine::Handle<SensorsPanel> held(&panel);
+  toggle->toggleEvent.AddListener([held](bool on) {
+    if (SensorsPanel* p = held.Get()) p->SwitchPanel(on);
+  });
+  panel.ToggleButton = toggle;
 }
 
 }  // namespace DuduverudIzeriv

@@ -263,15 +263,18 @@ CupboardPanel& CreateCupboardPanel(engine::SceneObject& canvas, TexturesItemsPan
   constexpr float width = 360;
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "CupboardPanel", width);
   auto* panel = root.AddComponent<CupboardPanel>();
-  panel->title = &Ui::Label(root, "Шкаф", Ui::kPad, Ui::kPad, width - 2 * Ui::kPad, 18);
   const float half = (width - 2 * Ui::kPad) / 2;
-  panel->price = &Ui::Label(root, "0", Ui::kPad, Ui::kPad + Ui::kRowHeight, half / 2, 16);
+  panel->title = &Ui::Label(root, "Шкаф", Ui::kPad, Ui::kPad, half, 18);
+  // The wardrobe's price as it stands, right of the title after the word «Цена».
+  constexpr float kCaption = 48;
+  Ui::Label(root, "Цена", Ui::kPad + half, Ui::kPad, kCaption, 16);
+  panel->price = &Ui::Label(root, "0", Ui::kPad + half + kCaption, Ui::kPad, half - kCaption, 16);
   const engine::Handle<CupboardPanel> self(panel);
-  // The estimate of the wardrobe as it stands, beside its price.
+  // The estimate of the wardrobe as it stands.
   engine::SceneObject& estimate = Ui::ButtonRow(root, "Смета", Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self] {
     if (self.Exists() && self->onEstimate) self->onEstimate();
   });
-  engine::ui::RectTransform::Of(estimate)->SetAnchoredPosition({Ui::kPad + half / 2, -(Ui::kPad + Ui::kRowHeight)});
+  engine::ui::RectTransform::Of(estimate)->SetAnchoredPosition({Ui::kPad, -(Ui::kPad + Ui::kRowHeight)});
   engine::ui::RectTransform::Of(estimate)->SetSizeDelta({half / 2 - Ui::kGap, Ui::kRowHeight});
   auto finishButton = [&](const char* label, int index, bool save) {
     engine::SceneObject& b = Ui::ButtonRow(root, label, Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self, save] {

@@ -74,6 +74,7 @@
 #include "projects/PlanTemplatesController.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/ProjectsWindowCotroller.h"
+#include "renders/RendersInstaller.h"
 #include "projects/RoomManagerNetController.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "core/projects/RoomSaver.h"
@@ -303,6 +304,9 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   start->startPanel = &BuildStartPanel();
   // The projects window (made by the projects installer) is the start window.
   start->projectsWindowCotroller = scene.World().FindObjectOfType<ProjectsWindowCotroller>(true);
+  // While it is shown, the room view's panels on the renders canvas keep off it.
+  if (ProjectsWindowView* window = scene.World().FindObjectOfType<ProjectsWindowView>(true))
+    ClearRoomViewPanelsUnder(*window, scene.World());
   start->roomManager = &plan;
   // The loaded project reaches the application's event (prices, autosave) through the bar.
   if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) {

@@ -83,6 +83,10 @@ CatalogSelectionItem& BuildItemTemplate(SceneObject& parent) {
   auto* sprites = icon.AddComponent<ItemSpriteLoader>();
   sprites->size = 150;
   item->titleText = &Label("Title", card, "", {0, -190}, {240, 30}, 18);
+  // A long company name takes a smaller size rather than losing its end.
+  item->titleText->resizeTextForBestFit = true;
+  item->titleText->resizeTextMinSize = 11;
+  item->titleText->resizeTextMaxSize = 18;
   SceneObject& description = Rect("Description", card, {0.5f, 1}, {0.5f, 1}, {0, -240}, {240, 60});
   item->descriptionText = &Label("Text", description, "", {0, -30}, {240, 60}, 13);
   item->iconPicture = picture;

@@ -123,6 +123,25 @@ void CupboardProjectManager::SetConstructorActive(bool active) {
     // Both move the same rig: the room camera rests while the wardrobe's camera turns it.
     if (RoomCamera* room = RoomCamera::inst()) room->SetEnabled(!active);
   }
+  // The plan turned to 2D under the open wardrobe would draw the wardrobe's camera over the plan.
+  SetPlanViewSwitchShown(!active);
+}
+
+void CupboardProjectManager::SetPlanViewSwitchShown(bool shown) {
+  if (shown) {
+    for (const auto& o : hiddenViewSwitch_)
+      if (o.Exists()) o->SetActive(true);
+    hiddenViewSwitch_.clear();
+    return;
+  }
+  engine::SceneObject* canvas = engine::SceneObject::Find("PlanCanvas");
+  if (!canvas) return;
+  for (const char* name : {"2D", "3D", "ModesButtons"}) {
+    engine::Transform* t = canvas->GetTransform().Find(name);
+    if (!t || !t->GetSceneObject().ActiveSelf()) continue;
+    t->GetSceneObject().SetActive(false);
+    hiddenViewSwitch_.emplace_back(&t->GetSceneObject());
+  }
 }
 
 void CupboardProjectManager::Show() { engine::Log::Warning("CupboardProjectManager: the wardrobe mode opens for an item only"); }

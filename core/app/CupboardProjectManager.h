@@ -85,6 +85,9 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   void FitCameraToCupboard();
   engine::Task ShowStartCupboard();
   void SetConstructorActive(bool active);
+  // Hides the plan's view switch («2D», «3D», the wall modes) while the constructor is open, and
+  // shows again what it hid.
+  void SetPlanViewSwitchShown(bool shown);
   // Forward to the editor and the panel while the wardrobe is open.
   void SetCupboardCatalogMenu();
   void ShowCupboardMenu();
@@ -101,6 +104,7 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
     bool wasActive = false;
   };
   std::vector<HiddenPanel> hiddenPanels_;
+  std::vector<engine::Handle<engine::SceneObject>> hiddenViewSwitch_;
   // The room camera's pose when the constructor opened over the plan: the constructor's orbit
   // camera turns the same rig, and leaving puts the rig back where the user left it.
   void KeepRoomCameraPose();

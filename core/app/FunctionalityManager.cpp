@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/OrderPanel.h"
+#include "smarthome/ui/SensorsPanel.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/DescriptionMenu.h"
@@ -81,9 +82,13 @@ void FunctionalityManager::Init() {
 
   // The smart-home button opens the sensors panel: offered only once the scene has one.
   SensorsViewManager* sensorsView = SensorsViewManager::inst();
-  if (_topPanelButtonsManager.Exists())
+  if (!_topPanelButtonsManager.Exists()) _topPanelButtonsManager = TopPanelButtonsManager::inst();
+  if (_topPanelButtonsManager.Exists()) {
     _topPanelButtonsManager->_smartHomeButtonAvailable = smartHome_ && sensorsView && sensorsView->sensorsPanel.Exists();
+    _topPanelButtonsManager->RefreshSmartHomeButton();
+  }
   SensorsViewManager::SetSmartHome(smartHome_);
+  InitSmartHomeConfig();
   if (_descriptionMenu.Exists()) _descriptionMenu->InitFurnitureSensorMenu(smartHome_);
   if (_estimateForm.Exists()) SetActive(_estimateForm->sensorTab, smartHome_);
 
@@ -117,6 +122,16 @@ void FunctionalityManager::Init() {
   defaultRetailPrice_ = c.defaultRetailPrice;
 
   if (projectsCatalog.Exists()) projectsCatalog->Init();
+}
+
+void FunctionalityManager::InitSmartHomeConfig() {
+  if (!_sensorsPanel.Exists())
+    if (SensorsViewManager* views = SensorsViewManager::inst())
+      if (engine::SceneObject* panel = views->sensorsPanel.Get()) _sensorsPanel = panel->GetComponent<SensorsPanel>();
+  if (SensorsPanel* panel = _sensorsPanel.Get()) {
+    const FunctionalityConfig& c = _functionalityConfig;
+    panel->SetButtonsFlags(c.exportSmartHomeData, c.exportSmartHomeConfig, c.solutionCompilation);
+  }
 }
 
 }  // namespace DuduverudIzeriv

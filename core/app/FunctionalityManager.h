@@ -22,6 +22,7 @@ class PlanPanel;
 class UpdateNotifyView;
 class OrderPanel;
 class QuickButtonsPanel;
+class SensorsPanel;
 
 class FunctionalityManager : public MonoSingleton<FunctionalityManager>,
                              public IFunctionalitySettings,
@@ -56,6 +57,7 @@ class FunctionalityManager : public MonoSingleton<FunctionalityManager>,
   engine::Handle<engine::SceneObject> _onlineGo;
   engine::Handle<OrderPanel> _orderPanel;  // looked up in the scene when not set
   engine::Handle<QuickButtonsPanel> _quickButtonsPanel;
+  engine::Handle<SensorsPanel> _sensorsPanel;  // looked up through the sensors view manager when not set
 
   // Also handed to the catalog loader (IFunctionalitySettings), which gives it every main
   // configuration's feature flags.
@@ -63,6 +65,8 @@ class FunctionalityManager : public MonoSingleton<FunctionalityManager>,
   // Takes the content loader's main configuration; nothing when it has none.
   void InitFunctionalityConfig();
   void Init();
+  // Shows or hides the sensors panel's export, send and compilation buttons by their flags.
+  void InitSmartHomeConfig();
 
  protected:
   void OnCreate() override;

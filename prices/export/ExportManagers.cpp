@@ -195,6 +195,87 @@ void PDFManager::TestWebEstimatePDF() {
   StartTask(StartExport(std::move(form), false, false));
 }
 
+/* SMART HOME */
+
+namespace {
+
+std::string NumberText(float value) {
+  std::string text = std::to_string(value);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text.empty() ? "0" : text;
+}
+
+}  // namespace
+
+std::string SensorsExportTables::IconAddress(const std::string& iconUrl) {
+  return iconUrl.empty() ? std::string() : EstimateApiNetController::IconUrl(iconUrl);
+}
+
+std::vector<EstimateTable> SensorsExportTables::PlanTables(const std::vector<PlanSensorExportRow>& rows) {
+  int withChannels = 0;
+  for (const PlanSensorExportRow& row : rows) withChannels += row.channels.empty() ? 0 : 1;
+  EstimateTable channels(withChannels + 1, 3);
+  channels.At(0, 0) = "Наименование";
+  channels.At(0, 1) = "Описание";
+  channels.At(0, 2) = "Список каналов";
+  int r = 1;
+  for (const PlanSensorExportRow& row : rows) {
+    if (row.channels.empty()) continue;
+    channels.At(r, 0) = row.title;
+    channels.At(r, 1) = row.description;
+    channels.At(r, 2) = row.channels;
+    ++r;
+  }
+  EstimateTable locations(static_cast<int>(rows.size()) + 1, 3);
+  locations.At(0, 0) = "Наименование";
+  locations.At(0, 1) = "Иконка";
+  locations.At(0, 2) = "Местоположение";
+  r = 1;
+  for (const PlanSensorExportRow& row : rows) {
+    locations.At(r, 0) = row.title;
+    std::string icon = row.iconUrl;
+    if (!icon.empty() && (icon.size() < 4 || icon.compare(icon.size() - 4, 4, ".png") != 0)) icon += ".png";
+    locations.At(r, 1) = IconAddress(icon);
+    locations.At(r, 2) = row.location;
+    ++r;
+  }
+  return {channels, locations};
+}
+
+EstimateTable SensorsExportTables::EstimateTableOf(const std::vector<SensorsEstimateExportRow>& rows) {
+  static const char* const kHeader[] = {"№",          "Иконка",    "Наименование", "Описание",
+                                        "Количество", "Цена ус-ва", "Цена работ",   "Итого"};
+  EstimateTable table(static_cast<int>(rows.size()) + 1, 8);
+  for (int c = 0; c < 8; ++c) table.At(0, c) = kHeader[c];
+  int r = 1;
+  for (const SensorsEstimateExportRow& row : rows) {
+    table.At(r, 0) = row.number > 0 ? std::to_string(row.number) : std::string();
+    table.At(r, 1) = IconAddress(row.iconUrl);
+    table.At(r, 2) = row.title;
+    table.At(r, 3) = row.description;
+    table.At(r, 4) = row.amount > 0 ? std::to_string(row.amount) : std::string();
+    table.At(r, 5) = NumberText(row.price);
+    table.At(r, 6) = NumberText(row.costOfWork);
+    table.At(r, 7) = NumberText(row.total);
+    ++r;
+  }
+  return table;
+}
+
+void ExcelExportManager::ExportPlanSensor(const std::vector<PlanSensorExportRow>& data) {
+  const std::vector<EstimateTable> tables = SensorsExportTables::PlanTables(data);
+  ExportFurniture(tables, {SensorsExportTables::kChannelsTitle, SensorsExportTables::kLocationsTitle});
+}
+
+void ExcelExportManager::ExportSensorsEstimate(const std::vector<SensorsEstimateExportRow>& estimateData) {
+  ExportFurniture(SensorsExportTables::EstimateTableOf(estimateData), {"Оборудование"});
+}
+
+void PDFManager::ExportSensorsEstimate(const std::vector<SensorsEstimateExportRow>& estimateData) {
+  ExportFurniture(SensorsExportTables::EstimateTableOf(estimateData), {"Оборудование"});
+}
+
 /* FURNITURE TABLES */
 
 void FurnitureTablesExport::OnCreate() {

@@ -24,6 +24,40 @@
 
 namespace DuduverudIzeriv {
 
+// One placed smart-home device of the plan tables: its channel text (empty for a device without
+// channels, which has no row in the channel table) and its icon address relative to "Textures/".
+struct PlanSensorExportRow {
+  std::string title;
+  std::string description;
+  std::string channels;
+  std::string iconUrl;
+  std::string location;
+};
+
+// One line of the smart-home estimate (the total line last): the icon address relative to
+// "Textures/" (empty for none), the unit price of the devices, the installation work of all units
+// and the amount; the line's total is price times amount plus the work.
+struct SensorsEstimateExportRow {
+  std::int32_t number = 0;
+  std::string iconUrl;
+  std::string title;
+  std::string description;
+  std::int32_t amount = 0;
+  float price = 0;
+  float costOfWork = 0;
+  float total = 0;
+};
+
+// The tables the smart-home exports send, for both managers.
+struct SensorsExportTables {
+  static constexpr const char* kChannelsTitle = "Список датчиков";
+  static constexpr const char* kLocationsTitle = "Местоположение датчиков";
+  static std::vector<EstimateTable> PlanTables(const std::vector<PlanSensorExportRow>& rows);
+  static EstimateTable EstimateTableOf(const std::vector<SensorsEstimateExportRow>& rows);
+  // The resources server's "Textures/" address of an icon; empty for none.
+  static std::string IconAddress(const std::string& iconUrl);
+};
+
 class EstimateExportManagerBase : public engine::Component, public IExportTo {
  public:
   engine::Handle<EstimateApiNetController> estimateApiNetController;
@@ -66,6 +100,9 @@ class ExcelExportManager : public EstimateExportManagerBase {
   void OnShortEstimateExportError(const std::string& error) { OnFailure(error, false); }
   void TestEstimateWebExcel();
   void TestShortEstimateWebExcel() { ExportEstimate(); }
+  // The plan's devices as a spreadsheet of the channel table and the location table.
+  void ExportPlanSensor(const std::vector<PlanSensorExportRow>& data);
+  void ExportSensorsEstimate(const std::vector<SensorsEstimateExportRow>& estimateData);
 };
 
 class PDFManager : public EstimateExportManagerBase {
@@ -83,6 +120,9 @@ class PDFManager : public EstimateExportManagerBase {
   void AccountErrorHandler(const std::string& result) { OnFailure(result, true); }
   void TestWebEstimatePDF();
   void TestWebShortEstimatePDF() { ExportShortEstimatePDF(); }
+  // The plan tables have no PDF form: nothing is sent (the table window offers no PDF for them).
+  void ExportPlanSensor(const std::vector<PlanSensorExportRow>& data) { (void)data; }
+  void ExportSensorsEstimate(const std::vector<SensorsEstimateExportRow>& estimateData);
 
  protected:
   void OnCreate() override;

@@ -30,6 +30,7 @@
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 #include "views/RoomCamera.h"
+#include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
 
@@ -478,20 +479,9 @@ namespace {
 
 const engine::Color kFinderPanel(1, 1, 1, 0.97f), kFinderCell(0.95f, 0.96f, 0.98f, 1), kFinderText(0.12f, 0.12f, 0.14f, 1);
 
-engine::SceneObject& FinderBlock(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({at.x, -at.y});
-  rect->SetSizeDelta(size);
-  return o;
-}
-
 engine::ui::Text& FinderLabel(engine::SceneObject& parent, const std::string& name, const std::string& text,
                         engine::Vector2 at, engine::Vector2 size, int fontSize) {
-  auto* label = FinderBlock(parent, name, at, size).AddComponent<engine::ui::Text>();
+  auto* label = form::Block(parent, name, at, size).AddComponent<engine::ui::Text>();
   label->SetText(text);
   label->fontSize = fontSize;
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
@@ -530,20 +520,20 @@ ObjectsFinderManager& BuildObjectsFinder() {
   close.AddComponent<engine::ui::Button>()->onClick.AddListener([view] {
     if (ObjectsFinderListView* l = view.Get()) l->Close();
   });
-  engine::SceneObject& container = FinderBlock(panel, "Container", {12, 60}, {316, 600});
+  engine::SceneObject& container = form::Block(panel, "Container", {12, 60}, {316, 600});
   list->Container = &container.GetTransform();
   // The cell template, kept inactive.
-  engine::SceneObject& cellObject = FinderBlock(panel, "ObjectsFinderCellItem", {0, 0}, {316, 52});
+  engine::SceneObject& cellObject = form::Block(panel, "ObjectsFinderCellItem", {0, 0}, {316, 52});
   cellObject.AddComponent<engine::ui::Image>()->SetColor(kFinderCell);
   auto* cell = cellObject.AddComponent<ObjectsFinderCellItem>();
-  engine::SceneObject& icon = FinderBlock(cellObject, "ObjectIcon", {6, 6}, {40, 40});
+  engine::SceneObject& icon = form::Block(cellObject, "ObjectIcon", {6, 6}, {40, 40});
   cell->objectIcon = icon.AddComponent<engine::ui::Image>();
   cell->objectIcon->SetRaycastTarget(false);
   cell->textForName = &FinderLabel(cellObject, "TextForName", "", {54, 0}, {216, 52}, 15);
-  engine::SceneObject& box = FinderBlock(cellObject, "Selected", {280, 14}, {24, 24});
+  engine::SceneObject& box = form::Block(cellObject, "Selected", {280, 14}, {24, 24});
   box.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.82f, 0.85f, 0.9f, 1));
   auto* toggle = box.AddComponent<engine::ui::Toggle>();
-  engine::SceneObject& mark = FinderBlock(box, "Checkmark", {4, 4}, {16, 16});
+  engine::SceneObject& mark = form::Block(box, "Checkmark", {4, 4}, {16, 16});
   auto* check = mark.AddComponent<engine::ui::Image>();
   check->SetColor(engine::Color(0.2f, 0.55f, 0.95f, 1));
   check->SetRaycastTarget(false);

@@ -14,6 +14,7 @@
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/ObjectsFinder.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
 
@@ -259,20 +260,9 @@ namespace {
 
 const engine::Color kHubText(0.12f, 0.12f, 0.14f, 1);
 
-engine::SceneObject& HubBlock(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = engine::ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({at.x, -at.y});
-  rect->SetSizeDelta(size);
-  return o;
-}
-
 engine::ui::Text& HubLabel(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size,
                         int fontSize) {
-  auto* label = HubBlock(parent, name, at, size).AddComponent<engine::ui::Text>();
+  auto* label = form::Block(parent, name, at, size).AddComponent<engine::ui::Text>();
   label->fontSize = fontSize;
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
   label->SetColor(kHubText);
@@ -284,7 +274,7 @@ engine::ui::Text& HubLabel(engine::SceneObject& parent, const std::string& name,
 
 SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
   // Along the bottom edge of its parent, over whatever of the parent lies beneath it.
-  engine::SceneObject& root = HubBlock(parent, "SensorHubPanel", {0, 0}, {340, 236});
+  engine::SceneObject& root = form::Block(parent, "SensorHubPanel", {0, 0}, {340, 236});
   if (auto* rect = engine::ui::RectTransform::Of(root)) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 0});
@@ -294,7 +284,7 @@ SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
   root.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.96f, 0.97f, 0.99f, 1));
   auto* panel = root.AddComponent<SensorHubPanel>();
   panel->HubName = &HubLabel(root, "HubName", {40, 10}, {284, 24}, 15);
-  engine::SceneObject& light = HubBlock(root, "StatusImage", {18, 16}, {14, 14});
+  engine::SceneObject& light = form::Block(root, "StatusImage", {18, 16}, {14, 14});
   panel->statusImage = light.AddComponent<engine::ui::Image>();
   panel->statusImage->SetColor(panel->inactiveColor);
   panel->statusImage->SetRaycastTarget(false);
@@ -313,19 +303,19 @@ SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
   remove.SetActive(false);
 
   // The hub's devices under the connection.
-  engine::SceneObject& listObject = HubBlock(root, "HubPanel", {16, 100}, {308, 136});
+  engine::SceneObject& listObject = form::Block(root, "HubPanel", {16, 100}, {308, 136});
   auto* list = listObject.AddComponent<HubPanel>();
   list->sensorsText = &HubLabel(listObject, "SensorsText", {0, 0}, {308, 22}, 14);
   list->sensorsText->SetText("Устройства хаба");
-  engine::SceneObject& rows = HubBlock(listObject, "SensorsPanel", {0, 24}, {308, 110});
+  engine::SceneObject& rows = form::Block(listObject, "SensorsPanel", {0, 24}, {308, 110});
   list->sensorsPanel = &rows;
-  engine::SceneObject& hubsObject = HubBlock(listObject, "HubsPanel", {0, 24}, {308, 0});
+  engine::SceneObject& hubsObject = form::Block(listObject, "HubsPanel", {0, 24}, {308, 0});
   list->hubsPanel = &hubsObject;
   hubsObject.SetActive(false);
   // The row template, kept inactive under the list.
-  engine::SceneObject& rowObject = HubBlock(listObject, "HubItemPrefab", {0, 0}, {308, 28});
+  engine::SceneObject& rowObject = form::Block(listObject, "HubItemPrefab", {0, 0}, {308, 28});
   auto* row = rowObject.AddComponent<HubItemPrefab>();
-  engine::SceneObject& picture = HubBlock(rowObject, "HubImage", {0, 6}, {16, 16});
+  engine::SceneObject& picture = form::Block(rowObject, "HubImage", {0, 6}, {16, 16});
   row->hubImage = picture.AddComponent<engine::ui::Image>();
   row->hubImage->SetColor(engine::Color(0.35f, 0.6f, 0.9f, 1));
   row->hubName = &HubLabel(rowObject, "HubName", {24, 0}, {230, 28}, 14);

@@ -23,6 +23,7 @@
 #include "smarthome/model/sensors/SensorParam.h"
 #include "smarthome/ui/SensorValueParamView.h"
 #include "smarthome/ui/SensorsViewManager.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 
 namespace DuduverudIzeriv {
@@ -331,6 +332,8 @@ void SensorView::CreateSensorValue(const std::string& name) {
   if (!label) return;
   label->SetActive(true);
   sensorValueParamViews.emplace_back(label);
+  // The column places the new label under the others at the next layout pass.
+  engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*holder);
 }
 
 /* PLACEMENT */

@@ -1,7 +1,10 @@
 #include "smarthome/ui/SensorViewTemplates.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/math/Mathf.h"
@@ -21,6 +24,7 @@
 #include "smarthome/ui/ControlSensorView.h"
 #include "smarthome/ui/SensorValueParamView.h"
 #include "smarthome/ui/SensorsViewManager.h"
+#include "ui/catalog/ItemSpriteLoader.h"
 
 namespace DuduverudIzeriv {
 
@@ -69,6 +73,79 @@ struct Sprites {
   std::shared_ptr<engine::ui::Sprite> disk = DiskSprite(false);
   std::shared_ptr<engine::ui::Sprite> wheel = DiskSprite(true);
 };
+
+// The look's own picture on the disk until the device's icon comes: a dark sign drawn from a few
+// shapes, each given by its signed distance (inside positive) in units of half the picture.
+using Shape = std::function<float(float, float)>;
+
+float Circle(float x, float y, float cx, float cy, float r) { return r - std::hypot(x - cx, y - cy); }
+float Ring(float x, float y, float cx, float cy, float r, float w) {
+  return w / 2 - std::fabs(std::hypot(x - cx, y - cy) - r);
+}
+float Box(float x, float y, float cx, float cy, float hw, float hh) {
+  return std::min(hw - std::fabs(x - cx), hh - std::fabs(y - cy));
+}
+float Segment(float x, float y, float ax, float ay, float bx, float by, float w) {
+  const float dx = bx - ax, dy = by - ay;
+  const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+  return w / 2 - std::hypot(x - ax - t * dx, y - ay - t * dy);
+}
+
+Shape SignOf(std::string_view look) {
+  if (look == kLookControl)  // a power sign
+    return [](float x, float y) {
+      const float ring = (std::fabs(x) < 0.24f && y > 0) ? -1.0f : Ring(x, y, 0, -0.05f, 0.55f, 0.16f);
+      return std::max(ring, Segment(x, y, 0, 0.05f, 0, 0.72f, 0.16f));
+    };
+  if (look == kLookRgb)  // a bulb
+    return [](float x, float y) { return std::max(Circle(x, y, 0, 0.18f, 0.5f), Box(x, y, 0, -0.5f, 0.22f, 0.2f)); };
+  if (look == kLookAlert)  // a drop
+    return [](float x, float y) {
+      const float cone = std::min(0.45f * (0.8f - y) / 1.0f - std::fabs(x), y + 0.2f);
+      return std::max(Circle(x, y, 0, -0.2f, 0.45f), std::min(cone, 0.8f - y));
+    };
+  if (look == kLookData)  // a thermometer
+    return [](float x, float y) { return std::max(Box(x, y, 0, 0.18f, 0.12f, 0.52f), Circle(x, y, 0, -0.45f, 0.26f)); };
+  if (look == kLookHub)  // a node linked to three others
+    return [](float x, float y) {
+      float d = Circle(x, y, 0, 0, 0.22f);
+      for (float a : {1.5708f, 3.6652f, 5.7596f}) {
+        const float px = 0.62f * std::cos(a), py = 0.62f * std::sin(a);
+        d = std::max({d, Circle(x, y, px, py, 0.15f), Segment(x, y, 0, 0, px, py, 0.09f)});
+      }
+      return d;
+    };
+  if (look == kLookOpenClose)  // a door with its knob
+    return [](float x, float y) {
+      return std::max(0.06f - std::fabs(Box(x, y, 0, 0, 0.4f, 0.7f)), Circle(x, y, 0.2f, 0, 0.08f));
+    };
+  if (look == kLookMotion)  // waves going out from a point
+    return [](float x, float y) {
+      const float cone = (x + 0.5f) - std::fabs(y) * 0.9f;
+      const float waves = std::max(Ring(x, y, -0.5f, 0, 0.5f, 0.13f), Ring(x, y, -0.5f, 0, 0.9f, 0.13f));
+      return std::max(Circle(x, y, -0.5f, 0, 0.16f), std::min(waves, cone));
+    };
+  if (look == kLookCamera)  // a camera's body with its lens and its eye cone
+    return [](float x, float y) {
+      const float body = std::min(Box(x, y, -0.15f, 0, 0.5f, 0.34f), -Circle(x, y, -0.15f, 0, 0.17f));
+      const float cone = std::min({x - 0.38f, 0.8f - x, 0.12f + (x - 0.38f) * 0.6f - std::fabs(y)});
+      return std::max(body, cone);
+    };
+  return {};
+}
+
+engine::Texture2D* SignTexture(const Shape& shape) {
+  constexpr int kPixels = 64;
+  engine::Texture2D* texture = engine::Texture2D::Create(kPixels, kPixels, engine::TextureFormat::RGBA32, false);
+  const float half = kPixels * 0.5f;
+  for (int y = 0; y < kPixels; ++y)
+    for (int x = 0; x < kPixels; ++x) {
+      const float d = shape((x + 0.5f - half) / half, (y + 0.5f - half) / half);
+      texture->SetPixel(x, y, engine::Color(0.2f, 0.23f, 0.28f, std::clamp(d * half + 0.5f, 0.0f, 1.0f)));
+    }
+  texture->Apply();
+  return texture;
+}
 
 engine::ui::Text& AddText(engine::SceneObject& parent, const char* name, const std::string& text, int size) {
   engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
@@ -131,8 +208,15 @@ View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Spr
   engine::SceneObject& iconObject = engine::ui::CreateUIObject("Icon", &root.GetTransform());
   Place(iconObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kBadge - 16, kBadge - 16});
   auto* icon = iconObject.AddComponent<engine::ui::RawImage>();
-  icon->SetEnabled(false);  // shown once a texture arrives
   icon->SetRaycastTarget(false);
+  // The look's sign until the device's own icon arrives (none on the extra parameter's badge,
+  // whose icon is its furniture's).
+  if (const Shape sign = SignOf(look)) {
+    icon->SetTexture(engine::Handle<engine::Object>(SignTexture(sign)), {64, 64});
+  } else {
+    icon->SetEnabled(false);  // shown once a texture arrives
+  }
+  auto* iconLoader = iconObject.AddComponent<ItemSpriteLoader>();
 
   engine::SceneObject& valuePrefab = BuildValueLabel(root);
   engine::ui::RectTransform& container = BuildHolder(root, "Container", {6, -4});
@@ -140,6 +224,7 @@ View& BuildBadge(engine::SceneObject& holder, const std::string& look, const Spr
   auto* view = root.AddComponent<View>();
   view->background = disk;
   view->icon = icon;
+  view->iconLoader = iconLoader;
   view->canvasGroup = group;
   view->Container = &container;
   view->SensorValuePrefab = valuePrefab.GetComponent<SensorValueParamView>();

@@ -255,6 +255,11 @@ void SensorsViewManager::SetSmartHome(bool on) {
   manager->Apply();
 }
 
+bool SensorsViewManager::SmartHome() {
+  const SensorsViewManager* manager = inst();
+  return manager && manager->smartHome_;
+}
+
 void SensorsViewManager::Apply() {
   if (engine::Transform* c = Container.Get()) {
     // Badges made while there was no container join it now, so that the mode switches them too.

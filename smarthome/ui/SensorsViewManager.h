@@ -89,6 +89,8 @@ class SensorsViewManager : public Singleton<SensorsViewManager> {
   static void SetActiveSensorsUI(bool active);
   // The company's smart-home flag: without it the clock panel stays hidden.
   static void SetSmartHome(bool on);
+  // The flag last handed (false without a manager).
+  static bool SmartHome();
   void SetSensorsInteractable(bool interactable);
   // One placement pass for that camera.
   void UpdateSensorsPositions(engine::Camera* camera);

@@ -250,7 +250,7 @@ TEST(ScreenFrameRoad, UnreadNewsOpenTheirWindowOnceAndTheMenuToolbarAndCameraPan
     // The 2D view shows the toolbar's 2D set, the 3D view the 3D set.
     TopPanelButtonsManager* top = TopPanelButtonsManager::inst();
     ASSERT_NE(top, nullptr);
-    // The smart-home planner is not part of this build, so its button stays hidden in every set.
+    // The smart-home button follows the company's flag, so the comparison leaves it out.
     auto sorted = [](std::vector<std::string> names) {
       names.erase(std::remove(names.begin(), names.end(), "SensorsButton"), names.end());
       std::sort(names.begin(), names.end());

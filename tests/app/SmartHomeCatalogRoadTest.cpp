@@ -85,14 +85,14 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
   EXPECT_EQ(registry.controlSensors[0]->values.size(), 2u);
   EXPECT_EQ(registry.dataSensors[0]->sensorParams[0].name, "Температура");
 
-  // The company has the smart home: the estimate's equipment tab shows, the sensors button not yet.
+  // The company has the smart home: the estimate's equipment tab shows, and so does the sensors button.
   EXPECT_TRUE(FunctionalityManager::SmartHome());
   const auto forms = engine::World::Current().FindObjectsOfType<Plan::EstimateForm>(true);
   ASSERT_FALSE(forms.empty());
   ASSERT_TRUE(forms.front()->sensorTab.Exists());
   EXPECT_TRUE(forms.front()->sensorTab->ActiveSelf()) << "«Оборудование» is offered";
   const engine::SceneObject* sensorsButton = engine::SceneObject::Find("SensorsButton");
-  EXPECT_TRUE(!sensorsButton || !sensorsButton->ActiveSelf()) << "«Датчики» waits for its panel";
+  EXPECT_TRUE(sensorsButton && sensorsButton->ActiveSelf()) << "«Датчики» opens the sensors panel";
 
   // The catalog of one subcatalog opens on its cards at a click in the main list.
   CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);

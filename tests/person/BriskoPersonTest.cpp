@@ -117,12 +117,12 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   options.screenWidth = 1600;
   options.screenHeight = 900;
   options.args = {"--content", server.Url(), "--trust-ca", server.CaFile().string()};
-  // The company choice's card shows the name on one line, cut after "(старый".
-  options.readyText = "Демо Brisko (старый";
+  // The company choice's card shows the whole name, in a smaller size where it is long.
+  options.readyText = "Демо Brisko (старый прайс)";
   person::PersonSession session(options);
   ASSERT_TRUE(session.Start(error)) << error;
 
-  ASSERT_TRUE(session.ClickText("Демо Brisko (старый"));
+  ASSERT_TRUE(session.ClickText("Демо Brisko (старый прайс)"));
   session.WaitFrames(5);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   // The catalog's title is cut after "(старый" as well.

@@ -128,6 +128,17 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
   person::UiBoxes boxes = session.Boxes();
   EXPECT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the width of its card";
   EXPECT_EQ(RowValue(boxes, "Высота"), "2,4");
+  // The plan's view switch is put away while the wardrobe is open; the price stands after «Цена».
+  EXPECT_EQ(boxes.FindText("2D", true), nullptr) << "«2D» while the wardrobe is open";
+  const person::UiBox* priceCaption = boxes.FindText("Цена", true);
+  ASSERT_NE(priceCaption, nullptr) << "the wardrobe price's caption";
+  const person::UiBox* priceValue = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t != priceCaption && !t->text.empty() && std::abs(t->Seen().CenterY() - priceCaption->Seen().CenterY()) < 6 &&
+        t->Seen().x >= priceCaption->Seen().Right() - 2 && t->Seen().x < priceCaption->Seen().Right() + 40)
+      priceValue = t;
+  ASSERT_NE(priceValue, nullptr) << "the price right of its caption";
+  EXPECT_NE(priceValue->text.find_first_of("0123456789"), std::string::npos) << priceValue->text;
 
   // Framed: the middle of the view left of the panel shows the wardrobe, not the sky or a wall.
   const person::UiBox* panelLabel = boxes.FindText("Боковые секции", true);
@@ -158,6 +169,10 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
   boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; });
   EXPECT_EQ(boxes.FindText("Боковые секции"), nullptr) << "the constructor closes";
   EXPECT_EQ(boxes.FindText("Размер", true), nullptr) << "nothing was placed, nothing is selected";
+  EXPECT_NE(session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("2D", true) != nullptr; }, 10s)
+                .FindText("2D", true),
+            nullptr)
+      << "«2D» back with the plan";
 
   // Made again, typed 1.6 m wide and kept with the toolbar's "Сохранить".
   DragCardIntoTheRoom(session, "Шкаф-купе");
@@ -232,9 +247,11 @@ void MakeTheKitchenAndClose(person::PersonSession& session) {
   ASSERT_NE(menu, nullptr) << "the kitchen menu's panel";
   for (const person::Overlap& c : person::Covered(shown))
     EXPECT_FALSE(c.a->Within(*menu)) << person::Describe(*c.a) << "\n  under " << person::Describe(*c.b);
-  for (const person::UiBox* control : shown.Controls())
-    if (control->path.rfind("ScreenFrameCanvas/TopPanel/", 0) == 0)
+  for (const person::UiBox* control : shown.Controls()) {
+    if (control->path.rfind("ScreenFrameCanvas/TopPanel/", 0) == 0) {
       EXPECT_FALSE(menu->Seen().Overlaps(control->Seen(), 1)) << person::Describe(*control) << "\n  under the menu";
+    }
+  }
   const std::vector<const person::UiBox*> closes = AllWithText(shown, "Закрыть");
   ASSERT_FALSE(closes.empty());
   const person::UiBox* close = closes.front();

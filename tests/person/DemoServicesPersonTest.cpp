@@ -146,8 +146,49 @@ TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndLi
   // «Цены» → «Оформить заказ (PDF)»: the order form, the buyer typed in, «Отправить».
   ASSERT_TRUE(session.ClickText("Цены"));
   ASSERT_TRUE(session.WaitForText("Оформить заказ (PDF)", 20s));
+  {
+    // The panel's order number: its caption and field on a row of their own, above «Закрыть».
+    session.WaitFrames(10);
+    const person::UiBoxes panel = session.Boxes();
+    session.Screenshot(session.WorkDir() / "prices-panel.png");
+    const person::UiBox* caption = panel.FindText("Заказ №", true);
+    const person::UiBox* field = panel.FindName("OrderNumberInput");
+    ASSERT_NE(caption, nullptr) << "the order number's caption";
+    ASSERT_NE(field, nullptr) << "the order number's field";
+    const person::UiBox* close = nullptr;
+    for (const person::UiBox* t : panel.Texts())
+      if (t->text == "Закрыть" && t->path.rfind("PricesCanvas/OrderPanel/", 0) == 0) close = t;
+    ASSERT_NE(close, nullptr) << "the panel's «Закрыть»";
+    EXPECT_GE(close->Seen().y, field->Seen().Bottom()) << "«Закрыть» under the order number's row";
+    EXPECT_LT(caption->Seen().Right(), field->Seen().x + 2) << "the caption left of its field";
+  }
   ASSERT_TRUE(session.ClickText("Оформить заказ (PDF)"));
   ASSERT_TRUE(session.WaitForText("Адрес доставки", 20s)) << "the order form opens";
+  {
+    // The e-mail toggle shows its box, and its mark while on (turned off again before sending).
+    const char* const kToggle = "Отправить смету на почту";
+    auto part = [kToggle](const person::UiBoxes& b, const char* name) -> const person::UiBox* {
+      for (const person::UiBox& box : b.boxes)
+        if (box.name == name && box.path.find(kToggle) != std::string::npos && !box.Seen().Empty()) return &box;
+      return nullptr;
+    };
+    session.WaitFrames(10);
+    const person::UiBoxes form = session.Boxes();
+    const person::UiBox* box = part(form, "CheckBox");
+    ASSERT_NE(box, nullptr) << "the e-mail toggle's box";
+    EXPECT_EQ(part(form, "Checkmark"), nullptr) << "off at first";
+    session.Click(box->Seen().CenterX(), box->Seen().CenterY());
+    EXPECT_NE(part(session.WaitForBoxes([&](const person::UiBoxes& b) { return part(b, "Checkmark") != nullptr; }, 10s),
+                   "Checkmark"),
+              nullptr)
+        << "the mark shows once it is on";
+    session.Screenshot(session.WorkDir() / "order-form-toggle-on.png");
+    session.Click(box->Seen().CenterX(), box->Seen().CenterY());
+    EXPECT_EQ(part(session.WaitForBoxes([&](const person::UiBoxes& b) { return part(b, "Checkmark") == nullptr; }, 10s),
+                   "Checkmark"),
+              nullptr)
+        << "and goes once it is off";
+  }
   ASSERT_TRUE(TypeIntoOrderField(session, "Фамилия", "Petrov"));
   ASSERT_TRUE(TypeIntoOrderField(session, "Имя", "Ivan"));
   ASSERT_TRUE(TypeIntoOrderField(session, "Email", "ivan@example.org"));

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -260,6 +261,56 @@ TEST_P(ScreenLayoutPersonTest, TheEstimateClosedStaysClosedInThePlan) {
   ASSERT_TRUE(Press(session, "2D"));
   session.WaitFrames(20);
   EXPECT_EQ(session.Boxes().FindText("Итого по смете"), nullptr) << "the estimate shows again over the plan";
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The projects window opened from the file menu while the screenshot panel and the panoramas'
+// button are up: nothing of the room view stands over the window; closed again, the room view's
+// panoramas button is back. Disabled: for a guest the screenshot panel asks again and again to
+// log in for the list of panoramas (each «Нет» brings the question back), so the file menu is
+// never reached.
+TEST_P(ScreenLayoutPersonTest, DISABLED_TheProjectsWindowIsNotBuriedUnderTheRoomViewsPanels) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  auto panoramasButton = [](const person::UiBoxes& b) {
+    for (const person::UiBox& box : b.boxes)
+      if (box.path.find("/PanoramasButton") != std::string::npos && !box.Seen().Empty()) return true;
+    return false;
+  };
+  ASSERT_TRUE(panoramasButton(session.WaitForBoxes(panoramasButton, 20s))) << "the room view's «Панорамы»";
+  ASSERT_TRUE(Press(session, "Снимок"));
+  ASSERT_TRUE(session.WaitForText("Снимок экрана", 10s)) << "the screenshot panel";
+  // A guest is asked to log in for the lists of their renders and panoramas: not now.
+  for (int asked = 0; asked < 3 && session.WaitForText("Необходима авторизация", 8s); ++asked) {
+    ASSERT_TRUE(session.ClickText("Нет"));
+    session.WaitFrames(10);
+  }
+  session.WaitFrames(20);
+  session.Screenshot(session.WorkDir() / "screenshot-panel.png");
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
+  ASSERT_TRUE(session.WaitForText("Мои проекты", 20s)) << "the projects window";
+  session.WaitFrames(20);
+  const person::UiBoxes boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "projects-over-the-room.png");
+  std::vector<std::string> buried;
+  for (const person::Overlap& c : person::Covered(boxes))
+    if (StartsWith(c.a->path, "ProjectsWindowCanvas/"))
+      buried.push_back(person::Describe(*c.a) + "\n    under " + person::Describe(*c.b));
+  EXPECT_TRUE(buried.empty()) << buried.size() << " buried:" << Join(buried);
+  for (const person::UiBox& b : boxes.boxes)
+    if (StartsWith(b.path, "RendersCanvas/") && !b.Seen().Empty())
+      ADD_FAILURE() << "shown over the projects window: " << person::Describe(b);
+
+  // «Закрыть» of the window itself (the screenshot panel had one of its own too).
+  const person::UiBox* close = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == "Закрыть" && StartsWith(t->path, "ProjectsWindowCanvas/") && !t->Seen().Empty()) close = t;
+  ASSERT_NE(close, nullptr) << "the projects window's «Закрыть»";
+  session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+  const person::UiBoxes after = session.WaitForBoxes(panoramasButton, 20s);
+  EXPECT_EQ(after.FindText("Мои проекты"), nullptr) << "the projects window closes";
+  EXPECT_TRUE(panoramasButton(after)) << "the room view's «Панорамы» comes back";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
 

@@ -85,6 +85,13 @@ TEST(SmartHomeBadgesPersonTest, ALampDraggedIntoTheRoomShowsItsBadgeInTheView) {
   // Its label beside it, readable, not over the disk.
   EXPECT_FALSE(labels[0]->textCut);
   EXPECT_GE(labels[0]->Seen().x, disk->Seen().Right() - 2) << labels[0]->Seen() << " " << disk->Seen();
+  // The look's sign on the disk while the device has no icon of its own.
+  const std::string badgeKey = labels[0]->key.substr(0, labels[0]->key.find('/')) + "/";
+  const person::UiBox* icon = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == "Icon" && b.key.rfind(badgeKey, 0) == 0 && !b.Seen().Empty()) icon = &b;
+  ASSERT_NE(icon, nullptr) << "the badge's icon";
+  EXPECT_TRUE(icon->Seen().Inside(disk->Seen())) << icon->Seen() << " " << disk->Seen();
   session.Screenshot(session.WorkDir() / "badge-placed.png");
 
   // A second lamp beside the first: the two badges are pushed apart, not drawn over each other.
@@ -109,6 +116,39 @@ TEST(SmartHomeBadgesPersonTest, ALampDraggedIntoTheRoomShowsItsBadgeInTheView) {
   labels = BadgeLabels(boxes);
   ASSERT_EQ(labels.size(), 2u) << "the badges are still shown after the turn";
   session.Screenshot(session.WorkDir() / "badge-turned.png");
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// The relay's badge lists its two channels one under the other, each with its sign-marked disk.
+TEST(SmartHomeBadgesPersonTest, TheRelaysTwoChannelLabelsStandOneUnderTheOther) {
+  person::SessionOptions options;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  const person::UiBoxes cards =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return DeviceCard(b, "Умное реле") != nullptr; }, 60s);
+  const person::UiBox* card = DeviceCard(cards, "Умное реле");
+  ASSERT_NE(card, nullptr) << session.Log();
+  person::PersonSession::Wait(2s);
+  DropCard(session, card->Seen(), kBadgeFloorX, kBadgeFloorY);
+
+  // The channels' labels are named after their parameters.
+  auto channel = [](const person::UiBoxes& b, const char* name) -> const person::UiBox* {
+    const std::string part = std::string("/") + name + "/";
+    for (const person::UiBox& box : b.boxes)
+      if (box.IsText() && box.path.rfind("SensorControl", 0) == 0 && box.path.find(part) != std::string::npos &&
+          !box.Seen().Empty())
+        return &box;
+    return nullptr;
+  };
+  const person::UiBoxes boxes = session.WaitForBoxes(
+      [&](const person::UiBoxes& b) { return channel(b, "Канал 1") && channel(b, "Канал 2"); }, 90s);
+  session.Screenshot(session.WorkDir() / "relay-badge.png");
+  const person::UiBox* first = channel(boxes, "Канал 1");
+  const person::UiBox* second = channel(boxes, "Канал 2");
+  ASSERT_TRUE(first && second) << "the relay's two channel labels\n" << session.Log();
+  EXPECT_FALSE(first->Seen().Overlaps(second->Seen(), 1)) << first->Seen() << " " << second->Seen();
+  EXPECT_LT(first->Seen().y, second->Seen().y) << "the first channel above the second";
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 

@@ -37,9 +37,10 @@ const person::UiBox* CellToggle(const person::UiBoxes& boxes, const std::string&
   return nullptr;
 }
 
-// Not run yet: a dropped device is selected without its context ring, and the side panel that
-// holds the connection panel opens only from the ring's «Редактировать», so a person cannot reach
-// the panel on this road yet (the controllers and panels are covered by the smart-home unit tests).
+// Not run yet: the dropped contact now opens its side panel and its connection panel reads
+// «Необходим хаб zigbee», but the connection panel along the side panel's foot lies under the
+// bottom-right step panel, so «Выбрать хаб» is not reached by a click yet (the controllers and
+// panels are covered by the smart-home unit tests).
 TEST(SmartHomeHubsPersonTest, DISABLED_ADoorContactIsJoinedToTheHubThroughItsConnectionPanel) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
@@ -102,9 +103,8 @@ int Changed(const person::Image& a, const person::Image& b, const person::Box& b
   return changed;
 }
 
-// Not run yet: a dropped device is selected without its context ring, and the side panel that
-// holds the connection panel opens only from the ring's «Редактировать», so a person cannot reach
-// the panel on this road yet (the controllers and panels are covered by the smart-home unit tests).
+// Not run yet: the dropped sensor now opens its side panel; this road has not been run through
+// the program since (the controllers and panels are covered by the smart-home unit tests).
 TEST(SmartHomeHubsPersonTest, DISABLED_AMotionSensorDrawsItsZoneWhileItIsSelected) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);

@@ -1,6 +1,6 @@
 // The smart-home devices of the demo factory as a person meets them in the real program: the
 // «Умный дом» catalog in the catalog browser opens on the cards of its eight devices, the estimate
-// window offers its «Оборудование» tab, and the «Датчики» button waits for its panel; the clock
+// window offers its «Оборудование» tab, and the toolbar offers «Датчики»; the clock
 // panel at the lower left shows the local time paused, takes a typed time and runs on «Пуск».
 #include <ctime>
 #include <string>
@@ -20,7 +20,7 @@ TEST(SmartHomePersonTest, TheCatalogShowsTheDevicesAndTheEstimateItsEquipmentTab
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Умный дом")) << "the catalog list offers the smart-home devices\n" << session.Log();
-  EXPECT_EQ(session.Boxes().FindText("Датчики", true), nullptr) << "«Датчики» has no panel yet";
+  EXPECT_TRUE(session.WaitForText("Датчики", 30s)) << "the toolbar offers the sensors panel";
 
   ASSERT_TRUE(session.ClickText("Умный дом"));
   // The cards of the one subcatalog, each with its device's name.

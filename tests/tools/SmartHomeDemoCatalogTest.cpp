@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include "catalog/model/FurnitureDataJson.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "smarthome/model/sensors/SensorModelData.h"
@@ -36,6 +38,38 @@ TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTh
   EXPECT_EQ(data.controlSensors[0].values.size(), 2u);
   EXPECT_EQ(data.hubSensors[0].supportedTags, std::vector<std::string>{"zigbee"});
   EXPECT_GT(data.hubSensors[0].maxAttachedSensors, 0);
+}
+
+struct GroupEntries : engine::JsonRecord {
+  std::vector<DuduverudIzeriv::SensorModel::SensorGroup> groups;
+  void Fields(engine::JsonFields& f) override { f("groups", groups); }
+};
+
+TEST(SmartHomeDemoCatalog, ThePackGivesEveryDeviceGroupATitleIconAndColourForTheSensorsPanel) {
+  std::map<std::string, std::string> files;
+  Json mainCatalogs = Json::array(), versions = Json::array(), sheet = Json::array();
+  AddSmartHomeCatalog(files, 8, mainCatalogs, versions, sheet);
+  ASSERT_TRUE(files.count("Configs/SmartHome.json"));
+  const auto entries = engine::JsonUtility::FromJson<GroupEntries>(files.at("Configs/SmartHome.json"));
+  DuduverudIzeriv::SensorsModelConfig config;
+  config.ParseFromJson(SmartHomeSensorsCatalog());
+  const auto& data = config.sensorModelData;
+  std::vector<const DuduverudIzeriv::SensorModel::BaseSensor*> models{
+      &data.alertSensors[0], &data.controlSensors[0], &data.dataSensors[0],     &data.rgbSensors[0],
+      &data.hubSensors[0],   &data.openCloseSensors[0], &data.motionSensors[0], &data.cameraSensors[0]};
+  for (const auto* model : models) {
+    SCOPED_TRACE(model->name);
+    // Listed by type alone: the filter gives a group with a name of its own no item.
+    EXPECT_TRUE(model->sensorGroup.sensorGroupName.empty());
+    const auto entry = std::find_if(entries.groups.begin(), entries.groups.end(), [model](const auto& g) {
+      return g.sensorGroupType == model->sensorGroup.sensorGroupType;
+    });
+    ASSERT_NE(entry, entries.groups.end());
+    EXPECT_FALSE(entry->sensorGroupTitle.empty());
+    EXPECT_GT(entry->color.a, 0);
+    EXPECT_TRUE(files.count(std::string(kResourcesFolder) + "/Textures/SmartHomeIcons/" + entry->sensorGroupIcon))
+        << entry->sensorGroupIcon;
+  }
 }
 
 TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel) {

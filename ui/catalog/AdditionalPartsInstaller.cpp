@@ -19,6 +19,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "materials/MaterialsPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
+#include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
 
@@ -31,20 +32,8 @@ namespace {
 const engine::Color kInk(0.12f, 0.12f, 0.15f, 1);
 const engine::Color kField(0.94f, 0.95f, 0.97f, 1);
 
-// A rectangle of `size` whose top-left corner sits at `at` from its parent's top-left corner.
-SceneObject& Block(SceneObject& parent, const std::string& name, Vector2 at, Vector2 size) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({at.x, -at.y});
-  rect->SetSizeDelta(size);
-  return o;
-}
-
 ui::Text& Label(SceneObject& parent, const std::string& name, Vector2 at, Vector2 size, int fontSize = 13) {
-  SceneObject& o = Block(parent, name, at, size);
+  SceneObject& o = form::Block(parent, name, at, size);
   auto* text = o.AddComponent<ui::Text>();
   text->fontSize = fontSize;
   text->alignment = ui::TextAnchor::MiddleLeft;
@@ -54,7 +43,7 @@ ui::Text& Label(SceneObject& parent, const std::string& name, Vector2 at, Vector
 }
 
 SceneObject& Row(SceneObject& parent, const std::string& name, float width, float height) {
-  SceneObject& o = Block(parent, name, {0, 0}, {width, height});
+  SceneObject& o = form::Block(parent, name, {0, 0}, {width, height});
   auto* layout = o.AddComponent<ui::LayoutElement>();
   layout->minHeight = layout->preferredHeight = height;
   return o;
@@ -62,10 +51,10 @@ SceneObject& Row(SceneObject& parent, const std::string& name, float width, floa
 
 // A picture with its name under it; a click hands the name on.
 BaseItemView& PictureEntry(SceneObject& parent, const std::string& name, Vector2 at, float side) {
-  SceneObject& o = Block(parent, name, at, {side, side + 18});
+  SceneObject& o = form::Block(parent, name, at, {side, side + 18});
   o.AddComponent<ui::Image>()->SetColor(kField);
   auto* view = o.AddComponent<BaseItemView>();
-  SceneObject& picture = Block(o, "Icon", {4, 4}, {side - 8, side - 8});
+  SceneObject& picture = form::Block(o, "Icon", {4, 4}, {side - 8, side - 8});
   view->icon = picture.AddComponent<ui::Image>();
   view->icon->SetRaycastTarget(false);
   picture.AddComponent<ItemSpriteLoader>();
@@ -77,7 +66,7 @@ BaseItemView& PictureEntry(SceneObject& parent, const std::string& name, Vector2
 
 AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, SceneObject& templates, float x, float y,
                                                       float width, const TransformInputMaker& makeTransformInput) {
-  SceneObject& section = Block(parent, "AdditionalParts", {x, y}, {width, 260});
+  SceneObject& section = form::Block(parent, "AdditionalParts", {x, y}, {width, 260});
   auto* column = section.AddComponent<ui::VerticalLayoutGroup>();
   column->childForceExpandHeight = false;
   column->childControlWidth = false;
@@ -89,7 +78,7 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
   SceneObject& dropdownObject = Row(templates, "AdditionalPartsDropdownView", width, 52);
   auto* dropdown = dropdownObject.AddComponent<AdditionalPartsDropdownView>();
   dropdown->title = &Label(dropdownObject, "Title", {0, 0}, {width, 20});
-  SceneObject& list = Block(dropdownObject, "Parts", {0, 22}, {width, 28});
+  SceneObject& list = form::Block(dropdownObject, "Parts", {0, 22}, {width, 28});
   list.AddComponent<ui::Image>()->SetColor(kField);
   auto* parts = list.AddComponent<CustomizeDropdown>();
   parts->captionText = &Label(list, "Caption", {6, 0}, {width - 12, 28});
@@ -106,7 +95,7 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
   // One group's entry: the chooser (put first), the model's offset, scale and rotation when
   // asked for, the anchor positions, the amount.
   auto makeEntry = [&](const char* name, bool withTransforms) -> AdditionalPartsItemView* {
-    SceneObject& entryObject = Block(templates, name, {0, 0}, {width, 60});
+    SceneObject& entryObject = form::Block(templates, name, {0, 0}, {width, 60});
     auto* entryColumn = entryObject.AddComponent<ui::VerticalLayoutGroup>();
     entryColumn->childForceExpandHeight = false;
     entryColumn->childControlWidth = false;
@@ -128,7 +117,7 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
     SceneObject& anchors = Row(entryObject, "Anchors", width, 52);
     entry->anchorsPanel = &anchors;
     entry->anchorsTitle = &Label(anchors, "Title", {0, 0}, {width, 20});
-    SceneObject& anchorList = Block(anchors, "Positions", {0, 22}, {width, 28});
+    SceneObject& anchorList = form::Block(anchors, "Positions", {0, 22}, {width, 28});
     anchorList.AddComponent<ui::Image>()->SetColor(kField);
     auto* anchorDropdown = anchorList.AddComponent<ui::Dropdown>();
     anchorDropdown->captionText = &Label(anchorList, "Caption", {6, 0}, {width - 12, 28});
@@ -138,7 +127,7 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
     Label(amount, "Caption", {0, 0}, {width * 0.5f, 30}).SetText("Количество");
     auto* input = amount.AddComponent<SizeValueInput>();
     input->ignoreMetrics = true;
-    SceneObject& field = Block(amount, "Input", {width * 0.5f, 0}, {width * 0.3f, 30});
+    SceneObject& field = form::Block(amount, "Input", {width * 0.5f, 0}, {width * 0.3f, 30});
     field.AddComponent<ui::Image>()->SetColor(kField);
     auto* text = field.AddComponent<ui::InputField>();
     text->textComponent = &Label(field, "Text", {6, 0}, {width * 0.3f - 12, 30});
@@ -156,17 +145,17 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
 
 FurnitureMaterialsPanel& BuildMaterialsSection(SceneObject& parent, SceneObject& templates, float x, float y,
                                                float width) {
-  SceneObject& section = Block(parent, "FurnitureMaterials", {x, y}, {width, 110});
+  SceneObject& section = form::Block(parent, "FurnitureMaterials", {x, y}, {width, 110});
   auto* row = section.AddComponent<ui::GridLayoutGroup>();
   row->cellSize = {74, 104};
   row->spacing = {4, 4};
   auto* panel = section.AddComponent<FurnitureMaterialsPanel>();
   panel->container = ui::RectTransform::Of(section);
-  SceneObject& entryObject = Block(templates, "FurnitureMaterialPresetItem", {0, 0}, {74, 104});
+  SceneObject& entryObject = form::Block(templates, "FurnitureMaterialPresetItem", {0, 0}, {74, 104});
   entryObject.AddComponent<ui::Image>()->SetColor(kField);
   entryObject.AddComponent<ui::Button>();  // the entry's click opens the textures
   auto* entry = entryObject.AddComponent<FurnitureMaterialPresetItem>();
-  SceneObject& picture = Block(entryObject, "Icon", {7, 4}, {60, 60});
+  SceneObject& picture = form::Block(entryObject, "Icon", {7, 4}, {60, 60});
   entry->image = picture.AddComponent<ui::Image>();
   entry->image->SetRaycastTarget(false);
   entry->title = &Label(entryObject, "Material", {2, 66}, {70, 18}, 10);
@@ -174,11 +163,11 @@ FurnitureMaterialsPanel& BuildMaterialsSection(SceneObject& parent, SceneObject&
   entryObject.SetActive(false);
   panel->materialItemTemplate = &entryObject;
   // The milling entry: the relief's picture over its title.
-  SceneObject& millingObject = Block(templates, "FurnitureMillingPressetItem", {0, 0}, {74, 104});
+  SceneObject& millingObject = form::Block(templates, "FurnitureMillingPressetItem", {0, 0}, {74, 104});
   millingObject.AddComponent<ui::Image>()->SetColor(kField);
   millingObject.AddComponent<ui::Button>();  // the entry's click opens the milling pictures
   auto* milling = millingObject.AddComponent<FurnitureMillingPressetItem>();
-  SceneObject& relief = Block(millingObject, "Icon", {7, 4}, {60, 60});
+  SceneObject& relief = form::Block(millingObject, "Icon", {7, 4}, {60, 60});
   milling->image = relief.AddComponent<ui::Image>();
   milling->image->SetRaycastTarget(false);
   milling->title = &Label(millingObject, "Title", {2, 66}, {70, 18}, 10);
@@ -191,19 +180,19 @@ FurnitureMaterialsPanel& BuildMaterialsSection(SceneObject& parent, SceneObject&
 MaterialsPanel& BuildUpholsteryPanel(SceneObject& parent) {
   MaterialsPanel& panel = CreateMaterialsPanel(parent);
   constexpr float kWidth = 280, kHeight = 58, kSlot = 86;
-  SceneObject& row = Block(panel.GetSceneObject(), "FurnitureGroupMaterialItem", {0, 0}, {kWidth, kHeight});
+  SceneObject& row = form::Block(panel.GetSceneObject(), "FurnitureGroupMaterialItem", {0, 0}, {kWidth, kHeight});
   auto* layout = row.AddComponent<ui::LayoutElement>();
   layout->minHeight = layout->preferredHeight = kHeight;
   row.AddComponent<ui::Button>();  // the entry's click takes the variant
   auto* entry = row.AddComponent<FurnitureGroupMaterialItem>();
-  SceneObject& backObject = Block(row, "Back", {0, 0}, {kWidth, kHeight});
+  SceneObject& backObject = form::Block(row, "Back", {0, 0}, {kWidth, kHeight});
   entry->back = backObject.AddComponent<ui::Image>();
   entry->back->SetColor(engine::Color(0.55f, 0.72f, 1, FurnitureGroupMaterialItem::kDimmed));
   entry->title = &Label(row, "Title", {6, 0}, {kWidth - 12, 18}, 12);
   for (int i = 0; i < 3; ++i) {
-    SceneObject& slotObject = Block(row, "Material" + std::to_string(i), {6 + kSlot * i, 18}, {kSlot - 4, 38});
+    SceneObject& slotObject = form::Block(row, "Material" + std::to_string(i), {6 + kSlot * i, 18}, {kSlot - 4, 38});
     auto* slot = slotObject.AddComponent<FurnitureMaterialItem>();
-    SceneObject& picture = Block(slotObject, "Icon", {0, 2}, {34, 34});
+    SceneObject& picture = form::Block(slotObject, "Icon", {0, 2}, {34, 34});
     slot->image = picture.AddComponent<ui::Image>();
     slot->image->SetRaycastTarget(false);
     slot->materialName = &Label(slotObject, "Material", {36, 0}, {kSlot - 40, 18}, 9);
@@ -220,14 +209,14 @@ AdditionalPartsPanel& BuildAdditionalPartsPanel() {
   o.AddComponent<ui::Image>()->SetColor(engine::Color(0.96f, 0.96f, 0.97f, 1));
   auto* panel = o.AddComponent<AdditionalPartsPanel>();
   panel->panelName = &Label(o, "Title", {14, 8}, {270, 30}, 16);
-  SceneObject& close = Block(o, "CloseButton", {300, 8}, {32, 30});
+  SceneObject& close = form::Block(o, "CloseButton", {300, 8}, {32, 30});
   close.AddComponent<ui::Image>()->SetColor(engine::Color(0.8f, 0.7f, 0.7f, 1));
   Label(close, "Icon", {10, 0}, {20, 30}, 14).SetText("×");
   const engine::Handle<AdditionalPartsPanel> self(panel);
   close.AddComponent<ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->ShowPreviousPanel();
   });
-  SceneObject& cards = Block(o, "Cards", {8, 46}, {324, 600});
+  SceneObject& cards = form::Block(o, "Cards", {8, 46}, {324, 600});
   auto* grid = cards.AddComponent<ui::GridLayoutGroup>();
   grid->cellSize = {100, 118};
   grid->spacing = {6, 6};

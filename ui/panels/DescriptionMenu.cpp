@@ -18,6 +18,7 @@
 #include "scene/room/RoomObject.h"
 #include "scene/room/WallController.h"
 #include "ui/panels/ISensorHubPanel.h"
+#include "ui/panels/ISensorMenu.h"
 #include "ui/panels/RightPanelManager.h"
 
 namespace DuduverudIzeriv {
@@ -129,7 +130,9 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   currentFurnitureController = furC;
   ShowSensorHubPanel(furC ? furC->ownSensorController.Get() : nullptr,
                      furC ? furC->notOwnSensorController.Get() : nullptr);
+  ShowSensorMenu(furC ? furC->ownSensorController.Get() : nullptr, furC ? furC->notOwnSensorController.Get() : nullptr);
   if (!furC) return;
+  SetActiveAddSensorButton();
   if (!furC->IsComplex()) currentSimpleFurnitureController = furC;
   RoomObject* ro = furC->roomObject.Get();
   auto* complex = dynamic_cast<ComplexObject*>(ro);
@@ -395,6 +398,32 @@ void DescriptionMenu::ShowSensorHubPanel(engine::Component* sensorController,
   }
   panel->Show();
   panel->InitHubPanel(sensorController, sensorParamController);
+}
+
+void DescriptionMenu::ShowSensorMenu(engine::Component* sensorController, engine::Component* sensorParamController) {
+  auto* menu = dynamic_cast<ISensorMenu*>(sensorMenu.Get());
+  if (!menu) return;
+  if (!sensorController && !sensorParamController) {
+    menu->Hide();
+    return;
+  }
+  menu->Show();
+  menu->InitMenu(sensorController, sensorParamController);
+}
+
+void DescriptionMenu::InitFurnitureSensorMenu(bool enable) {
+  furnitureSensorMenu_.Reset();
+  if (!enable) return;
+  for (engine::Component* c : GetSceneObject().GetComponentsInChildren<engine::Component>(true))
+    if (c && !c->IsDestroyed() && dynamic_cast<IFurnitureSensorMenu*>(c)) {
+      furnitureSensorMenu_ = c;
+      return;
+    }
+}
+
+void DescriptionMenu::SetActiveAddSensorButton() {
+  if (auto* menu = dynamic_cast<IFurnitureSensorMenu*>(furnitureSensorMenu_.Get()))
+    menu->SetActiveAddSensorButton(currentFurnitureController.Get());
 }
 
 void DescriptionMenu::Show() {

@@ -60,7 +60,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<engine::ui::Toggle> dragStatic, showInEstimate;
   engine::Handle<PrimitivePanel> primitivePanel;
   engine::Handle<WallDescriptionPanel> wallMenu;
-  engine::Handle<engine::SceneObject> sensorMenu;  // the furniture sensor menu, a child panel
+  // The sensor menu of a selected device or parameter badge (an ISensorMenu component), a child
+  // panel.
+  engine::Handle<engine::Component> sensorMenu;
   // The connection panel of a selected device (an ISensorHubPanel component), a child panel.
   engine::Handle<engine::Component> sensorHubPanel;
   engine::Handle<DummySelectedObjetPanel> dummySelectedObjetPanel;
@@ -137,9 +139,15 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // With neither controller the connection panel hides; otherwise it shows and is filled for the
   // device, or without one for the parameter badge.
   void ShowSensorHubPanel(engine::Component* sensorController, engine::Component* sensorParamController);
-  // Remembers whether the child sensor menu is taken (`enable`); the menu itself is not touched.
-  virtual void InitFurnitureSensorMenu(bool enable) { sensorMenuEnabled_ = enable; }
-  bool SensorMenuEnabled() const { return sensorMenuEnabled_; }
+  // With neither controller the sensor menu hides; otherwise it shows and is filled for the
+  // device, or without one for the parameter badge.
+  void ShowSensorMenu(engine::Component* sensorController, engine::Component* sensorParamController);
+  // Finds the furniture sensor menu (an IFurnitureSensorMenu component) among the panel's
+  // children, or forgets it when `enable` is false.
+  virtual void InitFurnitureSensorMenu(bool enable);
+  bool SensorMenuEnabled() const { return furnitureSensorMenu_.Exists(); }
+  // Fills the furniture sensor menu, when the panel has one, for the shown furniture.
+  void SetActiveAddSensorButton();
   void UpdateFacadeSide();
   void SetSettingsGroup(const std::string& groupName) { _defaultSettingsGroupName = groupName; }
 
@@ -162,7 +170,7 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void SetTabletopSwitches(FurnitureController& fc, bool complex);
   void SetUpperModules(FurnitureController& fc);
   void BindRoom(FloorController& floor);
-  bool sensorMenuEnabled_ = false;
+  engine::Handle<engine::Component> furnitureSensorMenu_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -20,6 +20,7 @@
 #include "ui/toolkit/SizeValueInput.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
+#include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
 
@@ -31,21 +32,9 @@ using engine::SceneObject;
 const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1),
     kMark(0.25f, 0.55f, 1, 1), kBox(0.82f, 0.84f, 0.88f, 1);
 
-// A rectangle of `size` whose top-left corner sits at `at` (y down) from its parent's top-left corner.
-SceneObject& Block(SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-  SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  auto* rect = ui::RectTransform::Of(o);
-  rect->SetAnchorMin({0, 1});
-  rect->SetAnchorMax({0, 1});
-  rect->SetPivot({0, 1});
-  rect->SetAnchoredPosition({at.x, -at.y});
-  rect->SetSizeDelta(size);
-  return o;
-}
-
 ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                 engine::Vector2 size, int fontSize = 14) {
-  SceneObject& o = Block(parent, name, at, size);
+  SceneObject& o = form::Block(parent, name, at, size);
   auto* label = o.AddComponent<ui::Text>();
   label->SetText(text);
   label->fontSize = fontSize;
@@ -59,10 +48,10 @@ ui::Text& Label(SceneObject& parent, const std::string& name, const std::string&
 SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
                        float captionWidth) {
   constexpr float kFieldWidth = 60, kUnitsWidth = 30;
-  SceneObject& row = Block(parent, name, at, {captionWidth + kFieldWidth + kUnitsWidth, 30});
+  SceneObject& row = form::Block(parent, name, at, {captionWidth + kFieldWidth + kUnitsWidth, 30});
   Label(row, "Caption", caption, {0, 0}, {captionWidth, 30}, 13);
   auto* input = row.AddComponent<SizeValueInput>();
-  SceneObject& fieldObject = Block(row, "Input", {captionWidth, 0}, {kFieldWidth, 30});
+  SceneObject& fieldObject = form::Block(row, "Input", {captionWidth, 0}, {kFieldWidth, 30});
   fieldObject.AddComponent<ui::Image>()->SetColor(kField);
   auto* field = fieldObject.AddComponent<ui::InputField>();
   field->textComponent = &Label(fieldObject, "Text", "", {4, 0}, {kFieldWidth - 8, 30}, 14);
@@ -75,13 +64,13 @@ SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::
 // A switch row: the whole row takes the click; the mark inside the box shows while it is on.
 ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
                    float width, bool on, int fontSize = 14) {
-  SceneObject& row = Block(parent, name, at, {width, 28});
+  SceneObject& row = form::Block(parent, name, at, {width, 28});
   row.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
-  SceneObject& box = Block(row, "Box", {0, 4}, {20, 20});
+  SceneObject& box = form::Block(row, "Box", {0, 4}, {20, 20});
   auto* boxImage = box.AddComponent<ui::Image>();
   boxImage->SetColor(kBox);
   boxImage->SetRaycastTarget(false);
-  SceneObject& mark = Block(box, "Checkmark", {4, 4}, {12, 12});
+  SceneObject& mark = form::Block(box, "Checkmark", {4, 4}, {12, 12});
   auto* markImage = mark.AddComponent<ui::Image>();
   markImage->SetColor(kMark);
   markImage->SetRaycastTarget(false);
@@ -98,7 +87,7 @@ PlanBottomPanel& BuildBottomPanel(BottomPanelManager& slot) {
   // shown over the bottom of the screen stay clear.
   const engine::Vector2 size{580, 44};
   const float top = ui::RectTransform::Of(slot.GetSceneObject())->GetSizeDelta().y - size.y;
-  SceneObject& object = Block(slot.GetSceneObject(), "PlanBottomPanel", {0, top}, size);
+  SceneObject& object = form::Block(slot.GetSceneObject(), "PlanBottomPanel", {0, top}, size);
   object.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* panel = object.AddComponent<PlanBottomPanel>();
   panel->wallsWidth = &Length(object, "WallsWidth", "Толщина стен", {8, 7}, 104);

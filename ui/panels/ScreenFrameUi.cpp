@@ -214,7 +214,16 @@ ui::InputField& Input(SceneObject& parent, const char* name, engine::Vector2 at,
                       engine::Vector2 anchor = {0, 1}) {
   SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
   Place(o, anchor, anchor, at, size);
-  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.95f, 0.96f, 0.98f, 1));
+  // A white field in a grey frame, so that it reads as a place to type on any panel.
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.62f, 0.64f, 0.68f, 1));
+  SceneObject& field = ui::CreateUIObject("Field", &o.GetTransform());
+  auto* fieldRect = ui::RectTransform::Of(field);
+  fieldRect->SetAnchorMin({0, 0});
+  fieldRect->SetAnchorMax({1, 1});
+  fieldRect->SetSizeDelta({-2, -2});
+  auto* fieldImage = field.AddComponent<ui::Image>();
+  fieldImage->SetColor(engine::Color(1, 1, 1, 1));
+  fieldImage->SetRaycastTarget(false);
   SceneObject& textObject = ui::CreateUIObject("Text", &o.GetTransform());
   auto* textRect = ui::RectTransform::Of(textObject);
   textRect->SetAnchorMin({0, 0});
@@ -302,7 +311,7 @@ void BindToolbarActions(TopPanelButtonsManager& top, SceneObject& canvasObject) 
       modes->GetSceneObject().SetActive(!modes->GetSceneObject().ActiveSelf());
   });
   OnClick("ProjectMenuButton", [] { OpenMenuUnder("FileButton", "ProjectMenuButton"); });
-  // The smart-home planner is not part of this build: its button stays hidden.
+  // The smart-home planner binds its button to the sensors panel; the company's flag offers it.
   top.smartHomeButton = SceneObject::Find("SensorsButton");
 
   // The ruler: a press on a surface and a drag measure; the button switches it on and off.
@@ -447,22 +456,32 @@ void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObje
 /* LAYOUTS */
 
 void BuildLayouts(SceneObject& canvasObject, SceneObject& managers, TopPanelButtonsManager& top) {
-  // The old layout's order number stands in the order panel, beside its "Закрыть" (the panel's
-  // total is the old layout's price); the new layout's pair stands in its profile panel, under the
-  // company's logo.
+  // The old layout's order number stands in the order panel, on a row of its own above its
+  // "Закрыть", which moves one row down (the panel's total is the old layout's price); the new
+  // layout's pair stands in its profile panel, under the company's logo.
   OrderPanel* orderPanel = engine::World::Current().FindObjectOfType<OrderPanel>(true);
   ui::InputField* oldNumber = nullptr;
   if (orderPanel) {
     SceneObject& panel = orderPanel->GetSceneObject();
+    constexpr float kRowStep = 40;
     float y = -10;
+    ui::RectTransform* close = nullptr;
     for (std::size_t i = 0; i < panel.GetTransform().GetChildCount(); ++i) {
       SceneObject& child = panel.GetTransform().GetChild(i)->GetSceneObject();
       const ui::Text* caption = child.GetComponentInChildren<ui::Text>(true);
-      if (child.GetComponent<ui::Button>() && caption && caption->GetText() == "Закрыть")
-        y = ui::RectTransform::Of(child)->GetAnchoredPosition().y;
+      if (child.GetComponent<ui::Button>() && caption && caption->GetText() == "Закрыть") {
+        close = ui::RectTransform::Of(child);
+        y = close->GetAnchoredPosition().y;
+      }
     }
-    Label(panel, "OrderNumberCaption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {132, y - 4}, {70, 28});
-    oldNumber = &Input(panel, "OrderNumberInput", {202, y - 2}, {128, 32});
+    const float width = ui::RectTransform::Of(panel)->GetSizeDelta().x;
+    Label(panel, "OrderNumberCaption", "Заказ №", 14, ui::TextAnchor::MiddleLeft, {10, y - 4}, {70, 28});
+    oldNumber = &Input(panel, "OrderNumberInput", {84, y - 2}, {width - 94, 32});
+    if (close) {
+      close->SetAnchoredPosition(close->GetAnchoredPosition() + engine::Vector2(0, -kRowStep));
+      ui::RectTransform* panelRect = ui::RectTransform::Of(panel);
+      panelRect->SetSizeDelta(panelRect->GetSizeDelta() + engine::Vector2(0, kRowStep));
+    }
   }
 
   SceneObject& profile = ui::CreateUIObject("NewUserProfilePanel", &canvasObject.GetTransform());

@@ -54,6 +54,7 @@ std::vector<std::string> TopPanelButtonsManager::VisibleButtons() const {
 }
 
 void TopPanelButtonsManager::ShowTopButtons(const std::vector<std::string>& names) {
+  shownSet_ = names;
   for (const auto& button : topButtons)
     if (button.Exists()) button->SetActive(false);
   for (const std::string& name : names) {
@@ -69,6 +70,13 @@ void TopPanelButtonsManager::ShowTopButtons(const std::vector<std::string>& name
   }
   if (!_smartHomeButtonAvailable) SetActive(smartHomeButton, false);
   if (!pricesButtonAvailable) SetActive(pricesButton, false);
+}
+
+void TopPanelButtonsManager::RefreshSmartHomeButton() {
+  engine::SceneObject* button = smartHomeButton.Get();
+  if (!button) return;
+  const bool inSet = std::find(shownSet_.begin(), shownSet_.end(), button->GetName()) != shownSet_.end();
+  button->SetActive(_smartHomeButtonAvailable && inSet && Contains(mobileTopButtons, button));
 }
 
 void TopPanelButtonsManager::SetActiveVerticalWallsButtons(bool active) {

@@ -78,6 +78,9 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
   void CacheCurrentButtons();
   void CacheActiveButtons(const std::vector<std::string>& names) { currentActiveButtons = names; }
   void SetActiveCachedButtons() { ShowTopButtons(currentActiveButtons); }
+  // The smart-home button after its availability changed: shown when available and in the set
+  // last shown, else hidden.
+  void RefreshSmartHomeButton();
   // Hides these buttons and removes them from `topButtons` for the rest of the run.
   void DisableButtons(const std::vector<std::string>& names);
   virtual void SetActiveCupboardButtons(bool active);
@@ -138,6 +141,7 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
   void OnDestroy() override;
 
  private:
+  std::vector<std::string> shownSet_;  // the names last shown by ShowTopButtons
   static bool ScreenIsTablet();
   static void SetActive(const engine::Handle<engine::SceneObject>& o, bool active) {
     if (o.Exists()) o->SetActive(active);

@@ -17,6 +17,12 @@ void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size, eng
   rect->SetSizeDelta(size);
 }
 
+engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
+  engine::SceneObject& o = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(o, {at.x, -at.y}, size);
+  return o;
+}
+
 engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
                                  engine::Color ink) {
   engine::SceneObject& field = engine::ui::CreateUIObject(name, &parent.GetTransform());

@@ -1,6 +1,9 @@
 #pragma once
 // The plain controls of the program's small forms: an object placed in canvas units from its
-// anchor corner, and a white text input with a dark left-aligned line.
+// anchor corner, a block laid from the top-left corner, and a white text input with a dark
+// left-aligned line.
+
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -16,6 +19,10 @@ namespace DuduverudIzeriv::form {
 
 // Anchors, pivots and places `o` at `at` from the `anchor` corner (0/1 per axis), `size` large.
 void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size, engine::Vector2 anchor = {0, 1});
+
+// A child `name` of `parent`, `size` large, whose top-left corner sits at `at` (y down) from the
+// parent's top-left corner.
+engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
 
 // An input field named `name` under `parent`, placed from the top-left corner; its text is `ink`,
 // 15 high, with 4 units of margin on each side.

@@ -4,10 +4,12 @@
 
 namespace DuduverudIzeriv {
 
+using router_kit::Field;
 using router_kit::Json;
 using router_kit::NeedObject;
 using router_kit::Norm;
 using router_kit::PriceRuleError;
+using router_kit::ReadFields;
 using router_kit::ReadMember;
 using router_kit::ReadValue;
 using router_kit::WriteValue;
@@ -15,174 +17,79 @@ using router_kit::WriteValue;
 /* JSON FORMS OF THE ROWS */
 
 void ReadValue(const Json& j, GravoOrient& value, const char* what) {
-  if (j.is_number_integer()) {
-    const auto n = j.get<std::int64_t>();
-    if (n < 0 || n > 2) throw PriceRuleError(std::string(what) + " is no orientation");
-    value = static_cast<GravoOrient>(n);
-    return;
-  }
-  if (j.is_string()) {
-    const std::string name = j.get<std::string>();
-    if (name == "RiGHT") value = GravoOrient::RiGHT;
-    else if (name == "LEFT") value = GravoOrient::LEFT;
-    else if (name == "NAN") value = GravoOrient::Nan;
-    else throw PriceRuleError(std::string(what) + " is no orientation: " + name);
-    return;
-  }
-  throw PriceRuleError(std::string(what) + " is no orientation");
+  static constexpr const char* kNames[] = {"RiGHT", "LEFT", "NAN"};
+  router_kit::ReadEnum(j, value, what, "orientation", kNames);
 }
 Json WriteValue(GravoOrient value) { return static_cast<std::int32_t>(value); }
 
-void ReadValue(const Json& j, GravoTabletop& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "prise", row.prise);
-  ReadMember(j, "isScos", row.isScos);
-  ReadMember(j, "orient", row.orient);
+auto Fields(const GravoTabletop*) {
+  return std::tuple{Field{"size", &GravoTabletop::size}, Field{"color", &GravoTabletop::color},
+                    Field{"prise", &GravoTabletop::prise}, Field{"isScos", &GravoTabletop::isScos},
+                    Field{"orient", &GravoTabletop::orient}};
 }
-Json WriteValue(const GravoTabletop& row) {
-  Json j = Json::object();
-  j["size"] = WriteValue(row.size);
-  j["color"] = WriteValue(row.color);
-  j["prise"] = row.prise;
-  j["isScos"] = row.isScos;
-  j["orient"] = WriteValue(row.orient);
-  return j;
+auto Fields(const GravoSmartCubes*) {
+  return std::tuple{Field{"name", &GravoSmartCubes::name}, Field{"size", &GravoSmartCubes::size},
+                    Field{"price", &GravoSmartCubes::price}};
 }
-
-void ReadValue(const Json& j, GravoSmartCubes& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "price", row.price);
+auto Fields(const GravoOpenShelf*) {
+  return std::tuple{Field{"name", &GravoOpenShelf::name}, Field{"shortName", &GravoOpenShelf::shortName},
+                    Field{"color", &GravoOpenShelf::color}, Field{"size", &GravoOpenShelf::size},
+                    Field{"price", &GravoOpenShelf::price}};
 }
-Json WriteValue(const GravoSmartCubes& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["size"] = WriteValue(row.size);
-  j["price"] = row.price;
-  return j;
+auto Fields(const ColorPrice*) {
+  return std::tuple{Field{"color", &ColorPrice::color}, Field{"price", &ColorPrice::price}};
 }
-
-void ReadValue(const Json& j, GravoOpenShelf& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "shortName", row.shortName);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "price", row.price);
+auto Fields(const GravoBarCounter*) {
+  return std::tuple{Field{"name", &GravoBarCounter::name}, Field{"carcasPrice", &GravoBarCounter::carcasPrice},
+                    Field{"colorPrices", &GravoBarCounter::colorPrices}};
 }
-Json WriteValue(const GravoOpenShelf& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["shortName"] = WriteValue(row.shortName);
-  j["color"] = WriteValue(row.color);
-  j["size"] = WriteValue(row.size);
-  j["price"] = row.price;
-  return j;
+auto Fields(const GravoNamePrice*) {
+  return std::tuple{Field{"name", &GravoNamePrice::name}, Field{"price", &GravoNamePrice::price}};
 }
-
-void ReadValue(const Json& j, ColorPrice& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "price", row.price);
-}
-Json WriteValue(const ColorPrice& row) {
-  Json j = Json::object();
-  j["color"] = WriteValue(row.color);
-  j["price"] = row.price;
-  return j;
-}
-
-void ReadValue(const Json& j, GravoBarCounter& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "carcasPrice", row.carcasPrice);
-  ReadMember(j, "colorPrices", row.colorPrices);
-}
-Json WriteValue(const GravoBarCounter& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["carcasPrice"] = row.carcasPrice;
-  j["colorPrices"] = WriteValue(row.colorPrices);
-  return j;
-}
-
-void ReadNamePrice(const Json& j, GravoNamePrice& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "price", row.price);
-}
-Json WriteNamePrice(const GravoNamePrice& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["price"] = row.price;
-  return j;
-}
-void ReadValue(const Json& j, GravoKitchenIsland& row, const char* what) { ReadNamePrice(j, row, what); }
-void ReadValue(const Json& j, GravoPlinths& row, const char* what) { ReadNamePrice(j, row, what); }
-void ReadValue(const Json& j, GravoPanels& row, const char* what) { ReadNamePrice(j, row, what); }
-Json WriteValue(const GravoKitchenIsland& row) { return WriteNamePrice(row); }
-Json WriteValue(const GravoPlinths& row) { return WriteNamePrice(row); }
-Json WriteValue(const GravoPanels& row) { return WriteNamePrice(row); }
-void ReadValue(const Json& j, GravoBuffet& row, const char* what) {
-  ReadNamePrice(j, row, what);
-  ReadMember(j, "fullColor", row.fullColor);
-}
-Json WriteValue(const GravoBuffet& row) {
-  Json j = WriteNamePrice(row);
-  j["fullColor"] = WriteValue(row.fullColor);
-  return j;
+auto Fields(const GravoKitchenIsland*) { return Fields(static_cast<const GravoNamePrice*>(nullptr)); }
+auto Fields(const GravoPlinths*) { return Fields(static_cast<const GravoNamePrice*>(nullptr)); }
+auto Fields(const GravoPanels*) { return Fields(static_cast<const GravoNamePrice*>(nullptr)); }
+auto Fields(const GravoBuffet*) {
+  return std::tuple_cat(Fields(static_cast<const GravoNamePrice*>(nullptr)),
+                        std::tuple{Field{"fullColor", &GravoBuffet::fullColor}});
 }
 
 // The sheet layout, field by field in declaration order.
-template <class Visit>
-void SheetFields(GravoSheetConfig& c, Visit&& v) {
-  v("m712BeginRow", c.m712BeginRow);
-  v("m712MaxRowNumber", c.m712MaxRowNumber);
-  v("m712EndRow", c.m712EndRow);
-  v("m900BeginRow", c.m900BeginRow);
-  v("m900MaxRowNumber", c.m900MaxRowNumber);
-  v("m900EndRow", c.m900EndRow);
-  v("tabletopBeginRow", c.tabletopBeginRow);
-  v("tabletopEndRow", c.tabletopEndRow);
-  v("tabletopBeginColumn", c.tabletopBeginColumn);
-  v("isDoubleTabletop", c.isDoubleTabletop);
-  v("tabletopBeginColumn2", c.tabletopBeginColumn2);
-  v("smartCubesBeginRow", c.smartCubesBeginRow);
-  v("smartCubesEndRow", c.smartCubesEndRow);
-  v("smartCubesBeginColumn", c.smartCubesBeginColumn);
-  v("openShelfBeginRow", c.openShelfBeginRow);
-  v("openShelfEndRow", c.openShelfEndRow);
-  v("openShelfBeginColumn", c.openShelfBeginColumn);
-  v("plinthBeginRow", c.plinthBeginRow);
-  v("plinthEndRow", c.plinthEndRow);
-  v("plinthBeginColumn", c.plinthBeginColumn);
-  v("kitchenIslandBeginRow", c.kitchenIslandBeginRow);
-  v("kitchenIslandEndRow", c.kitchenIslandEndRow);
-  v("kitchenIslandBeginColumn", c.kitchenIslandBeginColumn);
-  v("barCountersBeginRow", c.barCountersBeginRow);
-  v("barCountersEndRow", c.barCountersEndRow);
-  v("barCountersBeginColumn", c.barCountersBeginColumn);
-  v("panelsBeginRow", c.panelsBeginRow);
-  v("panelsEndRow", c.panelsEndRow);
-  v("panelsBeginColumn", c.panelsBeginColumn);
-  v("isBuffet", c.isBuffet);
-  v("buffetBeginRow", c.buffetBeginRow);
-  v("buffetEndRow", c.buffetEndRow);
-  v("buffetBeginColumn", c.buffetBeginColumn);
+auto Fields(const GravoSheetConfig*) {
+  using C = GravoSheetConfig;
+  return std::tuple{
+      Field{"m712BeginRow", &C::m712BeginRow}, Field{"m712MaxRowNumber", &C::m712MaxRowNumber},
+      Field{"m712EndRow", &C::m712EndRow}, Field{"m900BeginRow", &C::m900BeginRow},
+      Field{"m900MaxRowNumber", &C::m900MaxRowNumber}, Field{"m900EndRow", &C::m900EndRow},
+      Field{"tabletopBeginRow", &C::tabletopBeginRow}, Field{"tabletopEndRow", &C::tabletopEndRow},
+      Field{"tabletopBeginColumn", &C::tabletopBeginColumn}, Field{"isDoubleTabletop", &C::isDoubleTabletop},
+      Field{"tabletopBeginColumn2", &C::tabletopBeginColumn2}, Field{"smartCubesBeginRow", &C::smartCubesBeginRow},
+      Field{"smartCubesEndRow", &C::smartCubesEndRow}, Field{"smartCubesBeginColumn", &C::smartCubesBeginColumn},
+      Field{"openShelfBeginRow", &C::openShelfBeginRow}, Field{"openShelfEndRow", &C::openShelfEndRow},
+      Field{"openShelfBeginColumn", &C::openShelfBeginColumn}, Field{"plinthBeginRow", &C::plinthBeginRow},
+      Field{"plinthEndRow", &C::plinthEndRow}, Field{"plinthBeginColumn", &C::plinthBeginColumn},
+      Field{"kitchenIslandBeginRow", &C::kitchenIslandBeginRow}, Field{"kitchenIslandEndRow", &C::kitchenIslandEndRow},
+      Field{"kitchenIslandBeginColumn", &C::kitchenIslandBeginColumn},
+      Field{"barCountersBeginRow", &C::barCountersBeginRow}, Field{"barCountersEndRow", &C::barCountersEndRow},
+      Field{"barCountersBeginColumn", &C::barCountersBeginColumn}, Field{"panelsBeginRow", &C::panelsBeginRow},
+      Field{"panelsEndRow", &C::panelsEndRow}, Field{"panelsBeginColumn", &C::panelsBeginColumn},
+      Field{"isBuffet", &C::isBuffet}, Field{"buffetBeginRow", &C::buffetBeginRow},
+      Field{"buffetEndRow", &C::buffetEndRow}, Field{"buffetBeginColumn", &C::buffetBeginColumn}};
 }
 
-void ReadValue(const Json& j, GravoSheetConfig& config, const char* what) {
-  NeedObject(j, what);
-  SheetFields(config, [&j](const char* name, auto& field) { ReadMember(j, name, field); });
-}
-Json WriteValue(const GravoSheetConfig& config) {
-  Json j = Json::object();
-  GravoSheetConfig copy = config;
-  SheetFields(copy, [&j](const char* name, auto& field) { j[name] = field; });
-  return j;
+// The router reads its own sheet layout with this.
+void ReadValue(const Json& j, GravoSheetConfig& config, const char* what) { ReadFields(NeedObject(j, what), config); }
+
+// The list's own members (the indexes are rebuilt after reading).
+auto Fields(const GravoParser*) {
+  using P = GravoParser;
+  return std::tuple{Field{"furnituresPrices", &P::furnituresPrices}, Field{"tabletops", &P::tabletops},
+                    Field{"smartCubes", &P::smartCubes}, Field{"openShelfs", &P::openShelfs},
+                    Field{"barCounters", &P::barCounters}, Field{"islands", &P::islands},
+                    Field{"plinths", &P::plinths}, Field{"panels", &P::panels}, Field{"buffets", &P::buffets},
+                    Field{"moduleSystemsStandard", &P::moduleSystemsStandard},
+                    Field{"moduleSystemsTop", &P::moduleSystemsTop}, Field{"sheetConfig", &P::sheetConfig},
+                    Field{"count712", &P::count712}, Field{"count900", &P::count900}};
 }
 
 /* THE PRICE LIST */
@@ -190,42 +97,12 @@ Json WriteValue(const GravoSheetConfig& config) {
 GravoParser GravoParser::FromJson(const Json& json) {
   NeedObject(json, "the Gravo price list");
   GravoParser parser;
-  ReadMember(json, "furnituresPrices", parser.furnituresPrices);
-  ReadMember(json, "tabletops", parser.tabletops);
-  ReadMember(json, "smartCubes", parser.smartCubes);
-  ReadMember(json, "openShelfs", parser.openShelfs);
-  ReadMember(json, "barCounters", parser.barCounters);
-  ReadMember(json, "islands", parser.islands);
-  ReadMember(json, "plinths", parser.plinths);
-  ReadMember(json, "panels", parser.panels);
-  ReadMember(json, "buffets", parser.buffets);
-  ReadMember(json, "moduleSystemsStandard", parser.moduleSystemsStandard);
-  ReadMember(json, "moduleSystemsTop", parser.moduleSystemsTop);
-  ReadMember(json, "sheetConfig", parser.sheetConfig);
-  ReadMember(json, "count712", parser.count712);
-  ReadMember(json, "count900", parser.count900);
+  ReadFields(json, parser);
   parser.Reindex();
   return parser;
 }
 
-Json GravoParser::ToJson() const {
-  Json j = Json::object();
-  j["furnituresPrices"] = WriteValue(furnituresPrices);
-  j["tabletops"] = WriteValue(tabletops);
-  j["smartCubes"] = WriteValue(smartCubes);
-  j["openShelfs"] = WriteValue(openShelfs);
-  j["barCounters"] = WriteValue(barCounters);
-  j["islands"] = WriteValue(islands);
-  j["plinths"] = WriteValue(plinths);
-  j["panels"] = WriteValue(panels);
-  j["buffets"] = WriteValue(buffets);
-  j["moduleSystemsStandard"] = WriteValue(moduleSystemsStandard);
-  j["moduleSystemsTop"] = WriteValue(moduleSystemsTop);
-  j["sheetConfig"] = WriteValue(sheetConfig);
-  j["count712"] = count712;
-  j["count900"] = count900;
-  return j;
-}
+Json GravoParser::ToJson() const { return WriteValue(*this); }
 
 /* LOOK-UPS */
 

@@ -4,6 +4,7 @@
 
 namespace DuduverudIzeriv {
 
+using router_kit::Field;
 using router_kit::Json;
 using router_kit::NeedObject;
 using router_kit::Norm;
@@ -14,104 +15,37 @@ using router_kit::WriteValue;
 
 /* JSON FORMS */
 
-void ReadValue(const Json& j, VevuvivKelvadrinoModule& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "fullName", row.fullName);
-  ReadMember(j, "ms", row.ms);
-  ReadMember(j, "section", row.section);
-  ReadMember(j, "collection", row.collection);
-  ReadMember(j, "desc", row.desc);
-  ReadMember(j, "fullDesc", row.fullDesc);
-  ReadMember(j, "article", row.article);
-  ReadMember(j, "category", row.category);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "retailPrice", row.retailPrice);
-}
-Json WriteValue(const VevuvivKelvadrinoModule& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["fullName"] = WriteValue(row.fullName);
-  j["ms"] = WriteValue(row.ms);
-  j["section"] = WriteValue(row.section);
-  j["collection"] = WriteValue(row.collection);
-  j["desc"] = WriteValue(row.desc);
-  j["fullDesc"] = WriteValue(row.fullDesc);
-  j["article"] = WriteValue(row.article);
-  j["category"] = WriteValue(row.category);
-  j["price"] = row.price;
-  j["retailPrice"] = row.retailPrice;
-  return j;
+auto Fields(const VevuvivKelvadrinoModule*) {
+  using R = VevuvivKelvadrinoModule;
+  return std::tuple{Field{"name", &R::name}, Field{"fullName", &R::fullName}, Field{"ms", &R::ms},
+                    Field{"section", &R::section}, Field{"collection", &R::collection},
+                    Field{"desc", &R::desc}, Field{"fullDesc", &R::fullDesc}, Field{"article", &R::article},
+                    Field{"category", &R::category}, Field{"price", &R::price},
+                    Field{"retailPrice", &R::retailPrice}};
 }
 
-void ReadValue(const Json& j, VevuvivKelvadrinoMSAlias& alias, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "ms", alias.ms);
-  ReadMember(j, "alias", alias.alias);
-}
-Json WriteValue(const VevuvivKelvadrinoMSAlias& alias) {
-  Json j = Json::object();
-  j["ms"] = WriteValue(alias.ms);
-  j["alias"] = WriteValue(alias.alias);
-  return j;
+auto Fields(const VevuvivKelvadrinoMSAlias*) {
+  using R = VevuvivKelvadrinoMSAlias;
+  return std::tuple{Field{"ms", &R::ms}, Field{"alias", &R::alias}};
 }
 
 void ReadValue(const Json& j, VevuvivKelvadrinoSpecElementType& value, const char* what) {
   static constexpr const char* kNames[] = {"CORPUS", "FACADE", "MODULE", "OTHER"};
-  if (j.is_number_integer()) {
-    const auto n = j.get<std::int64_t>();
-    if (n < 0 || n > 3) throw PriceRuleError(std::string(what) + " is no element kind");
-    value = static_cast<VevuvivKelvadrinoSpecElementType>(n);
-    return;
-  }
-  if (j.is_string()) {
-    const std::string name = j.get<std::string>();
-    for (std::int32_t i = 0; i <= 3; ++i)
-      if (name == kNames[i]) {
-        value = static_cast<VevuvivKelvadrinoSpecElementType>(i);
-        return;
-      }
-    throw PriceRuleError(std::string(what) + " is no element kind: " + name);
-  }
-  throw PriceRuleError(std::string(what) + " is no element kind");
+  router_kit::ReadEnum(j, value, what, "element kind", kNames);
+}
+Json WriteValue(VevuvivKelvadrinoSpecElementType value) { return static_cast<std::int32_t>(value); }
+
+auto Fields(const VevuvivKelvadrinoSpecElement*) {
+  using R = VevuvivKelvadrinoSpecElement;
+  return std::tuple{Field{"name", &R::name}, Field{"desc", &R::desc}, Field{"searchMS", &R::searchMS},
+                    Field{"isUseColor", &R::isUseColor}, Field{"isUseMS", &R::isUseMS}, Field{"amount", &R::amount},
+                    Field{"type", &R::type}};
 }
 
-void ReadValue(const Json& j, VevuvivKelvadrinoSpecElement& element, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", element.name);
-  ReadMember(j, "desc", element.desc);
-  ReadMember(j, "searchMS", element.searchMS);
-  ReadMember(j, "isUseColor", element.isUseColor);
-  ReadMember(j, "isUseMS", element.isUseMS);
-  ReadMember(j, "amount", element.amount);
-  ReadMember(j, "type", element.type);
-}
-Json WriteValue(const VevuvivKelvadrinoSpecElement& element) {
-  Json j = Json::object();
-  j["name"] = WriteValue(element.name);
-  j["desc"] = WriteValue(element.desc);
-  j["searchMS"] = WriteValue(element.searchMS);
-  j["isUseColor"] = element.isUseColor;
-  j["isUseMS"] = element.isUseMS;
-  j["amount"] = element.amount;
-  j["type"] = static_cast<std::int32_t>(element.type);
-  return j;
-}
-
-void ReadValue(const Json& j, VevuvivKelvadrinoSpecModule& module, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", module.name);
-  ReadMember(j, "ms", module.ms);
-  ReadMember(j, "moduleSystems", module.moduleSystems);
-  ReadMember(j, "elements", module.elements);
-}
-Json WriteValue(const VevuvivKelvadrinoSpecModule& module) {
-  Json j = Json::object();
-  j["name"] = WriteValue(module.name);
-  j["ms"] = WriteValue(module.ms);
-  j["moduleSystems"] = WriteValue(module.moduleSystems);
-  j["elements"] = WriteValue(module.elements);
-  return j;
+auto Fields(const VevuvivKelvadrinoSpecModule*) {
+  using R = VevuvivKelvadrinoSpecModule;
+  return std::tuple{Field{"name", &R::name}, Field{"ms", &R::ms}, Field{"moduleSystems", &R::moduleSystems},
+                    Field{"elements", &R::elements}};
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 namespace DuduverudIzeriv {
 
+using router_kit::Field;
 using router_kit::Json;
 using router_kit::NeedObject;
 using router_kit::Norm;
@@ -12,112 +13,38 @@ using router_kit::WriteValue;
 
 /* JSON FORMS */
 
-namespace {
-
-void ReadModuleFields(const Json& j, MavrenstockModule& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "fullName", row.fullName);
-  ReadMember(j, "description", row.description);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "article", row.article);
-  ReadMember(j, "price", row.price);
+auto Fields(const MavrenstockModule*) {
+  using R = MavrenstockModule;
+  return std::tuple{Field{"name", &R::name}, Field{"fullName", &R::fullName}, Field{"description", &R::description},
+                    Field{"color", &R::color}, Field{"article", &R::article}, Field{"price", &R::price}};
 }
-
-Json WriteModuleFields(const MavrenstockModule& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["fullName"] = WriteValue(row.fullName);
-  j["description"] = WriteValue(row.description);
-  j["color"] = WriteValue(row.color);
-  j["article"] = WriteValue(row.article);
-  j["price"] = row.price;
-  return j;
+// A row of a kind: the module's members, then its own.
+template <class... Own>
+auto ModuleAnd(Own... own) {
+  return std::tuple_cat(Fields(static_cast<const MavrenstockModule*>(nullptr)), std::tuple{own...});
 }
-
-}  // namespace
-
-void ReadValue(const Json& j, MavrenstockModule& row, const char* what) { ReadModuleFields(j, row, what); }
-Json WriteValue(const MavrenstockModule& row) { return WriteModuleFields(row); }
-
-void ReadValue(const Json& j, MavrenstockCorpus& row, const char* what) { ReadModuleFields(j, row, what); }
-Json WriteValue(const MavrenstockCorpus& row) { return WriteModuleFields(row); }
-
-void ReadValue(const Json& j, MavrenstockFacade& row, const char* what) {
-  ReadModuleFields(j, row, what);
-  ReadMember(j, "ms", row.ms);
-}
-Json WriteValue(const MavrenstockFacade& row) {
-  Json j = WriteModuleFields(row);
-  j["ms"] = WriteValue(row.ms);
-  return j;
-}
-
-void ReadValue(const Json& j, MavrenstockTabletop& row, const char* what) {
-  ReadModuleFields(j, row, what);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "width", row.width);
-}
-Json WriteValue(const MavrenstockTabletop& row) {
-  Json j = WriteModuleFields(row);
-  j["size"] = WriteValue(row.size);
-  j["width"] = WriteValue(row.width);
-  return j;
+auto Fields(const MavrenstockCorpus*) { return ModuleAnd(); }
+auto Fields(const MavrenstockFacade*) { return ModuleAnd(Field{"ms", &MavrenstockFacade::ms}); }
+auto Fields(const MavrenstockTabletop*) {
+  return ModuleAnd(Field{"size", &MavrenstockTabletop::size}, Field{"width", &MavrenstockTabletop::width});
 }
 
 void ReadValue(const Json& j, MavrenstockSpecElementType& value, const char* what) {
-  static constexpr const char* kNames[] = {"CORPUS",   "FACADE", "BOUND_FACADE", "PF_UP", "PF_DOWN", "PF_MEDIUM",
-                                           "PF_BOX",   "CF_BOX", "BOX",          "MODULE", "PANEL"};
-  if (j.is_number_integer()) {
-    const auto n = j.get<std::int64_t>();
-    if (n < 0 || n > 10) throw PriceRuleError(std::string(what) + " is no component kind");
-    value = static_cast<MavrenstockSpecElementType>(n);
-    return;
-  }
-  if (j.is_string()) {
-    const std::string name = j.get<std::string>();
-    for (std::int32_t i = 0; i <= 10; ++i)
-      if (name == kNames[i]) {
-        value = static_cast<MavrenstockSpecElementType>(i);
-        return;
-      }
-    throw PriceRuleError(std::string(what) + " is no component kind: " + name);
-  }
-  throw PriceRuleError(std::string(what) + " is no component kind");
+  static constexpr const char* kNames[] = {"CORPUS", "FACADE", "BOUND_FACADE", "PF_UP",  "PF_DOWN", "PF_MEDIUM",
+                                           "PF_BOX", "CF_BOX", "BOX",          "MODULE", "PANEL"};
+  router_kit::ReadEnum(j, value, what, "component kind", kNames);
+}
+Json WriteValue(MavrenstockSpecElementType value) { return static_cast<std::int32_t>(value); }
+
+auto Fields(const MavrenstockSpecElement*) {
+  using R = MavrenstockSpecElement;
+  return std::tuple{Field{"name", &R::name}, Field{"isUseColor", &R::isUseColor}, Field{"isUseMS", &R::isUseMS},
+                    Field{"searchMs", &R::searchMs}, Field{"amount", &R::amount}, Field{"type", &R::type}};
 }
 
-void ReadValue(const Json& j, MavrenstockSpecElement& element, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", element.name);
-  ReadMember(j, "isUseColor", element.isUseColor);
-  ReadMember(j, "isUseMS", element.isUseMS);
-  ReadMember(j, "searchMs", element.searchMs);
-  ReadMember(j, "amount", element.amount);
-  ReadMember(j, "type", element.type);
-}
-Json WriteValue(const MavrenstockSpecElement& element) {
-  Json j = Json::object();
-  j["name"] = WriteValue(element.name);
-  j["isUseColor"] = element.isUseColor;
-  j["isUseMS"] = element.isUseMS;
-  j["searchMs"] = WriteValue(element.searchMs);
-  j["amount"] = element.amount;
-  j["type"] = static_cast<std::int32_t>(element.type);
-  return j;
-}
-
-void ReadValue(const Json& j, MavrenstockSpecModule& module, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", module.name);
-  ReadMember(j, "ms", module.ms);
-  ReadMember(j, "elements", module.elements);
-}
-Json WriteValue(const MavrenstockSpecModule& module) {
-  Json j = Json::object();
-  j["name"] = WriteValue(module.name);
-  j["ms"] = WriteValue(module.ms);
-  j["elements"] = WriteValue(module.elements);
-  return j;
+auto Fields(const MavrenstockSpecModule*) {
+  using R = MavrenstockSpecModule;
+  return std::tuple{Field{"name", &R::name}, Field{"ms", &R::ms}, Field{"elements", &R::elements}};
 }
 
 std::vector<MavrenstockSpecModule> ReadMavrenstockSpecModules(const std::string& text) {

@@ -253,6 +253,8 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   float PriceStandard(const PartsDictionary& parts);
   float PriceComposed(const PartsDictionary& parts);
   float PriceEndFacade(const std::string& carcass, const std::string& ms, const std::string& colour);
+  float PricePenal(const PartsDictionary& parts);
+  float PriceFiskaSet(const PartsDictionary& parts);
   // A tabletop module; `taken` false when the grids lack its thickness (the composed module prices it).
   float PriceTabletopModule(const PartsDictionary& parts, bool& taken);
   float ArticlePrice(const std::string& key, const std::string& orient) const;

@@ -6,6 +6,7 @@
 // the bare price, the frame adds the markup once.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "prices/factories/nrx/NrxRouter.h"
@@ -115,41 +116,292 @@ float PriceReaderNrxUpdater3::PriceModule(const PartsDictionary& parts) {
 /* READY-MADE SETS */
 
 float PriceReaderNrxUpdater3::PriceReadyMadeSet(const PartsDictionary& parts) {
+  using router_kit::CollapseWhiteSpace;
+  using router_kit::RemoveAll;
+  const NrxWords& w = words;
+  const std::string catalog = ValueOr(parts, "НазваниеКаталога");
   std::string name = Trim(Lower(ValueOr(parts, "Корпус")));
   const std::string ms = LowerTrim(parts, "Модульная система");
   const std::string color = LowerTrim(parts, "Цвет");
   const std::string carcassColor = LowerTrim(parts, "Корпус цвет");
-  float price = 0.0f;
-  // Nuvra and Kavi single items.
-  if (Contains(ms, words.nuvra) || (Contains(ms, words.kavi) && !Contains(ms, "прихожая"))) {
-    const std::string bare = Trim(router_kit::RemoveAll(carcassColor, "дуб"));
-    std::string keyColor = bare + "/" + Trim(router_kit::RemoveAll(color, "глянец"));
-    if (Contains(name, "зеркало")) keyColor = bare + "/белый";
-    if (Contains(ms, words.kavi) && color == carcassColor) keyColor = color;
-    name = ReplaceAll(name, "_", "/");
-    const std::string key = Trim(router_kit::CollapseWhiteSpace(
-        "мс " + ms + " " + router_kit::RemoveAll(router_kit::RemoveAll(name, "прикроватная"), "тумба/") + " " + keyColor));
-    const std::string article = GetNRXArticle(key, "").value_or("");
-    if (UsePriceFromArticles) {
-      price = GetPriceFromAritcles(article);
-      if (price == 0.0f) AddNotFoundModuleData(key, keyColor, ExportModuleType::Other, ms, "0");
-      else AddModuleData(key, 1, price, keyColor, ms, ExportModuleType::Other, 0, "", article);
-    } else if (complexParsing) {
-      NrxCollectionWords setWords = collectionWords;
-      setWords.nuvra = words.nuvra;
-      setWords.kavi = words.kavi;
-      if (const NRXComplexSimpleModule* set = complexParsing->FindSimpleModule(ms, name, keyColor, setWords)) {
-        price = set->price;
-        std::string full = set->fullName.value_or("");
-        if (Contains(ms, words.kavi)) full += " " + set->color.value_or("");
-        AddModuleData(full, 1, price, set->color.value_or(""), ms, ExportModuleType::Other, 0, "", article);
-      } else {
-        AddNotFoundModuleData(name, keyColor, ExportModuleType::Other, ms, "0");
-        price = 0.0f;
-      }
-    } else {
-      AddNotFoundModuleData(name, keyColor, ExportModuleType::Other, ms, "0");
+  const std::string pair = carcassColor + "/" + color;
+  NrxCollectionWords setWords = collectionWords;
+  setWords.nuvra = w.nuvra;
+  setWords.kavi = w.kavi;
+  setWords.wenzo = w.wenzo;
+  setWords.jubra = w.jubra;
+  setWords.stelvar = w.stelvar;
+  setWords.crevan = w.crevan;
+  const auto collapsed = [](const std::string& text) { return CollapseWhiteSpace(text); };
+  const auto article = [this](const std::string& key, const std::string& orient = std::string()) {
+    return GetNRXArticle(key, orient).value_or("");
+  };
+  const auto record = [&](const std::string& line, float price, const std::string& colour, ExportModuleType type,
+                          const std::string& code, int amount = 1) {
+    AddModuleData(line, amount, price, colour, ms, type, 0, "", code);
+  };
+  const auto report = [&](const std::string& what, const std::string& colour, ExportModuleType type) {
+    AddNotFoundModuleData(what, colour, type, ms, "0");
+  };
+  // A part priced by its article: the line, or the report when the article or its price is missing.
+  const auto byArticle = [&](const std::string& key, const std::string& code, const std::string& colour,
+                             ExportModuleType type, bool reportMiss = true) {
+    const float price = GetPriceFromAritcles(code);
+    if (price == 0.0f || code.empty()) {
+      if (reportMiss) report(key, colour, type);
+      return 0.0f;
     }
+    record(key, price, colour, type, code);
+    return price;
+  };
+  // A whole set priced by one article.
+  const auto oneArticle = [&](const std::string& key, const std::string& colour) {
+    const std::string code = article(key);
+    const float price = GetPriceFromAritcles(code);
+    if (price == 0.0f) report(key, colour, ExportModuleType::Other);
+    else record(key, price, colour, ExportModuleType::Other, code);
+    return price;
+  };
+  float price = 0.0f;
+
+  // Nuvra and Kavi single items.
+  if (Contains(ms, w.nuvra) || (Contains(ms, w.kavi) && !Contains(ms, "прихожая"))) {
+    const std::string bare = Trim(RemoveAll(carcassColor, "дуб"));
+    std::string keyColor = bare + "/" + Trim(RemoveAll(color, "глянец"));
+    if (Contains(name, "зеркало")) keyColor = bare + "/белый";
+    if (Contains(ms, w.kavi) && color == carcassColor) keyColor = color;
+    name = ReplaceAll(name, "_", "/");
+    const std::string key = Trim(collapsed("мс " + ms + " " + RemoveAll(RemoveAll(name, "прикроватная"), "тумба/") + " " + keyColor));
+    const std::string code = article(key);
+    if (UsePriceFromArticles) {
+      price = GetPriceFromAritcles(code);
+      if (price == 0.0f) report(key, keyColor, ExportModuleType::Other);
+      else record(key, price, keyColor, ExportModuleType::Other, code);
+    } else if (const NRXComplexSimpleModule* set =
+                   complexParsing ? complexParsing->FindSimpleModule(ms, name, keyColor, setWords) : nullptr) {
+      price = set->price;
+      std::string full = set->fullName.value_or("");
+      if (Contains(ms, w.kavi)) full += " " + set->color.value_or("");
+      record(full, price, set->color.value_or(""), ExportModuleType::Other, code);
+    } else {
+      report(name, keyColor, ExportModuleType::Other);
+      price = 0.0f;
+    }
+  }
+
+  // Zoltry: a carcass and a facade, or the set's row with both prices.
+  if (Contains(ms, w.zoltry)) {
+    std::string n = ReplaceAll(RemoveAll(name, "шкаф-"), "пенал стекло", "шкаф-пенал");
+    n = RemoveAll(RemoveAll(RemoveAll(n, "тв-"), "для кровати"), "стекло");
+    const std::string carcassKey = Trim(collapsed("мс " + ms + " корпус " + n + " " + carcassColor));
+    std::vector<std::string> nameWords;
+    for (const std::string& word : router_kit::Split(name, " "))
+      if (!word.empty()) nameWords.push_back(word);
+    if (nameWords.size() < 2) throw router_kit::PriceRuleError("a Zoltry module's name has one word: " + name);
+    const std::string facadeKey = Trim(collapsed("мс " + ms + " фасад " + nameWords[nameWords.size() - 2] + " " +
+                                                 nameWords.back() + " " + color));
+    const std::string carcassCode = article(carcassKey), facadeCode = article(facadeKey, OrientationWord(parts));
+    if (UsePriceFromArticles) {
+      price = byArticle(carcassKey, carcassCode, carcassColor, ExportModuleType::Carcass) +
+              byArticle(facadeKey, facadeCode, color, ExportModuleType::Other, !Contains(facadeKey, "фасад мкр 800.1"));
+    } else if (const NRXComplexCFPModule* set = complexParsing ? complexParsing->FindZoltryModule(name, pair) : nullptr) {
+      price = set->price;
+      const std::string full = set->fullName.value_or("");
+      record(full + " " + carcassColor, set->priceCorpus, carcassColor, ExportModuleType::Carcass, carcassCode);
+      if (set->priceFacade != 0.0f) record(full + " " + color, set->priceFacade, color, ExportModuleType::Facade, facadeCode);
+    } else {
+      report(name, pair, ExportModuleType::Other);
+    }
+  }
+
+  // Bravik hallways: one article or one row.
+  if (catalog == "Прихожие" && Contains(ms, w.bravik)) {
+    const std::string n = RemoveAll(RemoveAll(RemoveAll(ReplaceAll(name, ",", "."), w.bravik), "("), ")");
+    const std::string key = collapsed(ms + " " + n + " " + ReplaceAll(pair, w.bravikOakOld, w.bravikOakNew));
+    if (UsePriceFromArticles) {
+      price = oneArticle(key, pair);
+    } else if (const NRXComplexSimpleModule* set =
+                   complexParsing ? complexParsing->FindBravikHallway(name, pair) : nullptr) {
+      price = set->price;
+      record(set->fullName.value_or(""), price, set->color.value_or(""), ExportModuleType::Other, article(key));
+    } else {
+      report(name, pair, ExportModuleType::Other);
+    }
+  }
+
+  // Fiska hallways and living rooms: the carcass and the facade, each its own line.
+  const auto carcassAndFacade = [&](const std::string& carcassKey, const std::string& facadeKey,
+                                    const NRXComplexCFPModule* set, const std::string& carcassLine,
+                                    const std::string& facadeLine) {
+    const std::string carcassCode = article(carcassKey), facadeCode = article(facadeKey);
+    if (UsePriceFromArticles) {
+      price = byArticle(carcassKey, carcassCode, carcassColor, ExportModuleType::Carcass) +
+              byArticle(facadeKey, facadeCode, color, ExportModuleType::Other);
+    } else if (set) {
+      price = set->price;
+      record(carcassLine, set->priceCorpus, carcassColor, ExportModuleType::Carcass, carcassCode);
+      record(facadeLine, set->priceFacade, color, ExportModuleType::Facade, facadeCode);
+    } else {
+      report(name, pair, ExportModuleType::Other);
+    }
+  };
+  if (catalog == "Прихожие" && Contains(ms, w.fiska)) {
+    const std::string n = RemoveAll(name, w.fiska);
+    const NRXComplexCFPModule* set =
+        !UsePriceFromArticles && complexParsing ? complexParsing->FindFiskaHallway(name, pair) : nullptr;
+    carcassAndFacade(collapsed(ms + " " + n + " корпус " + carcassColor), collapsed(ms + " " + n + " фасад " + color), set,
+                     set ? set->fullName.value_or("") : std::string(), name + " " + color);
+  }
+
+  // Kavi hallways: one article or one row.
+  if (catalog == "Прихожие" && Contains(ms, w.kavi)) {
+    const NRXComplexSimpleModule* set = complexParsing ? complexParsing->FindKaviHallway(name, color) : nullptr;
+    const std::string key = Trim(collapsed("мс " + w.kavi + " прихожая " + name + " (мп) " + color));
+    if (UsePriceFromArticles) {
+      price = oneArticle(key, color);
+    } else if (set) {
+      price = set->price;
+      record(set->fullName.value_or(""), price, set->color.value_or(""), ExportModuleType::Other, article(key));
+    } else {
+      report(name, color, ExportModuleType::Other);
+    }
+  }
+
+  // Skelvo chests and Tirvana teenage rooms: one article or one row.
+  const auto oneRow = [&](const std::string& key, const NRXComplexSimpleModule* set, bool withColour) {
+    if (UsePriceFromArticles) {
+      price = oneArticle(key, pair);
+    } else if (set) {
+      price = set->price;
+      std::string line = set->fullName.value_or("");
+      if (withColour) line += " " + set->color.value_or("");
+      record(line, price, set->color.value_or(""), ExportModuleType::Other, article(key));
+    } else {
+      report(name, pair, ExportModuleType::Other);
+    }
+  };
+  if (catalog == "Комоды" && Contains(ms, w.skelvo))
+    oneRow(collapsed("мс " + ms + " " + name + " " + color),
+           complexParsing ? complexParsing->FindSkelvoModule(name, pair) : nullptr, true);
+  if (catalog == "Подростковые" && Contains(ms, w.tirvana))
+    oneRow(collapsed(w.tirvanaKey + " " + RemoveAll(name, carcassColor) + " " + color + "/" + carcassColor),
+           complexParsing ? complexParsing->FindTirvanaModule(name, pair) : nullptr, false);
+
+  if (catalog == "Гостиные" && Contains(ms, w.fiska)) {
+    const std::string n = RemoveAll(name, w.fiska);
+    const NRXComplexCFPModule* set =
+        !UsePriceFromArticles && complexParsing ? complexParsing->FindFiskaLivingRoom(name, pair) : nullptr;
+    const std::string full = set ? set->fullName.value_or("") : std::string();
+    carcassAndFacade(collapsed("мс " + w.fiska + " корпус " + n + " " + carcassColor),
+                     collapsed("мс " + w.fiska + " фасад " + RemoveAll(RemoveAll(n, "шкаф"), "гостиная") + " " + color),
+                     set, full + " " + carcassColor, full + " " + color);
+  }
+
+  // A facade element priced by its article: amount × price, or the report.
+  const auto elementByArticle = [&](const std::string& key, const std::string& element, int amount,
+                                    const std::string& colour) {
+    const std::string code = article(key);
+    const float each = GetPriceFromAritcles(code);
+    if (each == 0.0f || code.empty()) {
+      report(element, colour, ExportModuleType::Other);
+      return 0.0f;
+    }
+    record(key, each * static_cast<float>(amount), colour, ExportModuleType::Other, code, amount);
+    return each * static_cast<float>(amount);
+  };
+
+  // Wenzo: the set's carcass in its colour and its facade elements, each by its amount.
+  if (Contains(ms, w.wenzo)) {
+    if (const NRXComplexExtendModule* set =
+            complexParsing ? complexParsing->FindExtendedModule(w.wenzo, name, setWords) : nullptr) {
+      const std::string carcassKey = collapsed("мс " + w.wenzo + " корпус " + name + " " + carcassColor);
+      float carcassPrice = 0.0f;
+      if (UsePriceFromArticles) {
+        carcassPrice = byArticle(carcassKey, article(carcassKey), carcassColor, ExportModuleType::Carcass);
+      } else if (const NRXComplexSimpleModule* corpus = set->FindCorpus(carcassColor)) {
+        carcassPrice = corpus->price;
+        record(set->fullName.value_or("") + " " + carcassColor, corpus->price, corpus->color.value_or(""),
+               ExportModuleType::Carcass, "");
+      } else {
+        report(name, carcassColor, ExportModuleType::Carcass);
+      }
+      float facades = 0.0f;
+      if (set->facadeElements)
+        for (const auto& [element, amount] : *set->facadeElements) {
+          std::string text = ReplaceAll(ReplaceAll(collapsed(element), "гл.", "глухой"), "/ ", "/");
+          text = ReplaceAll(text, "c", "с");
+          if (UsePriceFromArticles) {
+            facades += elementByArticle(collapsed("мс " + w.wenzo + " фасад " + text + " " + color), element, amount, color);
+          } else if (const NRXComplexSimpleModule* facade = set->FindFacade(element, color)) {
+            const float total = facade->price * static_cast<float>(amount);
+            facades += total;
+            record(facade->name.value_or("") + " " + color, total, facade->color.value_or(""), ExportModuleType::Other, "",
+                   amount);
+          } else {
+            report(element, color, ExportModuleType::Other);
+          }
+        }
+      price = carcassPrice + facades;
+    } else {
+      report(name, pair, ExportModuleType::Other);
+    }
+  }
+
+  // Jubra, Stelvar and Crevan teenage rooms: the set's carcass and its facade elements.
+  if (catalog == "Подростковые" && (Contains(ms, w.jubra) || Contains(ms, w.stelvar) || Contains(ms, w.crevan))) {
+    const bool crevan = Contains(ms, w.crevan), stelvar = Contains(ms, w.stelvar);
+    const std::string setColour = crevan ? carcassColor : std::string("белый");
+    const NRXComplexExtendModule* set =
+        complexParsing ? complexParsing->FindExtendedModule(Trim(RemoveAll(ms, "подростковая")), name, setWords) : nullptr;
+    if (!set) {
+      report(name, "", ExportModuleType::Other);
+      return price;
+    }
+    std::string n = ReplaceAll(ReplaceAll(ReplaceAll(name, "комод 800", "комод"), "кровать 900", "кровать"),
+                               "кровать с ящиками", "диван-кровать");
+    n = RemoveAll(RemoveAll(RemoveAll(n, "письменный"), "450 с ящиками"), "900 с ящиками");
+    const std::string carcassKey = collapsed("ку " + n + " " + setColour);
+    float carcassPrice = 0.0f;
+    if (UsePriceFromArticles) {
+      carcassPrice = byArticle(carcassKey, article(carcassKey), setColour, ExportModuleType::Carcass);
+    } else {
+      const NRXComplexSimpleModule* corpus = set->FindCorpus();
+      // A white Crevan room has the Stelvar room's carcass of the same name.
+      if (crevan && Contains(setColour, "белый")) {
+        const NRXComplexExtendModule* same = complexParsing->FindExtendedModule(w.stelvar, name, setWords);
+        corpus = same ? same->FindCorpus() : nullptr;
+      }
+      if (corpus) {
+        carcassPrice = corpus->price;
+        record(set->fullName.value_or("") + " " + corpus->name.value_or("") + " " + setColour, corpus->price,
+               corpus->color.value_or(""), ExportModuleType::Carcass, "");
+      } else {
+        report(name, setColour, ExportModuleType::Carcass);
+      }
+    }
+    float facades = 0.0f;
+    if (set->facadeElements)
+      for (const auto& [element, amount] : *set->facadeElements) {
+        std::string t = collapsed(element);
+        for (const char* word : {"фкмд", "фдкд", "фстд", "фтд"}) t = ReplaceAll(t, word, std::string("фасад ") + word);
+        std::string key = Trim(collapsed("мс " + ms + " " + t));
+        if (stelvar) {
+          for (const char* word : {"фкрд", "фнд", "фплд"}) key = ReplaceAll(key, word, std::string("фасад ") + word);
+          key = Trim(collapsed(ReplaceAll(ReplaceAll(key, "д450", "д 450"), "у765", "у 765")));
+        }
+        if (crevan)
+          key = Trim(collapsed(RemoveAll(RemoveAll(RemoveAll(key, "(сфд 97-90)"), "(сфд 11-104)"), "(сфд 25-77)")));
+        if (UsePriceFromArticles) {
+          facades += elementByArticle(key, element, amount, "");
+        } else if (const NRXComplexSimpleModule* facade = set->FindFacade(element)) {
+          const float total = facade->price * static_cast<float>(amount);
+          facades += total;
+          record(facade->name.value_or(""), total, facade->color.value_or(""), ExportModuleType::Other, "", amount);
+        } else {
+          report(element, "", ExportModuleType::Other);
+        }
+      }
+    return carcassPrice + facades;
   }
   return price;
 }
@@ -195,6 +447,13 @@ float PriceReaderNrxUpdater3::PriceStandard(const PartsDictionary& parts) {
   if (const std::string* colour = router_kit::Find(parts, "Цвет");
       carcass && ms && colour && Contains(*carcass, "Фасад торцевой"))
     return PriceEndFacade(*carcass, *ms, *colour);
+  // Penals (tall cabinets of every collection but Fiska).
+  if (carcass && ms && router_kit::Find(parts, "Цвет") && router_kit::Find(parts, "Цвет2") &&
+      !Contains(Lower(*ms), words.fiska))
+    return PricePenal(parts);
+  // The Fiska 16/20 sets (what the penals left that has two colours).
+  if (carcass && !Contains(*carcass, "ДПН 600") && router_kit::Find(parts, "Цвет") && router_kit::Find(parts, "Цвет2"))
+    return PriceFiskaSet(parts);
   // The Kavi 2.0 kitchen.
   if (const std::string* ms2 = router_kit::Find(parts, "Модульная система2");
       ms2 && Contains(*ms2, Capital(words.kavi)) && router_kit::Find(parts, "Цвет")) {
@@ -315,6 +574,165 @@ float PriceReaderNrxUpdater3::PriceEndFacade(const std::string& carcass, const s
   if (price == 0.0f) AddNotFoundModuleData(n, c, ExportModuleType::FacadeSide, ms, "0");
   else AddModuleData(key, 1, price, c, ms, ExportModuleType::FacadeSide, 1, "", article);
   return price;
+}
+
+/* PENALS */
+
+// A tall cabinet: its facades by the penal definition's parts (each counted only when its upper or
+// lower facade is chosen), its carcass and, for the second variant, its side panels. The carcass
+// price of article mode stays in this pricing: the price list is not changed.
+float PriceReaderNrxUpdater3::PricePenal(const PartsDictionary& parts) {
+  using router_kit::RemoveAll;
+  const NrxWords& w = words;
+  const bool r = march22RenamePenals;
+  const std::string& carcass = *router_kit::Find(parts, "Корпус");
+  const std::string& rawColour = *router_kit::Find(parts, "Цвет");
+  const std::string& rawColour2 = *router_kit::Find(parts, "Цвет2");
+  const std::string& ms = *router_kit::Find(parts, "Модульная система");
+  std::string name = Trim(Lower(carcass));
+  bool second = false;
+  if (Contains(name, "пня 400_2")) {
+    name = Trim(ReplaceAll(name, "_", "/"));
+    second = true;
+  } else if (Contains(name, "_2")) {
+    name = Trim(r ? ReplaceAll(name, "_2", "/2") : RemoveAll(name, "_2"));
+    second = true;
+  }
+  const NrxPenal* penal = penalParsing->GetPenalByName(name);
+  if (!penal) {
+    AddNotFoundModuleData("пенал " + carcass, rawColour + ":" + rawColour2, ExportModuleType::Other, ms, "0");
+    return 0.0f;
+  }
+  bool letter = false;
+  if (Contains(name, "пнс 600") || Contains(name, "пня 400/2") || (r && Contains(name, "400"))) {
+    letter = false;
+  } else if (Contains(name, "м")) {
+    name = Trim(ReplaceAll(name, "0м", "0 м"));
+    letter = true;
+  } else if (!r) {
+    name += " м";
+  }
+  if (r) name = Trim(RemoveAll(name, "м"));
+  const ModulePart* definition = nullptr;
+  const auto matches = [&](const ModulePart& d) { return Contains(Trim(Lower(d.article)), name); };
+  const std::function<bool(const ModulePart&)> tests[] = {
+      [&](const ModulePart& d) {
+        return Contains(d.name, "600") && !Contains(Lower(d.article), "пнс") && Contains(d.name, "без ниши") == letter;
+      },
+      [](const ModulePart& d) { return Contains(d.article, "400"); },
+      [](const ModulePart& d) { return Contains(Lower(d.article), "пнс"); }};
+  for (const auto& test : tests) {
+    for (const ModulePart& d : penals)
+      if (matches(d) && test(d)) {
+        definition = &d;
+        break;
+      }
+    if (definition) break;
+  }
+  if (!definition) return 0.0f;
+
+  const std::string s = Trim(Lower(ms));
+  const std::string orient = OrientationWord(parts);
+  const bool quivel = Contains(Lower(ms), w.quivel);
+  const auto stone = [&](const std::string& c) {
+    for (const std::string& decor : w.stoneDecors)
+      if (Contains(c, decor)) return true;
+    return false;
+  };
+  float facades = 0.0f;
+  for (const std::string& part : definition->parts) {
+    std::string t = Trim(RemoveAll(Trim(ReplaceAll(Trim(Lower(part)), "п 601", "п601")), "фасад"));
+    if (Contains(t, "пня") && !Contains(t, "м")) t += "м";
+    const bool lowerPart = Contains(t, "с");
+    std::string colour = lowerPart ? LowerTrim(parts, "Цвет2") : LowerTrim(parts, "Цвет");
+    const bool counts = lowerPart ? lower_ : upper_;
+    if (quivel && !Contains(colour, "белый")) colour = Trim(RemoveAll(colour, "глянец"));
+    std::string k = s;
+    if (Contains(s, w.brenna) && (colour == w.pallith || colour == w.ostrel || colour == w.dunmere)) k = s + " " + colour;
+    const bool quartz = Contains(colour, w.blackQuartz) || Contains(colour, w.beigeQuartz);
+    if (Contains(s, w.velbrik) || Contains(s, w.sorvanta) ||
+        (Contains(s, w.tusvel) && ((Contains(colour, "белый") && !Contains(colour, "патина")) || colour == w.kelvane ||
+                                   Contains(colour, w.enamel))) ||
+        (Contains(s, w.dorvik) && Contains(colour, w.plaster)) ||
+        (Contains(s, w.vornet) && (Contains(colour, w.softWhite) || quartz)) ||
+        (Contains(s, w.tamsk) && (stone(colour) || quartz || Contains(colour, w.greyEnamel) || Contains(colour, w.softWhite))) ||
+        (Contains(s, w.lomvey) && Contains(colour, "камень")))
+      k += " " + colour;
+    std::string f = k + " " + t;
+    if (isSpecificColors && !colour.empty() && !KeepsSpecialColour(Lower(ms), colour))
+      f = Trim(DoubleBlanksToSingle(RemoveAll(f, colour)));
+    const std::string code = GetNRXArticle(s + " " + t + " " + colour, orient).value_or("");
+    const float price = UsePriceFromArticles ? GetPriceFromAritcles(code) : penal->GetFacadePriceByName(f);
+    if (!counts) continue;
+    facades += price;
+    if (price == 0.0f) AddNotFoundModuleData(f, colour, ExportModuleType::Facade, ms, "0");
+    else AddModuleData(Trim(f + " " + orient), 1, price, colour, ms, ExportModuleType::Facade, 1, "", code);
+  }
+
+  std::string carcassName = penal->moduleName.value_or("");
+  if (!Contains(carcassName, "корпус универсальный серый")) carcassName = "корпус универсальный серый " + carcassName;
+  const std::string carcassCode = GetNRXArticle(Trim(RemoveAll(Lower(carcassName), "м")), "").value_or("");
+  const float carcassPrice = UsePriceFromArticles ? GetPriceFromAritcles(carcassCode) : penal->corpusPrice;
+  AddModuleData(carcassName, 1, carcassPrice, "", ms, ExportModuleType::Carcass, 1, "", carcassCode);
+
+  float panels = 0.0f;
+  int amount = 0;
+  if (second)
+    for (const char* side : {"AdditionalParts_Боковина левая", "AdditionalParts_Боковина правая"})
+      if (const std::string* v = router_kit::Find(parts, side); v && Contains(*v, "УБ для пеналов")) ++amount;
+  if (amount >= 1) {
+    std::string panelColour = rawColour;
+    if (quivel && !Contains(Lower(panelColour), "белый")) panelColour = Trim(RemoveAll(panelColour, "глянец"));
+    std::string u = "УБ для пеналов (боковина пеналов)";
+    float each = UBPriceForPenal(s, panelColour, u);
+    const std::string lowerPanel = Lower(panelColour);
+    const std::string code = GetNRXArticle(Contains(u, lowerPanel) ? u : u + " " + lowerPanel, "").value_or("");
+    if (UsePriceFromArticles) each = GetPriceFromAritcles(code);
+    panels = each * static_cast<float>(amount);
+    if (panels == 0.0f) AddNotFoundModuleData(u, rawColour, ExportModuleType::Other, s, "0");
+    else
+      AddModuleData(Contains(Lower(u), lowerPanel) ? u : u + " " + rawColour, amount, panels, rawColour, s,
+                    ExportModuleType::Other, 1, "", code);
+  }
+  if (carcassPrice == 0.0f)
+    AddNotFoundModuleData(penal->moduleName.value_or(""), "универсальный серый", ExportModuleType::Carcass, s, "0");
+  return panels + facades + carcassPrice;
+}
+
+/* FISKA 16/20 SETS */
+
+float PriceReaderNrxUpdater3::PriceFiskaSet(const PartsDictionary& parts) {
+  const NrxWords& w = words;
+  const std::string& carcass = *router_kit::Find(parts, "Корпус");
+  const std::string colour = Lower(*router_kit::Find(parts, "Цвет"));
+  const std::string colour2 = Lower(*router_kit::Find(parts, "Цвет2"));
+  const std::string postfix = Contains(carcass, Capital(w.fiska) + " 2.0")   ? "2.0"
+                              : Contains(carcass, Capital(w.fiska) + " 1.6") ? "1.6"
+                                                                             : "";
+  const FiskaNrx1620* set = fiskaNrx1620Parsing ? fiskaNrx1620Parsing->GetModuleByPostfix(postfix) : nullptr;
+  const std::string ms = w.fiska + " (мп)";
+  const std::string stem = ms + " " + postfix;
+  struct Piece {
+    std::string name, colour, code;
+    float price = 0.0f;
+  };
+  Piece pieces[] = {{stem + " корпус белый", "белый", "", 0.0f},
+                    {stem + " комплект верхних фасадов " + colour, colour, "", 0.0f},
+                    {stem + " комплект нижних фасадов " + colour2, colour2, "", 0.0f}};
+  for (Piece& piece : pieces) piece.code = GetNRXArticle(piece.name, "").value_or("");
+  float total = 0.0f;
+  if (UsePriceFromArticles) {
+    for (Piece& piece : pieces) piece.price = GetPriceFromAritcles(piece.code);
+  } else if (set) {
+    pieces[0].price = set->corpusPrice;
+    pieces[1].price = set->GetFacadeUpPriceByColor(colour);
+    pieces[2].price = set->GetFacadeDownPriceByColor(colour2);
+  }
+  for (const Piece& piece : pieces) total += piece.price;
+  for (const Piece& piece : pieces)
+    if (total == 0.0f || piece.price == 0.0f) AddNotFoundModuleData(piece.name, piece.colour, ExportModuleType::Other, ms, "0");
+    else AddModuleData(piece.name, 1, piece.price, piece.colour, ms, ExportModuleType::Other, 1, "", piece.code);
+  return total;
 }
 
 /* TABLETOP MODULES */
@@ -593,6 +1011,66 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   // The colour of the lines.
   std::string lineColour = (ms && carcass && colour) ? *colour : std::string();
 
+  // 9. Fiska: its own carcass and facade keys; in list mode the prices of its facade list.
+  std::string fiskaLowerKey;
+  float fiskaLowerRecorded = 0.0f;
+  const auto lowerFiskaColour = [&] { return Trim(ReplaceAll(LowerTrim(parts, "Цвет2"), "глянец", w.diamond)); };
+  if (ms && carcass && colour && Contains(Lower(*ms), w.fiska)) {
+    const std::string& k = *carcass;
+    const std::string dpn = "мс " + w.fiska + " фасад дп 601 ";
+    const std::string dsn = "мс " + w.fiska + " фасад дс 601 ";
+    const bool upperFiska = Present(parts, "AdditionalParts_Фасады верх");
+    const bool lowerFiska = Present(parts, "AdditionalParts_Фасады низ");
+    carcassKey = Trim("мс " + w.fiska + " корпус белый " + ReplaceAll(k, "601", "600"));
+    if (UsePriceFromArticles) {
+      const std::string c = Trim(ReplaceAll(lineColour, "глянец", w.diamond));
+      facade = "мс " + w.fiska + " фасад " + Trim(k) + " " + c;
+      if (Lower(k) == "дпн 600") {
+        facade = dpn + c;
+        facadesPresent = upperFiska;
+        if (lowerFiska) fiskaLowerKey = dsn + lowerFiskaColour();
+      }
+    } else {
+      if (Contains(Lower(lineColour), "белый")) lineColour = "белый " + w.diamond;
+      const std::string& c = lineColour;
+      facade = "мс " + w.fiska + " фасад " + Trim(k) + " " + Trim(c);
+      const FiskaNRXModule* module = nullptr;
+      if (fiskaParsing) {
+        if (k == "ДС 800" || k == "ДСМ 800") module = fiskaParsing->GetFiskaNRXModuleByFacadeNameAndCorpusName("ДС/ДСМ 800", k);
+        else module = fiskaParsing->GetFiskaNRXModuleByFacadeName(k);
+        if (!module) module = fiskaParsing->GetFiskaNRXModuleByCorpusName(k);
+      }
+      if (module) {
+        facadePrice = module->GetPriceByColor(c);
+        carcassPrice = module->corpusPrice;
+        if (Lower(module->corpusName.value_or("")) == "дпн 600") {
+          const std::string lowerColour = lowerFiskaColour();
+          facade = dpn + c;
+          fiskaLowerKey = dsn + lowerColour;
+          facadesPresent = upperFiska;
+          const float upperPrice = module->GetPriceByColor(c);
+          if (upperPrice == 0.0f && upperFiska) {
+            AddNotFoundModuleData(facade, c, ExportModuleType::Facade, Capital(w.fiska), "0");
+            facadePrice = 0.0f;
+          } else {
+            facadePrice = upperFiska ? upperPrice : 0.0f;
+          }
+          if (lowerFiska) {
+            const float lowerPrice = module->GetPriceBySecondColor(lowerColour);
+            if (lowerPrice == 0.0f) {
+              AddNotFoundModuleData(fiskaLowerKey, lowerColour, ExportModuleType::Facade, Capital(w.fiska), "0");
+            } else {
+              AddFacadeData(fiskaLowerKey, 1, lowerPrice, lowerColour, Capital(w.fiska), ExportModuleType::Facade, moduleTag,
+                            orientOrEmpty);
+              facadePrice += lowerPrice;
+              fiskaLowerRecorded = lowerPrice;
+            }
+          }
+        }
+      }
+    }
+  }
+
   // 10. Extras.
   float extras = 0.0f;
   if (const std::string* bottle = router_kit::Find(parts, "AdditionalParts_Бутылочница металлическая");
@@ -644,8 +1122,10 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   if (facadePrice == 0.0f || !facadesPresent) {
     if (!facade.empty() && facadesPresent)
       AddNotFoundModuleData(facade, lineColour, ExportModuleType::Facade, msOrEmpty, "0");
-  } else if (!multiPriced) {
-    AddFacadeData(facade, amount, facadePrice, lineColour, ValueOr(parts, "Модульная система"), ExportModuleType::Facade,
+  } else if (!multiPriced && facadePrice != fiskaLowerRecorded) {
+    // Fiska's lower facade has its own line: this line carries the rest of the facade price.
+    AddFacadeData(facade, amount, facadePrice - fiskaLowerRecorded, lineColour, ValueOr(parts, "Модульная система"),
+                  ExportModuleType::Facade,
                   moduleTag, orientOrEmpty);
   }
 
@@ -681,6 +1161,19 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
     AddModuleData(tableTopTitle_, 1, tabletopPrice, tableTopColor_, msOrEmpty, ExportModuleType::TabletopModule,
                   tableTopWidth_, "",
                   GetTabletopArticle(tableTopWidth_, tableTopTitle_, tableTopColor_, orientOrRight));
+  }
+
+  // 15. Fiska's lower facade in article mode.
+  if (lower_ && !fiskaLowerKey.empty() && UsePriceFromArticles) {
+    const std::string lowerColour = lowerFiskaColour();
+    const std::string code = GetNRXArticle(fiskaLowerKey, "").value_or("");
+    const float price = GetPriceFromAritcles(code);
+    if (price == 0.0f) {
+      AddNotFoundModuleData(fiskaLowerKey, lowerColour, ExportModuleType::Other, msOrEmpty, "0");
+    } else {
+      AddFacadeData(fiskaLowerKey, 1, price, lowerColour, msOrEmpty, ExportModuleType::Facade, moduleTag, orientOrEmpty);
+      facadePrice += price;
+    }
   }
 
   // 16. The sum of the parts.

@@ -41,7 +41,8 @@ void ReadValue(const router_kit::Json& j, NrxWords& w, const char* what) {
            {"kavi", &w.kavi},           {"nuvra", &w.nuvra},           {"zoltry", &w.zoltry},
            {"bravik", &w.bravik},       {"skelvo", &w.skelvo},         {"tirvana", &w.tirvana},
            {"wenzo", &w.wenzo},         {"jubra", &w.jubra},           {"stelvar", &w.stelvar},
-           {"crevan", &w.crevan}})
+           {"crevan", &w.crevan},       {"tirvanaKey", &w.tirvanaKey}, {"diamond", &w.diamond},
+           {"bravikOakOld", &w.bravikOakOld}, {"bravikOakNew", &w.bravikOakNew}})
     ReadMember(j, name, *field);
   ReadMember(j, "stoneDecors", w.stoneDecors);
 }

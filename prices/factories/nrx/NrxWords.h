@@ -19,6 +19,8 @@ struct NrxWords {
               pelmora = "pelmora", dulcan = "dulcan", fiska = "fiska", kavi = "kavi", nuvra = "nuvra",
               zoltry = "zoltry", bravik = "bravik", skelvo = "skelvo", tirvana = "tirvana", wenzo = "wenzo",
               jubra = "jubra", stelvar = "stelvar", crevan = "crevan";
+  // The teenage rooms' collection as the price keys begin it (the catalog writes it with "ё").
+  std::string tirvanaKey = "tirvana";
   /* DECORS */
   std::string pallith = "pallith", ostrel = "ostrel", dunmere = "dunmere";  // light gloss decors of Brenna
   std::string coffeeWithMilk = "кофе с молоком", chocolate = "шоколад";
@@ -34,6 +36,10 @@ struct NrxWords {
   std::string moonlight = "moonlight", whiteLeather = "белая кожа";
   std::string shelfOak = "дуб";
   std::string blackShagreen = "черный шагрень";
+  // The word the Fiska facade list writes for gloss ("белый " + it: the diamond-white decor).
+  std::string diamond = "diamond";
+  // The Bravik hallways' oak, as the catalog writes it and as the price list does.
+  std::string bravikOakOld = "дуб бравикд", bravikOakNew = "дуб бравикт";
 };
 
 // From the router's settings: every member optional, a missing one keeps its word.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,6 +22,27 @@
 namespace DuduverudIzeriv::router_kit {
 
 using Json = nlohmann::ordered_json;
+
+// A record names its members once, for reading and writing, with an overload found by argument
+// lookup beside the record:
+//   auto Fields(const Shelf*) { return std::tuple{Field{"name", &Shelf::name}, Field{"price", &Shelf::price}}; }
+// Read, each member present is read into its field (a missing one keeps the default); written, the
+// members come out in the order named.
+template <class R, class T>
+struct Field {
+  const char* name;
+  T R::*member;
+};
+template <class R, class T>
+Field(const char*, T R::*) -> Field<R, T>;
+
+template <class R>
+concept Record = requires { Fields(static_cast<const R*>(nullptr)); };
+
+template <Record R>
+void ReadValue(const Json& j, R& row, const char* what);
+template <Record R>
+Json WriteValue(const R& row);
 
 template <class T>
 void ReadValue(const Json& j, std::optional<T>& value, const char* what);
@@ -116,14 +138,59 @@ Json WriteValue(const OrderedMap<std::string, T>& value) {
   return out;
 }
 
-// Parses a text into an ordered tree in one linear pass (members kept in their order, a repeated
-// member in its first place with its last value); PriceRuleError when the text is no JSON.
-Json ParseJson(std::string_view text);
+// An enumeration numbered from 0 in the order of `names`, read from its number or its name;
+// anything else is "<what> is no <kind>" (with the name when it is a text).
+template <class E, std::size_t N>
+void ReadEnum(const Json& j, E& value, const char* what, const char* kind, const char* const (&names)[N]) {
+  if (j.is_number_integer()) {
+    const auto n = j.get<std::int64_t>();
+    if (n < 0 || n >= static_cast<std::int64_t>(N)) throw PriceRuleError(std::string(what) + " is no " + kind);
+    value = static_cast<E>(n);
+    return;
+  }
+  if (j.is_string()) {
+    const std::string& name = j.get_ref<const std::string&>();
+    for (std::size_t i = 0; i < N; ++i)
+      if (name == names[i]) {
+        value = static_cast<E>(i);
+        return;
+      }
+    throw PriceRuleError(std::string(what) + " is no " + kind + ": " + name);
+  }
+  throw PriceRuleError(std::string(what) + " is no " + kind);
+}
 
 // Requires an object (the form of a record).
 inline const Json& NeedObject(const Json& j, const char* what) {
   if (!j.is_object()) throw PriceRuleError(std::string(what) + " is not an object");
   return j;
 }
+
+// The members of `j` a record names, into its fields (`j` an object).
+template <Record R>
+void ReadFields(const Json& j, R& row) {
+  std::apply([&](const auto&... field) { (ReadMember(j, field.name, row.*field.member), ...); },
+             Fields(static_cast<const R*>(nullptr)));
+}
+// The named members of a record, in their order, added to the object `j`.
+template <Record R>
+void WriteFields(Json& j, const R& row) {
+  std::apply([&](const auto&... field) { ((j[field.name] = WriteValue(row.*field.member)), ...); },
+             Fields(static_cast<const R*>(nullptr)));
+}
+template <Record R>
+void ReadValue(const Json& j, R& row, const char* what) {
+  ReadFields(NeedObject(j, what), row);
+}
+template <Record R>
+Json WriteValue(const R& row) {
+  Json j = Json::object();
+  WriteFields(j, row);
+  return j;
+}
+
+// Parses a text into an ordered tree in one linear pass (members kept in their order, a repeated
+// member in its first place with its last value); PriceRuleError when the text is no JSON.
+Json ParseJson(std::string_view text);
 
 }  // namespace DuduverudIzeriv::router_kit

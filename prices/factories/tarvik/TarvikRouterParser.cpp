@@ -5,6 +5,7 @@
 namespace DuduverudIzeriv {
 
 using router_kit::Contains;
+using router_kit::Field;
 using router_kit::Json;
 using router_kit::NeedObject;
 using router_kit::Norm;
@@ -38,92 +39,34 @@ const std::string& TarvikComplexModule::Description() const {
   return description_;
 }
 
-void ReadValue(const Json& j, TarvikCorpus& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TarvikCorpus& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["color"] = WriteValue(row.color);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TarvikCorpus*) {
+  using R = TarvikCorpus;
+  return std::tuple{Field{"name", &R::name}, Field{"color", &R::color}, Field{"price", &R::price},
+                    Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TarvikFacade& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "ms", row.ms);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "module", row.module);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TarvikFacade& row) {
-  Json j = Json::object();
-  j["ms"] = WriteValue(row.ms);
-  j["color"] = WriteValue(row.color);
-  j["module"] = WriteValue(row.module);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TarvikFacade*) {
+  using R = TarvikFacade;
+  return std::tuple{Field{"ms", &R::ms}, Field{"color", &R::color}, Field{"module", &R::module},
+                    Field{"price", &R::price}, Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TarvikTabletop& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "weight", row.weight);
-  ReadMember(j, "orientation", row.orientation);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TarvikTabletop& row) {
-  Json j = Json::object();
-  j["type"] = WriteValue(row.type);
-  j["weight"] = row.weight;
-  j["orientation"] = WriteValue(row.orientation);
-  j["size"] = WriteValue(row.size);
-  j["price"] = row.price;
-  j["color"] = WriteValue(row.color);
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TarvikTabletop*) {
+  using R = TarvikTabletop;
+  return std::tuple{Field{"type", &R::type}, Field{"weight", &R::weight},
+                    Field{"orientation", &R::orientation}, Field{"size", &R::size}, Field{"price", &R::price},
+                    Field{"color", &R::color}, Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TarvikWallPanel& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TarvikWallPanel& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TarvikWallPanel*) {
+  using R = TarvikWallPanel;
+  return std::tuple{Field{"name", &R::name}, Field{"price", &R::price}, Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TarvikComplexModule& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "ms", row.ms);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TarvikComplexModule& row) {
-  Json j = Json::object();
-  j["type"] = WriteValue(row.type);
-  j["ms"] = WriteValue(row.ms);
-  j["name"] = WriteValue(row.name);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TarvikComplexModule*) {
+  using R = TarvikComplexModule;
+  return std::tuple{Field{"type", &R::type}, Field{"ms", &R::ms}, Field{"name", &R::name},
+                    Field{"price", &R::price}, Field{"fullName", &R::fullName}};
 }
 
 namespace {

@@ -17,6 +17,7 @@
 namespace DuduverudIzeriv {
 
 namespace rk = router_kit;
+using rk::Field;
 using rk::Json;
 using rk::NeedObject;
 using rk::ReadMember;
@@ -68,56 +69,25 @@ std::int32_t ThicknessOf(const std::string& field) {
 
 /* THE LIST'S JSON */
 
-void ReadValue(const Json& j, TlaxoModule& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "firstGroupPrice", row.firstGroupPrice);
-  ReadMember(j, "secondGroupPrice", row.secondGroupPrice);
-  ReadMember(j, "thirdGroupPrice", row.thirdGroupPrice);
-  ReadMember(j, "fourGroupPrice", row.fourGroupPrice);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "facadeNames", row.facadeNames);
-  ReadMember(j, "color", row.color);
-}
-Json WriteValue(const TlaxoModule& row) {
-  Json j = Json::object();
-  j["firstGroupPrice"] = row.firstGroupPrice;
-  j["secondGroupPrice"] = row.secondGroupPrice;
-  j["thirdGroupPrice"] = row.thirdGroupPrice;
-  j["fourGroupPrice"] = row.fourGroupPrice;
-  j["name"] = WriteValue(row.name);
-  j["facadeNames"] = WriteValue(row.facadeNames);
-  j["color"] = WriteValue(row.color);
-  return j;
+auto Fields(const TlaxoModule*) {
+  using R = TlaxoModule;
+  return std::tuple{Field{"firstGroupPrice", &R::firstGroupPrice},
+                    Field{"secondGroupPrice", &R::secondGroupPrice},
+                    Field{"thirdGroupPrice", &R::thirdGroupPrice},
+                    Field{"fourGroupPrice", &R::fourGroupPrice}, Field{"name", &R::name},
+                    Field{"facadeNames", &R::facadeNames}, Field{"color", &R::color}};
 }
 
-void ReadValue(const Json& j, TlaxoModulesParsing2& parsing, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "modules", parsing.modules);
-}
-Json WriteValue(const TlaxoModulesParsing2& parsing) {
-  Json j = Json::object();
-  j["modules"] = WriteValue(parsing.modules);
-  return j;
+auto Fields(const TlaxoModulesParsing2*) {
+  using R = TlaxoModulesParsing2;
+  return std::tuple{Field{"modules", &R::modules}};
 }
 
-void ReadValue(const Json& j, TlaxoTableTop& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "titleSize", row.titleSize);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "angularType", row.angularType);
-  ReadMember(j, "forModules", row.forModules);
-}
-Json WriteValue(const TlaxoTableTop& row) {
-  Json j = Json::object();
-  j["titleSize"] = row.titleSize;
-  j["size"] = WriteValue(row.size);
-  j["type"] = WriteValue(row.type);
-  j["price"] = row.price;
-  j["angularType"] = WriteValue(row.angularType);
-  j["forModules"] = WriteValue(row.forModules);
-  return j;
+auto Fields(const TlaxoTableTop*) {
+  using R = TlaxoTableTop;
+  return std::tuple{Field{"titleSize", &R::titleSize}, Field{"size", &R::size}, Field{"type", &R::type},
+                    Field{"price", &R::price}, Field{"angularType", &R::angularType},
+                    Field{"forModules", &R::forModules}};
 }
 
 namespace {

@@ -3,6 +3,7 @@
 namespace DuduverudIzeriv {
 
 using router_kit::Contains;
+using router_kit::Field;
 using router_kit::Json;
 using router_kit::NeedObject;
 using router_kit::Norm;
@@ -28,134 +29,52 @@ bool Same(const std::optional<std::string>& kept, const std::string& wanted) { r
 
 /* ROWS */
 
-void ReadValue(const Json& j, TlaxoCorpus& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TlaxoCorpus& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["price"] = row.price;
-  j["color"] = WriteValue(row.color);
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TlaxoCorpus*) {
+  using R = TlaxoCorpus;
+  return std::tuple{Field{"name", &R::name}, Field{"price", &R::price}, Field{"color", &R::color},
+                    Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TlaxoFacade& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "module", row.module);
-  ReadMember(j, "ms", row.ms);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TlaxoFacade& row) {
-  Json j = Json::object();
-  j["module"] = WriteValue(row.module);
-  j["ms"] = WriteValue(row.ms);
-  j["color"] = WriteValue(row.color);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TlaxoFacade*) {
+  using R = TlaxoFacade;
+  return std::tuple{Field{"module", &R::module}, Field{"ms", &R::ms}, Field{"color", &R::color},
+                    Field{"price", &R::price}, Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TlaxoTabletop& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "weight", row.weight);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "orientation", row.orientation);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TlaxoTabletop& row) {
-  Json j = Json::object();
-  j["weight"] = row.weight;
-  j["type"] = WriteValue(row.type);
-  j["orientation"] = WriteValue(row.orientation);
-  j["size"] = WriteValue(row.size);
-  j["color"] = WriteValue(row.color);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TlaxoTabletop*) {
+  using R = TlaxoTabletop;
+  return std::tuple{Field{"weight", &R::weight}, Field{"type", &R::type},
+                    Field{"orientation", &R::orientation}, Field{"size", &R::size}, Field{"color", &R::color},
+                    Field{"price", &R::price}, Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TlaxoBufet& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "ms", row.ms);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "isFacade", row.isFacade);
-  ReadMember(j, "color", row.color);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TlaxoBufet& row) {
-  Json j = Json::object();
-  j["ms"] = WriteValue(row.ms);
-  j["type"] = row.type;
-  j["isFacade"] = row.isFacade;
-  j["color"] = WriteValue(row.color);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TlaxoBufet*) {
+  using R = TlaxoBufet;
+  return std::tuple{Field{"ms", &R::ms}, Field{"type", &R::type}, Field{"isFacade", &R::isFacade},
+                    Field{"color", &R::color}, Field{"price", &R::price}, Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TlaxoAdditionalEquipment& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "fullName", row.fullName);
-}
-Json WriteValue(const TlaxoAdditionalEquipment& row) {
-  Json j = Json::object();
-  j["type"] = WriteValue(row.type);
-  j["name"] = WriteValue(row.name);
-  j["price"] = row.price;
-  j["fullName"] = WriteValue(row.fullName);
-  return j;
+auto Fields(const TlaxoAdditionalEquipment*) {
+  using R = TlaxoAdditionalEquipment;
+  return std::tuple{Field{"type", &R::type}, Field{"name", &R::name}, Field{"price", &R::price},
+                    Field{"fullName", &R::fullName}};
 }
 
-void ReadValue(const Json& j, TlaxoComplexModule& row, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "fullName", row.fullName);
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "ms", row.ms);
-  ReadMember(j, "price", row.price);
-}
-Json WriteValue(const TlaxoComplexModule& row) {
-  Json j = Json::object();
-  j["fullName"] = WriteValue(row.fullName);
-  j["name"] = WriteValue(row.name);
-  j["ms"] = WriteValue(row.ms);
-  j["price"] = row.price;
-  return j;
+auto Fields(const TlaxoComplexModule*) {
+  using R = TlaxoComplexModule;
+  return std::tuple{Field{"fullName", &R::fullName}, Field{"name", &R::name}, Field{"ms", &R::ms},
+                    Field{"price", &R::price}};
 }
 
-void ReadValue(const Json& j, TlaxoRouterParserConfiguration& c, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "starterWordForCorpuses", c.starterWordForCorpuses);
-  ReadMember(j, "starterWordForKeslo", c.starterWordForKeslo);
-  ReadMember(j, "starterWordForPomira", c.starterWordForPomira);
-  ReadMember(j, "starterWordForUlbena", c.starterWordForUlbena);
-  ReadMember(j, "starterWordForMultifacadeList", c.starterWordForMultifacadeList);
-  ReadMember(j, "starterWordForTabletops", c.starterWordForTabletops);
-  ReadMember(j, "starterWordForBufet", c.starterWordForBufet);
-}
-Json WriteValue(const TlaxoRouterParserConfiguration& c) {
-  Json j = Json::object();
-  j["starterWordForCorpuses"] = c.starterWordForCorpuses;
-  j["starterWordForKeslo"] = c.starterWordForKeslo;
-  j["starterWordForPomira"] = c.starterWordForPomira;
-  j["starterWordForUlbena"] = c.starterWordForUlbena;
-  j["starterWordForMultifacadeList"] = c.starterWordForMultifacadeList;
-  j["starterWordForTabletops"] = c.starterWordForTabletops;
-  j["starterWordForBufet"] = c.starterWordForBufet;
-  return j;
+auto Fields(const TlaxoRouterParserConfiguration*) {
+  using R = TlaxoRouterParserConfiguration;
+  return std::tuple{Field{"starterWordForCorpuses", &R::starterWordForCorpuses},
+                    Field{"starterWordForKeslo", &R::starterWordForKeslo},
+                    Field{"starterWordForPomira", &R::starterWordForPomira},
+                    Field{"starterWordForUlbena", &R::starterWordForUlbena},
+                    Field{"starterWordForMultifacadeList", &R::starterWordForMultifacadeList},
+                    Field{"starterWordForTabletops", &R::starterWordForTabletops},
+                    Field{"starterWordForBufet", &R::starterWordForBufet}};
 }
 
 /* THE LIST */

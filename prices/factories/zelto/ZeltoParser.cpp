@@ -3,6 +3,7 @@
 namespace DuduverudIzeriv {
 
 using router_kit::Contains;
+using router_kit::Field;
 using router_kit::Json;
 using router_kit::NeedObject;
 using router_kit::Norm;
@@ -12,85 +13,30 @@ using router_kit::WriteValue;
 
 /* JSON FORMS OF THE ROWS */
 
-namespace {
-
-void ReadModuleFields(const Json& j, ZeltoModule& row) {
-  ReadMember(j, "name", row.name);
-  ReadMember(j, "fullName", row.fullName);
-  ReadMember(j, "price", row.price);
-  ReadMember(j, "code", row.code);
-  ReadMember(j, "color", row.color);
+auto Fields(const ZeltoModule*) {
+  using R = ZeltoModule;
+  return std::tuple{Field{"name", &R::name}, Field{"fullName", &R::fullName}, Field{"price", &R::price},
+                    Field{"code", &R::code}, Field{"color", &R::color}};
 }
-Json ModuleFields(const ZeltoModule& row) {
-  Json j = Json::object();
-  j["name"] = WriteValue(row.name);
-  j["fullName"] = WriteValue(row.fullName);
-  j["price"] = row.price;
-  j["code"] = WriteValue(row.code);
-  j["color"] = WriteValue(row.color);
-  return j;
+// A row of a kind: the module's members, then its own.
+template <class... Own>
+auto ModuleAnd(Own... own) {
+  return std::tuple_cat(Fields(static_cast<const ZeltoModule*>(nullptr)), std::tuple{own...});
 }
-
-}  // namespace
-
-void ReadValue(const Json& j, ZeltoCorpus& row, const char* what) {
-  NeedObject(j, what);
-  ReadModuleFields(j, row);
+auto Fields(const ZeltoCorpus*) { return ModuleAnd(); }
+auto Fields(const ZeltoAddEquipment*) { return ModuleAnd(); }
+auto Fields(const ZeltoFacade*) { return ModuleAnd(Field{"ms", &ZeltoFacade::ms}); }
+auto Fields(const ZeltoTabletop*) {
+  using R = ZeltoTabletop;
+  return ModuleAnd(Field{"size", &R::size}, Field{"weight", &R::weight}, Field{"type", &R::type},
+                   Field{"orient", &R::orient});
 }
-Json WriteValue(const ZeltoCorpus& row) { return ModuleFields(row); }
-void ReadValue(const Json& j, ZeltoAddEquipment& row, const char* what) {
-  NeedObject(j, what);
-  ReadModuleFields(j, row);
-}
-Json WriteValue(const ZeltoAddEquipment& row) { return ModuleFields(row); }
-void ReadValue(const Json& j, ZeltoFacade& row, const char* what) {
-  NeedObject(j, what);
-  ReadModuleFields(j, row);
-  ReadMember(j, "ms", row.ms);
-}
-Json WriteValue(const ZeltoFacade& row) {
-  Json j = ModuleFields(row);
-  j["ms"] = WriteValue(row.ms);
-  return j;
-}
-void ReadValue(const Json& j, ZeltoTabletop& row, const char* what) {
-  NeedObject(j, what);
-  ReadModuleFields(j, row);
-  ReadMember(j, "size", row.size);
-  ReadMember(j, "weight", row.weight);
-  ReadMember(j, "type", row.type);
-  ReadMember(j, "orient", row.orient);
-}
-Json WriteValue(const ZeltoTabletop& row) {
-  Json j = ModuleFields(row);
-  j["size"] = WriteValue(row.size);
-  j["weight"] = WriteValue(row.weight);
-  j["type"] = WriteValue(row.type);
-  j["orient"] = WriteValue(row.orient);
-  return j;
-}
-void ReadValue(const Json& j, ZeltoCorpusModule& row, const char* what) {
-  NeedObject(j, what);
-  ReadModuleFields(j, row);
-  ReadMember(j, "category", row.category);
-}
-Json WriteValue(const ZeltoCorpusModule& row) {
-  Json j = ModuleFields(row);
-  j["category"] = WriteValue(row.category);
-  return j;
-}
-void ReadValue(const Json& j, ZeltoRouterParserConfiguration& config, const char* what) {
-  NeedObject(j, what);
-  ReadMember(j, "starterWordForCorpuses", config.starterWordForCorpuses);
-  ReadMember(j, "starterWordForMultifacadeList", config.starterWordForMultifacadeList);
-  ReadMember(j, "starterWordForTabletops", config.starterWordForTabletops);
-}
-Json WriteValue(const ZeltoRouterParserConfiguration& config) {
-  Json j = Json::object();
-  j["starterWordForCorpuses"] = config.starterWordForCorpuses;
-  j["starterWordForMultifacadeList"] = config.starterWordForMultifacadeList;
-  j["starterWordForTabletops"] = config.starterWordForTabletops;
-  return j;
+auto Fields(const ZeltoCorpusModule*) { return ModuleAnd(Field{"category", &ZeltoCorpusModule::category}); }
+auto Fields(const ZeltoRouterParserConfiguration*) {
+  using R = ZeltoRouterParserConfiguration;
+  return std::tuple{Field{"starterWordForCorpuses", &R::starterWordForCorpuses},
+                    Field{"starterWordForMultifacadeList", &R::starterWordForMultifacadeList},
+                    Field{"starterWordForTabletops", &R::starterWordForTabletops}};
 }
 
 /* THE PRICE LIST */

@@ -22,6 +22,7 @@
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/TemplateSelection.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "smarthome/ui/SensorsPanel.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "views/NetworkManager.h"
 #include "views/RoomCamera.h"
@@ -203,6 +204,42 @@ TEST_F(FeatureFlags, TheSmartHomeButtonWaitsForASensorsPanel) {
   EXPECT_TRUE(top->_smartHomeButtonAvailable);
   flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":false})"));
   EXPECT_FALSE(top->_smartHomeButtonAvailable);
+}
+
+TEST_F(FeatureFlags, TheSensorsPanelsEquipmentButtonsFollowTheirOwnFlagsAndTheButtonItsSet) {
+  auto* loader = SceneObject::Create("loader")->AddComponent<CatalogLoader>();
+  loader->mainConfig = MainConfig{};
+  auto* top = SceneObject::Create("top")->AddComponent<TopPanelButtonsManager>();
+  SceneObject* button = SceneObject::Create("SensorsButton");
+  top->topButtons.emplace_back(button);
+  top->mobileTopButtons.emplace_back(button);
+  top->smartHomeButton = button;
+  top->ShowTopButtons({"SensorsButton"});
+  EXPECT_FALSE(button->ActiveSelf()) << "not offered before the company's flag";
+  auto* views = SceneObject::Create("sensors")->AddComponent<SensorsViewManager>();
+  SensorsPanel& panel = BuildSensorsPanel(nullptr, {});
+  views->sensorsPanel = &panel.GetSceneObject();
+  auto* flags = SceneObject::Create("flags")->AddComponent<FunctionalityManager>();
+  struct Case {
+    const char* json;
+    bool data, config, compile;
+  };
+  for (const Case& c : {Case{R"({"smartHome":true,"exportSmartHomeData":true})", true, false, false},
+                        Case{R"({"smartHome":true,"exportSmartHomeConfig":true,"solutionCompilation":true})", false,
+                             true, true},
+                        Case{R"({"smartHome":true})", false, false, false}}) {
+    SCOPED_TRACE(c.json);
+    flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(c.json));
+    EXPECT_EQ(panel.ExportSensorsButton->ActiveSelf(), c.data);
+    EXPECT_EQ(panel.ExportSensorsServerButton->ActiveSelf(), c.config);
+    EXPECT_EQ(panel.CompilationButton->ActiveSelf(), c.compile);
+    EXPECT_TRUE(button->ActiveSelf()) << "the set shown holds it and the company has the smart home";
+  }
+  flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":false})"));
+  EXPECT_FALSE(button->ActiveSelf());
+  top->ShowTopButtons({});
+  flags->SetConfig(engine::JsonUtility::FromJson<FunctionalityConfig>(R"({"smartHome":true})"));
+  EXPECT_FALSE(button->ActiveSelf()) << "not in the set shown";
 }
 
 TEST_F(FeatureFlags, CatalogsLoadedAppliesTheLoadersConfiguration) {

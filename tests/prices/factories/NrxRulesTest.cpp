@@ -149,8 +149,8 @@ TEST_F(NrxRulesTest, AGlassPairIsPricedTwiceAndShelvesHaveNoFacade) {
 
 TEST_F(NrxRulesTest, TheSecondFacadeIsPricedUnderItsPencilKey) {
   PartsDictionary parts = Module();
-  parts["Фасад2"] = "Brenna Белый ШН 600";
-  parts["Цвет2"] = "Белый";
+  // (No second colour: a module with two colours is priced as a tall cabinet.)
+  parts["Фасад2"] = "Brenna ШН 600";
   // The second facade's line (no colour), then the facade line under the same name with the
   // summed price.
   EXPECT_FLOAT_EQ(router->GetModulePrice(parts), (3000 + 2000 + 500) * 1.1f);

@@ -1,12 +1,16 @@
-// The router kit: the insertion-ordered map, the text helpers (Cyrillic lower case, trimming with
-// the no-break space, replacing without rescanning, removing, collapsing, splitting with empty
-// pieces), the ICU regexes, the numbers (halves to even, invariant parsing, the default float
-// text, the markup), the checked reads of a parts dictionary and the guard.
+// The router kit: the insertion-ordered map, the JSON records (members named once, enumerations
+// by number or name), the text helpers (Cyrillic lower case, trimming with the no-break space,
+// replacing without rescanning, removing, collapsing, splitting with empty pieces), the ICU
+// regexes, the numbers (halves to even, invariant parsing, the default float text, the markup),
+// the checked reads of a parts dictionary and the guard.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "prices/factories/router/RouterJson.h"
@@ -53,6 +57,68 @@ TEST(RouterJsonTest, ParsingKeepsTheMembersOrderAndARepeatedMemberTakesItsLastVa
   EXPECT_TRUE(json["а"]["b"].is_null());
   EXPECT_EQ(json["big"].get<std::uint64_t>(), 18446744073709551615ull);
   for (const char* bad : {"", "{", "{\"a\":}", "[1,]", "\xff"}) EXPECT_THROW(ParseJson(bad), PriceRuleError) << bad;
+}
+
+enum class Side : std::int32_t { Left = 0, Right = 1 };
+void ReadValue(const Json& j, Side& value, const char* what) {
+  static constexpr const char* kNames[] = {"LEFT", "RIGHT"};
+  ReadEnum(j, value, what, "side", kNames);
+}
+Json WriteValue(Side value) { return static_cast<std::int32_t>(value); }
+
+struct Shelf {
+  std::optional<std::string> name;
+  float price = 0;
+  Side side = Side::Left;
+};
+auto Fields(const Shelf*) {
+  return std::tuple{Field{"name", &Shelf::name}, Field{"price", &Shelf::price}, Field{"side", &Shelf::side}};
+}
+struct Wall {
+  std::vector<Shelf> shelves;
+  std::int32_t count = 7;
+};
+auto Fields(const Wall*) { return std::tuple{Field{"shelves", &Wall::shelves}, Field{"count", &Wall::count}}; }
+
+TEST(RouterJsonTest, ARecordsNamedMembersAreReadIntoItsFieldsAndWrittenInTheirOrder) {
+  Wall wall;
+  const Json text = ParseJson(R"({"shelves": [{"side": "RIGHT", "price": 12.5, "name": "A", "extra": 1},
+                                             {"name": null, "side": 0}]})");
+  router_kit::ReadValue(text, wall, "wall");
+  ASSERT_EQ(wall.shelves.size(), 2u);
+  EXPECT_EQ(wall.shelves[0].name, std::optional<std::string>("A"));
+  EXPECT_EQ(wall.shelves[0].price, 12.5f);
+  EXPECT_EQ(wall.shelves[0].side, Side::Right);
+  EXPECT_EQ(wall.shelves[1].name, std::nullopt);
+  EXPECT_EQ(wall.shelves[1].price, 0.0f);  // missing: the default stays
+  EXPECT_EQ(wall.count, 7);
+  EXPECT_EQ(router_kit::WriteValue(wall).dump(),
+            R"({"shelves":[{"name":"A","price":12.5,"side":1},{"name":null,"price":0.0,"side":0}],"count":7})");
+}
+
+TEST(RouterJsonTest, AMemberOfTheWrongKindOrAnUnknownEnumerationRefusesTheRecord) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"shelves": {}})", "shelves is not a list"},
+      {R"({"shelves": [3]})", "shelves is not an object"},
+      {R"({"shelves": [{"price": "1"}]})", "price is not a number"},
+      {R"({"shelves": [{"side": 2}]})", "side is no side"},
+      {R"({"shelves": [{"side": "UP"}]})", "side is no side: UP"},
+      {R"({"shelves": [{"side": true}]})", "side is no side"},
+      {R"({"count": 1.5})", "count is not an integer"},
+  };
+  for (const Case& c : cases) {
+    Wall wall;
+    try {
+      router_kit::ReadValue(ParseJson(c.text), wall, "wall");
+      ADD_FAILURE() << c.text << " was read";
+    } catch (const PriceRuleError& e) {
+      EXPECT_EQ(std::string(e.what()), c.error) << c.text;
+    }
+  }
 }
 
 TEST(RouterTextTest, LowerTrimReplaceRemoveCollapseAndSplit) {

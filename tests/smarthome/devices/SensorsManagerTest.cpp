@@ -30,6 +30,7 @@
 #include "smarthome/ui/SensorsViewManager.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toolkit/DragItemController.h"
+#include "tests/smarthome/SensorParamsFixture.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -83,14 +84,7 @@ class DeviceTestRecorder : public engine::Component, public IObjectToSensorListe
   }
 };
 
-SensorModel::SensorFloatParam Channel(const char* name, float value) {
-  SensorModel::SensorFloatParam p;
-  p.name = name;
-  p.floatValue = value;
-  p.maxValue = 100;
-  p.step = 10;
-  return p;
-}
+using testing_support::DimmerChannel;
 
 class SensorsManagerTest : public ::testing::Test {
  protected:
@@ -99,17 +93,17 @@ class SensorsManagerTest : public ::testing::Test {
     auto dimmer = std::make_unique<SensorModel::ControlSensor>();
     dimmer->name = "Диммер";
     dimmer->lookId = kLookControl;
-    dimmer->values = {Channel("Яркость", 0)};
+    dimmer->values = {DimmerChannel("Яркость", 0)};
     registry->controlSensors.push_back(std::move(dimmer));
     auto zones = std::make_unique<SensorModel::ControlSensor>();
     zones->name = "Два канала";
     zones->lookId = kLookControl;
-    zones->values = {Channel("Левый", 50), Channel("Правый_канал", 50)};
+    zones->values = {DimmerChannel("Левый", 50), DimmerChannel("Правый_канал", 50)};
     registry->controlSensors.push_back(std::move(zones));
     auto rgb = std::make_unique<SensorModel::ControlSensorRGB>();
     rgb->name = "Лампа RGB";
     rgb->lookId = kLookRgb;
-    rgb->values = {Channel("Яркость", 40)};
+    rgb->values = {DimmerChannel("Яркость", 40)};
     rgb->sensorColorParam.name = "Цвет";
     registry->rgbSensors.push_back(std::move(rgb));
     auto contact = std::make_unique<SensorModel::OpenCloseSensor>();

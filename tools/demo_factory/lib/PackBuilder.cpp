@@ -1596,7 +1596,12 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
                 {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs}, {"sensorsCatalogs", Json::array({sensorsCatalog})}}},
-                {"functionalityConfig", {{"serverRenderer", true}, {"serverPanorams", true}, {"smartHome", true}}}});
+                {"functionalityConfig", {{"serverRenderer", true},
+                                                 {"serverPanorams", true},
+                                                 {"smartHome", true},
+                                                 {"exportSmartHomeData", true},
+                                                 {"exportSmartHomeConfig", true},
+                                                 {"solutionCompilation", true}}}});
   // The company's constructor configuration: none of its items is a module, so it sets no presets.
   files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});

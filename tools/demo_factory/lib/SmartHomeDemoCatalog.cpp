@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/JsonUtility.h"
 #include "smarthome/model/sensors/SensorModelData.h"
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
@@ -87,8 +88,9 @@ const char* LookOf(DeviceKind kind) {
   return "";
 }
 
-void Describe(SM::BaseSensor& model, const SmartDevice& device, SM::SensorGroupType group, const char* groupName,
-              const char* groupTitle) {
+// The device's group by type alone (no group name), with a title of its own; the panel's group
+// entries (SmartHomeGroupsConfig) give the titles, icons and colours the filter shows.
+void Describe(SM::BaseSensor& model, const SmartDevice& device, SM::SensorGroupType group, const char* groupTitle) {
   model.name = device.name;
   model.lookId = LookOf(device.kind);
   model.price = device.price;
@@ -97,7 +99,6 @@ void Describe(SM::BaseSensor& model, const SmartDevice& device, SM::SensorGroupT
   model.connectionType = SM::ConnectionType::Wireless;
   model.hubTag = "zigbee";
   model.sensorGroup.sensorGroupType = group;
-  model.sensorGroup.sensorGroupName = groupName;
   model.sensorGroup.sensorGroupTitle = groupTitle;
 }
 
@@ -204,13 +205,13 @@ std::string SmartHomeSensorsCatalog() {
     switch (device.kind) {
       case DeviceKind::Alert: {
         SM::AlertSensor& m = data.alertSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::WaterControlAndLeak, "water", "Протечки");
+        Describe(m, device, SM::SensorGroupType::WaterControlAndLeak, "Протечки");
         m.state = BoolParam("Протечка", "Вода!", "Сухо");
         break;
       }
       case DeviceKind::Control: {
         SM::ControlSensor& m = data.controlSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::Light, "light", "Свет");
+        Describe(m, device, SM::SensorGroupType::Light, "Свет");
         m.sensorType = SM::SensorType::Relay;
         m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1), FloatParam("Канал 2", "", 0, 0, 1, 1)};
         for (SM::SensorFloatParam& channel : m.values) {
@@ -223,13 +224,13 @@ std::string SmartHomeSensorsCatalog() {
       }
       case DeviceKind::Data: {
         SM::DataSensor& m = data.dataSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::Climate, "climate", "Климат");
+        Describe(m, device, SM::SensorGroupType::Climate, "Климат");
         m.sensorParams = {FloatParam("Температура", "°C", 21.5f, -40, 80, 0.5f), FloatParam("Влажность", "%", 45, 0, 100, 1)};
         break;
       }
       case DeviceKind::Rgb: {
         SM::ControlSensorRGB& m = data.rgbSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::Light, "light", "Свет");
+        Describe(m, device, SM::SensorGroupType::Light, "Свет");
         m.values = {FloatParam("Яркость", "%", 80, 0, 100, 10)};
         m.values[0].groupName = "Свет";
         m.sensorColorParam.name = "Цвет";
@@ -238,7 +239,7 @@ std::string SmartHomeSensorsCatalog() {
       }
       case DeviceKind::Hub: {
         SM::SensorHub& m = data.hubSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::Hubs, "hubs", "Хабы");
+        Describe(m, device, SM::SensorGroupType::Hubs, "Хабы");
         m.hubTag.clear();
         m.connectionType = SM::ConnectionType::None;
         m.signalRaidus = 10;
@@ -250,7 +251,7 @@ std::string SmartHomeSensorsCatalog() {
       }
       case DeviceKind::OpenClose: {
         SM::OpenCloseSensor& m = data.openCloseSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::MotionSensorsAndSecurity, "security", "Безопасность");
+        Describe(m, device, SM::SensorGroupType::MotionSensorsAndSecurity, "Безопасность");
         m.state = BoolParam("Тревога", "Тревога", "Спокойно");
         m.opened = BoolParam("Открыто", "Открыто", "Закрыто");
         m.closed = BoolParam("Закрыто", "Закрыто", "Открыто");
@@ -262,7 +263,6 @@ std::string SmartHomeSensorsCatalog() {
                                                                 : data.cameraSensors.emplace_back();
         Describe(m, device, device.kind == DeviceKind::Motion ? SM::SensorGroupType::MotionSensorsAndSecurity
                                                                : SM::SensorGroupType::VideoMonitoring,
-                 device.kind == DeviceKind::Motion ? "security" : "video",
                  device.kind == DeviceKind::Motion ? "Безопасность" : "Видеонаблюдение");
         m.state = BoolParam("Движение", "Есть движение", "Нет движения");
         m.angle = FloatParam("Угол", "°", 110, 10, 180, 10);
@@ -277,9 +277,55 @@ std::string SmartHomeSensorsCatalog() {
   return config.ParseToJson() + "\n";
 }
 
+namespace {
+
+struct GroupDef {
+  SM::SensorGroupType type;
+  const char* title;
+  const char* icon;
+  std::array<std::uint8_t, 3> colour;
+};
+
+// The groups the demo devices are listed under in the sensors panel's filter.
+const GroupDef kGroups[] = {
+    {SM::SensorGroupType::Light, "Освещение", "light.png", {240, 180, 40}},
+    {SM::SensorGroupType::Climate, "Климат", "climate.png", {60, 170, 220}},
+    {SM::SensorGroupType::Hubs, "Хабы", "hubs.png", {120, 120, 200}},
+    {SM::SensorGroupType::MotionSensorsAndSecurity, "Безопасность", "security.png", {220, 80, 70}},
+    {SM::SensorGroupType::VideoMonitoring, "Видеонаблюдение", "video.png", {90, 90, 100}},
+    {SM::SensorGroupType::WaterControlAndLeak, "Протечки", "water.png", {40, 120, 230}},
+    {SM::SensorGroupType::None, "Без группы", "other.png", {150, 150, 150}},
+};
+
+struct GroupsConfig : engine::JsonRecord {
+  std::vector<SM::SensorGroup> groups;
+  void Fields(engine::JsonFields& f) override { f("groups", groups); }
+};
+
+}  // namespace
+
+std::string SmartHomeGroupsConfig() {
+  GroupsConfig config;
+  for (const GroupDef& def : kGroups) {
+    SM::SensorGroup& g = config.groups.emplace_back();
+    g.sensorGroupType = def.type;
+    g.sensorGroupTitle = def.title;
+    g.sensorGroupIcon = def.icon;
+    g.color.r = def.colour[0] / 255.0f;
+    g.color.g = def.colour[1] / 255.0f;
+    g.color.b = def.colour[2] / 255.0f;
+    g.color.a = 1;
+    g.color.Color = g.color.ToColor();
+  }
+  return engine::JsonUtility::ToJson(config, true) + "\n";
+}
+
 Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogId, Json& mainCatalogs, Json& versions,
                          Json& sheet) {
   const std::string res = kResourcesFolder;
+  // The sensors panel's group entries in the read-only data folder, and their icons.
+  files["Configs/SmartHome.json"] = SmartHomeGroupsConfig();
+  for (const GroupDef& def : kGroups) files[res + "/Textures/SmartHomeIcons/" + def.icon] = DeviceIcon({255, 255, 255}, 2);
   const std::string folder = std::string(kModelFolder) + "/" + kSmartHomeModelFolder;
   Json furnitures = Json::array();
   for (const SmartDevice& device : kSmartDevices) {
@@ -296,6 +342,7 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
     files[res + "/Textures/Icons/" + kModelFolder + "/" + device.name + "_icon.png"] = icon;
     furnitures.push_back(Json{{"name", device.name},
                               {"id", device.id},
+                              {"UID", device.id},
                               {"vendorCode", "DF-" + std::to_string(device.id)},
                               {"description", device.description},
                               {"factory", kCompanyName},

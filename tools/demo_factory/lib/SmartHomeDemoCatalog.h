@@ -21,10 +21,15 @@ inline constexpr int kSmartHomeFurnitureType = 14;
 // The sensors catalog file's text: the device models, written through SensorsModelConfig.
 std::string SmartHomeSensorsCatalog();
 
+// The sensors panel's group entries (Configs/SmartHome.json): a title, an icon and a colour for
+// each group the devices are listed under.
+std::string SmartHomeGroupsConfig();
+
 // Adds the catalog as the main configuration's catalog `catalogId`: its file, item icons, the
 // catalog and subcatalog icons and the model bundles to `files`, its entry to `mainCatalogs`, the
-// bundles to `versions` and the item prices (name, price) to `sheet`; returns the main
-// configuration's entry of the sensors catalog list.
+// bundles to `versions` and the item prices (name, price) to `sheet`, with the sensors panel's
+// group entries and their icons; returns the main configuration's entry of the sensors catalog
+// list.
 nlohmann::ordered_json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogId,
                                            nlohmann::ordered_json& mainCatalogs, nlohmann::ordered_json& versions,
                                            nlohmann::ordered_json& sheet);

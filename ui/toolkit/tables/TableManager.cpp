@@ -53,7 +53,12 @@ void TableManager::Show() { GetSceneObject().SetActive(true); }
 
 void TableManager::SetTitleAndButtons(const std::string& viewTitle, bool isNeedButtons) {
   if (engine::ui::Text* title = titleText.Get()) title->SetText(viewTitle);
-  if (engine::SceneObject* group = buttons.Get()) group->SetActive(isNeedButtons);
+  engine::SceneObject* group = buttons.Get();
+  if (!group) return;
+  group->SetActive(isNeedButtons);
+  // A table that offers fewer of the buttons hides them after this; every new table starts with all.
+  for (std::size_t i = 0, n = group->GetTransform().GetChildCount(); i < n; ++i)
+    if (engine::Transform* child = group->GetTransform().GetChild(i)) child->GetSceneObject().SetActive(true);
 }
 
 TableView* TableManager::InitTableView(const std::string& title, const TableRows& rows, engine::Transform* parent) {
