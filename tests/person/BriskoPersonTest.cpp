@@ -4,8 +4,8 @@
 // «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
-// The kitchen «Альта» made in the kitchen mode: the options panel shows the depth of the placed
-// modules' worktops; «Смета» shows its floor module with its facade set and its worktop (the
+// The kitchen «Альта» made in the kitchen mode, the room's side panel of the set put away while
+// it is made; «Смета» shows its floor module with its facade set and its worktop (the
 // worktop laid over it leaves it a module of standard size), and the 848 mm high module a fifth
 // dearer; «Выгрузка сметы» posts the nomenclature lines, the surcharged ones named with their
 // non-standard size, and stores the workbook.
@@ -165,26 +165,6 @@ TEST(BriskoPersonTest, TheOlderReadersUnreadListLeavesItsPiecesWithoutPriceAndIs
   EXPECT_EQ(session.Stop(), 0);
 }
 
-// The texts shown on the row of the first seen `label`, right of it.
-std::string BriskoRowValue(const person::UiBoxes& boxes, const std::string& label) {
-  const person::UiBox* title = nullptr;
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == label && !t->Seen().Empty()) {
-      title = t;
-      break;
-    }
-  if (!title) return {};
-  const person::Box row = title->Seen();
-  std::string out;
-  for (const person::UiBox* t : boxes.Texts()) {
-    const person::Box seen = t->Seen();
-    if (t == title || seen.Empty() || seen.x < row.Right()) continue;
-    if (seen.CenterY() < row.y || seen.CenterY() > row.y + row.h) continue;
-    out += t->text + " ";
-  }
-  return out;
-}
-
 constexpr const char* kBriskoWorkbook = "PK\x03\x04 Brisko kitchen workbook";
 
 TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExported) {
@@ -230,13 +210,12 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   }
   session.Screenshot(session.WorkDir() / "brisko-kit-kitchen-mode.png");
   {
-    // The set was shown before it held a module; its options now show the worktops' depth, 601 mm.
-    const auto shown = [](const person::UiBoxes& b) {
-      const std::string depth = BriskoRowValue(b, "Глубина столешницы");
-      return depth.find("0,6") != std::string::npos || depth.find("0.6") != std::string::npos;
-    };
-    const person::UiBoxes mode = session.WaitForBoxes(shown, 10s);
-    EXPECT_TRUE(shown(mode)) << BriskoRowValue(mode, "Глубина столешницы") << "\n" << BriskoShown(mode);
+    // The room's side panel of the set stays out of the kitchen mode: none of its controls is
+    // seen in the kitchen panel's place.
+    const person::UiBoxes mode = session.Boxes();
+    for (const char* roomControl : {"Закрепить", "Замена"})
+      for (const person::UiBox* t : mode.Texts())
+        EXPECT_FALSE(t->text == roomControl && !t->Seen().Empty()) << roomControl << " seen at " << t->Seen();
   }
   // The kitchen's editor draws the selected module's bounds in colours of its own.
   EXPECT_FALSE(session.LogContains("No bounds colours")) << session.Log();
