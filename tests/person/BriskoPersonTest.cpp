@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -202,6 +203,36 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
 
   // The kitchen's card dropped in the room and opened in the kitchen mode; both modules placed; kept.
   ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Альта", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  {
+    // The dropped set's options open over the room's side panel of the set: nothing of that panel
+    // shows through them (its «Закрепить» lies under their empty part).
+    const person::UiBoxes dropped =
+        session.WaitForBoxes([](const person::UiBoxes& b) { return BriskoShows(b, "Глубина столешницы"); }, 30s);
+    const person::Image picture = session.Screenshot(session.WorkDir() / "brisko-kit-dropped.png");
+    const person::UiBox* options = nullptr;
+    const person::UiBox* lock = nullptr;
+    for (const person::UiBox& b : dropped.boxes) {
+      if (b.name == "KitchenOptionsPanel" && !b.Seen().Empty()) options = &b;
+      if (b.IsText() && b.text == "Закрепить" && !b.Seen().Empty()) lock = &b;
+    }
+    ASSERT_NE(options, nullptr) << BriskoShown(dropped);
+    ASSERT_NE(lock, nullptr) << "the room's side panel of the set, under the options";
+    ASSERT_TRUE(lock->Seen().Inside(options->Seen())) << lock->Seen() << " " << options->Seen();
+    ASSERT_FALSE(picture.Empty());
+    {
+      const person::Box under = lock->Seen();
+      const std::uint8_t* panel = picture.At(under.x, under.y);
+      int differing = 0;
+      for (int y = under.y; y < under.Bottom() && y < picture.height; ++y)
+        for (int x = under.x; x < under.Right() && x < picture.width; ++x)
+          for (int c = 0; c < 3; ++c)
+            if (std::abs(picture.At(x, y)[c] - panel[c]) > 3) {
+              ++differing;
+              break;
+            }
+      EXPECT_EQ(differing, 0) << "«Закрепить» shows through the set's options at " << under;
+    }
+  }
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
   for (const char* module : {"ШН 600", "ШН 400"}) {
     ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
