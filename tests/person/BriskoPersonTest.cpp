@@ -4,8 +4,8 @@
 // «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
-// The kitchen «Альта» made in the kitchen mode, the room's side panel of the set put away while
-// it is made; «Смета» shows its floor module with its facade set and its worktop (the
+// The kitchen «Альта» dropped in the room, its options covering the room's side panel of the set,
+// and made in the kitchen mode, that side panel put away while it is made; «Смета» shows its floor module with its facade set and its worktop (the
 // worktop laid over it leaves it a module of standard size), and the 848 mm high module a fifth
 // dearer; «Выгрузка сметы» posts the nomenclature lines, the surcharged ones named with their
 // non-standard size, and stores the workbook.
