@@ -12,10 +12,7 @@ namespace DuduverudIzeriv {
 RoomTestGUI& InstallEditor(StartScene&) {
   engine::SceneObject* object = engine::SceneObject::Create("RoomEditor");
   auto* editor = object->AddComponent<RoomTestGUI>();
-  // Blue while the selection overlaps nothing, red while it overlaps another object.
-  editor->boundsModeConfigs = {BoundsModeConfig{DrawBoundsMode::GLBounds, {0, 0, 1, 1}, {1, 0, 0, 1}, 0.35f},
-                               BoundsModeConfig{DrawBoundsMode::_3DCube, {0, 1, 1, 1}, {1, 0, 1, 1}, 0.5f},
-                               BoundsModeConfig{DrawBoundsMode::_3DLines, {0, 0.5f, 0, 1}, {0.5f, 0, 0, 1}, 0.35f}};
+  editor->boundsModeConfigs = DefaultBoundsModeConfigs();
   auto* input = object->AddComponent<RoomObjectsPositioningController>();
   // The objects-to-select menu is the panels' (InstallPanels hands it to `input`).
   editor->roomObjectsPositioningController = input;

@@ -115,6 +115,9 @@ void RoomTestGUI::EditCurrentFurniture() {
     case FurnitureType::ModularKitchen:
       kitchenInEdit_ = CurrentRoomObject.Get();
       if (RoomObject* set = kitchenInEdit_.Get()) set->GetSceneObject().SetActive(false);
+      // The set's side panel goes with the set: it would stand in the kitchen panel's place and
+      // edit a set the kitchen mode now holds.
+      host->HideDescriptionMenu();
       host->ShowKitchenManager(item);
       RemoveFromRoomObjects(fc);
       return;

@@ -469,6 +469,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
                               const std::string& contertop, const std::string& sizeText, float size,
                               const std::string& fullSize);
   Size GetSizeByChildsWithTabletop();
+  // The size the price rules read: the current size, or, when parts beyond the room object's own
+  // box widen its bounds (a kitchen module's worktop and legs), the facial size of that box.
+  BaseSize OwnSizeForPrice();
   std::string GetTabletopNameInChilds();
   std::string GetTabletopName();
   bool HaveTabletop();

@@ -184,7 +184,7 @@ struct FurnitureController::ModuleFormInputs {
   bool corner = false;
   bool flipZ = false;
   std::array<std::uint32_t, 3> itemSize{};
-  std::array<std::uint32_t, 3> size{};
+  std::array<std::uint32_t, 3> size{}, ownSize{};
   PartsDictionary usedMaterials;
   PartsDictionary parts;
   std::string presetName;
@@ -270,6 +270,7 @@ void FurnitureController::VisitModuleFormInputs(ModuleFormInputs& in, Visit&& vi
   visit(in.flipZ, item.size.enableFlipZ);
   visit(in.itemSize, Bits(item.size));
   visit(in.size, Bits(currentSize));
+  visit(in.ownSize, Bits(OwnSizeForPrice()));
   visit(in.usedMaterials, currentUsedMaterials);
   visit(in.parts, additionalParts);
   visit(in.presetName, currentPreset->presetName);
@@ -590,7 +591,9 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
   IFurnitureRoomObject* ro = GetRoomObject();
   const FurnitureController* complex = ro ? ro->ParentComplexFurniture() : nullptr;
   SetOrErase(map, "Модульная система", complex && complex->furnitureModel ? complex->furnitureModel->name : "");
-  map["Размер"] = currentSize.GetMMString();
+  // The piece's own size: a kitchen module's worktop and legs widen its room object's bounds, and
+  // so its current size, while the price lists size the module's carcass.
+  map["Размер"] = OwnSizeForPrice().GetMMString();
   map["СтандартныйРазмер"] = item.size.CloneSize().GetMMString();
   std::string composition;
   if (ro && ro->CurrentCompositionName(composition))

@@ -272,6 +272,13 @@ Size FurnitureController::GetSizeByChildsWithTabletop() {
   return result;
 }
 
+BaseSize FurnitureController::OwnSizeForPrice() {
+  const IFurnitureRoomObject* ro = GetRoomObject();
+  if (!ro || !ro->HasPartsBeyondOwnBox()) return currentSize;
+  const engine::Vector3 own = ro->FacialOwnSize();
+  return BaseSize(own.y, own.x, own.z);
+}
+
 bool FurnitureController::HaveTabletop() {
   const engine::Transform* t = UtilsHierarchy::GetChildWithName(&GetSceneObject(), "Столешница", true);
   return t && t->GetSceneObject().ActiveSelf();

@@ -60,6 +60,12 @@ class IFurnitureRoomObject {
   virtual float FacialWidth() const { return RoomLocalSize().x; }
   virtual float FacialHeight() const { return RoomLocalSize().y; }
   virtual float FacialDepth() const { return RoomLocalSize().z; }
+  // The facial size (x width, y height, z length) of the object's own box, without the parts its
+  // bounds take in beyond it (a kitchen module's worktop overhangs and legs); the facial size of
+  // the bounds when nothing widens them.
+  virtual engine::Vector3 FacialOwnSize() const { return {FacialWidth(), FacialHeight(), FacialDepth()}; }
+  // Whether parts beyond the object's own box widen its bounds.
+  virtual bool HasPartsBeyondOwnBox() const { return false; }
   virtual void SetFacialWidth(float value) { (void)value; }
   virtual void SetFacialHeight(float value) { (void)value; }
   virtual void SetFacialDepth(float value) { (void)value; }

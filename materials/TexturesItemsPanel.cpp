@@ -636,7 +636,9 @@ engine::SceneObject& CreateRightSlotPanel(engine::SceneObject& parent, const std
   // Below the two top rows and above the bottom right corner's camera panel and quick buttons.
   rect->SetAnchoredPosition({-10, -60});
   rect->SetSizeDelta({width, -60 - kRightSlotBottomMargin});
-  panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  // Opaque: the slot's panels open over the selection's side panel, whose texts and fields would
+  // show through a translucent one.
+  panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 1));
   return panel;
 }
 

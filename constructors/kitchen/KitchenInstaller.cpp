@@ -67,6 +67,8 @@ void InstallKitchen(StartScene& scene) {
   editor->kitchen = manager;
   editor->kitchenMenu = &panel;
   editor->menu = &menu;
+  // The modules' bounds in the colours of the room's editor.
+  editor->boundsModeConfigs = DefaultBoundsModeConfigs();
   editor->SetEnabled(false);
   const engine::Handle<KitchenController> controller(editor);
   panel.onSave = [controller] {

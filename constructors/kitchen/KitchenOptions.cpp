@@ -160,10 +160,8 @@ void KitchenOptionsPanel::Show(KitchenOptions* options) {
   if (TabletopPanel.Exists()) TabletopPanel->SetActive(options->EditableTabletop);
   if (options->EditableTabletop) {
     if (tabletopWidth.Exists()) tabletopWidth->SetInput(options->TabletopHeight);
-    // No depth of the options (0) leaves each module its own: the depth of the set's tabletops is
-    // shown then, not a tabletop 0 deep.
-    const float depth = options->TabletopDepth != 0 ? options->TabletopDepth : options->GetTableTopSize().width;
-    if (tabletopDepth.Exists()) tabletopDepth->SetInput(depth);
+    shownDepth_ = ShownDepth(*options);
+    if (tabletopDepth.Exists()) tabletopDepth->SetInput(shownDepth_);
   }
   const engine::Handle<KitchenOptions> o(options);
   SetCallbacks(
@@ -180,6 +178,25 @@ void KitchenOptionsPanel::Show(KitchenOptions* options) {
         if (KitchenOptions* k = o.Get()) k->SetActiveTabletopPlinth(v);
       });
   Show();
+}
+
+float KitchenOptionsPanel::ShownDepth(const KitchenOptions& options) {
+  // No depth of the options (0) leaves each module its own: the depth of the set's tabletops is
+  // shown then, not a tabletop 0 deep.
+  return options.TabletopDepth != 0 ? options.TabletopDepth : options.GetTableTopSize().width;
+}
+
+void KitchenOptionsPanel::OnUpdate() {
+  // A set shown before its modules are placed has no tabletops yet: the depth follows the modules
+  // placed, moved out or refitted afterwards, and a depth typed in the panel, until it is changed
+  // elsewhere. A field being typed in keeps what is typed.
+  const KitchenOptions* options = _options.Get();
+  SizeValueInput* depth = tabletopDepth.Get();
+  if (!options || !depth || !options->EditableTabletop || depth->IsFocused()) return;
+  const float now = ShownDepth(*options);
+  if (now == shownDepth_) return;
+  shownDepth_ = now;
+  depth->SetInputValue(now);
 }
 
 void KitchenOptionsPanel::Show() { TexturesRightSlot::ShowCurrentPanel(GetSceneObject()); }

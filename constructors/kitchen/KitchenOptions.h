@@ -91,10 +91,14 @@ class KitchenOptionsPanel : public engine::Component {
 
  protected:
   void OnCreate() override { instance_ = this; }
+  void OnUpdate() override;
 
  private:
+  // The depth the field shows for `options`: their own, or the set's tabletops' while they have none.
+  static float ShownDepth(const KitchenOptions& options);
   static inline engine::Handle<KitchenOptionsPanel> instance_;
   engine::Subscription widthChange_, depthChange_;
+  float shownDepth_ = 0;
 };
 
 // The options panel in the right-hand slot of `canvas`.

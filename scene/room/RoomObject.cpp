@@ -9,6 +9,7 @@
 #include "core/base/Provider.h"
 #include "core/undo/EntitiesManager.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
@@ -145,9 +146,26 @@ engine::Vector3 RoomObject::GetInnerLocalDirByFacialDirection(const engine::Vect
 }
 
 float RoomObject::GetInnerLengthByFacialDirection(const engine::Vector3& localDir) const {
+  return GetInnerLengthByFacialDirection(localDir, LocalBounds().size());
+}
+
+float RoomObject::GetInnerLengthByFacialDirection(const engine::Vector3& localDir, const engine::Vector3& size) const {
   const engine::Vector3 d = GetInnerLocalDirByFacialDirection(localDir);
-  const engine::Vector3 s = LocalBounds().size();
-  return std::fabs(d.x * s.x / 2 + d.y * s.y / 2 + d.z * s.z / 2);
+  return std::fabs(d.x * size.x / 2 + d.y * size.y / 2 + d.z * size.z / 2);
+}
+
+bool RoomObject::HasPartsBeyondOwnBox() const {
+  if (m_listBoundExpandPoints.empty() || !GetBoxCollider()) return false;
+  const engine::Vector3 grown = LocalBounds().size() - GetBoxCollider()->GetSize();
+  return grown.x > 1e-6f || grown.y > 1e-6f || grown.z > 1e-6f;
+}
+
+engine::Vector3 RoomObject::FacialOwnSize() const {
+  if (!HasPartsBeyondOwnBox()) return {WidthFD(), HeightFD(), DepthFD()};
+  const engine::Vector3 box = GetBoxCollider()->GetSize();
+  return {2 * GetInnerLengthByFacialDirection(engine::Vector3::Right(), box),
+          2 * GetInnerLengthByFacialDirection(engine::Vector3::Up(), box),
+          2 * GetInnerLengthByFacialDirection(engine::Vector3::Forward(), box)};
 }
 
 /* FLOOR */

@@ -151,6 +151,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   engine::Vector3 GetInnerLocalDirByFacialDirection(const engine::Vector3& localDir) const;
   // Half the box size along a facial axis.
   float GetInnerLengthByFacialDirection(const engine::Vector3& localDir) const;
+  // The same for a box of size `size` in the object's space.
+  float GetInnerLengthByFacialDirection(const engine::Vector3& localDir, const engine::Vector3& size) const;
   engine::Quaternion StickReferenceRotation() const override { return GetWorldRotationByFacialDirection(); }
 
   /* FLOOR */
@@ -490,6 +492,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   float FacialWidth() const override { return WidthFD(); }
   float FacialHeight() const override { return HeightFD(); }
   float FacialDepth() const override { return DepthFD(); }
+  engine::Vector3 FacialOwnSize() const override;
+  bool HasPartsBeyondOwnBox() const override;
   void SetFacialWidth(float value) override { SetWidthFD(value); }
   void SetFacialHeight(float value) override { SetHeightFD(value); }
   void SetFacialDepth(float value) override { SetDepthFD(value); }

@@ -4,15 +4,18 @@
 // «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
-// The kitchen «Альта» made in the kitchen mode: «Смета» shows its floor module with its facade set,
-// and the 848 mm high module a fifth dearer; «Выгрузка сметы» posts the nomenclature
-// lines, the surcharged ones named with their non-standard size, and stores the workbook.
+// The kitchen «Альта» dropped in the room, its options covering the room's side panel of the set,
+// and made in the kitchen mode, that side panel put away while it is made; «Смета» shows its floor module with its facade set and its worktop (the
+// worktop laid over it leaves it a module of standard size), and the 848 mm high module a fifth
+// dearer; «Выгрузка сметы» posts the nomenclature lines, the surcharged ones named with their
+// non-standard size, and stores the workbook.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -200,6 +203,36 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
 
   // The kitchen's card dropped in the room and opened in the kitchen mode; both modules placed; kept.
   ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Альта", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  {
+    // The dropped set's options open over the room's side panel of the set: nothing of that panel
+    // shows through them (its «Закрепить» lies under their empty part).
+    const person::UiBoxes dropped =
+        session.WaitForBoxes([](const person::UiBoxes& b) { return BriskoShows(b, "Глубина столешницы"); }, 30s);
+    const person::Image picture = session.Screenshot(session.WorkDir() / "brisko-kit-dropped.png");
+    const person::UiBox* options = nullptr;
+    const person::UiBox* lock = nullptr;
+    for (const person::UiBox& b : dropped.boxes) {
+      if (b.name == "KitchenOptionsPanel" && !b.Seen().Empty()) options = &b;
+      if (b.IsText() && b.text == "Закрепить" && !b.Seen().Empty()) lock = &b;
+    }
+    ASSERT_NE(options, nullptr) << BriskoShown(dropped);
+    ASSERT_NE(lock, nullptr) << "the room's side panel of the set, under the options";
+    ASSERT_TRUE(lock->Seen().Inside(options->Seen())) << lock->Seen() << " " << options->Seen();
+    ASSERT_FALSE(picture.Empty());
+    {
+      const person::Box under = lock->Seen();
+      const std::uint8_t* panel = picture.At(under.x, under.y);
+      int differing = 0;
+      for (int y = under.y; y < under.Bottom() && y < picture.height; ++y)
+        for (int x = under.x; x < under.Right() && x < picture.width; ++x)
+          for (int c = 0; c < 3; ++c)
+            if (std::abs(picture.At(x, y)[c] - panel[c]) > 3) {
+              ++differing;
+              break;
+            }
+      EXPECT_EQ(differing, 0) << "«Закрепить» shows through the set's options at " << under;
+    }
+  }
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
   for (const char* module : {"ШН 600", "ШН 400"}) {
     ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
@@ -207,14 +240,24 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
     session.Wait(3s);
   }
   session.Screenshot(session.WorkDir() / "brisko-kit-kitchen-mode.png");
+  {
+    // The room's side panel of the set stays out of the kitchen mode: none of its controls is
+    // seen in the kitchen panel's place.
+    const person::UiBoxes mode = session.Boxes();
+    for (const char* roomControl : {"Закрепить", "Замена"})
+      for (const person::UiBox* t : mode.Texts())
+        EXPECT_FALSE(t->text == roomControl && !t->Seen().Empty()) << roomControl << " seen at " << t->Seen();
+  }
+  // The kitchen's editor draws the selected module's bounds in colours of its own.
+  EXPECT_FALSE(session.LogContains("No bounds colours")) << session.Log();
   ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
   session.Wait(2s);
 
-  // «Смета»: the floor module with its facade set (5400 + 3100), the 848 mm high one a fifth
-  // dearer ((4300 + 2300) × 1.2).
+  // «Смета»: the floor module with its facade set and its 38 mm worktop in «Бетон» (5400 + 3100 +
+  // 2600), the 848 mm high one a fifth dearer ((4300 + 2300) × 1.2).
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
-  EXPECT_TRUE(session.WaitForText("8500", 20s)) << session.Log();
+  EXPECT_TRUE(session.WaitForText("11100", 20s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("7920", 20s));
   session.Screenshot(session.WorkDir() / "brisko-kit-estimate.png");
   session.Key("Escape");
@@ -224,7 +267,8 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   }
   session.WaitFrames(10);
 
-  // «Выгрузка сметы»: one line per priced part, without markup; the workbook stored.
+  // «Выгрузка сметы»: one line per priced part (the worktop's among them), without markup; the
+  // workbook stored.
   const std::filesystem::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
   if (!session.Boxes().FindText("Выгрузка сметы")) {
     ASSERT_TRUE(session.ClickText("Цены"));
@@ -248,6 +292,7 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   }
   const std::map<std::string, double> expected{{"шн 600", 5400},
                                                {"альта шн 600 белый", 3100},
+                                               {"столешница 38 600 Бетон", 2600},
                                                {"шн 400 (нестандарт: 400x850x560)", 5160},
                                                {"альта шн 400 (нестандарт: 400x850x560) белый", 2760}};
   EXPECT_EQ(prices, expected) << lines.dump(1);

@@ -215,7 +215,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
 // and the clock by their sizes. Brisko: the third generation's floor module with its facade set
-// (5400 + 3100), the 848 mm high module a fifth dearer (6600 × 1.2); the second generation and the
+// and worktop (5400 + 3100 + 2600), the 848 mm high module a fifth dearer (6600 × 1.2); the second generation and the
 // first router at "опт" with the nearer tabletop row (the 601 mm worktop between rows of 400 and
 // 1000 mm takes the 400 row's 1700), then at "суперопт" chosen in the price list window.
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
                                  {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}},
                       KitSetCase{"brisko", "Демо Brisko", "Кухни Brisko", "Кухня Альта", {"ШН 600", "ШН 400"},
-                                 {"8500", "7920"}},
+                                 {"11100", "7920"}},
                       KitSetCase{"brisko2", "Демо Brisko 2", "Кухни Brisko 2", "Кухня Альта", {"ШН 600", "ШН 400"},
                                  {"9700", "6100"}, {}, "суперопт", {"8900", "5500"}},
                       KitSetCase{"brisko1", "Демо Brisko 1", "Кухни Brisko 1", "Кухня Альта", {"ШН 600", "ШН 400"},

@@ -3,6 +3,7 @@
 // kitchen options applied to a set, and the kitchen room's errors.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "catalog/model/Furniture.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/parts/BoundedScale.h"
 #include "scene/records/ObjectData.h"
@@ -480,20 +482,95 @@ TEST_F(KitchenModules, APlacedSetKeepsItsStoredKitchenThroughItsRecords) {
   EXPECT_EQ(modeAgain->furnitureModel, kitchenItem);
 }
 
+// The worktop laid over a module widens the module's bounds (and so the size taken from them) by
+// its thickness and overhangs; the price rules read the module's own size against its catalog
+// size, and a module resized in the room reads its new size.
+TEST_F(KitchenModules, AModuleUnderItsWorktopIsPricedAtItsOwnSize) {
+  Module* m = Make(0.6f, 0.85f, 0.56f);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->Tabletop(), nullptr);
+  FurnitureController* fc = m->furnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  Furniture item;
+  item.name = "ШН 600";
+  item.size = Size(0.85f, 0.6f, 0.56f);
+  fc->furnitureModel = &item;
+  fc->currentSize = item.size;
+  if (!fc->roomObject.Exists()) fc->SetRoomObject(m);
+  Frame();
+  m->SetTabletopHeight(0.025f);  // refits the worktop, which widens the module's bounds
+  fc->UpdateCurrentSizeFromRoomObject();
+  EXPECT_NEAR(fc->currentSize.width, 0.601f, kEps) << "the bounds take the worktop in";
+  EXPECT_NEAR(fc->currentSize.height, 0.875f, kEps);
+  EXPECT_NEAR(fc->currentSize.length, 0.601f, kEps);
+  EXPECT_TRUE(m->HasPartsBeyondOwnBox());
+  // "Размер" in millimetres, width x height x length.
+  const auto size = [&] {
+    const std::string text = fc->GetCarcassFacadeAndCountertopFullName()["Размер"];
+    std::array<float, 3> mm{};
+    std::size_t from = 0;
+    for (float& v : mm) {
+      const std::size_t to = text.find('x', from);
+      v = std::stof(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+      from = to == std::string::npos ? text.size() : to + 1;
+    }
+    return mm;
+  };
+  const auto expectSize = [&](std::array<float, 3> want) {
+    const std::array<float, 3> got = size();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], 0.05f) << i;
+  };
+  expectSize({600, 850, 560});
+  EXPECT_EQ(fc->GetCarcassFacadeAndCountertopFullName()["СтандартныйРазмер"], "600x850x560");
+  // A thicker, deeper worktop changes nothing of the module's size.
+  m->SetTabletopHeight(0.038f);
+  m->SetTabletopDepth(0.65f);
+  expectSize({600, 850, 560});
+  // Made narrower and lower (the sizes given with the worktop's share), the module reads its new size.
+  const Vector3 bounds = m->LocalBounds().size();
+  m->SetScale(0.848f + (bounds.y - 0.85f), bounds.z, 0.4f + (bounds.x - 0.6f));
+  expectSize({400, 848, 560});
+  // Without its worktop the bounds are its own.
+  m->SetTabletop(nullptr, false, true);
+  m->UpdateBoundsPointsList();
+  EXPECT_FALSE(m->HasPartsBeyondOwnBox());
+  fc->UpdateCurrentSizeFromRoomObject();
+  expectSize({400, 848, 560});
+  EXPECT_EQ(fc->GetCarcassFacadeAndCountertopFullName()["Размер"], fc->currentSize.GetMMString());
+  fc->furnitureModel = nullptr;
+}
+
 TEST_F(KitchenModules, TheOptionsPanelShowsTheDepthTheTabletopsHaveUntilOneIsChosen) {
   ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
   auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
   auto* options = set->GetSceneObject().AddComponent<KitchenOptions>();
   options->SetComplexObject(set, fc);
   options->EditableTabletop = true;
-  ASSERT_NE(room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16), nullptr);
   engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
   KitchenOptionsPanel& panel = CreateKitchenOptionsPanel(canvas);
   ASSERT_TRUE(panel.tabletopDepth.Exists());
+  // Shown as the set is dropped, before it holds a module: nothing to show yet.
   panel.Show(options);
+  // Shown in its slot as the program shows it.
+  for (engine::Transform* t = &panel.GetTransform(); t; t = t->GetParent()) t->GetSceneObject().SetActive(true);
+  ASSERT_TRUE(panel.IsShown());
+  Frame();
+  EXPECT_EQ(panel.tabletopDepth->GetCurrentVal(), 0);
+  // The modules placed afterwards bring their tabletops, and the field follows them.
+  auto* module = dynamic_cast<Module*>(
+      room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16));
+  ASSERT_NE(module, nullptr);
+  ASSERT_EQ(module->ParentComplexObj(), set) << "the kitchen room attaches it to the set";
+  Frame();
   EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.601f, kEps) << "the modules' own tabletops";
   EXPECT_EQ(options->TabletopDepth, 0) << "showing chooses nothing";
+  module->Tabletop()->SetForwardOverhang(0.05f);
+  Frame();
+  EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.631f, kEps) << "a refitted tabletop";
+  // A depth chosen for the set is shown from then on.
   options->SetTabletopDepth(0.65f);
+  Frame();
+  EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.65f, kEps);
   panel.Show(options);
   EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.65f, kEps);
 }

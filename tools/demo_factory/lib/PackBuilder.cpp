@@ -421,11 +421,9 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"Комод 4Я", 12531, {0.8f, 0.9f, 0.45f}, 7600}},
                   "Комоды", "Комоды Nrx"});
   // The Brisko companies: the kitchen «Альта» (the price lists' collection), a floor module with
-  // its lower front and, for the older calculators, a 38 mm worktop in «Бетон» (the kitchen mode's
-  // worktop runs 1 mm past the module and widens the module's size by its overhang, which the
-  // third generation's size rule would price as a module of changed size), and a narrower one with
-  // its front. The third generation's narrower module is 848 mm high: a height that module's rule
-  // prices as a module of non-standard size (a fifth more, the size named in its line).
+  // its lower front and a 38 mm worktop in «Бетон», and a narrower one with its front. The third
+  // generation's narrower module is 848 mm high: a height that module's rule prices as a module of
+  // non-standard size (a fifth more, the size named in its line).
   const auto alta = [&sets](const char* company, int id, const std::string& suffix, int price600, int price400,
                             float height400, bool worktop) {
     std::vector<std::pair<const char*, const char*>> parts600{{"Фасады нижние", "Фасад ШН 600"}};
@@ -436,7 +434,7 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                     {{"ШН 600", id + 1, {0.6f, 0.85f, 0.56f}, price600, true, worktop, parts600},
                      {"ШН 400", id + 2, {0.4f, height400, 0.56f}, price400, true, false, {{"Фасады нижние", "Фасад ШН 400"}}}}});
   };
-  alta(kBriskoCompanyName, 11400, "", 5400 + 3100, 7920, 0.848f, false);
+  alta(kBriskoCompanyName, 11400, "", 5400 + 3100 + 2600, 7920, 0.848f, true);
   alta(kBrisko2CompanyName, 11410, " (2)", 8000 + 1700, 6100, 0.85f, true);
   alta(kBrisko1CompanyName, 11420, " (1)", 7800 + 1700, 5900, 0.85f, true);
   return sets;
