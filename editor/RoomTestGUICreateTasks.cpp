@@ -109,9 +109,10 @@ FurnitureController* RoomTestGUI::TakeSkinFurniture(RoomObject* object, const Fu
   if (!object) return nullptr;
   FurnitureController* fc = nullptr;
   if (engine::Transform* skin = object->SkinTrs()) fc = skin->GetSceneObject().GetComponentInChildren<FurnitureController>(true);
-  if (fc) object->AdoptFurnitureController(fc);
+  // A model without a component of its own uses the object's, which hears the selection as well.
   if (!fc) fc = object->furnitureController.Get();
   if (!fc) return nullptr;
+  object->AdoptFurnitureController(fc);
   fc->furnitureModel = Mutable(item);
   // The item's parts offered in its texture catalogs, each in its first texture.
   fc->SetTexturePressetsFromTexturesCatalog();

@@ -94,6 +94,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   std::weak_ptr<IRoomObjectsFloor> parentFloor;
   bool enableWallAutoRotation = true;
   engine::Handle<FurnitureController> furnitureController;
+  // The furniture component whose selection step follows onSelectionChanged (AdoptFurnitureController).
+  engine::Handle<FurnitureController> selectionFollower_;
   // The animation state a skin update closed the piece from; none outside an update.
   std::optional<FurnitureAnimationState> animationStateBeforeResize;
   engine::Handle<FacialDirection> facialDir;  // the skin's front, when the skin has one

@@ -12,7 +12,11 @@ namespace DuduverudIzeriv {
 FurnitureController* RoomObject::RoomFurnitureController() const { return furnitureController.Get(); }
 
 void RoomObject::AdoptFurnitureController(FurnitureController* fc) {
-  if (!SetFurnitureController(fc)) return;
+  if (!fc) return;
+  SetFurnitureController(fc);
+  // Once per component: the object's own component (a model that brings none) is adopted too.
+  if (selectionFollower_.Get() == fc) return;
+  selectionFollower_ = fc;
   // Held by handle: the component may be destroyed before the room object.
   onSelectionChanged.Add(engine::Event<bool>::Handler([h = engine::Handle<FurnitureController>(fc)](bool selected) {
     if (FurnitureController* c = h.Get()) c->OnChangeSelection(selected);

@@ -293,6 +293,8 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
   paramToParamListeners[param->name].push_back(link);
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
+  // The sensor menu lists the new listening device at once, as it does an object listener.
+  onAddListener();
   return true;
 }
 

@@ -376,8 +376,12 @@ void ObjectsFinderManager::ShowObjectsFinder(SensorController* sensor, std::func
   if (!list || !finder) return;
   CurrentSensorController(sensor);
   if (itemSelected) onItemSelected = std::move(itemSelected);
-  const std::vector<FurnitureController*> objects =
+  std::vector<FurnitureController*> objects =
       sensor && sensor->IsControlSensor() ? finder->GetObjects() : finder->GetObjectsWithControlSensors();
+  // A device is no listener of its own: its piece is left out of its own choice.
+  objects.erase(std::remove_if(objects.begin(), objects.end(),
+                               [sensor](FurnitureController* f) { return sensor && FurnitureOwnSensor(*f) == sensor; }),
+                objects.end());
   const engine::Handle<engine::Component> held(sensor);
   const engine::Handle<ObjectsFinderManager> self(this);
   list->InitItems(objects, Bound(self, &ObjectsFinderManager::OnItemClicked),

@@ -267,6 +267,10 @@ engine::ui::Text& HubLabel(engine::SceneObject& parent, const std::string& name,
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
   label->SetColor(kHubText);
   label->SetRaycastTarget(false);
+  // A long hub name or status shrinks to its line instead of being cut.
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = 9;
+  label->resizeTextMaxSize = fontSize;
   return *label;
 }
 
@@ -290,12 +294,15 @@ SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
   panel->statusImage->SetRaycastTarget(false);
   panel->StatusMessage = &HubLabel(root, "StatusMessage", {40, 34}, {284, 20}, 13);
   const engine::Handle<SensorHubPanel> self(panel);
+  // The buttons hang from their top-left corner under the status lines.
   engine::SceneObject& add = CreateLabelledButton(root, "Выбрать хаб", {16, -60}, {0, 1});
+  engine::ui::RectTransform::Of(add)->SetPivot({0, 1});
   add.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->ShowAvailableHubs();
   });
   panel->AddHubButton = &add;
   engine::SceneObject& remove = CreateLabelledButton(root, "Отключить от хаба", {16, -60}, {0, 1});
+  engine::ui::RectTransform::Of(remove)->SetPivot({0, 1});
   remove.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->OnClickRemove();
   });
@@ -320,6 +327,7 @@ SensorHubPanel& BuildSensorHubPanel(engine::SceneObject& parent) {
   row->hubImage->SetColor(engine::Color(0.35f, 0.6f, 0.9f, 1));
   row->hubName = &HubLabel(rowObject, "HubName", {24, 0}, {230, 28}, 14);
   engine::SceneObject& del = CreateLabelledButton(rowObject, "Убрать", {238, -2}, {0, 1});
+  engine::ui::RectTransform::Of(del)->SetPivot({0, 1});
   row->delButton = del.AddComponent<engine::ui::Button>();
   rowObject.SetActive(false);
   list->hubItemPrefab = row;

@@ -305,6 +305,38 @@ bool OpenProjectFromWindow(PersonSession& session, const std::string& name) {
   return true;
 }
 
+std::vector<const UiBox*> DeviceBadgeTexts(const UiBoxes& boxes, const std::string& look) {
+  std::vector<const UiBox*> out;
+  for (const UiBox* t : boxes.Texts())
+    if (t->path.find(look) != std::string::npos && !t->Seen().Empty() && !t->text.empty()) out.push_back(t);
+  return out;
+}
+
+const UiBox* FinderCellToggle(const UiBoxes& boxes, const std::string& name) {
+  const UiBox* label = nullptr;
+  for (const UiBox* t : boxes.Texts())
+    if (t->text == name && t->path.find("ObjectsFinderListView") != std::string::npos && !t->Seen().Empty()) label = t;
+  if (!label) return nullptr;
+  const std::string cell = label->key.substr(0, label->key.rfind('/'));
+  for (const UiBox& b : boxes.boxes)
+    if (b.name == "Selected" && b.key.rfind(cell, 0) == 0 && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+void TypeIntoField(PersonSession& session, const UiBoxes& boxes, const UiBox& field, const std::string& text) {
+  // The field takes no selection: its text goes one BackSpace a character.
+  std::size_t shown = 0;
+  for (const UiBox* t : boxes.Texts())
+    if (t->Within(field) && t->key != field.key)
+      for (const unsigned char c : t->text) shown += (c & 0xC0) != 0x80 ? 1 : 0;
+  session.Click(field.Seen().CenterX(), field.Seen().CenterY());
+  session.WaitFrames(3);
+  for (std::size_t i = 0; i < shown; ++i) session.Key("BackSpace");
+  session.Type(text);
+  session.Key("Return");
+  session.WaitFrames(10);
+}
+
 std::string FormField(const std::string& body, const std::string& name) {
   std::size_t start = 0;
   while (start < body.size()) {

@@ -136,6 +136,18 @@ bool SaveOpenedProject(PersonSession& session);
 // the window does not list it.
 bool OpenProjectFromWindow(PersonSession& session, const std::string& name);
 
+// The shown, non-empty texts of the smart-home device badges of the look `look` (the badge's
+// template name, e.g. "SensorRGB", is in their path).
+std::vector<const UiBox*> DeviceBadgeTexts(const UiBoxes& boxes, const std::string& look);
+
+// The toggle of the object finder's cell (the right slot's «Выбор объекта») whose name reads
+// `name`; the last such cell when several are named alike; null when none is shown.
+const UiBox* FinderCellToggle(const UiBoxes& boxes, const std::string& name);
+
+// Clicks the middle of the input field `field` (a box of `boxes`), erases the text `boxes` show in
+// it, types `text` and presses Return; ten frames pass.
+void TypeIntoField(PersonSession& session, const UiBoxes& boxes, const UiBox& field, const std::string& text);
+
 // The value of the field `name` of a URL-encoded form body; empty when absent.
 std::string FormField(const std::string& body, const std::string& name);
 

@@ -25,23 +25,7 @@ const person::UiBox* Shown(const person::UiBoxes& boxes, const std::string& text
   return nullptr;
 }
 
-// The finder cell's toggle box of the cell whose name reads `name`.
-const person::UiBox* CellToggle(const person::UiBoxes& boxes, const std::string& name) {
-  const person::UiBox* label = nullptr;
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("ObjectsFinderListView") != std::string::npos && !t->Seen().Empty()) label = t;
-  if (!label) return nullptr;
-  const std::string cell = label->key.substr(0, label->key.rfind('/'));
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.name == "Selected" && b.key.rfind(cell, 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
-// Not run yet: the dropped contact now opens its side panel and its connection panel reads
-// «Необходим хаб zigbee», but the connection panel along the side panel's foot lies under the
-// bottom-right step panel, so «Выбрать хаб» is not reached by a click yet (the controllers and
-// panels are covered by the smart-home unit tests).
-TEST(SmartHomeHubsPersonTest, DISABLED_ADoorContactIsJoinedToTheHubThroughItsConnectionPanel) {
+TEST(SmartHomeHubsPersonTest, ADoorContactIsJoinedToTheHubThroughItsConnectionPanel) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
@@ -66,8 +50,8 @@ TEST(SmartHomeHubsPersonTest, DISABLED_ADoorContactIsJoinedToTheHubThroughItsCon
 
   // «Выбрать хаб» opens the choice of hubs with the hub listed.
   ASSERT_TRUE(session.ClickText("Выбрать хаб"));
-  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return CellToggle(b, "Центр управления") != nullptr; }, 30s);
-  const person::UiBox* toggle = CellToggle(boxes, "Центр управления");
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return person::FinderCellToggle(b, "Центр управления") != nullptr; }, 30s);
+  const person::UiBox* toggle = person::FinderCellToggle(boxes, "Центр управления");
   ASSERT_NE(toggle, nullptr) << "the hub is offered\n" << session.Log();
   ASSERT_NE(Shown(boxes, "Выбор объекта"), nullptr);
   session.Screenshot(session.WorkDir() / "hub-choice.png");
@@ -103,8 +87,10 @@ int Changed(const person::Image& a, const person::Image& b, const person::Box& b
   return changed;
 }
 
-// Not run yet: the dropped sensor now opens its side panel; this road has not been run through
-// the program since (the controllers and panels are covered by the smart-home unit tests).
+// Not run yet: the dropped sensor shows its side panel and its zone is made (radius 5, angle 110),
+// but the sensor, set down on the wall, is never told it is selected (its piece's OnSelect does not
+// come), so the zone is not drawn; a piece set down on the floor is told since its room object
+// adopts the piece's own furniture component.
 TEST(SmartHomeHubsPersonTest, DISABLED_AMotionSensorDrawsItsZoneWhileItIsSelected) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);

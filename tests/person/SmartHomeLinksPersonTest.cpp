@@ -118,30 +118,22 @@ std::string LinkDevices(const std::string& project, const std::string& lampId) {
   return parsed.dump();
 }
 
-// The shown texts of the badges of that look (the badge's template name is in its path).
-std::vector<const person::UiBox*> BadgeTexts(const person::UiBoxes& boxes, const std::string& look) {
-  std::vector<const person::UiBox*> out;
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->path.find(look) != std::string::npos && !t->Seen().Empty() && !t->text.empty()) out.push_back(t);
-  return out;
-}
-
 bool BadgeShows(const person::UiBoxes& boxes, const std::string& look, const std::string& text) {
-  for (const person::UiBox* t : BadgeTexts(boxes, look))
+  for (const person::UiBox* t : person::DeviceBadgeTexts(boxes, look))
     if (t->text == text) return true;
   return false;
 }
 
 std::string BadgeTextList(const person::UiBoxes& boxes, const std::string& look) {
   std::string out;
-  for (const person::UiBox* t : BadgeTexts(boxes, look)) out += "'" + t->text + "' ";
+  for (const person::UiBox* t : person::DeviceBadgeTexts(boxes, look)) out += "'" + t->text + "' ";
   return out;
 }
 
 // Clicks the relay badge's arrow ("+" or "−"); false when it is not shown.
 bool ClickArrow(person::PersonSession& session, const std::string& arrow) {
   const person::UiBoxes boxes = session.Boxes();
-  for (const person::UiBox* t : BadgeTexts(boxes, "SensorControl"))
+  for (const person::UiBox* t : person::DeviceBadgeTexts(boxes, "SensorControl"))
     if (t->text == arrow) {
       session.Click(t->Seen().CenterX(), t->Seen().CenterY());
       session.WaitFrames(10);
@@ -162,14 +154,14 @@ TEST(SmartHomeLinksPersonTest, ARestoredLinkBringsTheLampAlongUnderItsConditionA
     ASSERT_TRUE(session.WaitForText(kLamp, 60s)) << session.Log();
     person::PersonSession::Wait(2s);
     ASSERT_TRUE(person::DragCardByCaption(session, kRelay, kRelayX, kFloorY));
-    ASSERT_FALSE(session.WaitForBoxes([](const person::UiBoxes& b) { return !BadgeTexts(b, "SensorControl").empty(); }, 90s)
+    ASSERT_FALSE(session.WaitForBoxes([](const person::UiBoxes& b) { return !person::DeviceBadgeTexts(b, "SensorControl").empty(); }, 90s)
                      .boxes.empty());
     ASSERT_TRUE(session.WaitForText(kLamp, 30s));
     ASSERT_TRUE(person::DragCardByCaption(session, kLamp, kLampX, kFloorY));
     const person::UiBoxes placed =
         session.WaitForBoxes([](const person::UiBoxes& b) { return BadgeShows(b, "SensorRGB", "80 %"); }, 90s);
     ASSERT_TRUE(BadgeShows(placed, "SensorRGB", "80 %")) << "the lamp is set down with its badge\n" << session.Log();
-    ASSERT_FALSE(BadgeTexts(placed, "SensorControl").empty()) << "the relay keeps its badge";
+    ASSERT_FALSE(person::DeviceBadgeTexts(placed, "SensorControl").empty()) << "the relay keeps its badge";
     session.Screenshot(session.WorkDir() / "devices-placed.png");
     ASSERT_TRUE(person::SaveProjectAs(session, "Umnyi")) << session.Log();
     EXPECT_EQ(session.Stop(), 0) << session.Log();

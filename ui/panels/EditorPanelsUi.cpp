@@ -331,11 +331,16 @@ DescriptionMenu& BuildSidePanel() {
   canvasRect->SetSizeDelta({0, 0});
   engine::SceneObject& panel = engine::ui::CreateUIObject("DescriptionMenu", &canvasObject.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(panel);
+  // Down the right edge from under the camera menu's handle (which hangs at 0.24 of the height
+  // from the top in 3D, 30 high, and stays over the panels beside it) to the bottom-right
+  // corner's quick buttons and «Шаг перемещения» panel, so that neither covers the rows and
+  // buttons at the panel's top and foot.
+  constexpr float kCameraMenuFromTop = 0.24f, kCameraMenuHeight = 30;
   rect->SetAnchorMin({1, 0});
-  rect->SetAnchorMax({1, 1});
+  rect->SetAnchorMax({1, 1 - kCameraMenuFromTop});
   rect->SetPivot({1, 0.5f});
-  rect->SetSizeDelta({340, -160});
-  rect->SetAnchoredPosition({-8, -40});
+  rect->SetOffsetMin({-8 - 340, kRightSlotBottomMargin});
+  rect->SetOffsetMax({-8, -kCameraMenuHeight - 8});
   panel.AddComponent<engine::ui::Image>()->SetColor(kPanel);
   auto* menu = panel.AddComponent<DescriptionMenu>();
   menu->title = &Text(panel, "Title", "", {16, 12}, {308, 32}, 20);
@@ -390,6 +395,7 @@ DescriptionMenu& BuildSidePanel() {
   menu->dragStatic = &Toggle(common, "DragStatic", "Закрепить", {0, 0}, 308);
   menu->showInEstimate = &Toggle(common, "ShowInEstimate", "В смете", {0, 30}, 308);
   engine::SceneObject& destroy = CreateLabelledButton(content, "Удалить", {16, -270}, {0, 1});
+  engine::ui::RectTransform::Of(destroy)->SetPivot({0, 0.5f});  // inside the panel from its left margin
   destroy.AddComponent<engine::ui::Button>();
   menu->destroyButton = &destroy;
   engine::SceneObject& orderRow = Block(content, "OrderInformationSection", {16, 316}, {308, 110});

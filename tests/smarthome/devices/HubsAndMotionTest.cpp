@@ -4,6 +4,7 @@
 // once, the hub's status texts and colours, capacity, removal by position and its record, the
 // wired view, the finder's lists and look-ups, and the error paths.
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -578,6 +579,17 @@ TEST_F(HubsAndMotionTest, TheListsByPurposeLeaveDestroyedFurnitureOut) {
   const auto devices = names(objects.GetObjectsWithControlSensors());
   EXPECT_EQ(devices, (std::vector<std::string>{"Дверь", "Лампа"}));
   (void)chair;
+}
+
+TEST_F(HubsAndMotionTest, TheChoiceOfListenersLeavesOutTheDeviceItIsOpenedFor) {
+  SensorController& door = Device("Контакт", "Дверь");
+  SensorController& other = Device("Контакт", "Окно");
+  finder->ShowObjectsFinder(&door, nullptr);
+  std::vector<std::string> shown;
+  for (ObjectsFinderCellItem* cell : finder->objectsFinderListView->Cells()) shown.push_back(cell->textForName->GetText());
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Дверь"), 0) << "the device itself is not offered";
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "Окно"), 1) << "another device is";
+  (void)other;
 }
 
 TEST_F(HubsAndMotionTest, AnEntityIdIsFoundOnlyInItsOwnLowerCaseForm) {

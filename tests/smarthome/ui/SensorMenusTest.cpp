@@ -284,6 +284,20 @@ TEST_F(SensorMenusTest, TheAddListenerButtonMakesItsParameterTheCurrentOne) {
   EXPECT_EQ(SensorMenuSelection::CurrentParam->name, "Канал 2");
 }
 
+TEST_F(SensorMenusTest, ADeviceLinkedThroughTheChoiceOfListenersGetsItsItemAtOnce) {
+  SensorController& device = Dimmer();
+  SensorController& other = Dimmer();
+  menu->Show();
+  menu->InitMenu(&device);
+  ItemOf("Яркость")->SensorSubscriberPanel->OnClickAddButton();
+  ASSERT_TRUE(device.AddSensorToSensorLisntener(&other, 0));
+  const std::vector<SensorSubscriberItem*> items = ItemOf("Яркость")->SensorSubscriberPanel->Items();
+  ASSERT_EQ(items.size(), 1u) << "the linked device is listed without reopening the menu";
+  // A device is refused as its own listener and nothing is added.
+  EXPECT_FALSE(device.AddSensorToSensorLisntener(&device, 0));
+  EXPECT_EQ(ItemOf("Яркость")->SensorSubscriberPanel->Items().size(), 1u);
+}
+
 /* REQUESTS */
 
 TEST_F(SensorMenusTest, ARequestGoesOnlyOnAPressAndOnlyAfterItsHostIsConfirmedOnce) {

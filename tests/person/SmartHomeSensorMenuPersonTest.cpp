@@ -1,0 +1,293 @@
+// A device's sensor menu in the side panel as a person uses it: two «Лампа RGB» lamps set down
+// from «Умный дом»; the first one's brightness typed into its row moves its badge; its
+// «Добавить слушателя» opens the choice of objects, ticking the other lamp makes it a listener
+// that follows the typed brightness; a time window the clock lies outside of stops it following,
+// and the listener with its window comes back after saving and opening the project again. The
+// request row sends the brightness to the device's address only after the one question about
+// that address.
+#include <chrono>
+#include <algorithm>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const kLamp = "Лампа RGB";
+constexpr int kFirstX = 520, kSecondX = 780, kFloorY = 340;
+
+// The shown badges' texts of the lamps, left to right by their place on the screen.
+std::vector<const person::UiBox*> LampBadges(const person::UiBoxes& boxes) {
+  std::vector<const person::UiBox*> out;
+  for (const person::UiBox* t : person::DeviceBadgeTexts(boxes, "SensorRGB"))
+    if (t->text.find('%') != std::string::npos) out.push_back(t);
+  std::sort(out.begin(), out.end(), [](const person::UiBox* a, const person::UiBox* b) { return a->Seen().x < b->Seen().x; });
+  return out;
+}
+
+std::string LampTexts(const person::UiBoxes& boxes) {
+  std::string out;
+  for (const person::UiBox* t : LampBadges(boxes)) out += "'" + t->text + "' ";
+  return out;
+}
+
+// The two lamps' badges read `first` and `second`.
+bool LampsRead(const person::UiBoxes& boxes, const std::string& first, const std::string& second) {
+  const std::vector<const person::UiBox*> lamps = LampBadges(boxes);
+  return lamps.size() == 2 && lamps[0]->text == first && lamps[1]->text == second;
+}
+
+// The shown box named `name` inside the sensor menu whose path also holds `within`.
+const person::UiBox* MenuBox(const person::UiBoxes& boxes, const std::string& within, const std::string& name) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && b.path.find("SensorMenu") != std::string::npos && b.path.find(within) != std::string::npos &&
+        !b.Seen().Empty())
+      return &b;
+  return nullptr;
+}
+
+// Drops both lamps and waits for their badges.
+void PlaceTwoLamps(person::PersonSession& session) {
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText(kLamp, 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, kLamp, kFirstX, kFloorY));
+  ASSERT_FALSE(session.WaitForBoxes([](const person::UiBoxes& b) { return LampBadges(b).size() == 1; }, 90s).Empty());
+  ASSERT_TRUE(session.WaitForText(kLamp, 30s));
+  ASSERT_TRUE(person::DragCardByCaption(session, kLamp, kSecondX, kFloorY));
+  const person::UiBoxes placed = session.WaitForBoxes([](const person::UiBoxes& b) { return LampsRead(b, "80 %", "80 %"); }, 90s);
+  ASSERT_TRUE(LampsRead(placed, "80 %", "80 %")) << LampTexts(placed) << "\n" << session.Log();
+}
+
+// Right-clicks the first lamp's badge: the side panel shows that lamp's sensor menu.
+void SelectFirstLamp(person::PersonSession& session) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* badge = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == "Background" && b.path.find("SensorRGB") != std::string::npos && !b.Seen().Empty() &&
+        (!badge || b.Seen().x < badge->Seen().x))
+      badge = &b;
+  ASSERT_NE(badge, nullptr) << LampTexts(boxes);
+  // A right click on a badge selects its device.
+  session.Click(badge->Seen().CenterX(), badge->Seen().CenterY(), 3);
+  const person::UiBoxes menu = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return MenuBox(b, "MaterialInputRow", "Input") != nullptr; }, 30s);
+  ASSERT_NE(MenuBox(menu, "MaterialInputRow", "Input"), nullptr) << "the lamp's brightness row\n" << session.Log();
+}
+
+// Types `value` into the shown lamp's brightness row.
+void TypeBrightness(person::PersonSession& session, const std::string& value) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* input = MenuBox(boxes, "MaterialInputRow", "Input");
+  ASSERT_NE(input, nullptr);
+  person::TypeIntoField(session, boxes, *input, value);
+}
+
+// A time of day the program's clock (the computer's local time at start) lies well outside of.
+int HourOutsideNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_hour < 10 || local.tm_hour > 16 ? 13 : 4;
+}
+
+TEST(SmartHomeSensorMenuPersonTest, ALampListeningToAnotherFollowsItsBrightnessUntilItsWindowClosesAndComesBackSaved) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::TempDir data;
+  const int hour = HourOutsideNow();
+  {
+    person::SessionOptions options;
+    options.dataDir = data.Path();
+    PERSON_SESSION_OR_SKIP(session, options);
+    PlaceTwoLamps(session);
+    if (HasFatalFailure()) return;
+    SelectFirstLamp(session);
+    if (HasFatalFailure()) return;
+    session.Screenshot(session.WorkDir() / "lamp-menu.png");
+
+    // Its brightness typed into its row: its badge follows, the other lamp is left alone.
+    TypeBrightness(session, "30");
+    person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return LampsRead(b, "30 %", "80 %"); }, 20s);
+    ASSERT_TRUE(LampsRead(boxes, "30 %", "80 %")) << LampTexts(boxes);
+    // Text that is no number changes nothing and the row shows the value again.
+    TypeBrightness(session, "abc");
+    boxes = session.Boxes();
+    EXPECT_TRUE(LampsRead(boxes, "30 %", "80 %")) << LampTexts(boxes);
+    EXPECT_NE(boxes.FindText("30", true), nullptr) << "the row reads the kept value";
+
+    // «Добавить слушателя»: the choice of objects lists the other lamp; ticked, it listens.
+    ASSERT_TRUE(session.ClickText("Добавить слушателя"));
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return person::FinderCellToggle(b, kLamp) != nullptr; }, 30s);
+    const person::UiBox* toggle = person::FinderCellToggle(boxes, kLamp);
+    ASSERT_NE(toggle, nullptr) << "the other lamp is offered\n" << session.Log();
+    session.Screenshot(session.WorkDir() / "listener-choice.png");
+    session.Click(toggle->Seen().CenterX(), toggle->Seen().CenterY());
+    session.WaitFrames(10);
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return MenuBox(b, "SensorSubscriberPanel", "Title") != nullptr; }, 30s);
+    const person::UiBox* title = MenuBox(boxes, "SensorSubscriberPanel", "Title");
+    ASSERT_NE(title, nullptr) << "the listener's item\n" << session.Log();
+    EXPECT_EQ(title->text, kLamp);
+    EXPECT_FALSE(title->textCut);
+    session.Screenshot(session.WorkDir() / "listener-added.png");
+
+    // Without a condition the listening lamp follows.
+    TypeBrightness(session, "40");
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return LampsRead(b, "40 %", "40 %"); }, 20s);
+    ASSERT_TRUE(LampsRead(boxes, "40 %", "40 %")) << "the listener follows: " << LampTexts(boxes);
+
+    // A predicate: above 10.
+    const person::UiBox* predicates = MenuBox(boxes, "SensorSubscriberPanel", "PredicatesDropdown");
+    ASSERT_NE(predicates, nullptr);
+    session.Click(predicates->Seen().CenterX(), predicates->Seen().CenterY());
+    session.WaitFrames(5);
+    ASSERT_TRUE(session.ClickText("Больше"));
+    boxes = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return MenuBox(b, "SensorSubscriberPanel", "PredicatesInput") != nullptr; }, 20s);
+    const person::UiBox* above = MenuBox(boxes, "SensorSubscriberPanel", "PredicatesInput");
+    ASSERT_NE(above, nullptr) << "the predicate's value shows";
+    person::TypeIntoField(session, boxes, *above, "10");
+
+    // The window: on, from `hour`:00 to `hour`:30, while the clock lies outside it.
+    boxes = session.Boxes();
+    const person::UiBox* windowSwitch = MenuBox(boxes, "SensorSubscriberPanel", "EnableTimerCondition");
+    ASSERT_NE(windowSwitch, nullptr) << "the window switch";
+    session.Click(windowSwitch->Seen().x + 10, windowSwitch->Seen().CenterY());
+    boxes = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return MenuBox(b, "TimerConditionView", "MaxMinutes") != nullptr; }, 20s);
+    const char* const fields[4] = {"MinHours", "MinMinutes", "MaxHours", "MaxMinutes"};
+    const std::string values[4] = {std::to_string(hour), "0", std::to_string(hour), "30"};
+    for (int i = 0; i < 4; ++i) {
+      boxes = session.Boxes();
+      const person::UiBox* field = MenuBox(boxes, "TimerConditionView", fields[i]);
+      ASSERT_NE(field, nullptr) << fields[i] << "\n" << session.Log();
+      person::TypeIntoField(session, boxes, *field, values[i]);
+    }
+    session.Screenshot(session.WorkDir() / "listener-window.png");
+
+    // Outside the window the listener stays as it was.
+    TypeBrightness(session, "60");
+    session.WaitFrames(20);
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return LampBadges(b).size() == 2 && LampBadges(b)[0]->text == "60 %"; }, 20s);
+    EXPECT_TRUE(LampsRead(boxes, "60 %", "40 %")) << "outside its window the listener stays: " << LampTexts(boxes);
+    ASSERT_TRUE(person::SaveProjectAs(session, "Lampy")) << session.Log();
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+
+  // Opened again: the listener, its predicate and its window are there and still hold it back.
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(person::OpenProjectFromWindow(session, "Lampy")) << session.Log();
+  ASSERT_TRUE(session.ClickText("3D"));
+  person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return LampsRead(b, "60 %", "40 %"); }, 60s);
+  ASSERT_TRUE(LampsRead(boxes, "60 %", "40 %")) << LampTexts(boxes) << "\n" << session.Log();
+  SelectFirstLamp(session);
+  if (HasFatalFailure()) return;
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return MenuBox(b, "TimerConditionView", "MaxMinutes") != nullptr; }, 30s);
+  const person::UiBox* title = MenuBox(boxes, "SensorSubscriberPanel", "Title");
+  ASSERT_NE(title, nullptr) << "the listener's item comes back\n" << session.Log();
+  // Reopened, the item is titled with the listening piece's object name, which a loaded project
+  // does not carry over from the catalog item ("BoxObject_1" and the like).
+  EXPECT_FALSE(title->text.empty());
+  const person::UiBox* from = MenuBox(boxes, "TimerConditionView", "MinHours");
+  ASSERT_NE(from, nullptr) << "the window comes back open";
+  bool hourShown = false;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == std::to_string(hour) && t->Within(*from)) hourShown = true;
+  EXPECT_TRUE(hourShown) << "the window starts at " << hour;
+  EXPECT_NE(boxes.FindText("Больше", true), nullptr) << "the predicate comes back";
+  session.Screenshot(session.WorkDir() / "reopened-menu.png");
+  TypeBrightness(session, "90");
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return LampBadges(b).size() == 2 && LampBadges(b)[0]->text == "90 %"; }, 20s);
+  EXPECT_TRUE(LampsRead(boxes, "90 %", "40 %")) << "the window still holds the listener back: " << LampTexts(boxes);
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+TEST(SmartHomeSensorMenuPersonTest, TheRequestRowSendsTheValueOnlyAfterTheAddressWasConfirmed) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::LocalHttpServer device;
+  std::mutex mutex;
+  std::vector<std::string> levels;  // the "level" of each request, as the device reads it
+  device.Routes().Get("/lamp", [&](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard<std::mutex> lock(mutex);
+      levels.push_back(req.has_param("level") ? req.get_param_value("level") : "(none)");
+    }
+    res.set_content("ok", "text/plain");
+  });
+  device.Start();
+  person::SessionOptions options;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText(kLamp, 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, kLamp, kFirstX, kFloorY));
+  // The dropped lamp is selected: its menu shows its rows.
+  person::UiBoxes boxes = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return MenuBox(b, "SensorParamRequesView", "UrlField") != nullptr; }, 90s);
+  const person::UiBox* url = MenuBox(boxes, "SensorParamRequesView", "UrlField");
+  ASSERT_NE(url, nullptr) << "the request row\n" << session.Log();
+  // The address carries the query parameter the value goes into.
+  person::TypeIntoField(session, boxes, *url, device.HttpUrl() + "/lamp?level=0");
+  boxes = session.Boxes();
+  const person::UiBox* query = MenuBox(boxes, "SensorParamRequesView", "ParamNameField");
+  ASSERT_NE(query, nullptr);
+  person::TypeIntoField(session, boxes, *query, "level");
+  TypeBrightness(session, "30");
+  session.Screenshot(session.WorkDir() / "request-row.png");
+
+  // The first press asks about the address; «Отмена» sends nothing.
+  const std::string host = "127.0.0.1:" + device.HttpUrl().substr(device.HttpUrl().rfind(':') + 1);
+  // The question's text may be wrapped before the address.
+  const std::string question = "«" + host + "»?";
+  ASSERT_TRUE(session.ClickText("Со значением"));
+  ASSERT_TRUE(session.WaitForText(question, 20s)) << session.Log();
+  EXPECT_NE(session.Boxes().FindText("Отправить запрос устройству по адресу"), nullptr);
+  session.Screenshot(session.WorkDir() / "request-question.png");
+  ASSERT_TRUE(session.ClickText("Отмена"));
+  session.WaitFrames(30);
+  EXPECT_TRUE(device.Requests().empty()) << "nothing goes before the address is confirmed";
+
+  // Asked again and confirmed: one GET with the value.
+  ASSERT_TRUE(session.ClickText("Со значением"));
+  ASSERT_TRUE(session.WaitForText(question, 20s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Отправить"));
+  ASSERT_TRUE(person::WaitUntil([&] { return !device.Requests().empty(); }, 20s)) << session.Log();
+  std::vector<testing_support::LocalHttpServer::Received> got = device.Requests();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].method, "GET");
+  EXPECT_EQ(got[0].path, "/lamp");
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(levels, std::vector<std::string>{"30"});
+  }
+  ASSERT_TRUE(session.WaitForLog("SmartHomeRequest Ok", 20s)) << session.Log();
+
+  // The address once confirmed is not asked about again.
+  ASSERT_TRUE(session.ClickText("Запрос"));
+  ASSERT_TRUE(person::WaitUntil([&] { return device.Requests().size() == 2; }, 20s)) << session.Log();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    EXPECT_EQ(levels.size(), 2u);
+  }
+  EXPECT_EQ(session.Boxes().FindText(question), nullptr);
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace
