@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
@@ -77,6 +78,9 @@ void BM_ScenarioOf1000SensorSteps(benchmark::State& state) {
     step.value = ScenarioValue::Float(static_cast<float>(i % 100));
     scenario.AddScenarioSensor(std::move(step));
   }
+  // Each step logs its device's id, as the program does; the floor is the run's work, not the
+  // terminal's, so the log goes to its listeners only.
+  engine::Log::SetStderr(false);
   bench::Samples run, bare;
   for (auto _ : state) {
     run.Time([&] { manager->ExcecuteScenario(scenario); });
@@ -88,6 +92,7 @@ void BM_ScenarioOf1000SensorSteps(benchmark::State& state) {
       }
     });
   }
+  engine::Log::SetStderr(true);
   state.counters["run_ms"] = run.Median();
   state.counters["bare_ms"] = bare.Median();
   state.counters["x_bare"] = run.Median() / bare.Median();
