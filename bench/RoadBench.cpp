@@ -271,7 +271,7 @@ BENCHMARK(BM_RoadStepTurnInTheTransformPanel)->Unit(benchmark::kMillisecond)->It
 
 void BM_RoadStepEstimateWindow(benchmark::State& state) {
   Road& road = TheRoad();
-  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateCanvas");
+  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateButtonsCanvas");
   engine::Transform* button = canvas ? canvas->GetTransform().Find("Смета") : nullptr;
   auto* form = road.program.World().FindObjectOfType<Plan::EstimateForm>(true);
   if (!button || !form) {
@@ -756,7 +756,7 @@ void BM_RoadStepExportTheEstimate(benchmark::State& state) {
   HttpConfig& config = HttpConfigController::Config();
   const std::string address = config.estimateServerAddress;
   config.estimateServerAddress = server.Address();
-  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateCanvas");
+  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateButtonsCanvas");
   engine::Transform* open = canvas ? canvas->GetTransform().Find("Смета") : nullptr;
   auto* settings = road.program.World().FindObjectOfType<EstimateExportConfig>(true);
   if (open) road.program.Play(testing_support::ClickAt(open->GetSceneObject()), 3);

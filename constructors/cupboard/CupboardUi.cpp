@@ -186,6 +186,12 @@ CustomMaterialsPanel& MaterialRow(engine::SceneObject& parent, const std::string
   PlaceTopLeft(button, {FieldX(width), 2}, {width - FieldX(width) - kPad, kRowHeight - 4});
   button.AddComponent<engine::ui::Image>()->SetColor(kButton);
   Caption(button, "Текстура", engine::ui::TextAnchor::MiddleCenter);
+  // The surface's texture as a small square at the button's left end, shown once it has one.
+  engine::SceneObject& icon = Child(button, "Icon");
+  PlaceTopLeft(icon, {3, 3}, {kRowHeight - 10, kRowHeight - 10});
+  item->texture = icon.AddComponent<engine::ui::Image>();
+  item->texture->SetRaycastTarget(false);
+  item->texture->SetEnabled(false);
   const engine::Handle<CustomMaterialItem> bound(item);
   button.AddComponent<engine::ui::Button>()->onClick.AddListener([bound] {
     if (bound.Exists() && bound->currentMaterial.Exists()) bound->SelectTexture();

@@ -261,7 +261,10 @@ void CustomMaterialItem::UpdateIcon(engine::Texture* shown) {
   currentIconTexture = shown;
   if (!shown) {
     iconSprite_.reset();
-    if (texture.Exists()) texture->SetSprite(nullptr);
+    if (texture.Exists()) {
+      texture->SetSprite(nullptr);
+      texture->SetEnabled(false);  // a cleared icon is not a blank square
+    }
     return;
   }
   const float w = static_cast<float>(std::min(shown->GetWidth(), kIconSize));
@@ -269,7 +272,10 @@ void CustomMaterialItem::UpdateIcon(engine::Texture* shown) {
   iconSprite_ = engine::ui::Sprite::Create(engine::Handle<engine::Object>(shown),
                                            {static_cast<float>(shown->GetWidth()), static_cast<float>(shown->GetHeight())},
                                            engine::Rect(0, 0, w, h), {0, 0});
-  if (texture.Exists()) texture->SetSprite(iconSprite_);
+  if (texture.Exists()) {
+    texture->SetSprite(iconSprite_);
+    texture->SetEnabled(true);
+  }
 }
 
 void CustomMaterialItem::BindPicker() {

@@ -216,13 +216,17 @@ void TextureItem::SetPreview(const std::string& previewAddress) {
   TexturesLoader* loader = TexturesLoader::Instance();
   if (!loader || previewAddress.empty()) return;
   const engine::Handle<TextureItem> self(this);
+  previewIsLoading = true;
   loader->LoadTexture(
       previewAddress,
       [self](TextureContainer* tc) {
-        if (!self.Exists() || !tc) return;
+        if (!self.Exists()) return;
+        self->previewIsLoading = false;
+        if (!tc) return;
         self->previewContainer = tc;
         tc->isShowing = true;
-        self->SetIcon(dynamic_cast<engine::Texture*>(tc->texture.Get()));
+        // A preview that could not be read leaves the tile's own picture shown.
+        if (engine::Texture* shown = self->ShownPicture()) self->SetIcon(shown);
       },
       false, false, nullptr);
 }
@@ -269,8 +273,37 @@ bool TextureItem::IsVisible() const {
   return root->GetRect().Contains({local.x, local.y});
 }
 
+engine::Texture* TextureItem::ShownPicture() const {
+  if (previewTexture.Exists()) return previewTexture.Get();
+  if (const TextureContainer* preview = previewContainer.Get())
+    if (auto* picture = dynamic_cast<engine::Texture*>(preview->texture.Get())) return picture;
+  return texture.Get();
+}
+
+void TextureItem::RestoreLook() {
+  if (!texture.Exists())
+    if (TextureContainer* tc = textureConteiner.Get(); tc && tc->texture.Exists()) {
+      texture = dynamic_cast<engine::Texture*>(tc->texture.Get());
+      tc->isShowing = true;
+    }
+  if (TextureContainer* preview = previewContainer.Get()) {
+    if (preview->texture.Exists())
+      preview->isShowing = true;
+    else if (!previewUrl.empty() && !previewIsLoading)
+      SetPreview(previewUrl);
+  }
+  if (engine::Texture* shown = ShownPicture()) SetIcon(shown);
+}
+
+void TextureItem::OnEnable() {
+  // A tile shown again (its panel reopened, its subcatalog chosen again) shows what it showed; one
+  // out of view waits for its visibility step.
+  if (rootRect.Exists() && !IsVisible()) return;
+  RestoreLook();
+}
+
 void TextureItem::ApplyLook() {
-  engine::Texture* picture = previewTexture.Exists() ? previewTexture.Get() : texture.Get();
+  engine::Texture* picture = ShownPicture();
   if (engine::ui::RawImage* raw = rawImage.Get()) {
     raw->SetColor(textureColor);
     SetIcon(picture);
@@ -328,6 +361,7 @@ void TextureItem::UpdateVisibility() {
     return;
   }
   InitItemFromPool();
+  RestoreLook();
   if (!texture.Exists() && !textureIsLoading && !url.empty()) LoadTexture();
 }
 
@@ -356,12 +390,11 @@ void TextureItem::SetTexture(TextureContainer* container) {
   if (container) {
     texture = dynamic_cast<engine::Texture*>(container->texture.Get());
     container->isShowing = true;
-    if (!previewContainer.Exists()) {
-      if (texture.Exists())
-        SetIcon(texture.Get());
-      else if (container->color.a != 0)
-        SetIcon(container->color);
-    }
+    // A preview, when held, keeps the tile's look; a tile without a picture shows the colour.
+    if (engine::Texture* shown = ShownPicture())
+      SetIcon(shown);
+    else if (container->color.a != 0)
+      SetIcon(container->color);
   }
   textureIsLoading = false;
   SetActiveProgressIndicator(false);

@@ -92,6 +92,7 @@ class TextureItem : public engine::Component,
   std::string url;
   std::string previewUrl;
   bool textureIsLoading = false;
+  bool previewIsLoading = false;  // the preview picture's download runs
   bool isUsers = false;
   bool isLocal = false;
   engine::Handle<TextureContainer> textureConteiner;
@@ -172,11 +173,17 @@ class TextureItem : public engine::Component,
 
  protected:
   void OnUpdate() override;
+  void OnEnable() override;
   void OnDisable() override { DeleteIcon(); }
   void OnDestroy() override;
 
  private:
   void ApplyLook();
+  // The picture the tile shows: its preview when one is held, else its own picture.
+  engine::Texture* ShownPicture() const;
+  // Takes back what dropping the picture let go while its containers still hold it (the preview is
+  // downloaded again when its container lost it) and shows the tile's picture.
+  void RestoreLook();
   void InitItemFromPool();
   void ReturnPoolItem();
   void LoadTexture();

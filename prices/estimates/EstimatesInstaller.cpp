@@ -714,14 +714,18 @@ void InstallEstimates(StartScene& scene) {
   if (AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance()) parts->estiamteForm = &form;
 
   const engine::Handle<Plan::EstimateForm> window(&form);
-  // In the top row, after the buttons installed before.
-  SceneObject& open = CreateLabelledButton(canvasObject, "Смета", {}, {0, 1});
+  // In the top row, after the buttons installed before: on a canvas of the toolbar's rank, so that
+  // the windows over the toolbar (the projects window, the estimate itself) cover them as they
+  // cover the rest of the row.
+  SceneObject& buttons = ui::CreateUIObject("EstimateButtonsCanvas", nullptr);
+  buttons.AddComponent<ui::Canvas>()->SetSortingOrder(8);
+  SceneObject& open = CreateLabelledButton(buttons, "Смета", {}, {0, 1});
   PlaceInTopLeftRow(open);
   open.AddComponent<ui::Button>()->onClick.AddListener([window] {
     if (window.Exists()) window->ShowEstimateFurnitures();
   });
   const engine::Handle<SceneObject> listPanel(&list.GetSceneObject());
-  SceneObject& toggleList = CreateLabelledButton(canvasObject, "Мебель", {}, {0, 1});
+  SceneObject& toggleList = CreateLabelledButton(buttons, "Мебель", {}, {0, 1});
   PlaceInTopLeftRow(toggleList);
   toggleList.AddComponent<ui::Button>()->onClick.AddListener([listPanel] {
     if (SceneObject* panel = listPanel.Get()) panel->SetActive(!panel->ActiveSelf());

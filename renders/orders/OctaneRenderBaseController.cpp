@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "core/projects/OpenUrl.h"
@@ -87,6 +88,77 @@ void OctaneRenderBaseController::OrderAlert(const std::string& body, const std::
       dismissive.empty() && cancel ? std::string("Отмена") : dismissive, std::move(onDismiss));
   if (!alert) return;
   if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(cancel);
+}
+
+namespace {
+
+// The one login question a guest sees for the lists of their own renders and panoramas: a list
+// asking while it is up joins it instead of showing a second one, and its «Нет» brings each list's
+// templates.
+struct GuestQuestion {
+  engine::Handle<engine::ui::DialogAlert> alert;
+  std::vector<engine::Handle<OctaneRenderBaseController>> askers;
+  std::vector<std::function<void()>> onNo;
+  bool Up() const { return alert.Exists() && alert->IsOpen(); }
+};
+
+std::shared_ptr<GuestQuestion>& CurrentGuestQuestion() {
+  static std::shared_ptr<GuestQuestion> question;
+  return question;
+}
+
+}  // namespace
+
+OctaneRenderBaseController::GuestAnswer OctaneRenderBaseController::GuestListRequest(ListRequest by) const {
+  if (by == ListRequest::ByRefresh) return GuestAnswer::Nothing;
+  if (const std::shared_ptr<GuestQuestion>& question = CurrentGuestQuestion(); question && question->Up())
+    for (const auto& asker : question->askers)
+      if (asker.Get() == this) return GuestAnswer::Nothing;
+  if (by == ListRequest::ByPanel && guestDeclined_) return GuestAnswer::Templates;
+  return GuestAnswer::Ask;
+}
+
+void OctaneRenderBaseController::AskGuestForList(const std::string& body, std::function<void()> templates) {
+  const engine::Handle<OctaneRenderBaseController> self(this);
+  auto onNo = [self, templates = std::move(templates)] {
+    if (self.Exists()) self->guestDeclined_ = true;
+    if (templates) templates();
+  };
+  std::shared_ptr<GuestQuestion>& current = CurrentGuestQuestion();
+  if (current && current->Up()) {
+    current->askers.push_back(self);
+    current->onNo.push_back(std::move(onNo));
+    return;
+  }
+  auto question = std::make_shared<GuestQuestion>();
+  question->askers.push_back(self);
+  question->onNo.push_back(std::move(onNo));
+  const std::weak_ptr<GuestQuestion> weak = question;
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::ShowAlert(
+      body, "Авторизация",
+      [weak] {
+        const std::shared_ptr<GuestQuestion> q = weak.lock();
+        if (!q) return;
+        OctaneRenderBaseController* first = nullptr;
+        for (const auto& asker : q->askers)
+          if (OctaneRenderBaseController* c = asker.Get()) {
+            c->guestDeclined_ = false;
+            if (!first) first = c;
+          }
+        if (first) first->OpenAuthorizationWindow();
+      },
+      "Необходима авторизация", "", "Нет",
+      [weak] {
+        const std::shared_ptr<GuestQuestion> q = weak.lock();
+        if (!q) return;
+        const std::vector<std::function<void()>> calls = std::move(q->onNo);
+        q->onNo.clear();
+        for (const auto& call : calls) call();
+      });
+  question->alert = alert;
+  current = question;
+  if (!alert) return;
+  if (auto* popup = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) popup->ShowCancelButton(false);
 }
 
 void OctaneRenderBaseController::ConnectionAlert() { OrderAlert("Ошибка подключения к серверу", "Ошибка", false); }

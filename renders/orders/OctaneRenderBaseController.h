@@ -31,6 +31,15 @@ class OctaneRenderBaseController : public engine::Component {
   std::optional<RenderServer> _currentRenderServer;  // none until a list has been read
   std::string lastTimeRender;
 
+  // Who asks for the user's own list: the user (a tab, a refresh button, a queued order), the
+  // panel that shows it when it opens, or the periodic refresh that follows unfinished orders.
+  enum class ListRequest { ByUser, ByPanel, ByRefresh };
+  // What a guest's request for their own list leads to: the question whether to log in, the
+  // company's templates at once (the question was answered «Нет» before and the panel opened
+  // again), or nothing (the question is up already, or the refresh asks, which has nothing to
+  // follow for a guest and must not bring the question back).
+  enum class GuestAnswer { Ask, Templates, Nothing };
+
   void OpenAuthorizationWindow();
   virtual void OnAuthorize(bool authorized);
   // Logs the reply, then chooses the server from it.
@@ -90,8 +99,16 @@ class OctaneRenderBaseController : public engine::Component {
   // The user's list of what this controller orders, asked again after a queued order.
   virtual void ReloadOrderList() {}
 
+  // The answer to a guest's request for their own list.
+  GuestAnswer GuestListRequest(ListRequest by) const;
+  // The login question for the user's own list, `body` its text: «Авторизация» opens the login
+  // window, «Нет» runs `templates` and is remembered for the panel's next opening. While another
+  // list's question is up, this list joins it: one question answers both.
+  void AskGuestForList(const std::string& body, std::function<void()> templates);
+
  private:
   bool subscribed_ = false;
+  bool guestDeclined_ = false;  // the login question for the own list answered «Нет»
 };
 
 }  // namespace DuduverudIzeriv::OctaneNetwork

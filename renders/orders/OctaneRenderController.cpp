@@ -38,7 +38,7 @@ bool OctaneRenderController::SecureAddress(const std::string& url) {
 void OctaneRenderController::OnCreate() {
   OctaneRenderBaseController::OnCreate();
   if (OctaneRenderView* view = _renderView.Get()) {
-    view->onStart.Add({this, &OctaneRenderController::GetRenderesList});
+    view->onStart.Add({this, &OctaneRenderController::GetRenderesListForPanel});
     view->onUpdateList.Add({this, &OctaneRenderController::UpdateRenderList});
     const engine::Handle<OctaneRenderController> self(this);
     view->onSelectQuality.Add([self](int quality) {
@@ -95,7 +95,8 @@ void OctaneRenderController::OnUpdate() {
   const float now = engine::Time::GetTime();
   if (view && view->GetSceneObject().ActiveSelf() && view->GetSceneObject().ActiveInHierarchy()) {
     if (!(m_fLastRefreshTime < now - m_iListRefreshDelay)) return;
-    if (_renderData.Exists() && _renderData->HaveSomeNotReadyRenders()) GetRenderesList();
+    if (_renderData.Exists() && _renderData->HaveSomeNotReadyRenders())
+      StartTask(GetMyRenderesListCoroutine(ListRequest::ByRefresh));
   }
   m_fLastRefreshTime = now;
 }

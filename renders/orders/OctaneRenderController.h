@@ -59,6 +59,9 @@ class OctaneRenderController : public OctaneRenderBaseController, public IRender
   void OnAuthorize(bool authorized) override;
   // The user's renders (a login is needed) and the company's template renders.
   void GetRenderesList() override;
+  // The user's renders for the panel that has just opened: a guest who answered «Нет» before gets
+  // the company's templates without being asked again.
+  void GetRenderesListForPanel();
   void ReloadOrderList() override { GetRenderesList(); }
   void UpdateRenderList();
   void GetTemplatesRenderesList() override;
@@ -129,10 +132,10 @@ class OctaneRenderController : public OctaneRenderBaseController, public IRender
   void OnRecieveRenderServersList(const std::string& httpResult) { ChooseRenderServer(httpResult); }
   void OnRecieveRenderServersListError(const HttpResult& httpResult);
   void ShowLoginAlert();
-  engine::Task GetMyRenderesListCoroutine();
+  engine::Task GetMyRenderesListCoroutine(ListRequest by = ListRequest::ByUser);
   engine::Task GetTempalteRendersListCoroutine();
   engine::Task GetRenderesListCoroutine(std::string url, void (OctaneRenderController::*onListRecieved)(const std::string&),
-                                        bool needAuthorization);
+                                        bool needAuthorization, ListRequest by = ListRequest::ByUser);
   engine::Task DeleteRender(std::string id);
   engine::Task OpenOctaneRenderViewerCoroutine();
   void SelectRender(const RenderPreview* rp);

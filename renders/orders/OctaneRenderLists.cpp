@@ -55,6 +55,8 @@ void OctaneRenderController::SubscribeViewer() {
 
 void OctaneRenderController::GetRenderesList() { StartTask(GetMyRenderesListCoroutine()); }
 
+void OctaneRenderController::GetRenderesListForPanel() { StartTask(GetMyRenderesListCoroutine(ListRequest::ByPanel)); }
+
 void OctaneRenderController::UpdateRenderList() {
   if (_renderView.Exists()) _renderView->SetViewContainer();
   StartTask(GetMyRenderesListCoroutine());
@@ -62,10 +64,10 @@ void OctaneRenderController::UpdateRenderList() {
 
 void OctaneRenderController::GetTemplatesRenderesList() { StartTask(GetTempalteRendersListCoroutine()); }
 
-engine::Task OctaneRenderController::GetMyRenderesListCoroutine() {
+engine::Task OctaneRenderController::GetMyRenderesListCoroutine(ListRequest by) {
   m_fLastRefreshTime = engine::Time::GetTime();
   co_await GetRenderesListCoroutine(HttpConfigController::RenderersUrl(), &OctaneRenderController::OnRendersListResult,
-                                    true);
+                                    true, by);
 }
 
 engine::Task OctaneRenderController::GetTempalteRendersListCoroutine() {
@@ -74,18 +76,23 @@ engine::Task OctaneRenderController::GetTempalteRendersListCoroutine() {
 }
 
 engine::Task OctaneRenderController::GetRenderesListCoroutine(
-    std::string url, void (OctaneRenderController::*onListRecieved)(const std::string&), bool needAuthorization) {
+    std::string url, void (OctaneRenderController::*onListRecieved)(const std::string&), bool needAuthorization,
+    ListRequest by) {
   const engine::Handle<OctaneRenderController> self(this);
   if (needAuthorization && !UserDataController::IsInited()) {
-    OrderAlert("Необходимо авторизоваться для того, чтобы получить список ваших рендеров. Авторизоваться сейчас?",
-          "Необходима авторизация", false, "Авторизация",
-          [self] {
-            if (self.Exists()) self->OpenAuthorizationWindow();
-          },
-          "Нет",
-          [self] {
-            if (self.Exists()) self->GetTemplatesRenderesList();
-          });
+    switch (GuestListRequest(by)) {
+      case GuestAnswer::Ask:
+        AskGuestForList(
+            "Необходимо авторизоваться для того, чтобы получить список ваших рендеров. Авторизоваться сейчас?", [self] {
+              if (self.Exists()) self->GetTemplatesRenderesList();
+            });
+        break;
+      case GuestAnswer::Templates:
+        GetTemplatesRenderesList();
+        break;
+      case GuestAnswer::Nothing:
+        break;
+    }
     co_return;
   }
   if (!SecureAddress(url)) co_return;

@@ -155,7 +155,8 @@ void OctanePanoramaRenderController::OnUpdate() {
     return;
   const float now = engine::Time::GetTime();
   if (!(m_fLastRefreshTime < now - m_iListRefreshDelay)) return;
-  if (_octanePanoramasManager.Exists() && _octanePanoramasManager->HaveSomeNotReadyPanorams()) GetRenderesList();
+  if (_octanePanoramasManager.Exists() && _octanePanoramasManager->HaveSomeNotReadyPanorams())
+    GetRenderesList(ListRequest::ByRefresh);
   m_fLastRefreshTime = now;
 }
 
@@ -410,9 +411,13 @@ void OctanePanoramaRenderController::MakeAutoRender(int quality, const std::stri
   _fastPanoramaSettings.reset();
 }
 
-void OctanePanoramaRenderController::GetRenderesList() {
+void OctanePanoramaRenderController::GetRenderesList() { GetRenderesList(ListRequest::ByUser); }
+
+void OctanePanoramaRenderController::GetRenderesListForPanel() { GetRenderesList(ListRequest::ByPanel); }
+
+void OctanePanoramaRenderController::GetRenderesList(ListRequest by) {
   m_fLastRefreshTime = engine::Time::GetTime();
-  StartTask(GetRenderesListCoroutine());
+  StartTask(GetRenderesListCoroutine(by));
 }
 
 void OctanePanoramaRenderController::GetPanoramasTempaltesList() {
@@ -420,19 +425,22 @@ void OctanePanoramaRenderController::GetPanoramasTempaltesList() {
   StartTask(GetCompanyTemplatesPanoramasCoroutine());
 }
 
-engine::Task OctanePanoramaRenderController::GetRenderesListCoroutine() {
+engine::Task OctanePanoramaRenderController::GetRenderesListCoroutine(ListRequest by) {
   const engine::Handle<OctanePanoramaRenderController> self(this);
   if (!UserDataController::IsInited()) {
-    OrderAlert(
-        "Необходимо авторизоваться для того, чтобы получить список ваших панорам. Авторизоваться сейчас?",
-        "Необходима авторизация", false, "Авторизация",
-        [self] {
-          if (self.Exists()) self->OpenAuthorizationWindow();
-        },
-        "Нет",
-        [self] {
-          if (self.Exists()) self->GetPanoramasTempaltesList();
-        });
+    switch (GuestListRequest(by)) {
+      case GuestAnswer::Ask:
+        AskGuestForList(
+            "Необходимо авторизоваться для того, чтобы получить список ваших панорам. Авторизоваться сейчас?", [self] {
+              if (self.Exists()) self->GetPanoramasTempaltesList();
+            });
+        break;
+      case GuestAnswer::Templates:
+        GetPanoramasTempaltesList();
+        break;
+      case GuestAnswer::Nothing:
+        break;
+    }
     co_return;
   }
   const std::string url = HttpConfigController::PanoramasUrl() + "/" + engine::PercentEncode(PanoramaCompanyName());

@@ -82,6 +82,9 @@ class OctanePanoramaRenderController : public OctaneRenderBaseController, public
   void ForceMakeRender();
   void ClosePanoramaViewer();
   void GetRenderesList() override;
+  // The user's panoramas for the panel that has just opened: a guest who answered «Нет» before
+  // gets the company's templates without being asked again.
+  void GetRenderesListForPanel();
   void ReloadOrderList() override { GetRenderesList(); }
   void GetPanoramasTempaltesList() override;
   // `company` and `userId` are not sent. `onDeleted` runs after the service confirmed the delete.
@@ -140,7 +143,8 @@ class OctanePanoramaRenderController : public OctaneRenderBaseController, public
   bool CheckLocalTextures();
   void ShowLoginAlert();
   engine::Task CheckPermissionForRender(engine::Handle<PanoramaSystem::Panorama> pan);
-  engine::Task GetRenderesListCoroutine();
+  void GetRenderesList(ListRequest by);
+  engine::Task GetRenderesListCoroutine(ListRequest by);
   engine::Task GetCompanyTemplatesPanoramasCoroutine();
   engine::Task DeleteRender(std::string id, std::function<void()> onDeleted);
   void OnRenderDeleted(const std::string& text);

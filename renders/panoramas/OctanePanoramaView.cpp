@@ -164,7 +164,7 @@ void OctanePanoramaView::OnDestroy() {
 void OctanePanoramaView::OnEnable() {
   if (GetSceneObject().ActiveSelf()) {
     SetContainer(container.Get());
-    if (renderController.Exists()) renderController->GetRenderesList();
+    if (renderController.Exists()) renderController->GetRenderesListForPanel();
     else if (manager.Exists()) manager->GetRenders();
     StartTask(UpdateLayouts());
   }

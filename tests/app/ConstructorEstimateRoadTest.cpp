@@ -103,7 +103,7 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   program.Frames(10);
 
   SCOPED_TRACE("the kitchen's row in the estimate window");
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(form->IsShowen());
@@ -240,7 +240,7 @@ TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstim
   EXPECT_GE(estimate["doorsEstimate"]["doors"][0]["sections"].size(), 1u);
 
   SCOPED_TRACE("the wardrobe's row opens its stored estimate");
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(form->IsShowen());
@@ -299,7 +299,7 @@ TEST(ConstructorEstimateRoad, ADoorSetsRowOpensItsDoorsNumberedFromOne) {
   RoomTestGUI::Instance()->AddToRoomObjects(fc);
   program.Frames(10);
 
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
   ASSERT_NE(form, nullptr);
   program.Frames(90);

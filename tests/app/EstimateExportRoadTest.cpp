@@ -71,7 +71,7 @@ TEST(EstimateExportRoad, ThePdfButtonStoresTheServersShortEstimateAndTheSellerNa
     ASSERT_NE(PlaceTheWardrobe(program), nullptr);
 
     SCOPED_TRACE("the estimate window's PDF button");
-    program.Play(Click(*Under("EstimateCanvas", "Смета")));
+    program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
     auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(form->IsShowen());

@@ -192,7 +192,7 @@ TEST(InSalesRoad, TheRouterPricesFromTheShopsProductsAndTheOrderFormSendsThePlat
   SCOPED_TRACE("the order form sends the platform order after the question about the unmapped line");
   ASSERT_NE(Place(program, wardrobe), nullptr);
   program.Frames(30);
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   engine::SceneObject* online = Under("EstimateCanvas", "EstimateForm/OnlineOrder");
   ASSERT_NE(online, nullptr);
   ASSERT_TRUE(online->ActiveInHierarchy()) << "the platform shop takes part";

@@ -126,7 +126,7 @@ TEST(OrdersRoad, AnOrderTypedInTheFormReachesTheServerWithItsEstimateAndIsListed
     ASSERT_NE(PlaceTheWardrobe(program), nullptr);
 
     SCOPED_TRACE("the estimate window shows the shops' order button");
-    program.Play(Click(*Under("EstimateCanvas", "Смета")));
+    program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
     engine::SceneObject* online = Under("EstimateCanvas", "EstimateForm/OnlineOrder");
     ASSERT_NE(online, nullptr);
     EXPECT_TRUE(online->ActiveInHierarchy()) << "the own-server shop takes part";

@@ -106,7 +106,7 @@ TEST(RepairEstimateRoad, PaperedWallsShowTheirRollsAndAnAddedWorkComesBackWithTh
   engine::ui::DialogManager::Instance().HideAll();
 
   // The estimate window, then its repair tab.
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   auto* form = engine::World::Current().FindObjectOfType<Plan::EstimateForm>();
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(form->GetSceneObject().ActiveSelf());
@@ -179,7 +179,7 @@ TEST(RepairEstimateRoad, PaperedWallsShowTheirRollsAndAnAddedWorkComesBackWithTh
   EXPECT_EQ(custom->GetCustomWorks().objects[0].name, "Поклейка обоев");
   program.Frames(5);
   engine::ui::DialogManager::Instance().HideAll();
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
   Plan::EstimateRoomItemView* reopened = ShownRoom();
   ASSERT_NE(reopened, nullptr);
@@ -192,7 +192,7 @@ TEST(RepairEstimateRoad, AOneFloorPlanShowsItsPictureWhichAClickOpensEnlarged) {
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
   auto* repair = engine::World::Current().FindObjectOfType<EstimateRepairView>();
   ASSERT_NE(repair, nullptr);
@@ -236,7 +236,7 @@ TEST(RepairEstimateRoad, TheWallPicturesButtonPhotographsTheRoomsWallsIntoTheirB
   ASSERT_NE(Provider<IRoomWallPictures>::Get(), nullptr) << "the start scene hands the wall picture store";
   const std::vector<WallController*> walls = RoomWalls();
   ASSERT_GE(walls.size(), 3u);
-  program.Play(Click(*Under("EstimateCanvas", "Смета")));
+  program.Play(Click(*Under("EstimateButtonsCanvas", "Смета")));
   program.Play(Click(*Under("EstimateCanvas", "EstimateForm/Tabs/Ремонт")), 5);
   Plan::EstimateRoomItemView* room = ShownRoom();
   ASSERT_NE(room, nullptr);

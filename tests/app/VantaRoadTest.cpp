@@ -133,7 +133,7 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
   })) << "the lines were recorded again by the pricing the download started";
 
   SCOPED_TRACE("«Смета»: the module without its lid, the lid as its own row at the list's price");
-  program.Play(prices_road::Click(*prices_road::Under("EstimateCanvas", "Смета")));
+  program.Play(prices_road::Click(*prices_road::Under("EstimateButtonsCanvas", "Смета")));
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(form->IsShowen());

@@ -153,6 +153,58 @@ TEST_F(TextureTilesTest, OnlyVisibleTilesHoldAVisualAndAScrolledOutTileDropsItsP
   EXPECT_EQ(pool->Size(), 24u);
 }
 
+// The picture a tile shows now.
+engine::Object* Shown(const TextureItem& tile) { return tile.rawImage.Exists() ? tile.rawImage->GetTexture().Get() : nullptr; }
+
+// A tile's preview stays its look: the tile's own picture arriving later does not replace it, and
+// scrolled out and back (the pictures dropped meanwhile) the tile shows the preview again.
+TEST_F(TextureTilesTest, APreviewStaysTheTilesLookWhenItsPictureArrivesAndAfterAScrollOutAndBack) {
+  TextureItem& tile = Tile("preset", {0, 0});
+  tile.SetPool(pool.get(), engine::ui::RectTransform::Of(*viewport));
+  ASSERT_TRUE(tile.rawImage.Exists());
+  engine::Texture2D* picture = engine::Texture2D::Create(4, 4);
+  engine::Texture2D* previewPicture = engine::Texture2D::Create(2, 2);
+  TextureContainer entry("http://host/oak.png");
+  entry.texture = picture;
+  TextureContainer preview("http://host/oak-preview.png");
+  preview.texture = previewPicture;
+  tile.url = "http://host/oak.png";
+  tile.previewUrl = preview.url;
+  tile.previewContainer = &preview;
+  tile.SetTexture(&entry);
+  EXPECT_EQ(Shown(tile), previewPicture) << "the picture took the preview's place";
+  engine::ui::RectTransform::Of(tile.GetSceneObject())->SetAnchoredPosition({0, 900});
+  Seconds(1.1f);
+  EXPECT_FALSE(preview.isShowing) << "the loader may free the preview";
+  engine::ui::RectTransform::Of(tile.GetSceneObject())->SetAnchoredPosition({0, 0});
+  tile.UpdateVisibility();
+  EXPECT_EQ(Shown(tile), previewPicture) << "back in view without its preview";
+  EXPECT_TRUE(preview.isShowing);
+  tile.SetTexture(&entry);
+  EXPECT_EQ(Shown(tile), previewPicture);
+}
+
+// A local texture's tile (no visibility test: its picture is at hand) drops the picture when its
+// panel hides and shows it again when the panel shows: the first tile of a list stays whole when
+// the list is filled again for a texture added after it.
+TEST_F(TextureTilesTest, ALocalTileShowsItsPictureAgainWhenItsPanelShowsAgain) {
+  TextureItem& tile = Tile("mine.png", {0, 0});
+  tile.rawImage = tile.GetSceneObject().AddComponent<engine::ui::RawImage>();
+  engine::Texture2D* picture = engine::Texture2D::Create(4, 4);
+  TextureContainer entry("mine.png");
+  entry.texture = picture;
+  tile.SetItem(picture, "file:///x/mine.png", "mine.png", nullptr, true, true, "Локальные текстуры");
+  tile.textureConteiner = &entry;
+  ASSERT_EQ(Shown(tile), picture);
+  viewport->SetActive(false);
+  EXPECT_EQ(Shown(tile), nullptr) << "a hidden tile holds no picture";
+  EXPECT_FALSE(entry.isShowing);
+  viewport->SetActive(true);
+  EXPECT_EQ(Shown(tile), picture) << "blank when shown again";
+  EXPECT_TRUE(entry.isShowing);
+  EXPECT_TRUE(tile.IsTexture());
+}
+
 // A surface as the drag controller finds it on a hit object.
 struct Surface : engine::Component, IMaterailApplyer {
   std::vector<TextureContainer*> applied;

@@ -5,13 +5,16 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SettingsStore.h"
 #include "tests/person/PersonSession.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -207,6 +210,98 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
   const std::string width = RowValue(boxes, "Ширина");
   EXPECT_TRUE(width == "2600" || width == "2,6") << "the body 1.6 m and its two side sections of 0.5 m: " << width;
   session.Screenshot(session.WorkDir() / "wardrobe-placed.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The shown box whose path ends with `end`, or null; it points into `boxes`.
+const person::UiBox* ShownEndingWith(const person::UiBoxes&& boxes, const std::string& end) = delete;
+const person::UiBox* ShownEndingWith(const person::UiBoxes& boxes, const std::string& end) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (!b.Seen().Empty() && b.path.size() >= end.size() && b.path.compare(b.path.size() - end.size(), end.size(), end) == 0)
+      return &b;
+  return nullptr;
+}
+
+// Whether the middle of `box` in `shot` is near the colour `rgb`.
+bool ShowsColour(const person::Image& shot, const person::Box& box, const int (&rgb)[3]) {
+  if (shot.Empty()) return false;
+  const std::uint8_t* p = shot.At(box.CenterX(), box.y + box.h * 2 / 3);
+  return std::abs(p[0] - rgb[0]) + std::abs(p[1] - rgb[1]) + std::abs(p[2] - rgb[2]) < 60;
+}
+
+// Two pictures in the data folder's local textures, chosen in the wardrobe constructor: the
+// body's «Текстура» lists them as tiles showing their pictures; the red one chosen, the body's row
+// shows it beside its «Текстура»; the back wall's «Текстура» opens the same tiles again, still
+// showing their pictures, and the green one chosen there leaves the body's red one in its row.
+TEST_F(ConstructorsPersonTest, TheWardrobesTextureRowsShowTheirTexturesAndTheTilesTheirPictures) {
+  testing_support::TempDir data;
+  std::filesystem::create_directories(data.Path() / "Textures");
+  const int red[3] = {200, 40, 30}, green[3] = {40, 170, 60};
+  for (const auto& [name, colour] : {std::pair{"red.png", "#C8281E"}, std::pair{"green.png", "#28AA3C"}}) {
+    const std::string command = std::string("convert -size 64x64 xc:'") + colour + "' '" +
+                                (data.Path() / "Textures" / name).string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  PERSON_SESSION_OR_SKIP(session, options);
+  OpenSubcatalog(session, "Спальня", "Шкафы на заказ");
+  DragCardIntoTheRoom(session, "Шкаф-купе");
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor's panel";
+  session.Wait(2s);
+  auto openTiles = [&](const std::string& row) {
+    const person::UiBoxes panel = person::Uncovered(session.Boxes());
+    const person::UiBox* button = ShownEndingWith(panel, "/" + row + "/Texture/Text");
+    ASSERT_NE(button, nullptr) << "«Текстура» of " << row;
+    session.Click(button->Seen().CenterX(), button->Seen().CenterY());
+    ASSERT_TRUE(session.WaitForText("Локальные текстуры", 20s)) << "the textures panel";
+    session.Wait(1s);
+    ASSERT_TRUE(session.ClickText("Локальные текстуры"));
+    const person::UiBoxes tiles = session.WaitForBoxes([](const person::UiBoxes& b) {
+      return ShownEndingWith(b, "/Tiles/red.png") && ShownEndingWith(b, "/Tiles/green.png");
+    }, 20s);
+    ASSERT_NE(ShownEndingWith(tiles, "/Tiles/red.png"), nullptr) << "the local textures' tiles";
+  };
+  auto checkTiles = [&](const std::string& when) {
+    session.Wait(1500ms);
+    const person::UiBoxes boxes = session.Boxes();
+    const person::Image shot = session.Screenshot(session.WorkDir() / ("tiles-" + when + ".png"));
+    const person::UiBox* redTile = ShownEndingWith(boxes, "/Tiles/red.png");
+    const person::UiBox* greenTile = ShownEndingWith(boxes, "/Tiles/green.png");
+    ASSERT_TRUE(redTile && greenTile) << when;
+    EXPECT_TRUE(ShowsColour(shot, redTile->Seen(), red)) << when << ": the first tile shows no picture";
+    EXPECT_TRUE(ShowsColour(shot, greenTile->Seen(), green)) << when << ": the second tile shows no picture";
+  };
+  auto choose = [&](const std::string& tileName) {
+    const person::UiBoxes shown = session.Boxes();
+    const person::UiBox* tile = ShownEndingWith(shown, "/Tiles/" + tileName);
+    ASSERT_NE(tile, nullptr) << tileName;
+    session.Click(tile->Seen().CenterX(), tile->Seen().CenterY());
+    session.Wait(1500ms);
+    // Back to the wardrobe's panel.
+    ASSERT_TRUE(session.ClickText("Назад"));
+    ASSERT_TRUE(session.WaitForText("Задняя стенка", 10s));
+    session.Wait(1500ms);
+  };
+  // The texture shown in the row of `row` is near `rgb`.
+  auto rowShows = [&](const std::string& row, const int (&rgb)[3], const std::string& shotName) {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::Image shot = session.Screenshot(session.WorkDir() / (shotName + ".png"));
+    const person::UiBox* icon = ShownEndingWith(boxes, "/" + row + "/Texture/Icon");
+    if (!icon) return false;
+    const std::uint8_t* p = shot.At(icon->Seen().CenterX(), icon->Seen().CenterY());
+    return std::abs(p[0] - rgb[0]) + std::abs(p[1] - rgb[1]) + std::abs(p[2] - rgb[2]) < 90;
+  };
+  ASSERT_NO_FATAL_FAILURE(openTiles("Корпус"));
+  ASSERT_NO_FATAL_FAILURE(checkTiles("first"));
+  ASSERT_NO_FATAL_FAILURE(choose("red.png"));
+  EXPECT_TRUE(rowShows("Корпус", red, "body-red")) << "the body's row shows no texture";
+  ASSERT_NO_FATAL_FAILURE(openTiles("Задняя стенка"));
+  ASSERT_NO_FATAL_FAILURE(checkTiles("again"));
+  ASSERT_NO_FATAL_FAILURE(choose("green.png"));
+  EXPECT_TRUE(rowShows("Задняя стенка", green, "back-green")) << "the back wall's row shows no texture";
+  EXPECT_TRUE(rowShows("Корпус", red, "body-still-red")) << "the body's texture went from its row";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

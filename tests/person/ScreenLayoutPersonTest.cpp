@@ -50,6 +50,7 @@ const Overlay kOverlays[] = {
     // The estimate is a window over the view and the catalog; it has its own close button.
     {"CatalogCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"ScreenFrameCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    {"EstimateButtonsCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"PanelsCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
 };
 
@@ -266,10 +267,9 @@ TEST_P(ScreenLayoutPersonTest, TheEstimateClosedStaysClosedInThePlan) {
 
 // The projects window opened from the file menu while the screenshot panel and the panoramas'
 // button are up: nothing of the room view stands over the window; closed again, the room view's
-// panoramas button is back. Disabled: for a guest the screenshot panel asks again and again to
-// log in for the list of panoramas (each «Нет» brings the question back), so the file menu is
-// never reached.
-TEST_P(ScreenLayoutPersonTest, DISABLED_TheProjectsWindowIsNotBuriedUnderTheRoomViewsPanels) {
+// panoramas button is back. A guest is asked once to log in for the lists of their renders and
+// panoramas, and «Нет» puts the question away for good.
+TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPanels) {
   PERSON_SESSION_OR_SKIP(session, options_);
   ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
   auto panoramasButton = [](const person::UiBoxes& b) {
@@ -280,12 +280,11 @@ TEST_P(ScreenLayoutPersonTest, DISABLED_TheProjectsWindowIsNotBuriedUnderTheRoom
   ASSERT_TRUE(panoramasButton(session.WaitForBoxes(panoramasButton, 20s))) << "the room view's «Панорамы»";
   ASSERT_TRUE(Press(session, "Снимок"));
   ASSERT_TRUE(session.WaitForText("Снимок экрана", 10s)) << "the screenshot panel";
-  // A guest is asked to log in for the lists of their renders and panoramas: not now.
-  for (int asked = 0; asked < 3 && session.WaitForText("Необходима авторизация", 8s); ++asked) {
-    ASSERT_TRUE(session.ClickText("Нет"));
-    session.WaitFrames(10);
-  }
-  session.WaitFrames(20);
+  // A guest is asked once to log in for the lists of their renders and panoramas: not now.
+  ASSERT_TRUE(session.WaitForText("Необходима авторизация", 10s)) << "the login question";
+  ASSERT_TRUE(session.ClickText("Нет"));
+  // Neither the other list nor the panel's refresh (every 15 s while shown) asks again.
+  EXPECT_FALSE(session.WaitForText("Необходима авторизация", 20s)) << "the question came back";
   session.Screenshot(session.WorkDir() / "screenshot-panel.png");
   ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
   ASSERT_TRUE(session.WaitForText("Мои проекты", 20s)) << "the projects window";

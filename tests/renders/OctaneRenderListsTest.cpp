@@ -186,6 +186,63 @@ TEST_F(RenderListsTest, WithoutALoginTheAlertsNoLoadsTheCompanyTemplates) {
   EXPECT_TRUE(view->_items.empty());
 }
 
+// A guest is asked once: the refresh of the shown panel never asks, a second request while the
+// question is up adds none, and after «Нет» the user's own request asks again.
+TEST_F(RenderListsTest, AGuestIsAskedOnceAndTheRefreshNeverAsks) {
+  DialogManager& dialogs = DialogManager::Instance();
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u) << "the panel asks when it first opens";
+  dialogs.HideAll();
+  auto refresh = [&] {
+    controller->m_fLastRefreshTime = engine::Time::GetTime() - 16;
+    for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);
+  };
+  refresh();
+  EXPECT_TRUE(dialogs.OpenDialogs().empty()) << "the refresh asks a guest";
+  EXPECT_EQ(Count(), 0u);
+
+  controller->GetRenderesList();
+  world.Step(1.0f / 60.0f);
+  controller->GetRenderesList();
+  world.Step(1.0f / 60.0f);
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u) << "one question at a time";
+  Top()->PressDismissive();
+  ASSERT_TRUE(StepUntil([&] { return view->_templatesItems.size() == 3; }));
+  refresh();
+  EXPECT_TRUE(dialogs.OpenDialogs().empty()) << "«Нет» brought back by the refresh";
+
+  controller->GetRenderesList();
+  world.Step(1.0f / 60.0f);
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u) << "the user asks for the list again";
+  EXPECT_EQ(Top()->GetTitle(), "Необходима авторизация");
+}
+
+// Two lists asking a guest at once (the renders and the panoramas of one panel) share one
+// question, whose «Нет» brings each list's templates.
+TEST_F(RenderListsTest, TwoListsAskingAtOnceShareOneQuestion) {
+  DialogManager& dialogs = DialogManager::Instance();
+  dialogs.HideAll();
+  SceneObject& otherRoot = engine::ui::CreateUIObject("OtherPanel", nullptr);
+  auto* otherView = otherRoot.AddComponent<OctaneRenderView>();
+  otherView->container = engine::ui::RectTransform::Of(engine::ui::CreateUIObject("List", &otherRoot.GetTransform()));
+  otherView->_currentContainer = otherView->container;
+  otherView->octaneRenderItem = view->octaneRenderItem;
+  SceneObject* object = SceneObject::Create("OtherRenders");
+  object->SetActive(false);
+  auto* other = object->AddComponent<OctaneRenderController>();
+  other->_renderView = otherView;
+  other->_renderData = object->AddComponent<OctaneRenderData>();
+  object->SetActive(true);
+  world.Step(1.0f / 60.0f);
+  controller->GetRenderesList();
+  other->GetRenderesList();
+  world.Step(1.0f / 60.0f);
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u) << "one question for both lists";
+  Top()->PressDismissive();
+  ASSERT_TRUE(StepUntil([&] { return view->_templatesItems.size() == 3 && otherView->_templatesItems.size() == 3; }));
+  EXPECT_EQ(Of("GET").size(), 2u);
+  EXPECT_TRUE(dialogs.OpenDialogs().empty());
+}
+
 TEST_F(RenderListsTest, AnUnconfirmedAccountIsToldSo) {
   LogIn("tok-403");
   status = 403;

@@ -334,6 +334,37 @@ TEST_F(PanoramaOrdersTest, LoggedOutTheOrderAndTheListStopAtTheLoginAlertWhoseNo
   EXPECT_FALSE(view->_templatesItems[0]->_deleteButton->ActiveSelf()) << "templates cannot be deleted";
 }
 
+// The panel asks a guest when it opens; answered «Нет», it shows the templates without asking
+// when it opens again, the refresh never asks, and the user's own request («Обновить список»)
+// asks again, once however often it is pressed.
+TEST_F(PanoramaOrdersTest, AGuestWhoAnsweredNoIsNotAskedAgainUntilTheyAskForTheList) {
+  engine::ui::DialogManager& dialogs = engine::ui::DialogManager::Instance();
+  auto reopen = [&] {
+    view->GetSceneObject().SetActive(false);
+    view->GetSceneObject().SetActive(true);
+    Steps(2);
+  };
+  reopen();
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+  list = R"([{"id":"t1","name":"Шаблон","url":"u","renderUrl":"r","viewUrl":"https://v/t1"}])";
+  dialogs.TopDialog()->PressDismissive();
+  ASSERT_TRUE(StepUntil([&] { return Of("GET").size() == 1; }));
+
+  reopen();
+  EXPECT_TRUE(dialogs.OpenDialogs().empty()) << "asked again when the panel opens";
+  EXPECT_TRUE(StepUntil([&] { return Of("GET").size() == 2; })) << "the templates at once instead";
+  controller->m_fLastRefreshTime = engine::Time::GetTime() - 61;
+  Steps(3);
+  EXPECT_TRUE(dialogs.OpenDialogs().empty()) << "the refresh asks a guest";
+
+  view->OnUpdatePanoramasListButtonClick();
+  Steps(2);
+  view->OnUpdatePanoramasListButtonClick();
+  Steps(2);
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u) << "asked once when the user asks for the list";
+  EXPECT_EQ(TopTitle(), "Необходима авторизация");
+}
+
 TEST_F(PanoramaOrdersTest, TheTokenIsNotSentToAPlainHttpAddressAndAnUnreachableServiceIsTold) {
   LogIn("tok-4");
   HttpConfigController::PanoramasUrl();  // the protocol step has run ...
