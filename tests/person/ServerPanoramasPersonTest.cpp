@@ -65,7 +65,7 @@ TEST(ServerPanoramasPerson, APanoramaIsOrderedAtTheRoomCentreListedOpenedTurnedA
   const person::UiBoxes viewer = session.Boxes();
   const person::Image ahead = session.Screenshot(session.WorkDir() / "viewer.png");
   ServerPanoramasTextsClear(viewer, "PanoramaViewerOverlay");
-  for (const char* text : {"Каркас", "Текстуры", "Файл", "Снимок экрана", "Шаг перемещения", "Сохранить вид", "3D"})
+  for (const char* text : {"Каркас", "Текстуры", "Файл", "Смета", "Снимок экрана", "Шаг перемещения", "Сохранить вид", "3D"})
     EXPECT_EQ(viewer.FindText(text, true), nullptr) << text << ": the viewer fills the screen";
   ASSERT_FALSE(ahead.Empty());
   const int cx = ahead.width / 3, cy = ahead.height / 2;

@@ -22,9 +22,9 @@ class UIMenuManager : public MonoSingleton<UIMenuManager> {
   // estimate, the prices, the plan's modes, the account, the views): hiding all stops drawing each
   // and taking the pointer on it, and showing all brings each back as it was; the components on
   // them keep running. Found by name when first hidden.
-  std::vector<std::string> menuCanvasNames = {"AccountCanvas", "CatalogCanvas",  "EstimateCanvas",
-                                              "PlanCanvas",    "PricesCanvas",   "ScreenFrameCanvas",
-                                              "TexturesCanvas", "ViewsCanvas"};
+  std::vector<std::string> menuCanvasNames = {"AccountCanvas",     "CatalogCanvas", "EstimateButtonsCanvas",
+                                              "EstimateCanvas",    "PlanCanvas",    "PricesCanvas",
+                                              "ScreenFrameCanvas", "TexturesCanvas", "ViewsCanvas"};
 
   engine::SceneObject* TopMenuPanel() const { return topMenuPanel.Get(); }
   engine::SceneObject* RightMenuPanel() const { return rightMenuPanel.Get(); }
