@@ -8,10 +8,14 @@
 //   and the user asked first.
 // - The developer option --self-test NRX: the Nrx shop in test mode asks the page for its articles
 //   ("getNrxPrice"); without an answer the data folder's article file is read after 5 s.
+// - The demo content's companies root (the road of --content build/demo-content/Companies): its
+//   shops description names the Nrx, Kwem and Mokvirs shops; none serves «Демо-фабрика», and once
+//   «Демо Kwem» is chosen by clicks its shop takes part and asks the page for its prices.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,20 +24,28 @@
 #include "app/lib/Application.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/tools/IntegrationTestConfigs.h"
+#include "core/app/CatalogSelectionItem.h"
+#include "core/app/CatalogSelectionManager.h"
+#include "core/app/CatalogSelectionPanel.h"
 #include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/HostPage.h"
 #include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/halvorkasten/HalvorkastenRouter.h"
 #include "prices/factories/kwem/KwemRouter.h"
+#include "prices/shops/KwemShop.h"
 #include "prices/shops/MokvirsShop.h"
+#include "prices/shops/NrxShop.h"
 #include "prices/shops/ShopManager.h"
 #include "tests/app/PricesRoadSupport.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/DemoContentPack.h"
 #include "tests/support/RecordingHostPage.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
@@ -231,6 +243,59 @@ TEST(RetailWebShopsRoad, TheNrxSelfTestAsksThePageAndReadsTheDataFoldersArticles
   EXPECT_FALSE(log.Has(engine::LogType::Warning, "NRX_articles.json cannot be read"));
   EXPECT_FALSE(log.Has(engine::LogType::Warning, "No Nrx router")) << "the file's articles reached the router";
   EXPECT_FALSE(log.Has(engine::LogType::Error, "SetNrxArticlesFromSiteJson"));
+}
+
+// The company of this title chosen on the start panel by clicks, its catalogs loaded.
+void RetailChooseCompany(StartSceneFixture& program, const std::string& title) {
+  CatalogSelectionManager* choice = CatalogSelectionManager::Instance();
+  ASSERT_NE(choice, nullptr);
+  CatalogSelectionPanel* panel = choice->catalogSelectionPanel.Get();
+  ASSERT_NE(panel, nullptr);
+  auto offered = [&]() -> CatalogSelectionItem* {
+    for (const auto& item : panel->items)
+      if (item.Exists() && item->titleText->GetText() == title) return item.Get();
+    return nullptr;
+  };
+  ASSERT_TRUE(prices_road::StepUntil(program, [&] { return panel->IsShowen() && offered() != nullptr; }));
+  program.Frames(3);
+  program.Play(prices_road::Click(offered()->GetSceneObject()));
+  program.Play(prices_road::Click(panel->confirmButton->GetSceneObject()));
+  ASSERT_TRUE(prices_road::StepUntil(program, [&] { return !panel->IsShowen(); }));
+  ASSERT_TRUE(prices_road::StepUntil(program, prices_road::Loaded));
+}
+
+TEST(RetailWebShopsRoad, TheDemoCompaniesRootNamesItsWebPageShopsAndTheChosenCompanysShopTakesPart) {
+  ASSERT_FALSE(testing_support::DemoContentPack::Folder().empty()) << testing_support::DemoContentPack::Error();
+  testing_support::ContentRootScope root((testing_support::DemoContentPack::Folder() / demo_factory::kCompaniesFolder).string());
+  testing_support::RecordingHostPage page;
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(prices_road::StepUntil(program, prices_road::Loaded));
+
+  SCOPED_TRACE("the shops description names the three shops with their companies");
+  ShopSystem::ShopManager* shops = ShopSystem::ShopManager::Instance();
+  ASSERT_NE(shops, nullptr);
+  std::vector<std::pair<std::string, std::string>> named;
+  for (const auto& object : shops->shopList) {
+    ASSERT_TRUE(object.Exists());
+    engine::SceneObject& o = *object.Get();
+    if (auto* nrx = o.GetComponent<NRXShop>()) named.emplace_back("NRXShop", nrx->shopConfig.companyName);
+    if (auto* kwem = o.GetComponent<KwemShop>()) named.emplace_back("KwemShop", kwem->shopConfig.companyName);
+    if (auto* mokvirs = o.GetComponent<MokvirsShop>()) named.emplace_back("MokvirsShop", mokvirs->shopConfig.companyName);
+  }
+  EXPECT_EQ(named, (std::vector<std::pair<std::string, std::string>>{{"NRXShop", demo_factory::kNrxCompanyName},
+                                                                     {"KwemShop", demo_factory::kKwemCompanyName},
+                                                                     {"MokvirsShop", demo_factory::kMokvirsCompanyName}}));
+  EXPECT_FALSE(shops->HaveActiveShop()) << "none serves «Демо-фабрика»";
+  EXPECT_TRUE(page.CallsOf("getKwemPrice").empty());
+
+  SCOPED_TRACE("«Демо Kwem» chosen: its shop takes part and asks the page for its prices");
+  RetailChooseCompany(program, demo_factory::kKwemCompanyName);
+  ASSERT_TRUE(prices_road::StepUntil(program, [&] { return !page.CallsOf("getKwemPrice").empty(); }));
+  EXPECT_TRUE(shops->HaveActiveShop());
+  ASSERT_EQ(shops->Shops().size(), 1u);
+  EXPECT_EQ(shops->Shops()[0]->GetConfig()->companyName, demo_factory::kKwemCompanyName);
 }
 
 }  // namespace
