@@ -5,7 +5,7 @@
 //   Halvorkasten router, and an order goes to the page as "CounstructorOrder".
 // - Mokvirs: the shop fetches the colour file, the router then the products; an order whose lines
 //   all have an offer goes to the page and says «Заказ в корзине»; a line without an offer is named
-//   and the user asked first.
+//   and the user asked first; without a page the user is told the order did not go.
 // - The developer option --self-test NRX: the Nrx shop in test mode asks the page for its articles
 //   ("getNrxPrice"); without an answer the data folder's article file is read after 5 s.
 // - The demo content's companies root (the road of --content build/demo-content/Companies): its
@@ -200,6 +200,14 @@ TEST(RetailWebShopsRoad, MokvirsTakesColoursAndProductsAndAsksBeforeSendingLines
   const auto orders = page.CallsOf("sendMokvirsOrder");
   ASSERT_EQ(orders.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(*orders[1].argument), nlohmann::json::parse(R"([{"PRODUCT_ID":"p1","QUANTITY":1}])"));
+  dialogs.HideAll();
+
+  SCOPED_TRACE("without a hosting page the user is told the order did not go");
+  engine::HostPage::Attach(nullptr);
+  ShopSystem::ShopManager::Instance()->SendOrder(UserDataOrderForm{}, nullptr);
+  program.Frames(2);
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.OpenDialogs()[0]->GetTitle(), MokvirsShop::kNoPageTitle) << "not «Заказ в корзине»";
   dialogs.HideAll();
 }
 
