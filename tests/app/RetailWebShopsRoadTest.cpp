@@ -9,8 +9,9 @@
 // - The developer option --self-test NRX: the Nrx shop in test mode asks the page for its articles
 //   ("getNrxPrice"); without an answer the data folder's article file is read after 5 s.
 // - The demo content's companies root (the road of --content build/demo-content/Companies): its
-//   shops description names the Nrx, Kwem and Mokvirs shops; none serves «Демо-фабрика», and once
-//   «Демо Kwem» is chosen by clicks its shop takes part and asks the page for its prices.
+//   shops description names the own-server shop and the Nrx, Kwem and Mokvirs shops; only the
+//   own-server shop serves «Демо-фабрика», and once «Демо Kwem» is chosen by clicks its shop takes
+//   part beside it and asks the page for its prices.
 
 #include <gtest/gtest.h>
 
@@ -295,15 +296,20 @@ TEST(RetailWebShopsRoad, TheDemoCompaniesRootNamesItsWebPageShopsAndTheChosenCom
   EXPECT_EQ(named, (std::vector<std::pair<std::string, std::string>>{{"NRXShop", demo_factory::kNrxCompanyName},
                                                                      {"KwemShop", demo_factory::kKwemCompanyName},
                                                                      {"MokvirsShop", demo_factory::kMokvirsCompanyName}}));
-  EXPECT_FALSE(shops->HaveActiveShop()) << "none serves «Демо-фабрика»";
+  // Only the own-server shop serves «Демо-фабрика».
+  auto webPageShop = [&](ShopSystem::IShop* shop) {
+    return dynamic_cast<NRXShop*>(shop) || dynamic_cast<KwemShop*>(shop) || dynamic_cast<MokvirsShop*>(shop);
+  };
+  EXPECT_EQ(shops->Shops().size(), 1u);
+  EXPECT_TRUE(std::none_of(shops->Shops().begin(), shops->Shops().end(), webPageShop));
   EXPECT_TRUE(page.CallsOf("getKwemPrice").empty());
 
   SCOPED_TRACE("«Демо Kwem» chosen: its shop takes part and asks the page for its prices");
   RetailChooseCompany(program, demo_factory::kKwemCompanyName);
   ASSERT_TRUE(prices_road::StepUntil(program, [&] { return !page.CallsOf("getKwemPrice").empty(); }));
-  EXPECT_TRUE(shops->HaveActiveShop());
-  ASSERT_EQ(shops->Shops().size(), 1u);
-  EXPECT_EQ(shops->Shops()[0]->GetConfig()->companyName, demo_factory::kKwemCompanyName);
+  ASSERT_EQ(shops->Shops().size(), 2u) << "the own-server shop and the company's";
+  EXPECT_NE(dynamic_cast<KwemShop*>(shops->Shops()[1]), nullptr);
+  EXPECT_EQ(shops->GetMainActiveShop(), shops->Shops()[1]->GetConfig()) << "the company's shop is its main one";
 }
 
 }  // namespace
