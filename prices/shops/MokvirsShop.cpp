@@ -255,6 +255,13 @@ void MokvirsShop::SendOrder(const std::vector<MokvirsOrder>& order) {
 }
 
 void MokvirsShop::SendOrder(const std::vector<FurnitureExportData>& lines) {
+  // The order goes into the cart of the retailer's site, which only its page holds: without the
+  // page the user is told, rather than the order vanishing without a word.
+  if (!engine::HostPage::Attached()) {
+    engine::Log::Warning("[MokvirsShop] No hosting page; the order is not sent");
+    engine::ui::DialogManager::ShowAlert(kNoPageText, "OK", {}, kNoPageTitle);
+    return;
+  }
   std::vector<MokvirsOrder> order;
   std::string missing;
   for (const FurnitureExportData& line : lines) {

@@ -64,6 +64,10 @@ class MokvirsShop : public engine::Component, public ShopSystem::IShop {
 
   static MokvirsShop* Instance() { return instance_.Get(); }
 
+  // What the user is told when an order is asked for while no hosting page holds the cart.
+  static constexpr const char* kNoPageTitle = "Заказ не отправлен в корзину";
+  static constexpr const char* kNoPageText = "Заказ кладётся в корзину сайта магазина, а программа открыта не на его странице.";
+
   void Init() override { LoadColorsFromServer(); }
   void LoadColorsFromServer();
   void OnColorsLoadSuccess(const std::string& text);

@@ -117,22 +117,6 @@ TEST(DemoServicesPersonTest, TheDemoAccountLogsInSavesToTheCloudAndExportsTheEst
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
-// Clicks the field of the order form labelled `label` and types `text` into it.
-bool TypeIntoOrderField(person::PersonSession& session, const std::string& label, const std::string& text) {
-  const person::UiBoxes boxes = session.Boxes();
-  for (const person::UiBox& b : boxes.boxes) {
-    if (b.path.find("OrderForm/" + label) == std::string::npos || b.path.find("(подпись)") != std::string::npos)
-      continue;
-    if (!b.IsControl() || b.Seen().Empty()) continue;
-    session.Click(b.Seen().CenterX(), b.Seen().CenterY());
-    session.WaitFrames(3);
-    session.Type(text);
-    session.WaitFrames(3);
-    return true;
-  }
-  return false;
-}
-
 TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndListedBack) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   person::ServedDemoServer demo;
@@ -189,9 +173,9 @@ TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndLi
               nullptr)
         << "and goes once it is off";
   }
-  ASSERT_TRUE(TypeIntoOrderField(session, "Фамилия", "Petrov"));
-  ASSERT_TRUE(TypeIntoOrderField(session, "Имя", "Ivan"));
-  ASSERT_TRUE(TypeIntoOrderField(session, "Email", "ivan@example.org"));
+  ASSERT_TRUE(person::TypeIntoOrderField(session, "Фамилия", "Petrov"));
+  ASSERT_TRUE(person::TypeIntoOrderField(session, "Имя", "Ivan"));
+  ASSERT_TRUE(person::TypeIntoOrderField(session, "Email", "ivan@example.org"));
   session.Screenshot(session.WorkDir() / "order-form.png");
   ASSERT_TRUE(session.ClickText("Отправить"));
 

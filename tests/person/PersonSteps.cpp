@@ -121,6 +121,21 @@ bool ChooseCompanyAndOpenCatalog(PersonSession& session, const std::string& comp
   return session.WaitForText(card, 30s);
 }
 
+bool TypeIntoOrderField(PersonSession& session, const std::string& label, const std::string& text) {
+  const UiBoxes boxes = session.Boxes();
+  for (const UiBox& b : boxes.boxes) {
+    if (b.path.find("OrderForm/" + label) == std::string::npos || b.path.find("(подпись)") != std::string::npos)
+      continue;
+    if (!b.IsControl() || b.Seen().Empty()) continue;
+    session.Click(b.Seen().CenterX(), b.Seen().CenterY());
+    session.WaitFrames(3);
+    session.Type(text);
+    session.WaitFrames(3);
+    return true;
+  }
+  return false;
+}
+
 bool ClickNamed(PersonSession& session, const std::string& name) {
   const UiBoxes boxes = session.Boxes();
   const UiBox* box = boxes.FindName(name);

@@ -101,6 +101,10 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // point (x, y) of the room, in short steps two frames apart; false when no such caption is shown.
 bool DragCardByCaption(PersonSession& session, const std::string& caption, int x, int y);
 
+// Clicks the field of the order form labelled `label` and types `text` into it; false when no
+// such field is shown.
+bool TypeIntoOrderField(PersonSession& session, const std::string& label, const std::string& text);
+
 // Clicks the rightmost shown text equal to `text` (a window's own button when a panel beside it has
 // one of the same name) and lets ten frames pass; false when none is shown.
 bool ClickRightmostText(PersonSession& session, const std::string& text);

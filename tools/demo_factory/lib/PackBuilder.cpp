@@ -1095,6 +1095,18 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
     files[res + "/CatalogsJson/demo-body-colours.json"] = Dump(colours);
   }
   files[root + "/Configs/PriceCatalogs.json"] = Dump(Json{{"catalogs", priceCatalogs}});
+  // The shops: the own-server shop for every company (as the demo server answers for a tree
+  // without shops of its own), and the web-page shops of the companies that have one. The Nrx
+  // shop stays inactive outside the developer self-test (it only feeds its router the articles);
+  // the Kwem and Mokvirs shops serve their companies' orders and talk to a hosting page when there
+  // is one.
+  files[root + "/Configs/Shops.json"] = Dump(Json{
+      {"shops", Json::array({Json{{"type", "QuenvaleShop"}, {"config", {{"useAlways", true}}}},
+                             Json{{"type", "NRXShop"}, {"config", {{"companyName", kNrxCompanyName}, {"tabletopAlert", false}}}},
+                             Json{{"type", "KwemShop"},
+                                  {"config", {{"isActive", true}, {"companyName", kKwemCompanyName}, {"tabletopAlert", false}}}},
+                             Json{{"type", "MokvirsShop"},
+                                  {"config", {{"isActive", true}, {"companyName", kMokvirsCompanyName}, {"tabletopAlert", false}}}}})}});
   files[res + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
