@@ -188,21 +188,42 @@ std::string ToCp1251(const std::string& utf8) {
   return out;
 }
 
+namespace {
+
+// A new uncompressed document with the font loaded for CP1251 text; no document (with `error`
+// set) when it cannot be made. `pdfError` takes libharu's errors for the document's whole life.
+struct PdfDocument {
+  std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DocDeleter> doc;
+  HPDF_Font font = nullptr;
+};
+
+PdfDocument NewPdfDocument(const std::filesystem::path& font, PdfError& pdfError, std::string& error) {
+  PdfDocument pdf;
+  pdf.doc.reset(HPDF_New(&OnPdfError, &pdfError));
+  if (!pdf.doc) {
+    error = "the PDF document cannot be made";
+    return pdf;
+  }
+  HPDF_SetCompressionMode(pdf.doc.get(), HPDF_COMP_NONE);
+  const char* fontName = HPDF_LoadTTFontFromFile(pdf.doc.get(), font.c_str(), HPDF_TRUE);
+  pdf.font = fontName ? HPDF_GetFont(pdf.doc.get(), fontName, "CP1251") : nullptr;
+  if (!pdf.font || pdfError.code) {
+    error = "the font " + font.string() + " cannot be used (libharu error " + std::to_string(pdfError.code) + ")";
+    pdf.doc.reset();
+    return pdf;
+  }
+  HPDF_SetInfoAttr(pdf.doc.get(), HPDF_INFO_CREATOR, "Interior Designer demo server");
+  return pdf;
+}
+
+}  // namespace
+
 std::string EstimatePdf(const Estimate& estimate, const std::filesystem::path& font, std::string& error) {
   PdfError pdfError;
-  std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DocDeleter> doc(HPDF_New(&OnPdfError, &pdfError));
-  if (!doc) {
-    error = "the PDF document cannot be made";
-    return {};
-  }
-  HPDF_SetCompressionMode(doc.get(), HPDF_COMP_NONE);
-  const char* fontName = HPDF_LoadTTFontFromFile(doc.get(), font.c_str(), HPDF_TRUE);
-  HPDF_Font pdfFont = fontName ? HPDF_GetFont(doc.get(), fontName, "CP1251") : nullptr;
-  if (!pdfFont || pdfError.code) {
-    error = "the font " + font.string() + " cannot be used (libharu error " + std::to_string(pdfError.code) + ")";
-    return {};
-  }
-  HPDF_SetInfoAttr(doc.get(), HPDF_INFO_CREATOR, "Interior Designer demo server");
+  PdfDocument pdf = NewPdfDocument(font, pdfError, error);
+  if (!pdf.doc) return {};
+  const auto& doc = pdf.doc;
+  HPDF_Font pdfFont = pdf.font;
   const std::string header[] = {ToCp1251("№"), ToCp1251("Наименование"), ToCp1251("Кол-во"), ToCp1251("Цена, руб."),
                                 ToCp1251("Сумма, руб.")};
   HPDF_Page page = nullptr;
@@ -604,19 +625,10 @@ ExportTable StackedTables(const std::vector<TitledTable>& tables) {
 
 std::string TablesPdf(const std::vector<TitledTable>& tables, const std::filesystem::path& font, std::string& error) {
   PdfError pdfError;
-  std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, DocDeleter> doc(HPDF_New(&OnPdfError, &pdfError));
-  if (!doc) {
-    error = "the PDF document cannot be made";
-    return {};
-  }
-  HPDF_SetCompressionMode(doc.get(), HPDF_COMP_NONE);
-  const char* fontName = HPDF_LoadTTFontFromFile(doc.get(), font.c_str(), HPDF_TRUE);
-  HPDF_Font pdfFont = fontName ? HPDF_GetFont(doc.get(), fontName, "CP1251") : nullptr;
-  if (!pdfFont || pdfError.code) {
-    error = "the font " + font.string() + " cannot be used (libharu error " + std::to_string(pdfError.code) + ")";
-    return {};
-  }
-  HPDF_SetInfoAttr(doc.get(), HPDF_INFO_CREATOR, "Interior Designer demo server");
+  PdfDocument pdf = NewPdfDocument(font, pdfError, error);
+  if (!pdf.doc) return {};
+  const auto& doc = pdf.doc;
+  HPDF_Font pdfFont = pdf.font;
   const float width = kPageWidth - 2 * kMargin;
   HPDF_Page page = nullptr;
   float y = 0;
