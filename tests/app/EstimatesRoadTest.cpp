@@ -55,8 +55,8 @@ using namespace prices_road;
 
 void ServeCompany(LocalHttpServer& server) { ServeCompanyConfigs(server, CompanyMainConfig(), kBedroomAndDecorCatalog); }
 
-engine::SceneObject* OnCanvas(const std::string& path) {
-  engine::SceneObject* canvas = engine::SceneObject::Find("EstimateCanvas");
+engine::SceneObject* OnCanvas(const std::string& path, const char* canvasName = "EstimateCanvas") {
+  engine::SceneObject* canvas = engine::SceneObject::Find(canvasName);
   EXPECT_NE(canvas, nullptr);
   engine::Transform* found = canvas ? canvas->GetTransform().Find(path) : nullptr;
   EXPECT_NE(found, nullptr) << path;
@@ -110,12 +110,12 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   EXPECT_EQ(TextOf(list->totalPrice), "1500") << "the total without currency";
 
   SCOPED_TRACE("the list button shows the list; the estimate button opens the window");
-  engine::SceneObject* listButton = OnCanvas("Мебель");
+  engine::SceneObject* listButton = OnCanvas("Мебель", "EstimateButtonsCanvas");
   ASSERT_NE(listButton, nullptr);
   program.Play(Click(*listButton));
   EXPECT_TRUE(list->GetSceneObject().ActiveSelf());
   const engine::Texture2D before = program.Shot(true);
-  engine::SceneObject* open = OnCanvas("Смета");
+  engine::SceneObject* open = OnCanvas("Смета", "EstimateButtonsCanvas");
   ASSERT_NE(open, nullptr);
   program.Play(Click(*open));
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);

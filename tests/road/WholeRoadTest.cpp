@@ -494,7 +494,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     // The exported files list the set at its price with its modules' and a row of each module.
     rows.push_back({placed[4]->furnitureController->furnitureModel->name, setPrice});
     rows.insert(rows.end(), moduleRows.begin(), moduleRows.end());
-    engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
+    engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateButtonsCanvas");
     ASSERT_NE(estimateCanvas, nullptr);
     engine::Transform* estimateButton = estimateCanvas->GetTransform().Find("Смета");
     ASSERT_NE(estimateButton, nullptr);
@@ -586,7 +586,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ExpectSameScene(beforeQuit, reopened);
 
     // The estimate gives the same total.
-    engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateCanvas");
+    engine::SceneObject* estimateCanvas = engine::SceneObject::Find("EstimateButtonsCanvas");
     ASSERT_NE(estimateCanvas, nullptr);
     engine::Transform* estimateButton = estimateCanvas->GetTransform().Find("Смета");
     ASSERT_NE(estimateButton, nullptr);

@@ -166,7 +166,7 @@ TEST(DemoServicesRoad, LoginEstimateDocumentsCloudProjectAndOrderAgainstTheDemoS
     return c && c->IsDone();
   }));
   program.Frames(10);
-  engine::SceneObject* estimate = Named("EstimateCanvas", "Смета");
+  engine::SceneObject* estimate = Named("EstimateButtonsCanvas", "Смета");
   ASSERT_NE(estimate, nullptr);
   program.Play(ClickAt(*estimate), 10);
   std::map<std::string, std::string> stored;
