@@ -133,14 +133,36 @@ void BM_XlsxOfA1000RowEstimate(benchmark::State& state) {
 }
 BENCHMARK(BM_XlsxOfA1000RowEstimate)->Unit(benchmark::kMillisecond)->Iterations(15);
 
+// The content file the two serving benchmarks ask for, its request path and its bytes.
+constexpr const char* kContentPath = "/DirazuvudOzezavo/Bundles/model_android";
+
+std::string ContentBytes(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 % 251);
+  return bytes;
+}
+
+fs::path WriteContentFile(const fs::path& root, const std::string& bytes) {
+  const fs::path file = root / "DirazuvudOzezavo" / "Bundles" / "model_android";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+// The bare floor: the file read from disk (the page cache) with one read of its size.
+void ReadFromDisk(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::string read(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(read.data(), static_cast<std::streamsize>(read.size()));
+  benchmark::DoNotOptimize(read.data());
+}
+
 // A content file of `bytes` served over HTTPS against reading it from disk.
 void BM_AContentFileServed(benchmark::State& state) {
   testing_support::TempDir content, data;
-  const fs::path file = content.Path() / "DirazuvudOzezavo" / "Bundles" / "model_android";
-  fs::create_directories(file.parent_path());
-  std::string bytes(static_cast<std::size_t>(state.range(0)), '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 % 251);
-  std::ofstream(file, std::ios::binary) << bytes;
+  const std::string bytes = ContentBytes(static_cast<std::size_t>(state.range(0)));
+  const fs::path file = WriteContentFile(content.Path(), bytes);
   demo_server::DemoServerOptions options;
   options.content = content.Path();
   options.data = data.Path();
@@ -153,7 +175,7 @@ void BM_AContentFileServed(benchmark::State& state) {
   // libcurl, as the program's web requests: one handle, so the connection is kept alive.
   std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   std::string body;
-  const std::string url = server.HttpsUrl() + "/DirazuvudOzezavo/Bundles/model_android";
+  const std::string url = server.HttpsUrl() + kContentPath;
   const std::string ca = server.CaFile().string();
   curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl.get(), CURLOPT_CAINFO, ca.c_str());
@@ -174,13 +196,7 @@ void BM_AContentFileServed(benchmark::State& state) {
     served.Time([&] {
       if (!get()) state.SkipWithError("the file was not served whole");
     });
-    disk.Time([&] {
-      std::ifstream in(file, std::ios::binary | std::ios::ate);
-      std::string read(static_cast<std::size_t>(in.tellg()), '\0');
-      in.seekg(0);
-      in.read(read.data(), static_cast<std::streamsize>(read.size()));
-      benchmark::DoNotOptimize(read.data());
-    });
+    disk.Time([&] { ReadFromDisk(file); });
   }
   std::cerr.rdbuf(log);
   state.counters["served_ms"] = served.Median();
@@ -194,26 +210,16 @@ BENCHMARK(BM_AContentFileServed)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::k
 void BM_AContentFileAnswered(benchmark::State& state) {
   testing_support::TempDir content;
   const fs::path root = fs::weakly_canonical(content.Path());
-  const fs::path file = root / "DirazuvudOzezavo" / "Bundles" / "model_android";
-  fs::create_directories(file.parent_path());
-  std::string bytes(static_cast<std::size_t>(state.range(0)), '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 % 251);
-  std::ofstream(file, std::ios::binary) << bytes;
-  const std::string path = "/DirazuvudOzezavo/Bundles/model_android";
+  const std::string bytes = ContentBytes(static_cast<std::size_t>(state.range(0)));
+  const fs::path file = WriteContentFile(root, bytes);
   bench::Samples answered, disk;
   for (auto _ : state) {
     answered.Time([&] {
-      demo_server::ContentAnswer answer = demo_server::AnswerContentFile(root, path);
+      demo_server::ContentAnswer answer = demo_server::AnswerContentFile(root, kContentPath);
       if (answer.status != 200 || answer.body.size() != bytes.size()) state.SkipWithError("the file was not answered whole");
       benchmark::DoNotOptimize(answer.body.data());
     });
-    disk.Time([&] {
-      std::ifstream in(file, std::ios::binary | std::ios::ate);
-      std::string read(static_cast<std::size_t>(in.tellg()), '\0');
-      in.seekg(0);
-      in.read(read.data(), static_cast<std::streamsize>(read.size()));
-      benchmark::DoNotOptimize(read.data());
-    });
+    disk.Time([&] { ReadFromDisk(file); });
   }
   state.counters["answered_ms"] = answered.Median();
   state.counters["disk_ms"] = disk.Median();
