@@ -283,8 +283,8 @@ void OctanePanoramasManager::Show() {
   if (UIMenuManager* menus = UIMenuManager::Instance()) menus->SetActiveAll(false);
   // The panel the panorama was opened from stands aside while the viewer fills the screen.
   ScreenshotPanel* shot = engine::World::Current().FindObjectOfType<ScreenshotPanel>();
-  screenshotPanelWasShown_ = shot && shot->panel.Exists() && shot->panel->ActiveSelf();
-  if (screenshotPanelWasShown_) shot->HidePanel();
+  setAsideScreenshotPanel_ = shot && shot->panel.Exists() && shot->panel->ActiveSelf() ? shot : nullptr;
+  if (ScreenshotPanel* aside = setAsideScreenshotPanel_.Get()) aside->HidePanel();
   OutlineHighlightManager::HideOutline();
   if (AutoIntensity* light = AutoIntensity::inst(); light && PlanManager::currentViewMode == PlanViewMode::_3D)
     light->Set2dLight();
@@ -295,9 +295,8 @@ void OctanePanoramasManager::Hide() {
   if (ProjectsManager* projects = ProjectsManager::inst()) projects->EnableAutosave(true);
   CloseAllPanoramas();
   if (UIMenuManager* menus = UIMenuManager::Instance()) menus->SetActiveAll(true);
-  if (screenshotPanelWasShown_)
-    if (ScreenshotPanel* shot = engine::World::Current().FindObjectOfType<ScreenshotPanel>(true)) shot->ShowPanel();
-  screenshotPanelWasShown_ = false;
+  if (ScreenshotPanel* aside = setAsideScreenshotPanel_.Get()) aside->ShowPanel();
+  setAsideScreenshotPanel_.Reset();
   if (GizmoManager* gizmo = GizmoManager::inst()) gizmo->SetActiveSceneGizmo(true);
 }
 

@@ -27,6 +27,10 @@ namespace DuduverudIzeriv::OctaneNetwork {
 class OctanePanoramaRenderController;
 }
 
+namespace DuduverudIzeriv {
+class ScreenshotPanel;
+}
+
 namespace DuduverudIzeriv::PanoramaSystem {
 
 class Panorama;
@@ -113,8 +117,9 @@ class OctanePanoramasManager : public MonoSingleton<OctanePanoramasManager>, pub
   int _currentIndex = -1;
   std::uint64_t _listGeneration = 0, _currentGeneration = 0;
   bool subscribed_ = false;
-  // The screenshot panel (with the panorama list) was shown when the viewer mode began.
-  bool screenshotPanelWasShown_ = false;
+  // The screenshot panel (with the panorama list) put aside when the viewer mode began; brought
+  // back when it ends.
+  engine::Handle<ScreenshotPanel> setAsideScreenshotPanel_;
 };
 
 }  // namespace DuduverudIzeriv::PanoramaSystem
