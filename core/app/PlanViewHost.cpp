@@ -7,7 +7,16 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "core/projects/ProjectsManager.h"
 #include "materials/GraphicQualitySettings.h"
+#include "materials/lighting/SkyBoxLoader.h"
+#include "net/AppConfig.h"
+#include "projects/ProjectLoaderStatus.h"
+#include "projects/ProjectsWindowCotroller.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/RightPanelManager.h"
+#include "views/metrics/MetricsManger.h"
 #include "net/StatisticsController.h"
 #include "materials/lighting/AutoIntensity.h"
 #include "materials/lighting/LightsManager.h"
@@ -264,6 +273,53 @@ void PlanViewHost::SetActiveGrid(bool active) {
 
 void PlanViewHost::InitGLGrid(const engine::Vector2& size, const engine::Vector3& position) {
   if (GridManager* grid = GridManager::inst()) grid->Initialize(size, position);
+}
+
+void PlanViewHost::HideWallPanel() {
+  if (WallPanel* panel = WallPanel::inst()) panel->HidePanel();
+}
+
+void PlanViewHost::HideRightPanel() {
+  if (RightPanelManager* right = RightPanelManager::inst()) right->HideCurrentPanel();
+}
+
+void PlanViewHost::CloseProjectsWindow() {
+  engine::World* world = engine::World::CurrentOrNull();
+  ProjectsWindowCotroller* window = world ? world->FindObjectOfType<ProjectsWindowCotroller>() : nullptr;
+  if (window) window->CloseWindow();
+}
+
+void PlanViewHost::ResetMainCatalog() {
+  if (CatalogMenuManager* menus = CatalogMenuManager::inst()) menus->ResetMainCatalog();
+}
+
+// The wall lengths are drawn in the plan; the meters take the text sizes of the view's camera.
+void PlanViewHost::UpdateMetricsMode(PlanViewMode mode) {
+  if (MetricsManger* metrics = MetricsManger::inst()) metrics->UpdateMode(mode);
+}
+
+void PlanViewHost::SetGIActive(bool active) {
+  engine::World* world = engine::World::CurrentOrNull();
+  if (GlobalIlluminationManager* gi = world ? world->FindObjectOfType<GlobalIlluminationManager>() : nullptr)
+    gi->SetAcitveGi(active);
+}
+
+bool PlanViewHost::Is3dModeDefault() const { return AppConfigQueries::Is3dModeDefault(); }
+
+void PlanViewHost::SetProjectLoaded() { ProjectLoaderStatus::ProjectLoaded = true; }
+
+// A picture being rendered is not interrupted by a save.
+void PlanViewHost::DisableAutoSave() {
+  if (ProjectsManager* projects = ProjectsManager::inst()) projects->EnableAutosave(false);
+}
+
+bool PlanViewHost::PlanUIBindingsEnabled() const {
+  const PlanUIManager* ui = FindPlanUI();
+  return ui && ui->enableBindings;
+}
+
+void PlanViewHost::SetPlanUIBindings(bool enable) {
+  if (PlanUIManager* ui = FindPlanUI()) ui->enableBindings = enable;
 }
 
 }  // namespace DuduverudIzeriv

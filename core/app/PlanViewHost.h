@@ -17,7 +17,9 @@
 
 namespace DuduverudIzeriv {
 
-// Not built yet: the other collaborators; their calls keep the interface's do-nothing defaults.
+// Left at the interface's defaults: the quality manager's automatic choice for a view (empty on
+// every platform), the substrate button's picture and the plan settings toggle, which this
+// toolbar does not have (its «Фон плана» and «Меню проекта» are plain buttons).
 class PlanViewHost : public engine::Component, public IPlanViewHost {
  public:
   std::optional<engine::Vector3> RoomCameraPosition() const override;
@@ -36,6 +38,17 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   // has room templates.
   std::optional<RoomTeplateSettings> RoomTemplateSettings() const override;
   void HideContextMenu() override;
+  void HideWallPanel() override;
+  void HideRightPanel() override;
+  void CloseProjectsWindow() override;
+  void ResetMainCatalog() override;
+  void UpdateMetricsMode(PlanViewMode mode) override;
+  void SetGIActive(bool active) override;
+  bool Is3dModeDefault() const override;
+  void SetProjectLoaded() override;
+  void DisableAutoSave() override;
+  bool PlanUIBindingsEnabled() const override;
+  void SetPlanUIBindings(bool enable) override;
   // Counts the first room of a run in the usage statistics.
   void ReportOpenProject() override;
   void CloseNavDrawer() override;

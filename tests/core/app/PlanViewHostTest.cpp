@@ -7,7 +7,9 @@
 #include "engine/scene/World.h"
 #include "plan/IPlanViewHost.h"
 #include "ui/panels/ContextMenuManager.h"
+#include "materials/lighting/SkyBoxLoader.h"
 #include "views/FPSModeSwitcher.h"
+#include "views/metrics/MetricsManger.h"
 #include "views/OutlineHighlightManager.h"
 #include "views/RoomCamera.h"
 
@@ -84,6 +86,37 @@ TEST(PlanViewHost, LeavingThe3dViewEndsTheFirstPersonWalk) {
   own->DisableFPSMode();
   EXPECT_FALSE(fps->IsFPSMode());
   EXPECT_FALSE(figure->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlanViewHost, TheViewSwitchReachesTheMetricsAndTheLightsFlag) {
+  engine::World world;
+  auto* host = SceneObject::Create("Host")->AddComponent<PlanViewHost>();
+  // Nothing of the screen exists yet: each call does nothing.
+  host->UpdateMetricsMode(PlanViewMode::_3D);
+  host->SetGIActive(true);
+  host->HideWallPanel();
+  host->HideRightPanel();
+  host->CloseProjectsWindow();
+  host->ResetMainCatalog();
+  host->SetPlanUIBindings(false);
+  EXPECT_FALSE(host->PlanUIBindingsEnabled());
+
+  auto* metrics = SceneObject::Create("Metrics")->AddComponent<MetricsManger>();
+  std::vector<PlanViewMode> told;
+  auto sub = metrics->UpdateModeEvent.Subscribe([&](MetricsManger*, PlanViewMode mode) { told.push_back(mode); });
+  host->UpdateMetricsMode(PlanViewMode::_3D);
+  host->UpdateMetricsMode(PlanViewMode::_2D);
+  EXPECT_EQ(told, (std::vector<PlanViewMode>{PlanViewMode::_3D, PlanViewMode::_2D}));
+
+  auto* gi = SceneObject::Create("GI")->AddComponent<GlobalIlluminationManager>();
+  host->SetGIActive(true);
+  EXPECT_TRUE(gi->_activeGi);
+  host->SetGIActive(false);
+  EXPECT_FALSE(gi->_activeGi);
 }
 
 }  // namespace
