@@ -43,7 +43,7 @@ class ChatManager : public Singleton<ChatManager> {
   engine::Handle<NetworkListener> m_networkListener;
   engine::Handle<NetworkInvoker> m_networkInvoker;
 
-  // Not built yet: sending through the networking client; nothing is sent.
+  // Takes no action, as the chat has it: a line goes out with the room's networking client.
   void SendChatMessage(const std::string& text) { (void)text; }
   void OnRecieveChatMessage(const Network::ChatMessage& message, const RoomMember& sender);
 

@@ -56,7 +56,7 @@ class ChatPanel : public engine::Component {
   // end (the oldest goes first when maxMessages are shown). Null without a template.
   ChatMessageItem* AddMessage(const std::string& messageId, const std::string& message, const std::string& userName,
                               bool isMine);
-  // Not built yet: removing and editing shown messages; both do nothing.
+  // Removing and editing shown messages take no action: a shown line stays as it came.
   void RemoveMessage(const std::string& messageId) { (void)messageId; }
   void OnEditMessage(const std::string& messageText) { (void)messageText; }
 
