@@ -74,14 +74,7 @@ TEST_P(NrxReadyMadeSetPersonTest, TheSetsModuleIsPricedAsTheSetRowAndItsPartsExp
   person::ShopExportServer exports(kNrxSetsWorkbook);
   testing_support::TempDir content;
   const fs::path root = content.Path() / "Companies";
-  person::CopyCompaniesRoot(built, root, exports.HttpsUrl());
-
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", root.string(), "--trust-ca", exports.Server().CaFile().string()};
-  options.readyText = "Подтвердить";
-  person::PersonSession session(options);
+  person::PersonSession session(person::CopiedCompaniesRootOptions(built, root, exports));
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
   const std::string shot = c.shot;

@@ -101,6 +101,17 @@ void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem
   config << nlohmann::json{{"apiServerPath", apiServer}}.dump();
 }
 
+SessionOptions CopiedCompaniesRootOptions(const std::filesystem::path& built, const std::filesystem::path& root,
+                                          ShopExportServer& exports) {
+  CopyCompaniesRoot(built, root, exports.HttpsUrl());
+  SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", root.string(), "--trust-ca", exports.Server().CaFile().string()};
+  options.readyText = "Подтвердить";
+  return options;
+}
+
 bool CacheReaderPrices(const std::filesystem::path& root, const std::filesystem::path& data, const std::string& reader) {
   const std::string list = ReadWholeFile(root / "Prices" / (reader + ".json"));
   if (list.empty()) return false;

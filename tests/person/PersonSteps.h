@@ -58,6 +58,11 @@ class ShopExportServer {
 void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem::path& root,
                        const std::string& apiServer);
 
+// The options of a run on such a copy at `root` whose API server is `exports` (its certificate
+// trusted): a 1600×900 screen, ready once the company choice shows «Подтвердить».
+SessionOptions CopiedCompaniesRootOptions(const std::filesystem::path& built, const std::filesystem::path& root,
+                                          ShopExportServer& exports);
+
 // Copies the reader's price list `Prices/<reader>.json` of the companies root `root` into the data
 // folder `data` as the price manager's cache of that reader ("JsonPrices<reader>.json"); false when
 // the root holds no such list.

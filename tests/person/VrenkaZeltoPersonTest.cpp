@@ -91,13 +91,7 @@ class VrzelRoad {
       return false;
     }
     root_ = content_.Path() / "Companies";
-    person::CopyCompaniesRoot(built, root_, exports_.HttpsUrl());
-    person::SessionOptions options;
-    options.screenWidth = 1600;
-    options.screenHeight = 900;
-    options.args = {"--content", root_.string(), "--trust-ca", exports_.Server().CaFile().string()};
-    options.readyText = "Подтвердить";
-    session_.emplace(options);
+    session_.emplace(person::CopiedCompaniesRootOptions(built, root_, exports_));
     return session_->Start(error);
   }
 
