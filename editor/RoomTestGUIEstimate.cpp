@@ -113,9 +113,17 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
     if (!m) continue;
     if (!isNeedSensors && f->ownSensorController.Exists()) continue;
     if (!f->IncludedInEstimate() || !m->VisibleAndActive()) continue;
-    const Size& size = m->IsComplex() && complexSizeByChilds ? f->GetMaxSizeByChilds("") : f->GetSize();
     FurnitureExportData row;
     if (m->IsCustomCalculator()) {
+      // The row names the size its price is read at: a kitchen module's own box, without the
+      // worktop and legs that widen its bounds.
+      BaseSize size;
+      if (m->IsComplex() && complexSizeByChilds) {
+        size = f->GetMaxSizeByChilds("");
+      } else {
+        f->GetSize();  // a size not yet taken is read from the room object
+        size = f->OwnSizeForPrice();
+      }
       const PartsDictionary descriptions = f->GetEstimateDescriptions();
       row.SetFullDescription(size.GetMMStringIfNotZero(), m->description, &descriptions);
     } else {

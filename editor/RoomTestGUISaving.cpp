@@ -114,6 +114,10 @@ void RoomTestGUI::EditCurrentFurniture() {
     }
     case FurnitureType::ModularKitchen:
       kitchenInEdit_ = CurrentRoomObject.Get();
+      // The set leaves the room's selection with its menus and drawn bounds: the kitchen mode
+      // has a selection and menus of its own, and they would stand over them.
+      HideContextMenuOnly();
+      OnChangeCurrentSelection(nullptr, false);
       if (RoomObject* set = kitchenInEdit_.Get()) set->GetSceneObject().SetActive(false);
       // The set's side panel goes with the set: it would stand in the kitchen panel's place and
       // edit a set the kitchen mode now holds.

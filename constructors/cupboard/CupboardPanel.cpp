@@ -268,7 +268,7 @@ CupboardPanel& CreateCupboardPanel(engine::SceneObject& canvas, TexturesItemsPan
   // The wardrobe's price as it stands, right of the title after the word «Цена».
   constexpr float kCaption = 48;
   Ui::Label(root, "Цена", Ui::kPad + half, Ui::kPad, kCaption, 16);
-  panel->price = &Ui::Label(root, "0", Ui::kPad + half + kCaption, Ui::kPad, half - kCaption, 16);
+  panel->price = &Ui::Label(root, "0 руб.", Ui::kPad + half + kCaption, Ui::kPad, half - kCaption, 16);
   const engine::Handle<CupboardPanel> self(panel);
   // The estimate of the wardrobe as it stands.
   engine::SceneObject& estimate = Ui::ButtonRow(root, "Смета", Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self] {

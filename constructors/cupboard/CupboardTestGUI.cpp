@@ -67,11 +67,11 @@ ICupboardEditorHost* Host() { return Provider<ICupboardEditorHost>::Get(); }
 
 int Truncate(float amount) { return static_cast<int>(std::trunc(amount)); }
 
-// The shortest text that reads back as the same float.
+// The price label's text: the shortest number that reads back as the same float, in roubles.
 std::string PriceText(float price) {
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, price).ptr;
-  return std::string(buffer, end);
+  return std::string(buffer, end) + " руб.";
 }
 
 }  // namespace

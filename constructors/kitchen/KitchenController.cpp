@@ -103,6 +103,19 @@ void KitchenController::OnDestroy() {
 void KitchenController::OnUpdate() {
   RoomTestGUI::OnUpdate();
   CarryChosenModule();
+  KeepSetMetricsHidden();
+}
+
+void KitchenController::KeepSetMetricsHidden() {
+  ComplexObject* set = co.Get();
+  if (!set) {
+    metricsHiddenFor_ = 0;
+    return;
+  }
+  const std::size_t modules = set->AllObjects().size();
+  if (modules == metricsHiddenFor_) return;
+  metricsHiddenFor_ = modules;
+  set->ShowMetrics(false);
 }
 
 RoomManager* KitchenController::PlacementManager() const { return kitchen.Get(); }

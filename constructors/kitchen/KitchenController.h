@@ -6,6 +6,7 @@
 // It is reached through `inst` (shared), not through the room editor's singleton: the scene's room
 // editor stays the plan's. Enabled only while the kitchen mode is shown. Main thread only.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,11 @@ class KitchenController : public RoomTestGUI {
   engine::Handle<RoomObject> carried_;
   // The carried module has been under the pointer over the room (it left its place in the run).
   bool carriedMoved_ = false;
+  // Each frame: the set's dimension lines stay hidden in the mode, also those of the modules
+  // added to it since (a module is made with its own lines shown); they are hidden again whenever
+  // the set's number of modules changes.
+  void KeepSetMetricsHidden();
+  std::size_t metricsHiddenFor_ = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -2,11 +2,14 @@
 // KitchenProjectManager: the kitchen mode: builds the kitchen set of an item in a kitchen room of
 // 2.5 by 4 by 3 metres and hands the kitchen editor its way back (IKitchenEditorHost): the kitchen
 // saver's question, the previous mode and the mode's camera (the orbit camera of the room camera's
-// rig, which rests while the mode is shown). Show() without an item and
+// rig, which rests while the mode is shown). While the mode is shown the room view's own panels
+// (the camera panel with «Шаг перемещения», the quick buttons of grid, walls and ground) are put
+// away and come back as they were when it hides. Show() without an item and
 // ReplaceFurniture log a warning and do nothing. The creation step hands the host.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "constructors/kitchen/IKitchenEditorHost.h"
 #include "core/base/IProjectManager.h"
@@ -47,6 +50,16 @@ class KitchenProjectManager : public engine::Component, public IProjectManager, 
   void OnDestroy() override;
   // While the mode is shown, its camera follows the set as its models come in.
   void OnUpdate() override;
+
+ private:
+  struct HiddenPanel {
+    engine::Handle<engine::SceneObject> object;
+    bool wasActive = false;
+  };
+  // The room view's panels put away while the mode is shown.
+  std::vector<HiddenPanel> hiddenPanels_;
+  void HideRoomPanels();
+  void RestoreRoomPanels();
 };
 
 }  // namespace DuduverudIzeriv

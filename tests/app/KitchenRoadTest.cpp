@@ -28,6 +28,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/SettingsStore.h"
 #include "engine/math/Ray.h"
+#include "views/metrics/BoundsMetrics.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
@@ -368,6 +369,18 @@ TEST(KitchenRoad, ModulesChosenInTheMenuStandAtTheirCatalogSizesSideBySide) {
     run.push_back(ro);
   }
   program.Frames(2);
+  // The set's dimension lines stay hidden in the mode, the lines the modules were made with too.
+  int lines = 0;
+  for (RoomObject* ro : run) {
+    const auto* metrics = dynamic_cast<const BoundsMetrics*>(ro->mainMetrics.get());
+    if (!metrics) continue;
+    for (const auto* meter : {&metrics->heightMeter, &metrics->widthMeter, &metrics->lengthMeter})
+      if (const ArrowMeter* line = meter->Get()) {
+        ++lines;
+        EXPECT_FALSE(line->GetSceneObject().ActiveSelf()) << ro->GetSceneObject().GetName();
+      }
+  }
+  EXPECT_GT(lines, 0) << "the modules have their dimension lines";
   // The set spans the run.
   const Vector3 setSize = area->MainCO()->WorldSize();
   EXPECT_NEAR(std::max(setSize.x, setSize.z), 0.6f + 0.4f + 0.45f, 0.02f);

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "plan/PlanArea.h"
 #include "tests/editor/InputFixture.h"
+#include "tests/furniture/FurnitureTestSupport.h"
 
 namespace editor_test {
 namespace {
@@ -66,6 +68,32 @@ TEST_F(EstimateRowsTest, EqualObjectsMergeIntoOneRowWhoseTotalIsTheSumOfTheirPri
   EXPECT_EQ(rows[0].units, "шт.");
   EXPECT_EQ(rows[0].currency, "руб.");
   EXPECT_FLOAT_EQ(rows[0].number, 1);
+}
+
+// A piece priced by its factory's rules whose bounds take in parts beyond its own box (a kitchen
+// module's worktop and legs): its row names the size the rules price, its own box's, not the
+// bounds'.
+TEST_F(EstimateRowsTest, APiecesRowNamesTheSizeItsPriceIsReadAt) {
+  DuduverudIzeriv::testing::FakeCalculator calculator;
+  Furniture module{"ШН 600", Size(1, 1, 1)};
+  module.furnitureCalculator = &calculator;
+  FurnitureController* fc = Placed(&module, {0, 0.5f, 0});
+  RoomObject* ro = fc->roomObject.Get();
+  ASSERT_NE(ro, nullptr);
+  ASSERT_NE(ro->GetBoxCollider(), nullptr);
+  const auto row = [&] {
+    const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(false, false, SortFurnituresType::None);
+    return rows.size() == 1 ? rows[0].fullDescription : std::string("rows: ") + std::to_string(rows.size());
+  };
+  EXPECT_EQ(row().rfind("Размер: 1000x1000x1000\n", 0), 0u) << row();
+  // The worktop's overhang and thickness widen the bounds, not the priced size.
+  const engine::Bounds own = ro->LocalBounds();
+  ro->BoundExpandPoints().push_back(own.max() + Vector3(0.1f, 0.2f, 0.05f));
+  ASSERT_TRUE(ro->HasPartsBeyondOwnBox());
+  fc->UpdateCurrentSizeFromRoomObject();
+  EXPECT_EQ(row().rfind("Размер: 1000x1000x1000\n", 0), 0u) << row();
+  ASSERT_FALSE(calculator.requests.empty());
+  EXPECT_EQ(calculator.requests.back()["Размер"], "1000x1000x1000") << "the size the rules were given";
 }
 
 TEST_F(EstimateRowsTest, ChildrenFollowTheirParentNumberedInHundredths) {

@@ -5,8 +5,9 @@
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
 // The kitchen «Альта» dropped in the room, its options covering the room's side panel of the set,
-// and made in the kitchen mode, that side panel put away while it is made; «Смета» shows its floor module with its facade set and its worktop (the
-// worktop laid over it leaves it a module of standard size), and the 848 mm high module a fifth
+// and made in the kitchen mode, that side panel, the room's camera panel and quick buttons and the
+// set's own menu put away while it is made; «Смета» shows its floor module with its facade set and its worktop (the
+// worktop laid over it leaves it a module of standard size, and its row names that size), and the 848 mm high module a fifth
 // dearer; «Выгрузка сметы» posts the nomenclature lines, the surcharged ones named with their
 // non-standard size, and stores the workbook.
 
@@ -241,6 +242,23 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   }
   session.Screenshot(session.WorkDir() / "brisko-kit-kitchen-mode.png");
   {
+    // The kitchen mode shows its own menus only: the room's camera panel and quick buttons are put
+    // away, the room's set leaves its menu behind, and the module's fixed menu has one
+    // «Редактировать», each button with its symbol.
+    const person::UiBoxes mode = session.Boxes();
+    for (const char* roomControl : {"Шаг перемещения", "Сетка: видна", "Стены: целиком"})
+      EXPECT_FALSE(BriskoShows(mode, roomControl)) << roomControl << " over the kitchen mode";
+    int edits = 0;
+    for (const person::UiBox* t : mode.Texts()) {
+      if (t->Seen().Empty() || t->path.find("ContextMenuStatic/") == std::string::npos) continue;
+      if (t->text == "Редактировать") ++edits;
+      if (t->path.size() > 6 && t->path.compare(t->path.size() - 6, 6, "/Glyph") == 0) {
+        EXPECT_FALSE(t->text.empty()) << t->path;
+      }
+    }
+    EXPECT_LE(edits, 1) << BriskoShown(mode);
+  }
+  {
     // The room's side panel of the set stays out of the kitchen mode: none of its controls is
     // seen in the kitchen panel's place.
     const person::UiBoxes mode = session.Boxes();
@@ -252,6 +270,9 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   EXPECT_FALSE(session.LogContains("No bounds colours")) << session.Log();
   ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
   session.Wait(2s);
+  session.Screenshot(session.WorkDir() / "brisko-kit-kept.png");
+  // Back in the room, its camera panel is back.
+  EXPECT_TRUE(session.WaitForText("Шаг перемещения", 10s)) << "the room's camera panel after the kitchen mode";
 
   // «Смета»: the floor module with its facade set and its 38 mm worktop in «Бетон» (5400 + 3100 +
   // 2600), the 848 mm high one a fifth dearer ((4300 + 2300) × 1.2).
@@ -259,6 +280,13 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
   EXPECT_TRUE(session.WaitForText("11100", 20s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("7920", 20s));
+  // Each row names the size it is priced at: the floor module's carcass, without its worktop.
+  {
+    const person::UiBoxes estimate = session.Boxes();
+    EXPECT_TRUE(BriskoShows(estimate, "Размер: 600x850x560")) << BriskoShown(estimate);
+    EXPECT_TRUE(BriskoShows(estimate, "Размер: 400x848x560")) << BriskoShown(estimate);
+    EXPECT_FALSE(BriskoShows(estimate, "Размер: 601x")) << "the bounds with the worktop";
+  }
   session.Screenshot(session.WorkDir() / "brisko-kit-estimate.png");
   session.Key("Escape");
   session.WaitFrames(10);

@@ -142,6 +142,7 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
       priceValue = t;
   ASSERT_NE(priceValue, nullptr) << "the price right of its caption";
   EXPECT_NE(priceValue->text.find_first_of("0123456789"), std::string::npos) << priceValue->text;
+  EXPECT_NE(priceValue->text.find(" руб."), std::string::npos) << "a price in roubles: " << priceValue->text;
 
   // Framed: the middle of the view left of the panel shows the wardrobe, not the sky or a wall.
   const person::UiBox* panelLabel = boxes.FindText("Боковые секции", true);

@@ -45,6 +45,30 @@ const std::map<std::string, std::string>& ContextMenu::itemsNames() {
   return kNames;
 }
 
+const std::string& ContextMenu::ItemGlyph(const std::string& key) {
+  static const std::map<std::string, std::string> kGlyphs = {
+      {"DeleteButton", "✕"},          {"SettingsButton", "⚙"},   {"AnimationPanel", "▶"},
+      {"SelectComplexObjectButton", "▣"}, {"LightButton", "☀"},  {"CustomMoveButton", "✥"},
+      {"EditButton", "✎"},            {"ViewButton", "◉"},       {"CopyButton", "❐"},
+      {"ShowHide", "◐"},              {"DeviderButton", "✂"},    {"FlipX", "⇄"},
+      {"FlipZ", "⇅"},                 {"StickAlignLeft", "⇤"},   {"StickAlignRight", "⇥"},
+      {"ArButton", "AR"},             {"BendWall", "↶"},         {"SensorsManagerButton", "◎"},
+      {"MaterialButton", "▦"},        {"AdditionalPartsButton", "⊕"}, {"Group", "⊞"},
+      {"Ungroup", "⊟"},               {"EditComplexObjectMaterials", "▤"}, {"ResetObject", "⊗"},
+      {"FocusObject", "⊡"},
+  };
+  static const std::string kNone;
+  const auto found = kGlyphs.find(key);
+  return found != kGlyphs.end() ? found->second : kNone;
+}
+
+void ContextMenu::SetGlyph(engine::SceneObject& button, const std::string& key) {
+  engine::Transform* glyph = button.GetTransform().Find("Glyph");
+  if (!glyph) glyph = button.GetTransform().Find("Icon/Glyph");
+  if (!glyph) return;
+  if (auto* text = glyph->GetSceneObject().GetComponent<engine::ui::Text>()) text->SetText(ItemGlyph(key));
+}
+
 void ContextMenu::OnCreate() {
   if (!canvas.Exists()) canvas = GetComponentInParent<engine::ui::Canvas>(true);
 }
@@ -82,9 +106,12 @@ engine::SceneObject* ContextMenu::CreateButton(const std::string& title, const s
       button->onClick.RemoveAllListeners();
       button->onClick.AddListener(onSelect);
     }
+  SetGlyph(made, title);
   const auto& names = itemsNames();
   const auto caption = names.find(title);
-  auto* label = made.GetComponentInChildren<engine::ui::Text>(true);
+  engine::Transform* captionObject = made.GetTransform().Find("Caption");
+  auto* label = captionObject ? captionObject->GetSceneObject().GetComponent<engine::ui::Text>()
+                              : made.GetComponentInChildren<engine::ui::Text>(true);
   if (label && caption != names.end())
     label->SetText(caption->second);
   else

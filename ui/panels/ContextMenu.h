@@ -41,6 +41,11 @@ class ContextMenu : public engine::Component, public IContextMenu {
   engine::Handle<engine::SceneObject> animationButton;
   // Captions by action key.
   static const std::map<std::string, std::string>& itemsNames();
+  // The symbol drawn on the button of an action key (the program's font has them all); empty
+  // for a key without one.
+  static const std::string& ItemGlyph(const std::string& key);
+  // Writes the action's symbol into the button's "Glyph" text (or its icon's), where it has one.
+  static void SetGlyph(engine::SceneObject& button, const std::string& key);
 
   void ShowButtons(const std::vector<ContextMenuItem*>& buttons);
   // The new button, or null when the animation button took the title.

@@ -67,6 +67,19 @@ engine::ui::Text& Label(engine::SceneObject& parent, const std::string& text, in
   return *label;
 }
 
+// A button's "Glyph" (or its icon's): the white symbol of its action, centred on it (written by
+// ContextMenu::SetGlyph).
+engine::ui::Text& Glyph(engine::SceneObject& button, int size) {
+  engine::SceneObject& o = Child(button, "Glyph");
+  Stretch(o);
+  auto* glyph = o.AddComponent<engine::ui::Text>();
+  glyph->fontSize = size;
+  glyph->alignment = engine::ui::TextAnchor::MiddleCenter;
+  glyph->SetColor(engine::Color(1, 1, 1, 1));
+  glyph->SetRaycastTarget(false);
+  return *glyph;
+}
+
 // The plain icon: a white square that the icon image tints.
 std::shared_ptr<engine::ui::Sprite> WhiteSprite() {
   engine::Texture2D* texture = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
@@ -103,6 +116,9 @@ engine::SceneObject& RingButton(engine::SceneObject& parent, int slot, const std
   image->SetSprite(icon);
   image->SetColor(SlotColor(slot));
   image->SetRaycastTarget(false);
+  // The action's symbol over the icon's colour (inside the icon: the button keeps its three children).
+  Glyph(iconObject, 24);
+  ContextMenu::SetGlyph(o, name);
   const auto& names = ContextMenu::itemsNames();
   const auto text = names.find(name);
   auto* tip = o.AddComponent<TooltipItem>();
@@ -271,6 +287,7 @@ engine::SceneObject& StaticButtonTemplate(engine::SceneObject& parent) {
   label->alignment = engine::ui::TextAnchor::MiddleCenter;
   label->SetColor(kText);
   label->SetRaycastTarget(false);
+  Glyph(o, 30);
   o.SetActive(false);
   return o;
 }
@@ -296,7 +313,8 @@ ContextMenuStatic& BuildFixedPanel(engine::SceneObject& canvasObject, engine::ui
   engine::SceneObject& close = StaticButtonTemplate(row);
   close.SetName("CloseButton");
   close.GetComponent<engine::ui::Image>()->SetColor(engine::Color(0.6f, 0.62f, 0.66f, 1));
-  close.GetComponentInChildren<engine::ui::Text>(true)->SetText("Закрыть");
+  close.GetTransform().Find("Caption")->GetSceneObject().GetComponent<engine::ui::Text>()->SetText("Закрыть");
+  close.GetTransform().Find("Glyph")->GetSceneObject().GetComponent<engine::ui::Text>()->SetText("▾");
   const engine::Handle<ContextMenuStatic> p(panel);
   close.GetComponent<engine::ui::Button>()->onClick.AddListener([p] {
     if (p.Exists()) p->Hide();

@@ -284,6 +284,8 @@ TEST_F(CupboardEditorTest, ADeletedBoxFillingLeavesThePriceInTheNextFrame) {
   Frames(1);
   EXPECT_NEAR(gui->LastPrice(), Area()->CachedPrice(), 1e-3f);
   EXPECT_FLOAT_EQ(std::stof(panel->price->GetText()), gui->LastPrice());
+  const std::string label = panel->price->GetText();
+  EXPECT_EQ(label.substr(label.find(' ')), " руб.") << "the price is told in roubles: " << label;
 }
 
 TEST_F(CupboardEditorTest, TheFillingMenuShowsTheElementsAndGivesTheCatalogBack) {

@@ -3,6 +3,7 @@
 // cache, filters and switches; the two circular layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -278,6 +279,41 @@ TEST_F(ContextMenus, OrdinaryFurnitureSendsItsEditingActionsToTheFixedPanel) {
   for (const SceneObject* o : ring->CurrentButtons())
     if (o->ActiveSelf()) shown.push_back(o->GetName());
   EXPECT_EQ(shown, (std::vector<std::string>{"CopyButton", "DeleteButton"}));
+}
+
+// Every button shows its action's symbol: the ring's slots and the fixed panel's buttons each a
+// symbol of their own, so the settings and edit buttons (both captioned «Редактировать») are told
+// apart by their pictures.
+TEST_F(ContextMenus, EveryButtonShowsTheSymbolOfItsAction) {
+  const auto glyphOf = [](const SceneObject& button) -> std::string {
+    const engine::Transform* glyph = button.GetTransform().Find("Glyph");
+    if (!glyph) glyph = button.GetTransform().Find("Icon/Glyph");
+    const auto* text = glyph ? glyph->GetSceneObject().GetComponent<engine::ui::Text>() : nullptr;
+    return text ? text->GetText() : std::string();
+  };
+  std::vector<std::string> seen;
+  for (const auto& slot : ring->buttons) {
+    ASSERT_TRUE(slot.Exists());
+    const std::string glyph = glyphOf(*slot.Get());
+    EXPECT_FALSE(glyph.empty()) << slot->GetName();
+    EXPECT_EQ(std::find(seen.begin(), seen.end(), glyph), seen.end()) << slot->GetName() << " repeats " << glyph;
+    seen.push_back(glyph);
+  }
+  manager->replaceButtonsWithStaticContextMenu = false;
+  manager->ShowContextMenu(B::Delete | B::Settings | B::Edit | B::SelectComplexObject, nullptr);
+  ContextMenuStatic* fixed = manager->contextMenuStatic.Get();
+  SceneObject* settings = fixed->FindMenuItem("SettingsButton");
+  ASSERT_NE(settings, nullptr);
+  const engine::Transform* caption = settings->GetTransform().Find("Caption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->GetSceneObject().GetComponent<engine::ui::Text>()->GetText(), "Редактировать");
+  EXPECT_EQ(glyphOf(*settings), ContextMenu::ItemGlyph("SettingsButton"));
+  EXPECT_FALSE(glyphOf(*settings).empty());
+  EXPECT_EQ(glyphOf(*settings), glyphOf(*ring->buttons[1].Get())) << "the same symbol in both menus";
+  EXPECT_NE(ContextMenu::ItemGlyph("SettingsButton"), ContextMenu::ItemGlyph("EditButton"));
+  const engine::Transform* close = fixed->closeButton.Get();
+  ASSERT_NE(close, nullptr);
+  EXPECT_FALSE(glyphOf(close->GetSceneObject()).empty()) << "the close button has its symbol too";
 }
 
 TEST_F(ContextMenus, WithoutReplacingTheFixedPanelsActionsStayInBothMenus) {
