@@ -50,8 +50,9 @@ struct KitSetCase {
   std::vector<const char*> modules;  // the kitchen menu's modules, clicked in this order
   std::vector<const char*> prices;   // the estimate's prices of the modules (and pieces)
   std::vector<const char*> pieces = {};  // the set catalog's own pieces, dragged in beside the set
-  // A price category then chosen in the price list window's chooser, and the estimate's prices
-  // after it.
+  // The price list window's chooser: the category it shows first, the one then chosen in it, and
+  // the estimate's prices after that.
+  const char* shownCategory = nullptr;
   const char* category = nullptr;
   std::vector<const char*> categoryPrices = {};
 };
@@ -182,7 +183,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
     ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return KitSetsControl(b, "PriceCategories") != nullptr; }, 20s)
                     .boxes.size() > 0);
     session.WaitFrames(10);
-    EXPECT_EQ(KitSetsCaption(session, "PriceCategories"), "опт");
+    EXPECT_EQ(KitSetsCaption(session, "PriceCategories"), c.shownCategory);
     {
       const person::UiBoxes boxes = session.Boxes();
       const person::UiBox* dropdown = KitSetsControl(boxes, "PriceCategories");
@@ -214,7 +215,8 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // has no row and its estimate line says "Нет цены". Zelto: the living room's collection module 14300, and the
 // sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
-// and the clock by their sizes. Brisko: the third generation's floor module with its facade set
+// and the clock by their sizes, then in wholesale prices once «Опт» is chosen in the price list
+// window. Brisko: the third generation's floor module with its facade set
 // and worktop (5400 + 3100 + 2600), the 848 mm high module a fifth dearer (6600 × 1.2); the second generation and the
 // first router at "опт" with the nearer tabletop row (the 601 mm worktop between rows of 400 and
 // 1000 mm takes the 400 row's 1700), then at "суперопт" chosen in the price list window.
@@ -228,13 +230,14 @@ INSTANTIATE_TEST_SUITE_P(
                       KitSetCase{"trellhaven", "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей",
                                  {"ШН 600", "ШВ 600"}, {"6400", "Нет цены"}},
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
-                                 {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}},
+                                 {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}, {}, "Розница", "Опт",
+                                 {"11000", "3200", "1500"}},
                       KitSetCase{"brisko", "Демо Brisko", "Кухни Brisko", "Кухня Альта", {"ШН 600", "ШН 400"},
                                  {"11100", "7920"}},
                       KitSetCase{"brisko2", "Демо Brisko 2", "Кухни Brisko 2", "Кухня Альта", {"ШН 600", "ШН 400"},
-                                 {"9700", "6100"}, {}, "суперопт", {"8900", "5500"}},
+                                 {"9700", "6100"}, {}, "опт", "суперопт", {"8900", "5500"}},
                       KitSetCase{"brisko1", "Демо Brisko 1", "Кухни Brisko 1", "Кухня Альта", {"ШН 600", "ШН 400"},
-                                 {"9500", "5900"}, {}, "суперопт", {"8700", "5300"}}),
+                                 {"9500", "5900"}, {}, "опт", "суперопт", {"8700", "5300"}}),
     [](const ::testing::TestParamInfo<KitSetCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -17,9 +17,9 @@ TEST(DolvaneMokvirsDemoTest, TheDemoPricesPriceTheDemoItems) {
   auto* dolvane = engine::SceneObject::Create("DolvaneDemoRouter")->AddComponent<CsvReaderDolvane>();
   ASSERT_TRUE(dolvane->Read(demo_factory::DolvaneDemoPriceList()));
   dolvane->SetMarkup(10);
-  // One row per vendor code: its price, without markup.
-  EXPECT_FLOAT_EQ(dolvane->GetModulePrice("DF-10301", PartsDictionary{{"Корпус", "Шкаф Д-1"}}), 12500.0f);
-  EXPECT_FLOAT_EQ(dolvane->GetModulePrice("DF-10302", PartsDictionary{}), 4300.0f);
+  // One row per vendor code: its price with the markup.
+  EXPECT_FLOAT_EQ(dolvane->GetModulePrice("DF-10301", PartsDictionary{{"Корпус", "Шкаф Д-1"}}), 13750.0f);
+  EXPECT_FLOAT_EQ(dolvane->GetModulePrice("DF-10302", PartsDictionary{}), 4730.0f);
   // Two codes: the carcass and the facade row, with the markup.
   EXPECT_FLOAT_EQ(dolvane->GetModulePrice("DF-10301,DF-10301-F", PartsDictionary{{"Корпус", "x"}, {"Фасад", "y"}}),
                   13750.0f + 2310.0f);

@@ -282,7 +282,8 @@ float CsvReaderDolvane::GetModulePrice(const std::string& vendorCodes, const Par
     auto it = pricesDictionary.find(rk::Lower(code));
     if (it != pricesDictionary.end()) candidates.push_back(&it->second);
   }
-  if (candidates.size() == 1) return RowPrice(*candidates.front());
+  // One candidate is its price, with the markup as on the other paths.
+  if (candidates.size() == 1) return GetPriceWithMarkup(RowPrice(*candidates.front()), Markup());
 
   const std::string carcassWord = parts.contains("Корпус") ? "КАРКАС" : "";
   const std::string facadeWord = parts.contains("Фасад") ? "ФАСАД" : "";

@@ -125,7 +125,7 @@ TEST_F(DolvaneReaderTest, VendorCodesAndPartsPricing) {
   };
   const Case cases[] = {
       {"no codes", "", {{"Корпус", "x"}}, 0, 0.0f},
-      {"one candidate: its price without markup", "K1,NOPE", {{"Корпус", "x"}}, 10, 100.0f},
+      {"one candidate: its price with the markup", "K1,NOPE", {{"Корпус", "x"}}, 10, 110.0f},
       {"carcass 100 + facade 50 with 10 %", "k1,f1", {{"Корпус", "x"}, {"Фасад", "y"}}, 10, 165.0f},
       {"two facades of one colour, no elements", "f1,f2", {{"Фасад", "y"}, {"Цвет", "дуб.facadeColor"}}, 0, 0.0f},
       {"an element picks the facade", "f1,f2,f4,f3", {{"Фасад", "y"}, {"Цвет", "дуб"}, {"Добавочные элементы", "ручка"}}, 0, 70.0f},

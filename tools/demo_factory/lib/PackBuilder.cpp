@@ -1061,6 +1061,8 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
     const std::string path = std::string("Prices/") + kMokvirsRouter + ".json";
     files[root + "/" + path] = MokvirsDemoColors();
     files[res + "/" + path] = MokvirsDemoColors();
+    // The shop fetches the colour file from the content server's root.
+    files[root + "/CatalogsJson/colors.json"] = MokvirsDemoColors();
     files[res + "/CatalogsJson/colors.json"] = MokvirsDemoColors();
     files[res + "/CatalogsJson/MokvirsProducts.json"] = MokvirsDemoProducts();
     priceCatalogs.push_back(Json{{"name", kMokvirsCompanyName},
