@@ -919,7 +919,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
     std::string key = Lower("Корпус универсальный Серый " + i);
     if (Contains(i, "ПЛД") || Contains(i, "ПЛВ") || Contains(i, "ПК") || Contains(i, "ОПМ"))
       key = Trim(ReplaceAll(key, "серый", w.shelfOak));
-    carcassKey = Lower(key);
+    carcassKey = engine::TextCase::IsLower(key) ? std::move(key) : Lower(key);
   }
 
   // 3. The tabletop.
@@ -1090,7 +1090,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   // 8. The carcass's price.
   float carcassPrice = 0.0f;
   {
-    std::string k = Lower(carcassKey);
+    std::string k = engine::TextCase::IsLower(carcassKey) ? carcassKey : Lower(carcassKey);
     router_kit::ReplaceAllIn(k, "сн 600", "сн 600м");
     router_kit::ReplaceAllIn(k, "су 1050", "су 1000");
     router_kit::ReplaceAllIn(k, "кмя ", "кмя");
@@ -1110,7 +1110,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   std::string fiskaLowerKey;
   float fiskaLowerRecorded = 0.0f;
   const auto lowerFiskaColour = [&] { return Trim(ReplaceAll(LowerTrim(parts, "Цвет2"), "глянец", w.diamond)); };
-  if (ms && carcass && colour && Contains(Lower(*ms), w.fiska)) {
+  if (ms && carcass && colour && Contains(msLower, w.fiska)) {
     const std::string& k = *carcass;
     const std::string dpn = "мс " + w.fiska + " фасад дп 601 ";
     const std::string dsn = "мс " + w.fiska + " фасад дс 601 ";
@@ -1199,7 +1199,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   }
 
   // 11. Quivel's colour.
-  if (ms && Contains(Lower(*ms), w.quivel) && !Contains(Lower(lineColour), "белый"))
+  if (ms && Contains(msLower, w.quivel) && !Contains(Lower(lineColour), "белый"))
     lineColour = Trim(router_kit::RemoveAll(lineColour, "глянец"));
 
   // 12. The facade's line.
