@@ -271,7 +271,8 @@ void PriceReaderNrxUpdater3::TestArticlesJson() {
 }
 
 std::optional<std::string> PriceReaderNrxUpdater3::GetNRXArticle(const std::string& key, const std::string& orient) const {
-  if (!nrxArticles) return std::nullopt;
+  // Without articles no key finds a code: its forms are not made.
+  if (!HaveArticles()) return std::nullopt;
   const NrxWords& w = words;
   std::string k = Norm(key);
   k = ReplaceAll(k, "п601", "п 601");
@@ -327,6 +328,7 @@ float PriceReaderNrxUpdater3::GetPriceFromAritcles(const std::string& article) c
 }
 
 std::string PriceReaderNrxUpdater3::GetCarcassArticle(const std::string& carcassName) const {
+  if (!HaveArticles()) return {};
   std::string s = Lower(carcassName);
   s = ReplaceAll(ReplaceAll(ReplaceAll(s, "кмя", "кмя "), "смя", "смя "), "плк", "плк ");
   s = SingleBlanksOf(s);
@@ -337,7 +339,7 @@ std::string PriceReaderNrxUpdater3::GetCarcassArticle(const std::string& carcass
 
 std::string PriceReaderNrxUpdater3::GetFacadeArticle(const std::string* facadeName, const std::string* color,
                                                      const std::string* orient) const {
-  if (!facadeName || !color || !orient) return {};
+  if (!facadeName || !color || !orient || !HaveArticles()) return {};
   std::string f = Contains(Lower(*facadeName), Lower(*color)) ? *facadeName : *facadeName + " " + *color;
   if (Contains(*facadeName, "мс " + words.fiska)) f = *facadeName;
   f = SingleBlanksOf(f);
@@ -350,6 +352,7 @@ std::string PriceReaderNrxUpdater3::GetFacadeArticle(const std::string* facadeNa
 std::string PriceReaderNrxUpdater3::GetTabletopArticle(float tableTopWidth, const std::string& tableTopTitle,
                                                        const std::string& tableTopColor,
                                                        const std::string& orient) const {
+  if (!HaveArticles()) return {};
   const float metres = tableTopWidth / 1000.0f;
   std::string size = ReplaceAll(router_kit::DefaultFloatText(metres), ",", ".");
   if (Contains(tableTopTitle, "850*850"))
@@ -363,6 +366,7 @@ std::string PriceReaderNrxUpdater3::GetTabletopArticle(float tableTopWidth, cons
 }
 
 const ModulePart* PriceReaderNrxUpdater3::GetModulePart(const std::string& facadeName) const {
+  if (m900Parts.empty() && m700Parts.empty()) return nullptr;
   const std::string lowered = Lower(facadeName);
   for (const std::vector<ModulePart>* list : {&m900Parts, &m700Parts})
     for (const ModulePart& part : *list)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -165,7 +166,14 @@ void PriceReaderNrxUpdater3::FillAllModules(std::unordered_map<std::string, floa
 
 float PriceReaderNrxUpdater3::GetModulePriceByName(const std::string& name) const {
   if (!furnituresPrices) return 0.0f;
-  const float* price = furnituresPrices->Find(router_kit::Lower(name));
+  // The key lowered into a kept buffer; a lower-case name is looked up as it is.
+  if (engine::TextCase::IsLower(name)) {
+    const float* price = furnituresPrices->Find(name);
+    return price ? *price : 0.0f;
+  }
+  thread_local std::string key;
+  engine::TextCase::ToLower(name, key);
+  const float* price = furnituresPrices->Find(key);
   return price ? *price : 0.0f;
 }
 

@@ -283,6 +283,11 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   // The same test on another list of special colours.
   static bool KeepsSpecialColour(const std::vector<NRXSpecialColors>& list, const std::string& ms,
                                  const std::string& color);
+  // The collection words with their first letter in capital and the phrases the composed module
+  // tests, made from `words` and made again whenever a word they come from has changed.
+  struct RuleWords;
+  const RuleWords& CurrentRuleWords();
+  std::shared_ptr<RuleWords> ruleWords_;
   // The facade presence flags and the tabletop of one pricing.
   bool upper_ = false, lower_ = false;
   float tableTopWidth_ = 0.0f;

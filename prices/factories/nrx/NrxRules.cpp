@@ -6,9 +6,14 @@
 // the bare price, the frame adds the markup once.
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/core/TextCase.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/router/RouterRegex.h"
@@ -44,20 +49,24 @@ std::string Capital(const std::string& word) {
 }
 
 // The value lower-cased and trimmed; the empty text for an absent or empty key.
-std::string LowerTrim(const PartsDictionary& parts, const std::string& key) {
+std::string LowerTrim(const PartsDictionary& parts, std::string_view key) {
   const std::string* v = router_kit::Find(parts, key);
   return v && !v->empty() ? Trim(Lower(*v)) : std::string();
 }
 
-std::string ValueOr(const PartsDictionary& parts, const std::string& key) {
+std::string ValueOr(const PartsDictionary& parts, std::string_view key) {
   const std::string* v = router_kit::Find(parts, key);
   return v ? *v : std::string();
 }
 
-// Present with a value whose lower case does not say the part is absent.
-bool Present(const PartsDictionary& parts, const std::string& key) {
+// Present with a value whose lower case does not say the part is absent (lowered into a kept
+// buffer: the test makes no text).
+bool Present(const PartsDictionary& parts, std::string_view key) {
   const std::string* v = router_kit::Find(parts, key);
-  return v && !Contains(Lower(*v), "отсутствует");
+  if (!v) return false;
+  thread_local std::string lowered;
+  engine::TextCase::ToLower(*v, lowered);
+  return !Contains(lowered, "отсутствует");
 }
 
 std::string OrientationWord(const PartsDictionary& parts) {
@@ -77,6 +86,34 @@ const router_kit::RouterRegex& TabletopNamePattern() {
   return pattern;
 }
 
+// The text without what TabletopNamePattern matches. A text of ASCII and the Cyrillic block
+// (U+0400–U+047F) alone is done byte by byte: the case-blind pattern takes there the Latin
+// letters, "(", ")", "_" and А–я, no "Ё" or "ё"; any other text goes to the pattern itself.
+std::string WithoutTabletopLetters(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      const bool taken = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '(' || c == ')' || c == '_';
+      if (!taken) out.push_back(text[i]);
+      ++i;
+      continue;
+    }
+    if ((c == 0xD0 || c == 0xD1) && i + 1 < text.size()) {
+      const auto d = static_cast<unsigned char>(text[i + 1]);
+      if (d >= 0x80 && d <= 0xBF) {
+        const unsigned code = ((c & 0x1Fu) << 6) | (d & 0x3Fu);
+        if (code < 0x410 || code > 0x44F) out.append(text, i, 2);
+        i += 2;
+        continue;
+      }
+    }
+    return TabletopNamePattern().ReplaceAll(text, "");
+  }
+  return out;
+}
+
 int NeedInt(const std::string& text, const char* what) {
   int value = 0;
   if (!router_kit::ParseInt(text, value)) throw router_kit::PriceRuleError(std::string(what) + " is no number: " + text);
@@ -84,6 +121,55 @@ int NeedInt(const std::string& text, const char* what) {
 }
 
 }  // namespace
+
+struct PriceReaderNrxUpdater3::RuleWords {
+  // The words they were made of, in the order of Sources.
+  std::vector<std::string> of;
+  std::string fiska, velbrik, sorvanta, brenna, tusvel, dorvik, tamsk, lomvey, vornet, plaster;
+  // Velbrik's and Sorvanta's special facade lines.
+  std::string specials[5];
+  // Sorvanta's enamel facades, as the lower-cased facade name holds them.
+  std::string whiteEnamel, greyEnamel;
+
+  static std::array<const std::string*, 15> Sources(const NrxWords& w) {
+    return {&w.fiska,  &w.velbrik, &w.sorvanta, &w.lorvet, &w.wendrick, &w.tammor, &w.brenna,    &w.tusvel,
+            &w.dorvik, &w.tamsk,   &w.lomvey,   &w.vornet, &w.plaster,  &w.enamel, &w.greyEnamel};
+  }
+  bool MadeOf(const NrxWords& w) const {
+    const auto sources = Sources(w);
+    if (of.size() != sources.size()) return false;
+    for (std::size_t i = 0; i < sources.size(); ++i)
+      if (of[i] != *sources[i]) return false;
+    return true;
+  }
+};
+
+const PriceReaderNrxUpdater3::RuleWords& PriceReaderNrxUpdater3::CurrentRuleWords() {
+  const NrxWords& w = words;
+  if (ruleWords_ && ruleWords_->MadeOf(w)) return *ruleWords_;
+  auto made = std::make_shared<RuleWords>();
+  for (const std::string* word : RuleWords::Sources(w)) made->of.push_back(*word);
+  made->fiska = Capital(w.fiska);
+  made->velbrik = Capital(w.velbrik);
+  made->sorvanta = Capital(w.sorvanta);
+  made->brenna = Capital(w.brenna);
+  made->tusvel = Capital(w.tusvel);
+  made->dorvik = Capital(w.dorvik);
+  made->tamsk = Capital(w.tamsk);
+  made->lomvey = Capital(w.lomvey);
+  made->vornet = Capital(w.vornet);
+  made->plaster = Capital(w.plaster);
+  const std::string &velbrik = made->velbrik, &sorvanta = made->sorvanta;
+  made->specials[0] = velbrik + " " + Capital(w.lorvet);
+  made->specials[1] = velbrik + " " + Capital(w.wendrick);
+  made->specials[2] = velbrik + " " + Capital(w.tammor);
+  made->specials[3] = sorvanta + " " + Capital(w.wendrick);
+  made->specials[4] = sorvanta + " " + Capital(w.tammor);
+  made->whiteEnamel = w.sorvanta + " белый " + w.enamel;
+  made->greyEnamel = w.sorvanta + " " + w.greyEnamel;
+  ruleWords_ = std::move(made);
+  return *ruleWords_;
+}
 
 float PriceReaderNrxUpdater3::ArticlePrice(const std::string& key, const std::string& orient) const {
   return GetPriceFromAritcles(GetNRXArticle(key, orient).value_or(""));
@@ -741,8 +827,8 @@ float PriceReaderNrxUpdater3::PriceTabletopModule(const PartsDictionary& parts, 
   std::string name = ValueOr(parts, "Корпус");
   const std::string ms = ValueOr(parts, "Модульная система");
   const int thickness = NeedInt(
-      TabletopNamePattern().ReplaceAll(
-          router_kit::RemoveAll(router_kit::RemoveAll(router_kit::RemoveAll(name, "300"), "400"), "850"), ""),
+      WithoutTabletopLetters(
+          router_kit::RemoveAll(router_kit::RemoveAll(router_kit::RemoveAll(name, "300"), "400"), "850")),
       "the tabletop's thickness");
   const NRXTableTop* grid = tableTopParsing ? tableTopParsing->FindTableTopByTitleSize(thickness) : nullptr;
   std::string colour;
@@ -808,6 +894,7 @@ float PriceReaderNrxUpdater3::PriceTabletopModule(const PartsDictionary& parts, 
 
 float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   const NrxWords& w = words;
+  const RuleWords& cap = CurrentRuleWords();
   const std::string* carcass = router_kit::Find(parts, "Корпус");
   const std::string* ms = router_kit::Find(parts, "Модульная система");
   const std::string* colour = router_kit::Find(parts, "Цвет");
@@ -817,20 +904,22 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
 
   // 1. The facade's source.
   std::string f = ValueOr(parts, "Фасад");
-  if (Contains(f, Capital(w.fiska))) f = ValueOr(parts, "Корпус");
+  if (Contains(f, cap.fiska)) f = ValueOr(parts, "Корпус");
 
   // 2. The carcass key.
   std::string carcassKey;
   if (carcass) {
     std::string i = *carcass;
     static const router_kit::RouterRegex facadeLetter("[а-я]+ф\\s+\\d+");
-    static const router_kit::RouterRegex letterF("ф");
-    if (facadeLetter.Search(i)) i = letterF.ReplaceAll(i, "");
+    // The pattern needs the letter "ф" (either case): the search runs only on a text that has one,
+    // and the letter is removed in both cases, as the case-blind pattern finds it.
+    if ((Contains(i, "ф") || Contains(i, "Ф")) && facadeLetter.Search(i))
+      i = router_kit::RemoveAll(router_kit::RemoveAll(i, "ф"), "Ф");
     if (Contains(i, "ПЛК") || i == "П 700") i = router_kit::RemoveAll(i, " ");
     std::string key = Lower("Корпус универсальный Серый " + i);
     if (Contains(i, "ПЛД") || Contains(i, "ПЛВ") || Contains(i, "ПК") || Contains(i, "ОПМ"))
       key = Trim(ReplaceAll(key, "серый", w.shelfOak));
-    carcassKey = Lower(key);
+    carcassKey = engine::TextCase::IsLower(key) ? std::move(key) : Lower(key);
   }
 
   // 3. The tabletop.
@@ -838,7 +927,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   if (const std::string* top = router_kit::Find(parts, "Столешница2")) {
     const std::vector<std::string> fields = router_kit::Split(*top, "|");
     if (fields.size() == 3) {
-      const int thickness = NeedInt(TabletopNamePattern().ReplaceAll(fields[0], ""), "the tabletop's thickness");
+      const int thickness = NeedInt(WithoutTabletopLetters(fields[0]), "the tabletop's thickness");
       const int width = NeedInt(fields[2], "the tabletop's width");
       const NRXTableTop* grid = tableTopParsing ? tableTopParsing->FindTableTopByTitleSize(thickness) : nullptr;
       tableTopTitle_ = "Столешница " + std::to_string(thickness);
@@ -857,28 +946,25 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   }
 
   // 4. The facade's name.
-  const std::string velbrik = Capital(w.velbrik), sorvanta = Capital(w.sorvanta);
-  const std::string specials[] = {velbrik + " " + Capital(w.lorvet), velbrik + " " + Capital(w.wendrick),
-                                  velbrik + " " + Capital(w.tammor), sorvanta + " " + Capital(w.wendrick),
-                                  sorvanta + " " + Capital(w.tammor)};
   auto special = [&](const std::string& text) {
-    for (const std::string& s : specials)
+    for (const std::string& s : cap.specials)
       if (Contains(text, s)) return true;
     return false;
   };
   auto enamelName = [&](const std::string& text) {
-    const std::string l = Lower(text);
-    return Contains(l, w.sorvanta + " белый " + w.enamel) || Contains(l, w.sorvanta + " " + w.greyEnamel);
+    thread_local std::string l;
+    engine::TextCase::ToLower(text, l);
+    return Contains(l, cap.whiteEnamel) || Contains(l, cap.greyEnamel);
   };
   const bool isSpecial = special(f), isEnamel = enamelName(f);
   if (!isSpecial && !isEnamel && colour && !colour->empty() && Contains(f, *colour))
     f = router_kit::RemoveAll(f, *colour + " ");
   if (isSpecial || isEnamel) {
     if (colour && carcass && ms) f = Trim(*ms) + " " + Trim(*carcass) + " " + Trim(*colour);
-    else if (!Contains(f, Capital(w.fiska)) && carcass && ms) f = Trim(*ms) + " " + Trim(*carcass);
+    else if (!Contains(f, cap.fiska) && carcass && ms) f = Trim(*ms) + " " + Trim(*carcass);
   }
   const std::string lc = colour ? Lower(*colour) : std::string();
-  if (Contains(f, Capital(w.brenna))) {
+  if (Contains(f, cap.brenna)) {
     if (colour && !colour->empty()) {
       if (lc == w.pallith || lc == w.ostrel || lc == w.dunmere) f += " " + *colour;
     } else if (!colour) {
@@ -892,14 +978,14 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   };
   if (colour) {
     bool append = false;
-    if (Contains(f, Capital(w.tusvel)))
+    if (Contains(f, cap.tusvel))
       append = (Contains(lc, "белый") && !Contains(lc, "патина")) || lc == w.kelvane || Contains(lc, w.enamel);
-    else if (Contains(f, Capital(w.dorvik))) append = Contains(*colour, Capital(w.plaster));
-    else if (Contains(f, Capital(w.tamsk)))
+    else if (Contains(f, cap.dorvik)) append = Contains(*colour, cap.plaster);
+    else if (Contains(f, cap.tamsk))
       append = anyStone() || Contains(lc, w.blackQuartz) || Contains(lc, w.beigeQuartz) || Contains(lc, w.greyEnamel) ||
                Contains(lc, w.softWhite);
-    else if (Contains(f, Capital(w.lomvey))) append = Contains(*colour, "Камень");
-    else if (Contains(f, Capital(w.vornet)))
+    else if (Contains(f, cap.lomvey)) append = Contains(*colour, "Камень");
+    else if (Contains(f, cap.vornet))
       append = Contains(lc, w.softWhite) || Contains(lc, w.blackQuartz) || Contains(lc, w.beigeQuartz);
     if (append) f += " " + *colour;
   }
@@ -966,15 +1052,15 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   float secondRecorded = 0.0f;
   if (const std::string* second = router_kit::Find(parts, "Фасад2"); second && !Contains(ValueOr(parts, "Корпус"), "ДПН 600")) {
     std::string f2 = *second;
-    if (Contains(f2, Capital(w.fiska))) f2 = ValueOr(parts, "Корпус");
+    if (Contains(f2, cap.fiska)) f2 = ValueOr(parts, "Корпус");
     const std::string* colour2 = router_kit::Find(parts, "Цвет2");
     if (!special(f2) && colour2 && !colour2->empty() && Contains(f2, *colour2))
       f2 = router_kit::RemoveAll(f2, *colour2 + " ");
     if (colour2) {
       const std::string l2 = Lower(*colour2);
-      if (Contains(f2, Capital(w.brenna)) && (l2 == w.pallith || l2 == w.ostrel || l2 == w.dunmere))
+      if (Contains(f2, cap.brenna) && (l2 == w.pallith || l2 == w.ostrel || l2 == w.dunmere))
         f2 += " " + *colour2;
-      if (Contains(f2, Capital(w.tusvel)) &&
+      if (Contains(f2, cap.tusvel) &&
           ((l2 == "белый" && !Contains(ValueOr(parts, "Цвет"), "патина")) || l2 == w.kelvane))
         f2 += " " + *colour2;
     }
@@ -1004,11 +1090,11 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   // 8. The carcass's price.
   float carcassPrice = 0.0f;
   {
-    std::string k = Lower(carcassKey);
-    k = ReplaceAll(k, "сн 600", "сн 600м");
-    k = ReplaceAll(k, "су 1050", "су 1000");
-    k = ReplaceAll(k, "кмя ", "кмя");
-    k = ReplaceAll(k, "смя ", "смя");
+    std::string k = engine::TextCase::IsLower(carcassKey) ? carcassKey : Lower(carcassKey);
+    router_kit::ReplaceAllIn(k, "сн 600", "сн 600м");
+    router_kit::ReplaceAllIn(k, "су 1050", "су 1000");
+    router_kit::ReplaceAllIn(k, "кмя ", "кмя");
+    router_kit::ReplaceAllIn(k, "смя ", "смя");
     if (Contains(k, "_2")) k = Trim(router_kit::RemoveAll(k, "_2"));
     if (Contains(k, "мся 400")) k = Trim(ReplaceAll(k, "мся 400", "мсяш 400"));
     if (Contains(k, "с1я 600")) k = Trim(ReplaceAll(k, "с1я 600", "с1яш 600"));
@@ -1024,7 +1110,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   std::string fiskaLowerKey;
   float fiskaLowerRecorded = 0.0f;
   const auto lowerFiskaColour = [&] { return Trim(ReplaceAll(LowerTrim(parts, "Цвет2"), "глянец", w.diamond)); };
-  if (ms && carcass && colour && Contains(Lower(*ms), w.fiska)) {
+  if (ms && carcass && colour && Contains(msLower, w.fiska)) {
     const std::string& k = *carcass;
     const std::string dpn = "мс " + w.fiska + " фасад дп 601 ";
     const std::string dsn = "мс " + w.fiska + " фасад дс 601 ";
@@ -1059,7 +1145,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
           facadesPresent = upperFiska;
           const float upperPrice = module->GetPriceByColor(c);
           if (upperPrice == 0.0f && upperFiska) {
-            AddNotFoundModuleData(facade, c, ExportModuleType::Facade, Capital(w.fiska), "0");
+            AddNotFoundModuleData(facade, c, ExportModuleType::Facade, cap.fiska, "0");
             facadePrice = 0.0f;
           } else {
             facadePrice = upperFiska ? upperPrice : 0.0f;
@@ -1067,9 +1153,9 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
           if (lowerFiska) {
             const float lowerPrice = module->GetPriceBySecondColor(lowerColour);
             if (lowerPrice == 0.0f) {
-              AddNotFoundModuleData(fiskaLowerKey, lowerColour, ExportModuleType::Facade, Capital(w.fiska), "0");
+              AddNotFoundModuleData(fiskaLowerKey, lowerColour, ExportModuleType::Facade, cap.fiska, "0");
             } else {
-              AddFacadeData(fiskaLowerKey, 1, lowerPrice, lowerColour, Capital(w.fiska), ExportModuleType::Facade, moduleTag,
+              AddFacadeData(fiskaLowerKey, 1, lowerPrice, lowerColour, cap.fiska, ExportModuleType::Facade, moduleTag,
                             orientOrEmpty);
               facadePrice += lowerPrice;
               fiskaLowerRecorded = lowerPrice;
@@ -1113,7 +1199,7 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   }
 
   // 11. Quivel's colour.
-  if (ms && Contains(Lower(*ms), w.quivel) && !Contains(Lower(lineColour), "белый"))
+  if (ms && Contains(msLower, w.quivel) && !Contains(Lower(lineColour), "белый"))
     lineColour = Trim(router_kit::RemoveAll(lineColour, "глянец"));
 
   // 12. The facade's line.

@@ -225,6 +225,49 @@ TEST_F(NrxRulesTest, TabletopAndExtrasAddTheirOwnLines) {
   EXPECT_EQ(reports.back().notFoundedElements.at(0).size, "600");
 }
 
+TEST_F(NrxRulesTest, ATabletopsThicknessIsReadPastItsLettersInEitherCase) {
+  struct Case {
+    const char* what;
+    std::string field;
+    float price;
+    int errors;
+  };
+  const std::vector<Case> cases = {
+      {"Russian letters", "Столешница 26мм", 6000 * 1.1f, 0},
+      {"capitals, Latin letters, brackets and underscores", "(СТОЛЕШНИЦА_26MM)", 6000 * 1.1f, 0},
+      {"the Kelvin sign, a Latin letter to the case-blind pattern", "Столешница 26\u212A", 6000 * 1.1f, 0},
+      {"\"ё\" lies outside the letters taken", "Столёшница 26мм", 0, 1},
+      {"a letter of another alphabet is kept", "Столешница 26ω", 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    router->ClearExportModulesData();
+    log.Clear();
+    PartsDictionary parts = Module();
+    parts["Столешница2"] = c.field + "|Дуб|600";
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), c.price);
+    EXPECT_EQ(log.Count(engine::LogType::Error), c.errors);
+  }
+}
+
+TEST_F(NrxRulesTest, AFacadeLetterInTheCarcassNameIsLeftOutOfTheCarcassKey) {
+  for (const std::string carcass : {"ШНФ 600", "шнф 600", "ШНф 600"}) {
+    SCOPED_TRACE(carcass);
+    router->ClearExportModulesData();
+    PartsDictionary parts = Module();
+    parts["Корпус"] = carcass;
+    EXPECT_FLOAT_EQ(router->GetModulePrice(parts), 5000 * 1.1f);
+    EXPECT_NE(Line("корпус универсальный серый шн 600"), nullptr);
+  }
+  // Without a number after it the letter stays: the carcass has no price.
+  router->ClearExportModulesData();
+  reports.clear();
+  PartsDictionary parts = Module();
+  parts["Корпус"] = "ШНФ";
+  EXPECT_FLOAT_EQ(router->GetModulePrice(parts), 2000 * 1.1f);
+  EXPECT_EQ(Missing(), std::vector<std::string>{"корпус универсальный серый шнф"});
+}
+
 TEST_F(NrxRulesTest, ATabletopModuleIsPricedByItsWidthWithinTheLengthLimits) {
   struct Case {
     const char* what;
