@@ -1,5 +1,7 @@
 #include "smarthome/equipment/EstimateSensorsTable.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,14 +59,37 @@ void EstimateSensorsExportData::Fields(engine::JsonFields& f) {
 
 DuduverudIzeriv::EstimateSesnorsData& EstimateSensorsModel::AddEstimateSesnorsData(SensorModel::BaseSensor& baseSensor,
                                                                                    int number) {
-  if (DuduverudIzeriv::EstimateSesnorsData* entry = _estimateSesnorsData.Find(baseSensor.name)) {
-    entry->Amount += 1;
-    entry->TotalPrice = entry->Price * static_cast<float>(entry->Amount);
-    entry->TotalCostOfWork = entry->CostOfWork * static_cast<float>(entry->Amount);
-    entry->TotalPriceDeviceAndWork = entry->TotalCostOfWork + entry->TotalPrice;
-    entry->Url = baseSensor.GetIconPath();
-    return *entry;
+  const auto count = [](DuduverudIzeriv::EstimateSesnorsData& entry) -> DuduverudIzeriv::EstimateSesnorsData& {
+    entry.Amount += 1;
+    entry.TotalPrice = entry.Price * static_cast<float>(entry.Amount);
+    entry.TotalCostOfWork = entry.CostOfWork * static_cast<float>(entry.Amount);
+    entry.TotalPriceDeviceAndWork = entry.TotalCostOfWork + entry.TotalPrice;
+    return entry;
+  };
+  // The entry takes the icon path of the last model counted into it.
+  const auto takeUrl = [this, &baseSensor](std::size_t position, DuduverudIzeriv::EstimateSesnorsData& entry) {
+    if (urlFrom_[position] == &baseSensor) return;
+    entry.Url = baseSensor.GetIconPath();
+    urlFrom_[position] = &baseSensor;
+  };
+  if (const auto known = positions_.find(&baseSensor); known != positions_.end()) {
+    DuduverudIzeriv::EstimateSesnorsData& entry =
+        (_estimateSesnorsData.begin() + static_cast<std::ptrdiff_t>(known->second))->second;
+    takeUrl(known->second, entry);
+    return count(entry);
   }
+  if (DuduverudIzeriv::EstimateSesnorsData* entry = _estimateSesnorsData.Find(baseSensor.name)) {
+    // Another model of that name.
+    const auto position = static_cast<std::size_t>(
+        std::find_if(_estimateSesnorsData.begin(), _estimateSesnorsData.end(),
+                     [entry](const auto& e) { return &e.second == entry; }) -
+        _estimateSesnorsData.begin());
+    positions_[&baseSensor] = position;
+    takeUrl(position, *entry);
+    return count(*entry);
+  }
+  positions_[&baseSensor] = _estimateSesnorsData.size();
+  urlFrom_.push_back(&baseSensor);
   DuduverudIzeriv::EstimateSesnorsData& entry = _estimateSesnorsData[baseSensor.name];
   entry.Title = baseSensor.name;
   entry.Description = baseSensor.description.str();
@@ -243,14 +268,25 @@ void EstimateSensorsTableController::ShowSensorsTable(const std::vector<SensorPr
     int number = 0;
   };
   std::unordered_map<std::string, ModelRow> models;
+  // A model met again is found by its address.
+  std::unordered_map<const SensorModel::BaseSensor*, ModelRow*> byAddress;
   std::vector<ModelRow*> shown;
   for (SensorController* sensor : sensors) {
     SensorModel::BaseSensor* model = sensor ? sensor->sensorModel() : nullptr;
     if (!model) continue;
     DuduverudIzeriv::EstimateSesnorsData& entry = _sensorsModel->AddEstimateSesnorsData(*model, number);
     devicesTotal += entry.Price;
-    auto [found, first] = models.try_emplace(model->name);
-    ModelRow& known = found->second;
+    bool first = false;
+    ModelRow* modelRow = nullptr;
+    if (const auto met = byAddress.find(model); met != byAddress.end()) {
+      modelRow = met->second;
+    } else {
+      const auto named = models.try_emplace(model->name);
+      modelRow = &named.first->second;
+      first = named.second;
+      byAddress.emplace(model, modelRow);
+    }
+    ModelRow& known = *modelRow;
     if (first) {
       known.name = model->name;
       // The icon of the catalog item the device stands on: the address its catalog card loads.

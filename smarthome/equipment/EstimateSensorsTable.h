@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/InsertionOrderedMap.h"
@@ -60,7 +61,11 @@ struct EstimateSensorsExportData : engine::JsonRecord {
 
 class EstimateSensorsModel {
  public:
-  void ClearData() { _estimateSesnorsData.clear(); }
+  void ClearData() {
+    _estimateSesnorsData.clear();
+    positions_.clear();
+    urlFrom_.clear();
+  }
   DuduverudIzeriv::EstimateSesnorsData& AddEstimateSesnorsData(SensorModel::BaseSensor& baseSensor, int number);
   void AddEstimateExportSesnorsData(SensorModel::BaseSensor& baseSensor);
   // The entries in the order their names were first added.
@@ -71,6 +76,11 @@ class EstimateSensorsModel {
  private:
   engine::InsertionOrderedMap<std::string, DuduverudIzeriv::EstimateSesnorsData> _estimateSesnorsData;
   engine::InsertionOrderedMap<std::string, DuduverudIzeriv::EstimateSensorsExportData> _estimateSensorsExportData;
+  // Each model already counted and the position of its entry, and per entry the model whose icon
+  // path it holds: a model counted again is found by its address, and the path is asked again only
+  // when another model of that name gave it last.
+  std::unordered_map<const SensorModel::BaseSensor*, std::size_t> positions_;
+  std::vector<const SensorModel::BaseSensor*> urlFrom_;
 };
 
 class EstimateSensorsTableRow : public engine::Component {

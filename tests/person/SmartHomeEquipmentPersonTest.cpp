@@ -6,6 +6,7 @@
 // «Экспорт» writes Json/SensorsExport.json in the data folder and opens the plan tables, whose
 // «Excel» has the estimate server make the workbook of both; «На сервер» asks the equipment prices
 // and tells how many models came back.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -135,7 +136,23 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
   EXPECT_EQ(devices.size(), 2u) << "the relay and the leak sensor";
   ASSERT_TRUE(session.WaitForText("Местоположение датчиков", 30s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("Список датчиков", 10s));
-  session.Screenshot(session.WorkDir() / "plan-tables.png");
+  {
+    // «Иконка»: each device's picture over its ground, not an empty cell.
+    const person::UiBoxes tables = session.WaitForBoxes([](const person::UiBoxes& b) {
+      return ShownNamed(b, "Picture", "Местоположение датчиков") != nullptr;
+    }, 20s);
+    const person::Image shot = session.Screenshot(session.WorkDir() / "plan-tables.png");
+    int pictures = 0;
+    for (const person::UiBox& b : tables.boxes)
+      if (b.name == "Picture" && !b.Seen().Empty() && b.path.find("Местоположение датчиков") != std::string::npos) {
+        ++pictures;
+        ASSERT_FALSE(shot.Empty());
+        const std::uint8_t* px = shot.At(b.Seen().CenterX(), b.Seen().CenterY());
+        EXPECT_TRUE(px[0] < 200 || px[1] < 200 || px[2] < 200)
+            << "the picture is drawn: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+      }
+    EXPECT_EQ(pictures, 2) << "one picture per device in «Местоположение датчиков»\n" << session.Log();
+  }
   const std::filesystem::path workbook = session.DataDir() / "Estimate" / "Смета.xlsx";
   ASSERT_TRUE(ClickShownNamed(session, "Excel", "ExportButtons")) << "the plan tables' «Excel»";
   ASSERT_TRUE(person::WaitUntil([&] { return person::ReadWholeFile(workbook).size() > 100; }, 60s)) << session.Log();
