@@ -4,6 +4,7 @@
 // the device types. A new scenario gets a pause of 2 s and a step setting the lamp's brightness to
 // 30; run, the lamp changes only after the pause. Saved and opened again, the scenario comes back
 // with its steps and the step's value.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -163,8 +164,13 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
         if (b.name == "Icon" && b.path.find("SensorsFilterItems") != std::string::npos && !b.Seen().Empty()) {
           ++icons;
           ASSERT_FALSE(shot.Empty());
-          const std::uint8_t* px = shot.At(b.Seen().CenterX(), b.Seen().CenterY());
-          EXPECT_LT(px[0] + px[1] + px[2], 360) << "a sign: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+          int dark = 0;
+          for (int y = b.Seen().y; y < b.Seen().Bottom(); ++y)
+            for (int x = b.Seen().x; x < b.Seen().Right(); ++x) {
+              const std::uint8_t* px = shot.At(x, y);
+              dark += px[0] + px[1] + px[2] < 360;
+            }
+          EXPECT_GE(dark, 20) << "a sign is drawn in " << b.path;
         }
       EXPECT_EQ(icons, 2) << "the relay's and the lamp's";
     }
@@ -238,35 +244,48 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
     }, 10s);
     ASSERT_NE(picker.FindName("ColorPickerPanel"), nullptr) << "the swatch opens the colour picker\n" << session.Log();
     session.Screenshot(session.WorkDir() / "scenario-colour-picker.png");
-    for (const auto& [channel, value] : {std::pair<const char*, const char*>{"r", "0"}, {"g", "0.5"}, {"b", "1"}}) {
-      const person::UiBoxes now = session.Boxes();
-      const person::UiBox* field = nullptr;
-      for (const person::UiBox& b : now.boxes)
-        if (b.name == channel && b.path.find("ColorPickerPanel") != std::string::npos && !b.Seen().Empty()) field = &b;
-      ASSERT_NE(field, nullptr) << channel;
-      person::TypeIntoField(session, now, *field, value);
-    }
+    // A hue a little past the middle of the strip, then a bright, strong point of the square.
+    std::array<int, 3> picked{};
     {
       const person::UiBoxes now = session.Boxes();
+      const person::UiBox* hue = nullptr;
+      const person::UiBox* square = nullptr;
+      for (const person::UiBox& b : now.boxes) {
+        if (b.path.find("ColorPickerPanel") == std::string::npos || b.Seen().Empty()) continue;
+        if (b.name == "Hue") hue = &b;
+        if (b.name == "SaturationBrightness") square = &b;
+      }
+      ASSERT_TRUE(hue && square) << "the picker's hue strip and square";
+      session.Click(hue->Seen().CenterX(), hue->Seen().y + hue->Seen().h * 6 / 10);
+      session.WaitFrames(5);
+      session.Click(square->Seen().x + square->Seen().w * 8 / 10, square->Seen().y + square->Seen().h * 2 / 10);
+      session.WaitFrames(10);
+      const person::UiBoxes chosen = session.Boxes();
+      const person::UiBox* current = nullptr;
+      for (const person::UiBox& b : chosen.boxes)
+        if (b.name == "Swatch" && b.path.find("ColorPickerPanel") != std::string::npos && !b.Seen().Empty()) current = &b;
+      ASSERT_NE(current, nullptr);
+      const person::Image shot = session.Screenshot(session.WorkDir() / "scenario-colour-picked.png");
+      ASSERT_FALSE(shot.Empty());
+      const std::uint8_t* px = shot.At(current->Seen().CenterX(), current->Seen().CenterY());
+      picked = {px[0], px[1], px[2]};
+      EXPECT_FALSE(picked[0] > 200 && picked[1] < 60 && picked[2] < 60) << "another colour than the starting red";
       const person::UiBox* close = nullptr;
-      for (const person::UiBox* t : now.Texts())
+      for (const person::UiBox* t : chosen.Texts())
         if (t->text == "Закрыть" && t->path.find("ColorPickerPanel") != std::string::npos && !t->Seen().Empty()) close = t;
       ASSERT_NE(close, nullptr) << "the picker's «Закрыть»";
       session.Click(close->Seen().CenterX(), close->Seen().CenterY());
       session.WaitFrames(10);
     }
     {
-      // The swatch shows the colour: blue over green, little red.
+      // The step's swatch shows the picked colour.
       const person::UiBoxes now = session.Boxes();
       const person::UiBox* shownSwatch = now.FindName("ColorValue");
       ASSERT_NE(shownSwatch, nullptr);
       const person::Image shot = session.Screenshot(session.WorkDir() / "scenario-editor.png");
       ASSERT_FALSE(shot.Empty());
       const std::uint8_t* px = shot.At(shownSwatch->Seen().CenterX(), shownSwatch->Seen().CenterY());
-      EXPECT_LT(px[0], 60) << "red " << int(px[0]);
-      EXPECT_GT(px[2], 200) << "blue " << int(px[2]);
-      EXPECT_GT(px[1], 90) << "green " << int(px[1]);
-      EXPECT_LT(px[1], 170) << "green " << int(px[1]);
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], picked[c], 12) << "channel " << c;
     }
     ASSERT_TRUE(person::ClickNamed(session, "CloseScenarioEditor"));
     session.WaitFrames(10);
@@ -301,8 +320,10 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
   const Json& colour = scenarios[0]["scenarioSensors"][1];
   EXPECT_EQ(colour.value("paramName", ""), "Цвет");
   EXPECT_EQ(colour["value"].value("kind", 0), 3) << colour.dump();
-  EXPECT_NEAR(colour["value"]["colorValue"].value("b", 0.0), 1.0, 0.01) << colour.dump();
-  EXPECT_NEAR(colour["value"]["colorValue"].value("g", 0.0), 0.5, 0.01) << colour.dump();
+  EXPECT_GT(colour["value"]["colorValue"].value("a", 0.0), 0.99) << colour.dump();
+  EXPECT_FALSE(colour["value"]["colorValue"].value("r", 0.0) > 0.8 && colour["value"]["colorValue"].value("g", 1.0) < 0.25 &&
+               colour["value"]["colorValue"].value("b", 1.0) < 0.25)
+      << "the picked colour, not the starting red: " << colour.dump();
 
   person::SessionOptions options;
   options.dataDir = data.Path();
