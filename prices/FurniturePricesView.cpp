@@ -366,6 +366,22 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   text->SetColor(kInk);
   text->SetRaycastTarget(false);
   cell->_text = text;
+  // A picture cell: the picture over its ground colour, a square at the cell's left.
+  const auto picturePart = [&cellObject](const char* name) {
+    engine::SceneObject& part = engine::ui::CreateUIObject(name, &cellObject.GetTransform());
+    auto* partRect = engine::ui::RectTransform::Of(part);
+    partRect->SetAnchorMin({0, 0.5f});
+    partRect->SetAnchorMax({0, 0.5f});
+    partRect->SetPivot({0, 0.5f});
+    partRect->SetAnchoredPosition({4, 0});
+    partRect->SetSizeDelta({26, 26});
+    auto* picture = part.AddComponent<engine::ui::RawImage>();
+    picture->SetRaycastTarget(false);
+    part.SetActive(false);
+    return picture;
+  };
+  cell->_background = picturePart("Background");
+  cell->_rawImage = picturePart("Picture");
   row->_cellTemplate = cell;
   cellObject.SetActive(false);
   tableView->_rowTemplate = row;

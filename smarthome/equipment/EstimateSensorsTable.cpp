@@ -1,8 +1,9 @@
 #include "smarthome/equipment/EstimateSensorsTable.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -57,14 +58,19 @@ void EstimateSensorsExportData::Fields(engine::JsonFields& f) {
 
 DuduverudIzeriv::EstimateSesnorsData& EstimateSensorsModel::AddEstimateSesnorsData(SensorModel::BaseSensor& baseSensor,
                                                                                    int number) {
-  if (DuduverudIzeriv::EstimateSesnorsData* entry = _estimateSesnorsData.Find(baseSensor.name)) {
-    entry->Amount += 1;
-    entry->TotalPrice = entry->Price * static_cast<float>(entry->Amount);
-    entry->TotalCostOfWork = entry->CostOfWork * static_cast<float>(entry->Amount);
-    entry->TotalPriceDeviceAndWork = entry->TotalCostOfWork + entry->TotalPrice;
-    entry->Url = baseSensor.GetIconPath();
-    return *entry;
+  if (const auto found = _estimateSesnorsData.find(baseSensor.name); found != _estimateSesnorsData.end()) {
+    lastPosition_ = static_cast<std::size_t>(found - _estimateSesnorsData.begin());
+    DuduverudIzeriv::EstimateSesnorsData& entry = found->second;
+    entry.Amount += 1;
+    entry.TotalPrice = entry.Price * static_cast<float>(entry.Amount);
+    entry.TotalCostOfWork = entry.CostOfWork * static_cast<float>(entry.Amount);
+    entry.TotalPriceDeviceAndWork = entry.TotalCostOfWork + entry.TotalPrice;
+    // The icon path of the model counted last, asked when the entries are read.
+    urlFrom_[lastPosition_] = &baseSensor;
+    return entry;
   }
+  lastPosition_ = _estimateSesnorsData.size();
+  urlFrom_.push_back(nullptr);
   DuduverudIzeriv::EstimateSesnorsData& entry = _estimateSesnorsData[baseSensor.name];
   entry.Title = baseSensor.name;
   entry.Description = baseSensor.description.str();
@@ -77,6 +83,28 @@ DuduverudIzeriv::EstimateSesnorsData& EstimateSensorsModel::AddEstimateSesnorsDa
   entry.TotalPriceDeviceAndWork = baseSensor.costOfWork + entry.Price;
   entry.Url = baseSensor.GetIconPath();
   return entry;
+}
+
+void EstimateSensorsModel::SettleUrls() {
+  std::size_t i = 0;
+  for (auto& [name, entry] : _estimateSesnorsData) {
+    if (i < urlFrom_.size() && urlFrom_[i]) {
+      entry.Url = urlFrom_[i]->GetIconPath();
+      urlFrom_[i] = nullptr;
+    }
+    ++i;
+  }
+}
+
+DuduverudIzeriv::EstimateSesnorsData* EstimateSensorsModel::Find(const std::string& name) {
+  SettleUrls();
+  return _estimateSesnorsData.Find(name);
+}
+
+DuduverudIzeriv::EstimateSesnorsData* EstimateSensorsModel::At(std::size_t position) {
+  SettleUrls();
+  if (position >= _estimateSesnorsData.size()) return nullptr;
+  return &(_estimateSesnorsData.begin() + static_cast<std::ptrdiff_t>(position))->second;
 }
 
 void EstimateSensorsModel::AddEstimateExportSesnorsData(SensorModel::BaseSensor& baseSensor) {
@@ -92,7 +120,12 @@ void EstimateSensorsModel::AddEstimateExportSesnorsData(SensorModel::BaseSensor&
 
 std::vector<EstimateSesnorsData> EstimateSensorsModel::EstimateSesnorsData() const {
   std::vector<DuduverudIzeriv::EstimateSesnorsData> list;
-  for (const auto& [name, entry] : _estimateSesnorsData) list.push_back(entry);
+  std::size_t i = 0;
+  for (const auto& [name, entry] : _estimateSesnorsData) {
+    list.push_back(entry);
+    if (i < urlFrom_.size() && urlFrom_[i]) list.back().Url = urlFrom_[i]->GetIconPath();
+    ++i;
+  }
   return list;
 }
 
@@ -242,15 +275,18 @@ void EstimateSensorsTableController::ShowSensorsTable(const std::vector<SensorPr
     EstimateSensorsTableRow* row = nullptr;
     int number = 0;
   };
-  std::unordered_map<std::string, ModelRow> models;
-  std::vector<ModelRow*> shown;
+  // By the position of the model's entry.
+  std::vector<ModelRow> models;
+  std::vector<std::size_t> shown;
   for (SensorController* sensor : sensors) {
     SensorModel::BaseSensor* model = sensor ? sensor->sensorModel() : nullptr;
     if (!model) continue;
     DuduverudIzeriv::EstimateSesnorsData& entry = _sensorsModel->AddEstimateSesnorsData(*model, number);
     devicesTotal += entry.Price;
-    auto [found, first] = models.try_emplace(model->name);
-    ModelRow& known = found->second;
+    const std::size_t position = _sensorsModel->LastPosition();
+    const bool first = position >= models.size();
+    if (first) models.resize(position + 1);
+    ModelRow& known = models[position];
     if (first) {
       known.name = model->name;
       // The icon of the catalog item the device stands on: the address its catalog card loads.
@@ -278,7 +314,7 @@ void EstimateSensorsTableController::ShowSensorsTable(const std::vector<SensorPr
         rows.emplace_back(known.row);
         entry.CostOfWork = known.price->totalCostOfWork;
         workTotal += known.price->totalCostOfWork;
-        shown.push_back(&known);
+        shown.push_back(position);
       }
     }
     // The entry's totals follow its final figures.
@@ -287,17 +323,19 @@ void EstimateSensorsTableController::ShowSensorsTable(const std::vector<SensorPr
     known.number = number;
     ++number;
   }
-  for (const auto& [name, known] : models)
-    if (!known.iconUrl.empty())
-      if (DuduverudIzeriv::EstimateSesnorsData* entry = _sensorsModel->Find(name)) entry->Url = known.iconUrl;
-  for (const ModelRow* known : shown) {
-    const DuduverudIzeriv::EstimateSesnorsData* found = _sensorsModel->Find(known->name);
+  _sensorsModel->SettleUrls();
+  for (std::size_t i = 0; i < models.size(); ++i)
+    if (!models[i].iconUrl.empty())
+      if (DuduverudIzeriv::EstimateSesnorsData* entry = _sensorsModel->At(i)) entry->Url = models[i].iconUrl;
+  for (const std::size_t position : shown) {
+    const ModelRow& known = models[position];
+    const DuduverudIzeriv::EstimateSesnorsData* found = _sensorsModel->At(position);
     if (!found) continue;
     const DuduverudIzeriv::EstimateSesnorsData& entry = *found;
-    known->row->SetRow(std::to_string(known->number), entry.Title, entry.Description, std::to_string(entry.Amount),
-                       NumberText(entry.TotalPrice), NumberText(entry.CostOfWork),
-                       NumberText(entry.TotalPrice + entry.CostOfWork));
-    known->row->SetIcon(entry.Url);
+    known.row->SetRow(std::to_string(known.number), entry.Title, entry.Description, std::to_string(entry.Amount),
+                      NumberText(entry.TotalPrice), NumberText(entry.CostOfWork),
+                      NumberText(entry.TotalPrice + entry.CostOfWork));
+    known.row->SetIcon(entry.Url);
   }
   estimateData = _sensorsModel->EstimateSesnorsData();
   DuduverudIzeriv::EstimateSesnorsData total;

@@ -8,6 +8,7 @@
 // shown, is the estimate manager's table exporter. Main thread only.
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -60,17 +61,31 @@ struct EstimateSensorsExportData : engine::JsonRecord {
 
 class EstimateSensorsModel {
  public:
-  void ClearData() { _estimateSesnorsData.clear(); }
+  void ClearData() {
+    _estimateSesnorsData.clear();
+    urlFrom_.clear();
+  }
+  // Counts a device of the model into the entry of the model's name. A new entry takes the model's
+  // icon path; an entry counted into again takes the path of the model counted last, asked when
+  // the entries are read (Find, At, EstimateSesnorsData, SettleUrls): the models counted live
+  // until then.
   DuduverudIzeriv::EstimateSesnorsData& AddEstimateSesnorsData(SensorModel::BaseSensor& baseSensor, int number);
+  // The position, in the entries' order, of the entry the last count went into.
+  std::size_t LastPosition() const { return lastPosition_; }
   void AddEstimateExportSesnorsData(SensorModel::BaseSensor& baseSensor);
   // The entries in the order their names were first added.
   std::vector<DuduverudIzeriv::EstimateSesnorsData> EstimateSesnorsData() const;
   std::vector<DuduverudIzeriv::EstimateSensorsExportData> EstimateSensorsExportData() const;
-  DuduverudIzeriv::EstimateSesnorsData* Find(const std::string& name) { return _estimateSesnorsData.Find(name); }
+  DuduverudIzeriv::EstimateSesnorsData* Find(const std::string& name);
+  DuduverudIzeriv::EstimateSesnorsData* At(std::size_t position);
+  void SettleUrls();
 
  private:
   engine::InsertionOrderedMap<std::string, DuduverudIzeriv::EstimateSesnorsData> _estimateSesnorsData;
   engine::InsertionOrderedMap<std::string, DuduverudIzeriv::EstimateSensorsExportData> _estimateSensorsExportData;
+  // Per entry, the model whose icon path it has still to take (none: it has it).
+  std::vector<SensorModel::BaseSensor*> urlFrom_;
+  std::size_t lastPosition_ = 0;
 };
 
 class EstimateSensorsTableRow : public engine::Component {

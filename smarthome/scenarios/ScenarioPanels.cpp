@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "materials/editor/ColorPickerPanel.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/scenarios/ScenarioManager.h"
 #include "ui/toolkit/FormControls.h"
@@ -57,6 +58,9 @@ std::string NumberText(float value) {
   }
   return text;
 }
+
+// A pause of none shows an empty field under its grey "0", so that what is typed replaces it.
+std::string TimerText(float seconds) { return seconds == 0 ? std::string() : NumberText(seconds); }
 
 // The active children of `parent` one under the other, `height` high each, by sibling order.
 void StackChildren(engine::Transform& parent, float height) {
@@ -377,6 +381,21 @@ void ScenarioElementSensorItem::OnChangeColorValue(const engine::Color& color) {
   if (_onChangeValue) _onChangeValue(color);
 }
 
+void ScenarioElementSensorItem::ShowColorPicker() {
+  ColorPickerPanel* picker = ColorPickerPanel::inst();
+  if (!picker || !_scenarioSensor) return;
+  picker->Show();
+  // The picker starts at the step's colour, at red while the step has none.
+  engine::Color start(1, 0, 0, 1);
+  if (_scenarioSensor->value.kind == ScenarioValue::Kind::Color)
+    start = _scenarioSensor->value.colorValue;
+  picker->SetColor(start);
+  const engine::Handle<ScenarioElementSensorItem> self(this);
+  picker->SetColorPickerRouter([self](const engine::Color& c) {
+    if (ScenarioElementSensorItem* row = self.Get()) row->OnChangeColorValue(c);
+  });
+}
+
 void ScenarioElementSensorItem::OnDeleteScenarioElement() {
   if (!_scenarioSensor || !onDeleteScenarioSensor) return;
   const auto callback = onDeleteScenarioSensor;
@@ -390,14 +409,14 @@ void ScenarioElementTimerItem::OnCloned(const engine::CloneMap& map) {
 
 void ScenarioElementTimerItem::Init(ScenarioTimer& step) {
   _scenarioTimer = &step;
-  if (engine::ui::InputField* f = timer.Get()) f->SetTextWithoutNotify(NumberText(step.timer));
+  if (engine::ui::InputField* f = timer.Get()) f->SetTextWithoutNotify(TimerText(step.timer));
 }
 
 void ScenarioElementTimerItem::OnUpdateTimer(const std::string& text) {
   float seconds = 0;
   if (!_scenarioTimer) return;
   if (!ParseFloat(text, seconds) || seconds < 0) {
-    if (engine::ui::InputField* f = timer.Get()) f->SetTextWithoutNotify(NumberText(_scenarioTimer->timer));
+    if (engine::ui::InputField* f = timer.Get()) f->SetTextWithoutNotify(TimerText(_scenarioTimer->timer));
     return;
   }
   _scenarioTimer->timer = seconds;
@@ -464,8 +483,11 @@ void ScenarioElementScenarioItem::OnDeleteScenarioElement() {
 
 void ScenarioEditPanel::Show() {
   engine::Log::Info("Show");
+  ShowHideAnimation* a = _showHideAnimation.Get();
+  // A hide still sliding ends first, so that its end does not put the panel away again.
+  if (a && a->IsSliding()) a->StopCurrentTween();
   GetSceneObject().SetActive(true);
-  if (ShowHideAnimation* a = _showHideAnimation.Get()) a->Show();
+  if (a) a->Show();
 }
 
 void ScenarioEditPanel::Hide() {
@@ -581,6 +603,11 @@ void ScenarioEditPanel::OnAddSensorElement(ScenarioSensor& step, const std::opti
     t->onValueChanged.AddListener([held](bool on) {
       if (auto* r = held.Get()) r->OnChangeBoolValue(on);
     });
+  if (engine::ui::Image* swatch = row->paramColorValue.Get())
+    if (auto* button = swatch->GetSceneObject().GetComponent<engine::ui::Button>())
+      button->onClick.AddListener([held] {
+        if (auto* r = held.Get()) r->ShowColorPicker();
+      });
   OnUpdateElementOrder();
 }
 
@@ -754,6 +781,10 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
   editorObject.AddComponent<engine::ui::Image>()->SetColor(kEditor);
   auto* editor = editorObject.AddComponent<ScenarioEditPanel>();
   editor->_scenarioManager = &manager;
+  // It slides out from under the sensors panel to the left, and back.
+  auto* slide = editorObject.AddComponent<ShowHideAnimation>();
+  slide->direction = ShowHideDirection::Right;
+  editor->_showHideAnimation = slide;
   const engine::Handle<ScenarioEditPanel> e(editor);
   auto call = [e](void (ScenarioEditPanel::*op)()) {
     return [e, op] {
@@ -788,8 +819,16 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
   check->SetRaycastTarget(false);
   sensorItem->paramBoolValue->graphic = check;
   boolObject.SetActive(false);
-  engine::SceneObject& colorObject = form::Block(sensorRow, "ColorValue", {280, 8}, {24, 24});
+  // The colour swatch: a press opens the colour picker. A thin frame keeps a pale colour seen.
+  engine::SceneObject& colorObject = form::Block(sensorRow, "ColorValue", {272, 6}, {40, 28});
   sensorItem->paramColorValue = colorObject.AddComponent<engine::ui::Image>();
+  colorObject.AddComponent<engine::ui::Button>();
+  const engine::Vector2 edges[][2] = {{{0, 0}, {40, 1}}, {{0, 27}, {40, 1}}, {{0, 0}, {1, 28}}, {{39, 0}, {1, 28}}};
+  for (const auto& edge : edges) {
+    auto* line = form::Block(colorObject, "Frame", edge[0], edge[1]).AddComponent<engine::ui::Image>();
+    line->SetColor(engine::Color(0.45f, 0.47f, 0.52f, 1));
+    line->SetRaycastTarget(false);
+  }
   colorObject.SetActive(false);
   sensorRow.SetActive(false);
   editor->ScenarioElementSensorItem = sensorItem;
@@ -799,6 +838,9 @@ void BuildScenarioPanels(engine::SceneObject& area, engine::SceneObject& editorP
   StepRowParts(timerRow, *timerItem, "Пауза, с", 0);
   timerItem->timer = &form::AddInput(timerRow, "Timer", {152, -5}, {80, 30}, kInk);
   timerItem->timer->characterLimit = 8;
+  engine::ui::Text& zero = Label(timerItem->timer->GetSceneObject(), "Placeholder", "0", {4, 0}, {72, 30}, 15);
+  zero.SetColor(engine::Color(0.55f, 0.56f, 0.6f, 1));
+  timerItem->timer->placeholder = &zero;
   timerRow.SetActive(false);
   editor->ScenarioElementTimerItem = timerItem;
 

@@ -139,6 +139,9 @@ class ScenarioElementSensorItem : public ScenarioElementItem {
   void OnChangeFloatValue(const std::string& text);
   void OnChangeBoolValue(bool state);
   void OnChangeColorValue(const engine::Color& color);
+  // The swatch's press: the colour picker opens at the step's colour, and what is picked there
+  // becomes the step's value.
+  void ShowColorPicker();
   void OnDeleteScenarioElement() override;
 
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -310,6 +311,16 @@ void BuildSensorViewTemplates(SensorsViewManager& manager, engine::SceneObject& 
   param.GetSceneObject().AddComponent<SensorParamController>();
   AddWheel(param, sprites);
   manager.ParamViewPrefab = &param.GetSceneObject();
+}
+
+engine::Texture2D* LookSignTexture(const std::string& look) {
+  static std::map<std::string, engine::Handle<engine::Texture2D>, std::less<>> made;
+  if (auto found = made.find(look); found != made.end() && found->second.Exists()) return found->second.Get();
+  const Shape sign = SignOf(look);
+  if (!sign) return nullptr;
+  engine::Texture2D* texture = SignTexture(sign);
+  made[look] = texture;
+  return texture;
 }
 
 }  // namespace DuduverudIzeriv

@@ -7,7 +7,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace DuduverudIzeriv {
 
@@ -24,5 +25,10 @@ inline constexpr const char* kLookMotion = "SensorMotion";
 inline constexpr const char* kLookCamera = "SensorCamera";
 
 void BuildSensorViewTemplates(SensorsViewManager& manager, engine::SceneObject& holder);
+
+// The sign a badge of that look shows until the device's own icon comes (a dark picture on a clear
+// ground, 64 pixels a side): one texture per look, made on first use and kept while it lives; none
+// for a look without a sign.
+engine::Texture2D* LookSignTexture(const std::string& look);
 
 }  // namespace DuduverudIzeriv

@@ -8,6 +8,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "smarthome/devices/SensorController.h"
 #include "smarthome/devices/SensorsManager.h"
+#include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/panels/RightPanelManager.h"
@@ -155,6 +157,13 @@ void SensorsGroupFilterItem::SetLook(const std::string& iconName, const std::str
   }
 }
 
+void SensorsGroupFilterItem::ShowSign(engine::Texture2D* sign) {
+  engine::ui::RawImage* image = _image.Get();
+  if (!image || !sign) return;
+  image->SetTexture(engine::Handle<engine::Object>(sign),
+                    {static_cast<float>(sign->GetWidth()), static_cast<float>(sign->GetHeight())});
+}
+
 void SensorsGroupFilterItem::SetItem(SensorModel::SensorGroupType type, const std::string& iconName, const std::string& title,
                                      const engine::Color& color, bool on, GroupCallback callback) {
   onClick = std::move(callback);
@@ -268,8 +277,10 @@ void SensorsGroupFilterView::FillGroups(const std::vector<SensorModel::BaseSenso
       continue;
     SensorsGroupFilterItem* item = MakeItem();
     if (!item) return;
-    // The model's icon by its name: the item adds the icons' folder itself.
+    // The model's icon by its name: the item adds the icons' folder itself. A model without one
+    // shows the sign its badges show.
     item->SetItem(type, model->iconName, SensorTypeName(type), model->activeBackgroundColor, true, callback);
+    if (model->iconName.empty()) item->ShowSign(LookSignTexture(model->lookId));
   }
 }
 

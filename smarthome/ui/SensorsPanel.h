@@ -25,6 +25,7 @@
 
 namespace engine {
 class SceneObject;
+class Texture2D;
 class Transform;
 namespace ui {
 class CanvasGroup;
@@ -85,6 +86,8 @@ class SensorsGroupFilterItem : public engine::Component {
   void OnClick();
   // Title, icon and colour only: the state and a running fade stay.
   void SetLook(const std::string& iconName, const std::string& title, const engine::Color& color);
+  // The picture in place of a loaded icon (a model that names none shows its badges' sign).
+  void ShowSign(engine::Texture2D* sign);
 
  protected:
   void OnCloned(const engine::CloneMap& map) override;

@@ -3,9 +3,11 @@
 // estimate window's «Оборудование» tab asks the demo server's equipment prices and lists a row per
 // model with its amount, devices price and work, and the total row under them. The sensors panel's
 // equipment buttons: «Подбор» opens the compilation panel, whose «Подобрать» tells its result;
-// «Экспорт» writes Json/SensorsExport.json in the data folder and opens the plan tables, whose
-// «Excel» has the estimate server make the workbook of both; «На сервер» asks the equipment prices
-// and tells how many models came back.
+// «Экспорт» writes Json/SensorsExport.json in the data folder and opens the plan tables (each
+// device's picture, the relay's channel with the lamp that listens to it), whose «Excel» has the
+// estimate server make the workbook of both; «На сервер» asks the equipment prices and tells how
+// many models came back.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -97,6 +99,41 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
   session.WaitFrames(30);
   ASSERT_TRUE(person::DragCardByCaption(session, "Датчик протечки", 760, 440));
   session.WaitFrames(30);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Лампа RGB", 660, 420));
+  session.WaitFrames(30);
+
+  // The lamp listens to the relay's first channel: the relay's badge selects it (a right click),
+  // its first «Добавить слушателя» offers the lamp, ticked it listens.
+  {
+    const person::UiBoxes placed = session.WaitForBoxes([](const person::UiBoxes& b) {
+      return ShownNamed(b, "Background", "SensorControl") && ShownNamed(b, "Background", "SensorRGB");
+    }, 60s);
+    const person::UiBox* relayBadge = ShownNamed(placed, "Background", "SensorControl");
+    ASSERT_NE(relayBadge, nullptr) << session.Log();
+    session.Click(relayBadge->Seen().CenterX(), relayBadge->Seen().CenterY(), 3);
+    const person::UiBoxes menu = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return ShownNamed(b, "AddListenerButton", "SensorSubscriberPanel") != nullptr; }, 30s);
+    const person::UiBox* add = nullptr;
+    for (const person::UiBox& b : menu.boxes)
+      if (b.name == "AddListenerButton" && !b.Seen().Empty() && (!add || b.Seen().y < add->Seen().y)) add = &b;
+    ASSERT_NE(add, nullptr) << "the relay's channels take listeners\n" << session.Log();
+    session.Click(add->Seen().CenterX(), add->Seen().CenterY());
+    const person::UiBoxes finder =
+        session.WaitForBoxes([](const person::UiBoxes& b) { return person::FinderCellToggle(b, "Лампа RGB") != nullptr; }, 30s);
+    const person::UiBox* lamp = person::FinderCellToggle(finder, "Лампа RGB");
+    ASSERT_NE(lamp, nullptr) << "the lamp is offered\n" << session.Log();
+    session.Click(lamp->Seen().CenterX(), lamp->Seen().CenterY());
+    session.WaitFrames(10);
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+    bool linked = false;
+    session.WaitForBoxes([&linked](const person::UiBoxes& b) {
+      for (const person::UiBox& x : b.boxes)
+        if (x.name == "Title" && x.path.find("SensorSubscriberPanel") != std::string::npos && x.text == "Лампа RGB") linked = true;
+      return linked;
+    }, 30s);
+    session.Screenshot(session.WorkDir() / "relay-listener.png");
+    ASSERT_TRUE(linked) << "the lamp's listener item under the relay's channel\n" << session.Log();
+  }
 
   ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
   // The content comes from the server, and so do the groups' titles: the relay's own is «Свет».
@@ -132,10 +169,31 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
   person::WaitUntil([&] { return nlohmann::json::accept(person::ReadWholeFile(exported)); }, 10s);
   const nlohmann::json devices = nlohmann::json::parse(person::ReadWholeFile(exported), nullptr, false);
   ASSERT_TRUE(devices.is_array()) << person::ReadWholeFile(exported);
-  EXPECT_EQ(devices.size(), 2u) << "the relay and the leak sensor";
+  EXPECT_EQ(devices.size(), 3u) << "the relay, the leak sensor and the lamp";
   ASSERT_TRUE(session.WaitForText("Местоположение датчиков", 30s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("Список датчиков", 10s));
-  session.Screenshot(session.WorkDir() / "plan-tables.png");
+  {
+    // «Иконка»: each device's picture over its ground, not an empty cell.
+    const person::UiBoxes tables = session.WaitForBoxes([](const person::UiBoxes& b) {
+      return ShownNamed(b, "Picture", "Местоположение датчиков") != nullptr;
+    }, 20s);
+    const person::Image shot = session.Screenshot(session.WorkDir() / "plan-tables.png");
+    int pictures = 0;
+    for (const person::UiBox& b : tables.boxes)
+      if (b.name == "Picture" && !b.Seen().Empty() && b.path.find("Местоположение датчиков") != std::string::npos) {
+        ++pictures;
+        ASSERT_FALSE(shot.Empty());
+        const std::uint8_t* px = shot.At(b.Seen().CenterX(), b.Seen().CenterY());
+        EXPECT_TRUE(px[0] < 200 || px[1] < 200 || px[2] < 200)
+            << "the picture is drawn: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
+      }
+    EXPECT_EQ(pictures, 3) << "one picture per device in «Местоположение датчиков»\n" << session.Log();
+    // «Список каналов»: the relay's first channel names the lamp that listens to it.
+    bool channel = false;
+    for (const person::UiBox* t : tables.Texts())
+      channel = channel || t->text.find("Канал 1: Лампа RGB, ") != std::string::npos;
+    EXPECT_TRUE(channel) << "the relay's channel lists its listener";
+  }
   const std::filesystem::path workbook = session.DataDir() / "Estimate" / "Смета.xlsx";
   ASSERT_TRUE(ClickShownNamed(session, "Excel", "ExportButtons")) << "the plan tables' «Excel»";
   ASSERT_TRUE(person::WaitUntil([&] { return person::ReadWholeFile(workbook).size() > 100; }, 60s)) << session.Log();
@@ -153,7 +211,7 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
   ASSERT_TRUE(ClickShownNamed(session, "ExportSensorsServerButton", "SensorsPanel"));
   bool told = false;
   session.WaitForBoxes([&](const person::UiBoxes& b) {
-    told = told || b.FindText("Цены оборудования получены: 2", true) != nullptr;
+    told = told || b.FindText("Цены оборудования получены: 3", true) != nullptr;
     return told;
   }, 30s);
   EXPECT_TRUE(told) << session.Log();

@@ -4,7 +4,9 @@
 // the device types. A new scenario gets a pause of 2 s and a step setting the lamp's brightness to
 // 30; run, the lamp changes only after the pause. Saved and opened again, the scenario comes back
 // with its steps and the step's value.
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -79,6 +81,33 @@ Json StoredScenarios(const std::filesystem::path& dataDir, const std::string& na
   return Json();
 }
 
+// The boxes once the scenario editor stands still: it slides out from under the sensors panel, and
+// a click lands where it stops. Empty boxes when it never stood still.
+person::UiBoxes EditorAtRest(person::PersonSession& session) {
+  int lastX = -100000;
+  for (int i = 0; i < 40; ++i) {
+    person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* editor = boxes.FindName("ScenarioEditPanel");
+    if (editor && !editor->Seen().Empty()) {
+      if (editor->rect.x == lastX) return boxes;
+      lastX = editor->rect.x;
+    }
+    session.WaitFrames(2);
+  }
+  return {};
+}
+
+// The text shown inside the shown box of that name, or "(none)".
+std::string TextIn(const person::UiBoxes& boxes, const std::string& name) {
+  const person::UiBox* field = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && !b.Seen().Empty()) field = &b;
+  if (!field) return "(none)";
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.Within(*field) && b.name == "Text") return b.text;
+  return "";
+}
+
 // The sensors panel shown: its own close button and filter are seen (the toolbar has a text
 // «Освещение» of its own, so a text alone does not tell).
 bool SensorsPanelShows(const person::UiBoxes& boxes) {
@@ -126,15 +155,45 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
     ASSERT_TRUE(session.ClickText("По типам"));
     EXPECT_TRUE(session.WaitForText("RGB", 10s)) << "the types of the placed devices";
     EXPECT_TRUE(session.WaitForText("Relay", 10s));
+    {
+      // Each type's item shows the sign its badges show (dark in the middle), no blank square.
+      const person::UiBoxes types = session.Boxes();
+      const person::Image shot = session.Screenshot(session.WorkDir() / "sensor-types.png");
+      int icons = 0;
+      for (const person::UiBox& b : types.boxes)
+        if (b.name == "Icon" && b.path.find("SensorsFilterItems") != std::string::npos && !b.Seen().Empty()) {
+          ++icons;
+          ASSERT_FALSE(shot.Empty());
+          int dark = 0;
+          for (int y = b.Seen().y; y < b.Seen().Bottom(); ++y)
+            for (int x = b.Seen().x; x < b.Seen().Right(); ++x) {
+              const std::uint8_t* px = shot.At(x, y);
+              dark += px[0] + px[1] + px[2] < 360;
+            }
+          EXPECT_GE(dark, 20) << "a sign is drawn in " << b.path;
+        }
+      EXPECT_EQ(icons, 2) << "the relay's and the lamp's";
+    }
 
     // A scenario: a pause of 2 s, then the lamp's brightness to 30.
     ASSERT_TRUE(session.ClickText("Создать сценарий"));
     ASSERT_TRUE(session.WaitForText("Новый сценарий", 10s));
     ASSERT_TRUE(session.ClickText("Изменить"));
     ASSERT_TRUE(session.WaitForText("+ Пауза", 10s));
+    {
+      const person::UiBoxes rest = EditorAtRest(session);
+      const person::UiBox* editor = rest.FindName("ScenarioEditPanel");
+      const person::UiBox* panel = rest.FindName("SensorsPanel");
+      ASSERT_TRUE(editor && panel) << "the editor comes to rest\n" << session.Log();
+      EXPECT_LE(editor->rect.Right(), panel->rect.x + 2) << "beside the sensors panel, clear of it";
+    }
     ASSERT_TRUE(session.ClickText("+ Пауза"));
     ASSERT_TRUE(session.WaitForText("Пауза, с", 10s));
+    // A new pause shows its grey "0" in an empty field: what is typed replaces it.
+    EXPECT_EQ(TextIn(session.Boxes(), "Timer"), "");
+    EXPECT_NE(session.Boxes().FindText("0", true), nullptr) << "the grey 0";
     ASSERT_TRUE(ClickNamedAndType(session, "Timer", "2"));
+    EXPECT_EQ(TextIn(session.Boxes(), "Timer"), "2") << "not \"02\"";
     ASSERT_TRUE(session.ClickText("+ Датчик"));
     ASSERT_TRUE(session.WaitForText("Выбор объекта", 10s));
     const person::UiBoxes finder = session.Boxes();
@@ -147,7 +206,87 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
     session.Click(tick->Seen().CenterX(), tick->Seen().CenterY());
     ASSERT_TRUE(session.WaitForText("Яркость", 10s)) << "the lamp's step offers its parameters\n" << session.Log();
     ASSERT_TRUE(ClickNamedAndType(session, "Value", "30"));
-    session.Screenshot(session.WorkDir() / "scenario-editor.png");
+
+    // A second step of the lamp, its colour: the swatch opens the colour picker, and the colour
+    // typed there is the step's value.
+    ASSERT_TRUE(session.ClickText("+ Датчик"));
+    ASSERT_TRUE(session.WaitForText("Выбор объекта", 10s));
+    {
+      const person::UiBoxes again = session.Boxes();
+      const person::UiBox* cell = nullptr;
+      for (const person::UiBox* t : again.Texts())
+        if (t->text == "Лампа RGB" && !t->Seen().Empty() && (!cell || t->Seen().x > cell->Seen().x)) cell = t;
+      ASSERT_NE(cell, nullptr);
+      const person::UiBox* pick = NamedNear(again, "Selected", cell->Seen().CenterY());
+      ASSERT_NE(pick, nullptr);
+      session.Click(pick->Seen().CenterX(), pick->Seen().CenterY());
+    }
+    const person::UiBoxes twoSteps = session.WaitForBoxes([](const person::UiBoxes& b) {
+      int params = 0;
+      for (const person::UiBox& x : b.boxes) params += x.name == "Params" && !x.Seen().Empty();
+      return params == 2;
+    }, 20s);
+    const person::UiBox* secondParams = nullptr;
+    for (const person::UiBox& x : twoSteps.boxes)
+      if (x.name == "Params" && !x.Seen().Empty() && (!secondParams || x.Seen().y > secondParams->Seen().y)) secondParams = &x;
+    ASSERT_NE(secondParams, nullptr) << "the second step's parameters\n" << session.Log();
+    session.Click(secondParams->Seen().CenterX(), secondParams->Seen().CenterY());
+    ASSERT_TRUE(session.WaitForText("Цвет", 10s)) << "the lamp's colour is offered";
+    ASSERT_TRUE(person::ClickRightmostText(session, "Цвет"));
+    const person::UiBoxes swatchShown = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { const person::UiBox* c = b.FindName("ColorValue"); return c && !c->Seen().Empty(); }, 10s);
+    const person::UiBox* swatch = swatchShown.FindName("ColorValue");
+    ASSERT_TRUE(swatch && !swatch->Seen().Empty()) << "the colour step shows its swatch";
+    session.Click(swatch->Seen().CenterX(), swatch->Seen().CenterY());
+    const person::UiBoxes picker = session.WaitForBoxes([](const person::UiBoxes& b) {
+      const person::UiBox* p = b.FindName("ColorPickerPanel");
+      return p && !p->Seen().Empty();
+    }, 10s);
+    ASSERT_NE(picker.FindName("ColorPickerPanel"), nullptr) << "the swatch opens the colour picker\n" << session.Log();
+    session.Screenshot(session.WorkDir() / "scenario-colour-picker.png");
+    // A hue a little past the middle of the strip, then a bright, strong point of the square.
+    std::array<int, 3> picked{};
+    {
+      const person::UiBoxes now = session.Boxes();
+      const person::UiBox* hue = nullptr;
+      const person::UiBox* square = nullptr;
+      for (const person::UiBox& b : now.boxes) {
+        if (b.path.find("ColorPickerPanel") == std::string::npos || b.Seen().Empty()) continue;
+        if (b.name == "Hue") hue = &b;
+        if (b.name == "SaturationBrightness") square = &b;
+      }
+      ASSERT_TRUE(hue && square) << "the picker's hue strip and square";
+      session.Click(hue->Seen().CenterX(), hue->Seen().y + hue->Seen().h * 6 / 10);
+      session.WaitFrames(5);
+      session.Click(square->Seen().x + square->Seen().w * 8 / 10, square->Seen().y + square->Seen().h * 2 / 10);
+      session.WaitFrames(10);
+      const person::UiBoxes chosen = session.Boxes();
+      const person::UiBox* current = nullptr;
+      for (const person::UiBox& b : chosen.boxes)
+        if (b.name == "Swatch" && b.path.find("ColorPickerPanel") != std::string::npos && !b.Seen().Empty()) current = &b;
+      ASSERT_NE(current, nullptr);
+      const person::Image shot = session.Screenshot(session.WorkDir() / "scenario-colour-picked.png");
+      ASSERT_FALSE(shot.Empty());
+      const std::uint8_t* px = shot.At(current->Seen().CenterX(), current->Seen().CenterY());
+      picked = {px[0], px[1], px[2]};
+      EXPECT_FALSE(picked[0] > 200 && picked[1] < 60 && picked[2] < 60) << "another colour than the starting red";
+      const person::UiBox* close = nullptr;
+      for (const person::UiBox* t : chosen.Texts())
+        if (t->text == "Закрыть" && t->path.find("ColorPickerPanel") != std::string::npos && !t->Seen().Empty()) close = t;
+      ASSERT_NE(close, nullptr) << "the picker's «Закрыть»";
+      session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+      session.WaitFrames(10);
+    }
+    {
+      // The step's swatch shows the picked colour.
+      const person::UiBoxes now = session.Boxes();
+      const person::UiBox* shownSwatch = now.FindName("ColorValue");
+      ASSERT_NE(shownSwatch, nullptr);
+      const person::Image shot = session.Screenshot(session.WorkDir() / "scenario-editor.png");
+      ASSERT_FALSE(shot.Empty());
+      const std::uint8_t* px = shot.At(shownSwatch->Seen().CenterX(), shownSwatch->Seen().CenterY());
+      for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], picked[c], 12) << "channel " << c;
+    }
     ASSERT_TRUE(person::ClickNamed(session, "CloseScenarioEditor"));
     session.WaitFrames(10);
     const auto started = std::chrono::steady_clock::now();
@@ -175,9 +314,16 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
   EXPECT_EQ(scenarios[0].value("name", ""), "Новый сценарий");
   ASSERT_EQ(scenarios[0]["scenarioTimers"].size(), 1u);
   EXPECT_EQ(scenarios[0]["scenarioTimers"][0].value("timer", 0.0), 2.0);
-  ASSERT_EQ(scenarios[0]["scenarioSensors"].size(), 1u);
+  ASSERT_EQ(scenarios[0]["scenarioSensors"].size(), 2u);
   EXPECT_EQ(scenarios[0]["scenarioSensors"][0].value("paramName", ""), "Яркость");
   EXPECT_EQ(scenarios[0]["scenarioSensors"][0]["value"].value("floatValue", 0.0), 30.0);
+  const Json& colour = scenarios[0]["scenarioSensors"][1];
+  EXPECT_EQ(colour.value("paramName", ""), "Цвет");
+  EXPECT_EQ(colour["value"].value("kind", 0), 3) << colour.dump();
+  EXPECT_GT(colour["value"]["colorValue"].value("a", 0.0), 0.99) << colour.dump();
+  EXPECT_FALSE(colour["value"]["colorValue"].value("r", 0.0) > 0.8 && colour["value"]["colorValue"].value("g", 1.0) < 0.25 &&
+               colour["value"]["colorValue"].value("b", 1.0) < 0.25)
+      << "the picked colour, not the starting red: " << colour.dump();
 
   person::SessionOptions options;
   options.dataDir = data.Path();

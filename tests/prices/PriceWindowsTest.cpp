@@ -10,6 +10,7 @@
 
 #include "engine/core/Settings.h"
 #include "engine/core/SettingsStore.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -18,8 +19,11 @@
 #include "prices/FurniturePricesView.h"
 #include "prices/PriceLoaderView.h"
 #include "tests/support/LogCapture.h"
+#include "ui/toolkit/tables/TableCell.h"
 #include "ui/toolkit/tables/TableManager.h"
+#include "ui/toolkit/tables/TableRow.h"
 #include "ui/toolkit/tables/TableRowDescription.h"
+#include "ui/toolkit/tables/TableView.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -201,6 +205,59 @@ TEST_F(PriceListViewTest, TablesShownTogetherStandOneUnderTheOther) {
   EXPECT_GE(second->GetSizeDelta().y, 120.0f);
   EXPECT_NEAR(first->GetAnchoredPosition().y - second->GetAnchoredPosition().y, firstHeight, 1.0f)
       << "the second table starts where the first ends";
+}
+
+TEST_F(PriceListViewTest, APictureCellShowsItsPictureOverItsGroundAndAReusedTextCellHidesThem) {
+  engine::Texture2D* icon = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
+  const engine::Color ground(0.2f, 0.6f, 0.3f, 1);
+  auto pictureRows = [&] {
+    TableRows rows;
+    auto row = std::make_shared<TableRowDescription>();
+    row->tableCellDescriptions.emplace_back().text = "Умное реле";
+    TableCellDescription& picture = row->tableCellDescriptions.emplace_back();
+    picture.texture = icon;
+    picture.backgroundColor = ground;
+    rows.push_back(row);
+    return rows;
+  };
+  tables->InitTable("Местоположение датчиков", "Датчики", pictureRows(), true);
+  Frames(3);
+  ASSERT_EQ(tables->_tableViews.size(), 1u);
+  ASSERT_FALSE(tables->_tableViews[0]->Rows().empty());
+  TableRow* row = tables->_tableViews[0]->Rows().back().Get();
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->_cells.size(), 2u);
+  TableCell* cell = row->_cells[1].Get();
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(cell->_rawImage.Exists()) << "the window's cells can show a picture";
+  ASSERT_TRUE(cell->_background.Exists());
+  EXPECT_TRUE(cell->_rawImage->GetSceneObject().ActiveInHierarchy());
+  EXPECT_EQ(cell->_rawImage->GetTexture().Get(), icon);
+  EXPECT_TRUE(cell->_background->GetSceneObject().ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(cell->_background->GetColor().g, 0.6f);
+  EXPECT_FALSE(row->_cells[0]->_rawImage->GetSceneObject().ActiveSelf()) << "a text cell shows none";
+  // A text table next: the cells the pool hands on show no picture; the picture table again shows
+  // its ground, though the cell it gets had it hidden.
+  tables->InitTable("Список", "Датчики", [] {
+    TableRows rows;
+    auto r = std::make_shared<TableRowDescription>();
+    r->tableCellDescriptions.emplace_back().text = "а";
+    r->tableCellDescriptions.emplace_back().text = "б";
+    rows.push_back(r);
+    return rows;
+  }(), true);
+  Frames(3);
+  for (const auto& view : tables->_tableViews)
+    for (const auto& r : view->Rows())
+      for (const auto& c : r->_cells) {
+        EXPECT_FALSE(c->_rawImage->GetSceneObject().ActiveSelf());
+        EXPECT_FALSE(c->_background->GetSceneObject().ActiveSelf());
+      }
+  tables->InitTable("Местоположение датчиков", "Датчики", pictureRows(), true);
+  Frames(3);
+  TableCell* again = tables->_tableViews[0]->Rows().back()->_cells[1].Get();
+  EXPECT_TRUE(again->_background->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(again->_rawImage->GetSceneObject().ActiveSelf());
 }
 
 TEST_F(PriceListViewTest, ShownRowsFillTheWindowWithoutAScrollAndTheWheelAtTheBottomBringsTheRest) {

@@ -169,6 +169,39 @@ TEST_F(PlanSensorsTest, AnswersThatAreNoListOfPricesAndUnsentRequestsReachTheFai
   EXPECT_EQ(failure, PlanSensorsController::kRequestFailedText);
 }
 
+TEST(EstimateSensorsModelTest, AnEntryCountsEveryDeviceOfItsNameAndTakesTheIconPathOfTheModelCountedLast) {
+  SensorModel::ControlSensor a, b, other;
+  a.name = b.name = "Реле";
+  a.iconFolder = "первая";
+  b.iconFolder = "вторая";
+  a.price = b.price = 100;
+  other.name = "Лампа";
+  ASSERT_NE(a.GetIconPath(), b.GetIconPath());
+  EstimateSensorsModel model;
+  model.AddEstimateSesnorsData(a, 1);
+  EXPECT_EQ(model.LastPosition(), 0u);
+  model.AddEstimateSesnorsData(other, 2);
+  EXPECT_EQ(model.LastPosition(), 1u);
+  model.AddEstimateSesnorsData(b, 3);
+  EXPECT_EQ(model.EstimateSesnorsData()[0].Url, b.GetIconPath()) << "read before the next count";
+  model.AddEstimateSesnorsData(a, 4);
+  EXPECT_EQ(model.LastPosition(), 0u);
+  const std::vector<EstimateSesnorsData> list = model.EstimateSesnorsData();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].Amount, 3);
+  EXPECT_FLOAT_EQ(list[0].TotalPrice, 300);
+  EXPECT_EQ(list[0].Number, 1) << "the number of its first device";
+  EXPECT_EQ(list[0].Url, a.GetIconPath());
+  ASSERT_NE(model.Find("Реле"), nullptr);
+  EXPECT_EQ(model.Find("Реле")->Url, a.GetIconPath());
+  EXPECT_EQ(model.At(1)->Title, "Лампа");
+  EXPECT_EQ(model.At(2), nullptr);
+  model.ClearData();
+  EXPECT_TRUE(model.EstimateSesnorsData().empty());
+  model.AddEstimateSesnorsData(b, 1);
+  EXPECT_EQ(model.Find("Реле")->Url, b.GetIconPath());
+}
+
 TEST_F(PlanSensorsTest, TheEstimateListsPricedModelsWithTheLastNumberAndTotalsOfAllDevices) {
   testing_support::LogCapture log;
   Device(0, "a1");

@@ -13,7 +13,11 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
+#include "materials/editor/ColorPickerPanel.h"
 #include "smarthome/devices/SensorController.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/model/sensors/ControlSensor.h"
@@ -22,6 +26,7 @@
 #include "smarthome/scenarios/ScenarioPanels.h"
 #include "smarthome/ui/SensorViewTemplates.h"
 #include "smarthome/ui/SensorsViewManager.h"
+#include "ui/toolkit/ShowHideAnimation.h"
 #include "tests/support/LogCapture.h"
 #include "tests/smarthome/SensorParamsFixture.h"
 
@@ -369,6 +374,101 @@ TEST_F(ScenarioPanelsTest, ARowForAMissingParameterOrDeviceOrDeletedScenarioShow
   EXPECT_TRUE(log.Has(engine::LogType::Warning, "run itself"));
   nestedRow->OnSelectScenario(1);
   EXPECT_EQ(s.scenarioScenarioIds[0].id, target.id);
+}
+
+TEST_F(ScenarioPanelsTest, TheEditorSlidesInAndSlidesAwayAndAQuickReopenKeepsItShown) {
+  controller->OnCreateNewScenario();
+  Scenario& s = manager->scenarios[0];
+  auto& rect = *engine::ui::RectTransform::Of(editor->GetSceneObject());
+  const float shownX = rect.GetAnchoredPosition().x;
+  const auto step = [this](float seconds) {
+    for (float t = 0; t < seconds; t += 0.02f) world.Step(0.02f);
+  };
+  manager->EditScenario(s);
+  EXPECT_GT(rect.GetAnchoredPosition().x, shownX + 100) << "it starts from under the sensors panel";
+  step(0.1f);
+  const float midway = rect.GetAnchoredPosition().x;
+  EXPECT_GT(midway, shownX);
+  step(0.3f);
+  EXPECT_FLOAT_EQ(rect.GetAnchoredPosition().x, shownX);
+  editor->Hide();
+  step(0.1f);
+  EXPECT_TRUE(editor->GetSceneObject().ActiveSelf()) << "still sliding away";
+  EXPECT_GT(rect.GetAnchoredPosition().x, shownX);
+  step(0.3f);
+  EXPECT_FALSE(editor->GetSceneObject().ActiveSelf());
+  // Closed and opened again before the slide ends: it stays open, in its place.
+  manager->EditScenario(s);
+  step(0.3f);
+  editor->Hide();
+  step(0.05f);
+  manager->EditScenario(s);
+  step(0.5f);
+  EXPECT_TRUE(editor->GetSceneObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(rect.GetAnchoredPosition().x, shownX);
+}
+
+TEST_F(ScenarioPanelsTest, TheColourSwatchOpensThePickerAndThePickedColourIsTheStepsValue) {
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  ColorPickerPanel& picker = CreateColorPickerPanel(canvas);
+  world.Step(0.02f);
+  SensorController& lamp = Dimmer("Лампа");
+  controller->OnCreateNewScenario();
+  Scenario& s = manager->scenarios[0];
+  manager->EditScenario(s);
+  manager->AddSensorToScenario(&lamp, nullptr);
+  auto* row = dynamic_cast<ScenarioElementSensorItem*>(editor->Rows().at(0));
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->paramColorValue.Exists());
+  auto* swatch = row->paramColorValue->GetSceneObject().GetComponent<engine::ui::Button>();
+  ASSERT_NE(swatch, nullptr) << "the swatch is a button";
+  swatch->onClick.Invoke();
+  EXPECT_TRUE(picker.IsShowen());
+  EXPECT_FLOAT_EQ(picker.GetCurrentColor().r, 1);
+  EXPECT_FLOAT_EQ(picker.GetCurrentColor().g, 0) << "a step without a colour starts at red";
+  const engine::Color blue(0.1f, 0.2f, 0.9f, 1);
+  picker.ChangetColor(blue);
+  ASSERT_EQ(s.scenarioSensors[0].value.kind, ScenarioValue::Kind::Color);
+  EXPECT_FLOAT_EQ(s.scenarioSensors[0].value.colorValue.b, 0.9f);
+  EXPECT_FLOAT_EQ(row->paramColorValue->GetColor().g, 0.2f) << "the swatch shows it";
+  // Opened again, the picker starts at the step's colour; once the row is gone a pick changes
+  // nothing and breaks nothing.
+  picker.Hide();
+  swatch->onClick.Invoke();
+  EXPECT_FLOAT_EQ(picker.GetCurrentColor().b, 0.9f);
+  row->OnDeleteScenarioElement();
+  world.Step(0.02f);
+  picker.ChangetColor(engine::Color(1, 1, 0, 1));
+  EXPECT_TRUE(s.scenarioSensors.empty());
+}
+
+TEST_F(ScenarioPanelsTest, ANewPauseFieldIsEmptyUnderItsGreyZeroSoTypingReplacesIt) {
+  controller->OnCreateNewScenario();
+  Scenario& s = manager->scenarios[0];
+  manager->EditScenario(s);
+  editor->OnCreateNewTimerScenario();
+  auto* row = dynamic_cast<ScenarioElementTimerItem*>(editor->Rows().at(0));
+  ASSERT_NE(row, nullptr);
+  engine::ui::InputField& field = *row->timer;
+  EXPECT_EQ(field.GetText(), "");
+  ASSERT_TRUE(field.placeholder.Exists()) << "each copy has its own placeholder";
+  EXPECT_NE(&field.placeholder->GetSceneObject(), &editor->ScenarioElementTimerItem->timer->placeholder->GetSceneObject());
+  EXPECT_TRUE(field.placeholder->IsEnabled());
+  field.SetText("3");
+  row->OnUpdateTimer(field.GetText());
+  EXPECT_FLOAT_EQ(s.scenarioTimers[0].timer, 3);
+  EXPECT_FALSE(field.placeholder->IsEnabled());
+  // Bad text goes back to the pause's own text: "3" now, and for a pause of none the empty field.
+  row->OnUpdateTimer("abc");
+  EXPECT_EQ(field.GetText(), "3");
+  row->OnUpdateTimer("0");
+  EXPECT_FLOAT_EQ(s.scenarioTimers[0].timer, 0);
+  row->OnUpdateTimer("");
+  EXPECT_EQ(field.GetText(), "");
+  // A stored pause shows its seconds.
+  s.scenarioTimers[0].timer = 1.5f;
+  manager->EditScenario(s);
+  EXPECT_EQ(dynamic_cast<ScenarioElementTimerItem*>(editor->Rows().at(0))->timer->GetText(), "1.5");
 }
 
 }  // namespace

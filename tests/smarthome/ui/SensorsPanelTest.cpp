@@ -176,6 +176,21 @@ TEST_F(SensorsPanelTest, TheTypeModeListsTypeIdentifiersAndSwitchingBackRestarts
   for (SensorsGroupFilterItem* i : Items()) EXPECT_TRUE(i->_isOn);
 }
 
+TEST_F(SensorsPanelTest, ATypeItemOfAModelWithoutAnIconShowsTheSignOfItsBadges) {
+  Place("Реле");
+  Place("Лампа");
+  panel->ShowPanel();
+  ChooseFilter(1);
+  ASSERT_NE(ItemTitled("Relay"), nullptr);
+  ASSERT_NE(ItemTitled("RGB"), nullptr);
+  const engine::Object* relaySign = ItemTitled("Relay")->_image->GetTexture().Get();
+  const engine::Object* lampSign = ItemTitled("RGB")->_image->GetTexture().Get();
+  EXPECT_EQ(relaySign, LookSignTexture(kLookControl)) << "no blank square";
+  EXPECT_EQ(lampSign, LookSignTexture(kLookRgb));
+  EXPECT_NE(relaySign, lampSign);
+  EXPECT_EQ(LookSignTexture("no such look"), nullptr);
+}
+
 TEST_F(SensorsPanelTest, ARefillInTheSameModeAddsTheNewGroupAndKeepsTheStates) {
   Place("Реле");
   panel->ShowPanel();

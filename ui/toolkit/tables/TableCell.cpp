@@ -91,6 +91,8 @@ void TableCell::SetBackground(const engine::Color* color) {
     return;
   }
   if (engine::ui::RawImage* background = _background.Get()) background->SetColor(*color);
+  // A cell the pool hands on may have had its ground hidden.
+  Show(_background, true);
 }
 
 void TableCell::ShowButton(bool shown) { Show(_button, shown); }
