@@ -41,10 +41,19 @@ void BM_ZoneTestsOf30SensorsAgainst10Characters(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) characters.push_back({static_cast<float>(i) * 1.7f, 1, static_cast<float>(i % 4) * 2.9f});
   std::vector<std::array<engine::Plane, 6>> planes;
   for (const FrustumTool* tool : tools) planes.push_back(tool->WorldPlanes());
-  bench::Samples zone, bare;
+  bench::Samples zone, perPoint, bare;
   int inside = 0;
   for (auto _ : state) {
+    // As a motion sensor's frame makes them: the zone's planes taken once, then each character.
     zone.Time([&] {
+      for (int frame = 0; frame < 100; ++frame)
+        for (const FrustumTool* tool : tools) {
+          const std::array<engine::Plane, 6> planes = tool->WorldPlanes();
+          for (const engine::Vector3& p : characters) inside += FrustumTool::ContainsPoint(planes, p);
+        }
+    });
+    // The tool asked point by point, its placement checked on each.
+    perPoint.Time([&] {
       for (int frame = 0; frame < 100; ++frame)
         for (const FrustumTool* tool : tools)
           for (const engine::Vector3& p : characters) inside += tool->ContainsPoint(p);
@@ -58,8 +67,10 @@ void BM_ZoneTestsOf30SensorsAgainst10Characters(benchmark::State& state) {
   }
   benchmark::DoNotOptimize(inside);
   state.counters["frame_us"] = zone.Median() * 1000 / 100;
+  state.counters["per_point_us"] = perPoint.Median() * 1000 / 100;
   state.counters["bare_us"] = bare.Median() * 1000 / 100;
   state.counters["x_bare"] = zone.Median() / bare.Median();
+  state.counters["per_point_x_bare"] = perPoint.Median() / bare.Median();
 }
 BENCHMARK(BM_ZoneTestsOf30SensorsAgainst10Characters)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstring>
 
 #include "engine/gfx/GL.h"
 #include "engine/gfx/RenderSystem.h"
@@ -20,8 +20,10 @@ engine::Matrix4x4 FrustumTool::Projection() const {
 
 const std::array<engine::Plane, 6>& FrustumTool::WorldPlanes() const {
   const engine::Matrix4x4& placement = GetTransform().GetLocalToWorldMatrix();
+  // The placement is compared by its bits: one block compare instead of sixteen float tests (a
+  // zero that changed its sign only builds the planes once more).
   if (built_.valid && built_.nearClip == nearClipPlane && built_.farClip == farClipPlane && built_.aspect == aspect &&
-      built_.fov == fov && std::equal(std::begin(placement.m), std::end(placement.m), std::begin(built_.localToWorld.m)))
+      built_.fov == fov && std::memcmp(placement.m, built_.localToWorld.m, sizeof placement.m) == 0)
     return built_.planes;
   built_.valid = true;
   built_.nearClip = nearClipPlane;
@@ -53,11 +55,14 @@ bool FrustumTool::CheckBounds(const engine::Bounds& box) const {
   return engine::GeometryUtility::TestPlanesAABB(WorldPlanes(), box);
 }
 
-bool FrustumTool::ContainsPoint(const engine::Vector3& point) const {
-  // The box test for a box of no size: on the inner side of every plane.
-  for (const engine::Plane& plane : WorldPlanes())
-    if (plane.GetDistanceToPoint(point) < 0.0f) return false;
-  return true;
+bool FrustumTool::ContainsPoint(const engine::Vector3& point) const { return ContainsPoint(WorldPlanes(), point); }
+
+bool FrustumTool::ContainsPoint(const std::array<engine::Plane, 6>& planes, const engine::Vector3& point) {
+  // The box test for a box of no size: on the inner side of every plane. All six are tested
+  // without an early way out: which plane a point lies beyond differs from point to point.
+  bool inside = true;
+  for (const engine::Plane& plane : planes) inside &= !(plane.GetDistanceToPoint(point) < 0.0f);
+  return inside;
 }
 
 std::array<engine::Vector3, 8> FrustumTool::LocalCorners() const {

@@ -36,6 +36,9 @@ class FrustumTool : public engine::Component {
   void DrawFrustrum(bool draw) { drawFrustrum_ = draw; }
 
   bool ContainsPoint(const engine::Vector3& point) const;
+  // The point test on planes already taken from WorldPlanes: a caller testing many points in one
+  // frame takes the planes once.
+  static bool ContainsPoint(const std::array<engine::Plane, 6>& planes, const engine::Vector3& point);
   bool CheckBounds(const engine::Bounds& box) const;
   // The six planes (left, right, bottom, top, near, far; normals inwards) in world space, from the
   // values and the object's placement as they are now. They are kept between tests and built

@@ -1,6 +1,7 @@
 #include "smarthome/devices/MotionSensorController.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -162,11 +163,13 @@ void MotionSensorController::OnUpdate() {
   CharactersManager* characters = CharactersManager::Instance();
   if (!tool || !characters || !_model) return;
   if (engine::Time::GetTime() <= _lastUpdateTime + _model->period.floatValue) return;
+  // The zone's planes are taken once for the frame's characters.
+  const std::array<engine::Plane, 6> zone = tool->WorldPlanes();
   for (const auto& held : std::vector(characters->CharacterControllerMovements)) {
     const CharacterControllerMovement* movement = held.Get();
     if (!movement) continue;
     const engine::Vector3 position = movement->GetTransform().GetPosition();
-    if (!tool->ContainsPoint(position)) continue;
+    if (!FrustumTool::ContainsPoint(zone, position)) continue;
     engine::Log::Info("(" + std::to_string(position.x) + ", " + std::to_string(position.y) + ", " +
                       std::to_string(position.z) + ") " + std::to_string(tool->nearClipPlane));
     engine::Log::Info("Detect character " + movement->GetSceneObject().GetName());

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "smarthome/devices/ComponentCast.h"
 #include "smarthome/devices/HubSensorController.h"
 #include "smarthome/devices/SensorController.h"
 #include "smarthome/devices/SmartHomeDeviceClient.h"
@@ -88,7 +89,7 @@ IObjectToSensorListener* SensorsManager::FindListener(const FurnitureById& byId,
 }
 
 SensorController* SensorsManager::SensorOf(FurnitureController& furniture) const {
-  if (auto* own = dynamic_cast<SensorController*>(furniture.ownSensorController.Get())) return own;
+  if (auto* own = ComponentCast<SensorController>(furniture.ownSensorController.Get())) return own;
   return GetSensorById(furniture.AttachedSensorController());
 }
 
@@ -305,7 +306,7 @@ void SensorsManager::LoadSensorsData() {
     for (const SensorListnerSerializeData& entry : record.sensorParamSerializeData)
       for (const std::string& id : entry.listenersNames)
         if (IObjectToSensorListener* listener = FindListener(byId, id)) s->AddListener(listener, entry.paramName, true);
-    if (auto* hub = dynamic_cast<HubSensorController*>(s))
+    if (auto* hub = ComponentCast<HubSensorController>(s))
       for (const std::string& id : record.attachedSensors) {
         SensorController* member = GetSensorById(id);
         if (!member || member == s) continue;  // ids that name no registered device are skipped

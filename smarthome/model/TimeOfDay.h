@@ -2,6 +2,9 @@
 // The simulated time of day of the planner's clock and the time window a listener condition may
 // carry. Seconds count from the simulated midnight and wrap modulo one day (86400) both ways.
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/JsonRecord.h"
 
 namespace DuduverudIzeriv {
@@ -45,15 +48,19 @@ struct TimeCondition : engine::JsonRecord {
 };
 
 inline bool TimeCondition::CheckTimeCondition(const TimeOfDay& time) const {
-  // Every case is worked out and the one in force picked without branches: the windows of a
-  // scene's conditions mix their kinds, which a branch per kind would mispredict. Hours and
-  // minutes are compared as one number of minutes.
-  const bool hasStart = MinHours != -1, hasEnd = MaxHours != -1;
+  // Hours and minutes are compared as one number of minutes. The kind of window (which bounds
+  // are set) is a branch: a scene's windows are few kinds and mostly the same. Within a window of
+  // both bounds nothing branches: whether it spans midnight differs from window to window.
+  // An unset bound is exactly -1, and no other float equals -1, so its bits tell it.
+  constexpr std::uint32_t unset = std::bit_cast<std::uint32_t>(-1.0f);
+  const bool hasStart = std::bit_cast<std::uint32_t>(MinHours) != unset;
+  const bool hasEnd = std::bit_cast<std::uint32_t>(MaxHours) != unset;
   const float now = time.Hours * 60 + time.Minutes;
   const float start = MinHours * 60 + MinMinutes, end = MaxHours * 60 + MaxMinutes;
-  const bool afterStart = now >= start, beforeEnd = now <= end;
-  // A start after the end spans midnight: from the start to midnight and from midnight to the end.
-  const bool between = start <= end ? (afterStart & beforeEnd) : (afterStart | beforeEnd);
+  // At or after the start and at or before the end; a start after the end spans midnight, so
+  // then either is enough. Both hold or one holds and the window spans midnight: two of three.
+  const int afterStart = now >= start, beforeEnd = now <= end, acrossMidnight = start > end;
+  const bool between = afterStart + beforeEnd + acrossMidnight >= 2;
   const bool startOnly = now <= start;  // at or before the start
   const bool endOnly = now >= end;      // at or after the end
   const bool passes = hasStart ? (hasEnd ? between : startOnly) : (hasEnd ? endOnly : true);

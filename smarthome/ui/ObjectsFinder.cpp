@@ -22,6 +22,7 @@
 #include "furniture/FurnitureController.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
+#include "smarthome/devices/ComponentCast.h"
 #include "smarthome/devices/HubSensorController.h"
 #include "smarthome/devices/SensorController.h"
 #include "smarthome/devices/SensorsManager.h"
@@ -39,7 +40,7 @@ namespace {
 bool LiveFurniture(const FurnitureController* f) { return f && !f->IsDestroyed() && !f->GetSceneObject().IsDestroyed(); }
 
 SensorController* FurnitureOwnSensor(const FurnitureController& f) {
-  return dynamic_cast<SensorController*>(f.ownSensorController.Get());
+  return ComponentCast<SensorController>(f.ownSensorController.Get());
 }
 
 IObjectToSensorListener* FurnitureListener(FurnitureController& f) {
@@ -106,7 +107,7 @@ std::vector<HubSensorController*> ObjectsFinderController::SortHubsByDistance(
     if (!f) continue;
     engine::Component* own = f->ownSensorController.Get();
     if (!own) continue;
-    auto* hub = dynamic_cast<HubSensorController*>(own);
+    auto* hub = ComponentCast<HubSensorController>(own);
     if (!hub || !LiveFurniture(f)) continue;
     entries.push_back({engine::Vector3::Distance(f->GetTransform().GetPosition(), from), hub});
   }

@@ -44,6 +44,31 @@ void SetWidth(engine::ui::RectTransform& plate, float width) {
   plate.SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, width);
 }
 
+// The placement pass writes only what changed: a badge that stays where it stood (the camera and
+// its anchor still) keeps its transform and its labels' clean, so nothing under it is worked out
+// again. The values are compared exactly, as the transform would store them.
+bool Same(const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const engine::Quaternion& a, const engine::Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+void PlaceAt(engine::Transform& t, const engine::Vector3& position) {
+  const engine::Transform* parent = t.GetParent();
+  const engine::Vector3 local = parent ? parent->InverseTransformPoint(position) : position;
+  if (!Same(local, t.GetLocalPosition())) t.SetLocalPosition(local);
+}
+
+void TurnTo(engine::Transform& t, const engine::Quaternion& rotation) {
+  const engine::Transform* parent = t.GetParent();
+  const engine::Quaternion local = parent ? engine::Quaternion::Inverse(parent->GetRotation()) * rotation : rotation;
+  // The transform keeps its local rotation normalised.
+  if (!Same(engine::Quaternion::Normalize(local), t.GetLocalRotation())) t.SetLocalRotation(local);
+}
+
+void ScaleTo(engine::Transform& t, const engine::Vector3& scale) {
+  if (!Same(scale, t.GetLocalScale())) t.SetLocalScale(scale);
+}
+
 }  // namespace
 
 /* MANAGER AND ANCHOR */
@@ -385,31 +410,31 @@ void SensorView::MgrBeforeOverlapUpdate(const engine::Camera& camera) {
       else m_v3dNormal = engine::Vector3::Forward();
     }
     if (!m_bRotateIn3d) {
-      GetTransform().SetRotation(engine::Quaternion::LookRotation(m_v3dNormal * -1.0f));
+      TurnTo(GetTransform(), engine::Quaternion::LookRotation(m_v3dNormal * -1.0f));
       return;
     }
   }
-  GetTransform().SetRotation(camera.GetTransform().GetRotation());
+  TurnTo(GetTransform(), camera.GetTransform().GetRotation());
 }
 
 void SensorView::MgrNotVisibleUpdate() {
-  GetTransform().SetPosition(AnchoredPosition3D());
-  GetTransform().SetLocalScale(_scale);
+  PlaceAt(GetTransform(), AnchoredPosition3D());
+  ScaleTo(GetTransform(), _scale);
 }
 
 void SensorView::MgrNotOverlapUpdate(const engine::Camera& camera) {
   const SensorPlacement rest = GetInitialPositionAndScale(camera);
-  GetTransform().SetPosition(rest.position);
-  GetTransform().SetLocalScale(
-      engine::Vector3::MoveTowards(GetTransform().GetLocalScale(), rest.scale, TRANSITION_SPEED * engine::Time::DeltaTime()));
+  PlaceAt(GetTransform(), rest.position);
+  ScaleTo(GetTransform(),
+          engine::Vector3::MoveTowards(GetTransform().GetLocalScale(), rest.scale, TRANSITION_SPEED * engine::Time::DeltaTime()));
 }
 
 void SensorView::MgrOverlapUpdate(const CollisionData& record, const engine::Camera& camera) {
   const SensorPlacement rest = GetInitialPositionAndScale(camera);
   const int n = record.CollisionsCount() / 4;
   const float k = 1.0f / static_cast<float>(n + 1);
-  GetTransform().SetLocalScale(
-      engine::Vector3::MoveTowards(GetTransform().GetLocalScale(), rest.scale * k, TRANSITION_SPEED * engine::Time::DeltaTime()));
+  ScaleTo(GetTransform(), engine::Vector3::MoveTowards(GetTransform().GetLocalScale(), rest.scale * k,
+                                                     TRANSITION_SPEED * engine::Time::DeltaTime()));
   engine::Vector3 push;
   const engine::Vector3 up = camera.GetTransform().GetRotation() * engine::Vector3(0, 1, 0);
   for (const CollisionData* o : record.m_collisionsSet) {
@@ -422,7 +447,7 @@ void SensorView::MgrOverlapUpdate(const CollisionData& record, const engine::Cam
     const float gap = std::fabs(record.m_radius + o->m_radius * m_collisionRadius - distance);
     push = push + away * (gap * 0.5f * (k * 0.5f));
   }
-  GetTransform().SetPosition(rest.position + push);
+  PlaceAt(GetTransform(), rest.position + push);
 }
 
 /* POINTER */
