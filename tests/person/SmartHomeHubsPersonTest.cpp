@@ -87,11 +87,9 @@ int Changed(const person::Image& a, const person::Image& b, const person::Box& b
   return changed;
 }
 
-// Not run yet: the dropped sensor shows its side panel and its zone is made (radius 5, angle 110),
-// but the sensor, set down on the wall, is never told it is selected (its piece's OnSelect does not
-// come), so the zone is not drawn; a piece set down on the floor is told since its room object
-// adopts the piece's own furniture component.
-TEST(SmartHomeHubsPersonTest, DISABLED_AMotionSensorDrawsItsZoneWhileItIsSelected) {
+// A motion sensor dropped on the wall is selected: its zone (radius 5, angle 110) is drawn until
+// a click elsewhere deselects it.
+TEST(SmartHomeHubsPersonTest, AMotionSensorDrawsItsZoneWhileItIsSelected) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();

@@ -4,7 +4,8 @@
 // that follows the typed brightness; a time window the clock lies outside of stops it following,
 // and the listener with its window comes back after saving and opening the project again. The
 // request row sends the brightness to the device's address only after the one question about
-// that address.
+// that address. A lamp of the catalog «Свет» is given a relay in its side panel's smart-home
+// section, with its power and channel.
 #include <chrono>
 #include <algorithm>
 #include <ctime>
@@ -200,9 +201,8 @@ TEST(SmartHomeSensorMenuPersonTest, ALampListeningToAnotherFollowsItsBrightnessU
   boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return MenuBox(b, "TimerConditionView", "MaxMinutes") != nullptr; }, 30s);
   const person::UiBox* title = MenuBox(boxes, "SensorSubscriberPanel", "Title");
   ASSERT_NE(title, nullptr) << "the listener's item comes back\n" << session.Log();
-  // Reopened, the item is titled with the listening piece's object name, which a loaded project
-  // does not carry over from the catalog item ("BoxObject_1" and the like).
-  EXPECT_FALSE(title->text.empty());
+  // Reopened, the item is titled with the listening lamp's name, as before saving.
+  EXPECT_EQ(title->text, kLamp);
   const person::UiBox* from = MenuBox(boxes, "TimerConditionView", "MinHours");
   ASSERT_NE(from, nullptr) << "the window comes back open";
   bool hourShown = false;
@@ -287,6 +287,126 @@ TEST(SmartHomeSensorMenuPersonTest, TheRequestRowSendsTheValueOnlyAfterTheAddres
     EXPECT_EQ(levels.size(), 2u);
   }
   EXPECT_EQ(session.Boxes().FindText(question), nullptr);
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+const char* const kDeskLamp = "Настольный светильник";
+constexpr int kLampX = 640, kLampY = 420;
+
+// The shown box named `name` inside the furniture's sensor section of the side panel.
+const person::UiBox* LampMenuBox(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && b.path.find("FurnitureSensorMenu") != std::string::npos && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+// The text shown inside the box `within`; empty when none.
+std::string TextWithin(const person::UiBoxes& boxes, const person::UiBox& within) {
+  for (const person::UiBox* t : boxes.Texts())
+    if (!t->text.empty() && t->Within(within)) return t->text;
+  return {};
+}
+
+// Opens the catalog «Свет» from the catalogs' strip.
+void OpenLightsCatalog(person::PersonSession& session) {
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* tab = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == "Свет" && t->path.find("/CategoryTab") != std::string::npos) tab = t;
+  ASSERT_NE(tab, nullptr) << "no «Свет» in the catalogs' strip";
+  session.Click(tab->Seen().CenterX(), tab->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText(kDeskLamp, 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+}
+
+// A lamp of the catalog «Свет» carries its light: selected, its side panel has the smart-home
+// section; «Добавить устройство» offers the devices that can drive a light, the relay picked is
+// set down and attached and the section names it; the power and channel typed and chosen are the
+// lamp's own and come back after saving and opening the project again.
+TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenARelayAndItsPowerAndChannelInItsSmartHomeSection) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::TempDir data;
+  {
+    person::SessionOptions options;
+    options.dataDir = data.Path();
+    PERSON_SESSION_OR_SKIP(session, options);
+    OpenLightsCatalog(session);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(person::DragCardByCaption(session, kDeskLamp, kLampX, kLampY));
+    ASSERT_TRUE(session.WaitForText("Добавить устройство", 90s)) << "the lamp's smart-home section\n" << session.Log();
+    person::UiBoxes boxes = session.Boxes();
+    EXPECT_EQ(boxes.FindText("Убрать устройство"), nullptr);
+    ASSERT_NE(LampMenuBox(boxes, "PowerInput"), nullptr) << "a light has its power";
+    ASSERT_NE(LampMenuBox(boxes, "ChannelDropdown"), nullptr);
+    session.Screenshot(session.WorkDir() / "lamp-section.png");
+
+    // The devices that can drive a light; the relay picked is attached.
+    ASSERT_TRUE(session.ClickText("Добавить устройство"));
+    ASSERT_TRUE(session.WaitForText("Умное реле", 30s)) << session.Log();
+    boxes = session.Boxes();
+    EXPECT_EQ(boxes.FindText("Датчик протечки"), nullptr) << "a leak sensor drives no light";
+    session.Screenshot(session.WorkDir() / "lamp-devices.png");
+    ASSERT_TRUE(session.ClickText("Умное реле"));
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Убрать устройство") != nullptr; }, 60s);
+    ASSERT_NE(boxes.FindText("Убрать устройство"), nullptr) << session.Log();
+    const person::UiBox* attached = LampMenuBox(boxes, "AttachedSensorName");
+    ASSERT_NE(attached, nullptr) << "the attached device is named";
+    EXPECT_EQ(attached->text.rfind("Умное реле", 0), 0u) << attached->text;
+    EXPECT_EQ(boxes.FindText("Добавить устройство"), nullptr);
+    session.Screenshot(session.WorkDir() / "lamp-relay.png");
+
+    // Its power and channel.
+    const person::UiBox* power = LampMenuBox(boxes, "PowerInput");
+    ASSERT_NE(power, nullptr);
+    person::TypeIntoField(session, boxes, *power, "60");
+    boxes = session.Boxes();
+    const person::UiBox* channel = LampMenuBox(boxes, "ChannelDropdown");
+    ASSERT_NE(channel, nullptr);
+    session.Click(channel->Seen().CenterX(), channel->Seen().CenterY());
+    session.WaitFrames(10);
+    session.Screenshot(session.WorkDir() / "lamp-channels.png");
+    boxes = session.Boxes();
+    const person::UiBox* five = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "5" && t->path.find("ChannelDropdown") != std::string::npos && !t->Seen().Empty()) five = t;
+    ASSERT_NE(five, nullptr) << "the channel list";
+    session.Click(five->Seen().CenterX(), five->Seen().CenterY());
+    session.WaitFrames(10);
+    boxes = session.Boxes();
+    channel = LampMenuBox(boxes, "ChannelDropdown");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(TextWithin(boxes, *channel), "5");
+    session.Screenshot(session.WorkDir() / "lamp-set.png");
+    ASSERT_TRUE(person::SaveProjectAs(session, "Svetilnik")) << session.Log();
+    EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+
+  // Opened again, the lamp keeps its relay, power and channel.
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(person::OpenProjectFromWindow(session, "Svetilnik")) << session.Log();
+  ASSERT_TRUE(session.ClickText("3D"));
+  session.WaitFrames(30);
+  session.Screenshot(session.WorkDir() / "reopened.png");
+  session.Click(kLampX, kLampY - 20);
+  person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Убрать устройство") != nullptr; }, 30s);
+  session.Screenshot(session.WorkDir() / "reopened-lamp.png");
+  ASSERT_NE(boxes.FindText("Убрать устройство"), nullptr) << "the lamp is selected with its relay\n" << session.Log();
+  const person::UiBox* attached = LampMenuBox(boxes, "AttachedSensorName");
+  ASSERT_NE(attached, nullptr);
+  EXPECT_EQ(attached->text.rfind("Умное реле", 0), 0u) << attached->text;
+  const person::UiBox* power = LampMenuBox(boxes, "PowerInput");
+  ASSERT_NE(power, nullptr);
+  EXPECT_EQ(TextWithin(boxes, *power), "60");
+  const person::UiBox* channel = LampMenuBox(boxes, "ChannelDropdown");
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(TextWithin(boxes, *channel), "5");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
