@@ -96,15 +96,16 @@ TEST(SmartHomeHubsPersonTest, AMotionSensorDrawsItsZoneWhileItIsSelected) {
   ASSERT_TRUE(session.ClickText("Умный дом"));
   ASSERT_TRUE(session.WaitForText("Датчик движения", 90s)) << session.Log();
   person::PersonSession::Wait(2s);
-  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик движения", 640, 380));
+  // Onto the far wall's inner face: the sensor looks into the room.
+  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик движения", 640, 180));
   session.WaitFrames(10);
   session.Screenshot(session.WorkDir() / "motion-dropped.png");
   // Selected after the drop: the side panel shows it (it needs a hub) and the zone is drawn.
   ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 60s)) << session.Log();
   session.WaitFrames(10);
   const person::Image selected = session.Screenshot(session.WorkDir() / "motion-zone.png");
-  // Deselected by a click on the empty floor far from it: the zone goes.
-  session.Click(360, 640);
+  // Deselected by a click on the empty ground beside the room: the zone goes.
+  session.Click(300, 540);
   session.WaitFrames(20);
   const person::Image deselected = session.Screenshot(session.WorkDir() / "motion-no-zone.png");
   ASSERT_FALSE(selected.Empty());
