@@ -113,6 +113,9 @@ FurnitureController* RoomTestGUI::TakeSkinFurniture(RoomObject* object, const Fu
   if (!fc) fc = object->furnitureController.Get();
   if (!fc) return nullptr;
   object->AdoptFurnitureController(fc);
+  // A model that brings a light makes a lamp a device can drive: the component made before the
+  // model arrived looks for its activator again.
+  if (!fc->currentActivator.Exists()) fc->InitActivators();
   fc->furnitureModel = Mutable(item);
   // The item's parts offered in its texture catalogs, each in its first texture.
   fc->SetTexturePressetsFromTexturesCatalog();

@@ -31,6 +31,7 @@
 #include "ui/panels/ContextMenuManager.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/TransformPanel.h"
+#include "smarthome/devices/SensorController.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "ui/toolkit/DragItemController.h"
 #include "views/RoomCamera.h"
@@ -448,6 +449,16 @@ void RoomEditorHost::SetLoadedObjectsProgress(int count) {
 void RoomEditorHost::CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) {
   if (SensorsManager* sensors = SensorsManager::inst()) sensors->CreateSensor(name, attachedTo, fc);
   else engine::Log::Error("No sensors registry: no device made for " + name);
+}
+
+void RoomEditorHost::LinkSensorToRoomObject(FurnitureController* fc, RoomObject* ro, FurnitureController* sensor) {
+  SensorsManager* sensors = SensorsManager::inst();
+  auto* device = sensor ? dynamic_cast<SensorController*>(sensor->ownSensorController.Get()) : nullptr;
+  if (!sensors || !fc || !ro || !device) {
+    engine::Log::Warning("No device attached: the piece or the new device is gone");
+    return;
+  }
+  sensors->AttachSensorToRoomObject(*fc, &ro->GetSceneObject(), device);
 }
 
 }  // namespace DuduverudIzeriv

@@ -107,6 +107,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void SetLoadedObjectsProgress(int count) override;
   // The device's badge over the object, from the smart-home badge manager.
   void CreateSensor(const std::string& name, engine::Transform* attachedTo, FurnitureController* fc) override;
+  // The device made for the piece (`sensor`, its own controller) drives the piece (`fc` on `ro`).
+  void LinkSensorToRoomObject(FurnitureController* fc, RoomObject* ro, FurnitureController* sensor) override;
 
  protected:
   void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/Light.h"
 #include "engine/render/LightmapSettings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -250,6 +252,35 @@ struct GltfReader {
     pendingComponents.clear();
   }
 
+  // A node's light of the KHR_lights_punctual extension: {"light": <index into the file's lights>}.
+  void AddLight(const tinygltf::Node& n, SceneObject& object) {
+    const auto ext = n.extensions.find("KHR_lights_punctual");
+    if (ext == n.extensions.end()) return;
+    const tinygltf::Value& ref = ext->second;
+    if (!ref.IsObject() || !ref.Has("light") || !(ref.Get("light").IsInt() || ref.Get("light").IsNumber()))
+      Fail("node " + n.name + " has a light without its index");
+    const int index = static_cast<int>(AsFloat(ref.Get("light")));
+    if (index < 0 || index >= static_cast<int>(model.lights.size())) Fail("node " + n.name + " names a missing light");
+    const tinygltf::Light& l = model.lights[static_cast<std::size_t>(index)];
+    LightType type = LightType::Point;
+    if (l.type == "spot")
+      type = LightType::Spot;
+    else if (l.type == "directional")
+      type = LightType::Directional;
+    else if (l.type != "point")
+      Fail("node " + n.name + " has a light of the unknown type \"" + l.type + "\"");
+    auto* light = object.AddComponent<Light>();
+    light->SetType(type);
+    if (l.color.size() == 3)
+      light->SetColor(Color(static_cast<float>(l.color[0]), static_cast<float>(l.color[1]), static_cast<float>(l.color[2]), 1));
+    if (!std::isfinite(l.intensity) || l.intensity < 0) Fail("node " + n.name + " has a light of no readable intensity");
+    light->SetIntensity(static_cast<float>(l.intensity));
+    // No range is an unbounded light in glTF; the engine's lights keep their default reach then.
+    if (l.range > 0 && std::isfinite(l.range)) light->SetRange(static_cast<float>(l.range));
+    if (type == LightType::Spot && l.spot.outerConeAngle > 0)
+      light->SetSpotAngle(static_cast<float>(2 * l.spot.outerConeAngle * 180 / 3.14159265358979));
+  }
+
   SceneObject* MakeNode(int index, Transform* parent, Scene* scene, int depth) {
     if (index < 0 || index >= static_cast<int>(model.nodes.size())) Fail("a scene names a missing node");
     if (depth > 256) Fail("the node hierarchy is deeper than 256 levels or has a cycle");
@@ -286,6 +317,7 @@ struct GltfReader {
         }
       }
     }
+    AddLight(n, *object);
     if (n.extras.IsObject() && n.extras.Has("components")) {
       const tinygltf::Value& components = n.extras.Get("components");
       if (!components.IsObject()) Fail("node " + n.name + " has components that are not an object");

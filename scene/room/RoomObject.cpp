@@ -313,7 +313,14 @@ void RoomObject::TryDeserializeSkinFurnitureController() {
     const bool onOwnTransform = &fc->GetTransform() == &own;
     const engine::Quaternion turned = own.GetLocalRotation();
     fc->Deserialize(&rod->furnControllerData);
-    if (onOwnTransform) own.SetLocalRotation(turned);
+    if (onOwnTransform) {
+      own.SetLocalRotation(turned);
+      // Named after its catalog item, as a piece placed from the catalog is: the object's name is
+      // the piece's name in the lists that show it (a device's listeners among them).
+      std::string name = fc->furnitureModel ? fc->furnitureModel->name : std::string();
+      if (name.empty()) name = rod->furnControllerData.name;
+      if (!name.empty()) GetSceneObject().SetName(name);
+    }
     BooleanUpdate();
     SetLockFlag(LockModifyFlags::DeserializeFurnitureController, false);
   }

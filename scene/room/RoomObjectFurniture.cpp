@@ -21,6 +21,9 @@ void RoomObject::AdoptFurnitureController(FurnitureController* fc) {
   onSelectionChanged.Add(engine::Event<bool>::Handler([h = engine::Handle<FurnitureController>(fc)](bool selected) {
     if (FurnitureController* c = h.Get()) c->OnChangeSelection(selected);
   }));
+  // A piece selected while its model was on its way (a new piece is selected before its model
+  // arrives) tells the component it adopts that it is selected.
+  if (m_isSelected && !fc->IsSelected()) fc->OnChangeSelection(true);
 }
 
 void RoomObject::SetRoomWorldPosition(const engine::Vector3& position, bool align) {

@@ -87,26 +87,25 @@ int Changed(const person::Image& a, const person::Image& b, const person::Box& b
   return changed;
 }
 
-// Not run yet: the dropped sensor shows its side panel and its zone is made (radius 5, angle 110),
-// but the sensor, set down on the wall, is never told it is selected (its piece's OnSelect does not
-// come), so the zone is not drawn; a piece set down on the floor is told since its room object
-// adopts the piece's own furniture component.
-TEST(SmartHomeHubsPersonTest, DISABLED_AMotionSensorDrawsItsZoneWhileItIsSelected) {
+// A motion sensor dropped on the wall is selected: its zone (radius 5, angle 110) is drawn until
+// a click elsewhere deselects it.
+TEST(SmartHomeHubsPersonTest, AMotionSensorDrawsItsZoneWhileItIsSelected) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
   ASSERT_TRUE(session.ClickText("Умный дом"));
   ASSERT_TRUE(session.WaitForText("Датчик движения", 90s)) << session.Log();
   person::PersonSession::Wait(2s);
-  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик движения", 640, 380));
+  // Onto the far wall's inner face: the sensor looks into the room.
+  ASSERT_TRUE(person::DragCardByCaption(session, "Датчик движения", 640, 180));
   session.WaitFrames(10);
   session.Screenshot(session.WorkDir() / "motion-dropped.png");
   // Selected after the drop: the side panel shows it (it needs a hub) and the zone is drawn.
   ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 60s)) << session.Log();
   session.WaitFrames(10);
   const person::Image selected = session.Screenshot(session.WorkDir() / "motion-zone.png");
-  // Deselected by a click on the empty floor far from it: the zone goes.
-  session.Click(360, 640);
+  // Deselected by a click on the empty ground beside the room: the zone goes.
+  session.Click(300, 540);
   session.WaitFrames(20);
   const person::Image deselected = session.Screenshot(session.WorkDir() / "motion-no-zone.png");
   ASSERT_FALSE(selected.Empty());

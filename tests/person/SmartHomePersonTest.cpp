@@ -1,5 +1,5 @@
 // The smart-home devices of the demo factory as a person meets them in the real program: the
-// «Умный дом» catalog in the catalog browser opens on the cards of its eight devices, the estimate
+// «Умный дом» catalog in the catalog browser opens on the cards of its nine devices, the estimate
 // window offers its «Оборудование» tab, and the toolbar offers «Датчики»; the clock
 // panel at the lower left shows the local time paused, takes a typed time and runs on «Пуск».
 #include <ctime>

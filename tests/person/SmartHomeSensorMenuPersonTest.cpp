@@ -4,10 +4,13 @@
 // that follows the typed brightness; a time window the clock lies outside of stops it following,
 // and the listener with its window comes back after saving and opening the project again. The
 // request row sends the brightness to the device's address only after the one question about
-// that address.
+// that address. A lamp of the catalog «Свет» is given a wall switch in its side panel's smart-home
+// section, with its power and channel.
 #include <chrono>
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <optional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -200,9 +203,8 @@ TEST(SmartHomeSensorMenuPersonTest, ALampListeningToAnotherFollowsItsBrightnessU
   boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return MenuBox(b, "TimerConditionView", "MaxMinutes") != nullptr; }, 30s);
   const person::UiBox* title = MenuBox(boxes, "SensorSubscriberPanel", "Title");
   ASSERT_NE(title, nullptr) << "the listener's item comes back\n" << session.Log();
-  // Reopened, the item is titled with the listening piece's object name, which a loaded project
-  // does not carry over from the catalog item ("BoxObject_1" and the like).
-  EXPECT_FALSE(title->text.empty());
+  // Reopened, the item is titled with the listening lamp's name, as before saving.
+  EXPECT_EQ(title->text, kLamp);
   const person::UiBox* from = MenuBox(boxes, "TimerConditionView", "MinHours");
   ASSERT_NE(from, nullptr) << "the window comes back open";
   bool hourShown = false;
@@ -287,6 +289,154 @@ TEST(SmartHomeSensorMenuPersonTest, TheRequestRowSendsTheValueOnlyAfterTheAddres
     EXPECT_EQ(levels.size(), 2u);
   }
   EXPECT_EQ(session.Boxes().FindText(question), nullptr);
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// «Настольный светильник»: its card shows the first word of the name.
+const char* const kDeskLamp = "Настольный";
+constexpr int kLampX = 640, kLampY = 320;  // on the room's floor
+
+// The shown box named `name` inside the furniture's sensor section of the side panel.
+const person::UiBox* LampMenuBox(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && b.path.find("FurnitureSensorMenu") != std::string::npos && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+// The text shown inside the box `within`; empty when none.
+std::string TextWithin(const person::UiBoxes& boxes, const person::UiBox& within) {
+  for (const person::UiBox* t : boxes.Texts())
+    if (!t->text.empty() && t->Within(within)) return t->text;
+  return {};
+}
+
+// The lamp's light panel opens with its side panel, over it: closed by its own «Закрыть» (the
+// rightmost; the ring has one too).
+void CloseLightPanel(person::PersonSession& session) {
+  if (!session.WaitForText("Дальность", 10s)) return;
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  const person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Дальность") == nullptr; }, 10s);
+  ASSERT_EQ(boxes.FindText("Дальность"), nullptr) << "the light panel stays";
+}
+
+// Opens the catalog «Свет» from the catalogs' strip.
+void OpenLightsCatalog(person::PersonSession& session) {
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* tab = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == "Свет" && t->path.find("/CategoryTab") != std::string::npos) tab = t;
+  ASSERT_NE(tab, nullptr) << "no «Свет» in the catalogs' strip";
+  session.Click(tab->Seen().CenterX(), tab->Seen().CenterY());
+  const bool shown = session.WaitForText(kDeskLamp, 90s);
+  session.Screenshot(session.WorkDir() / "lights-catalog.png");
+  ASSERT_TRUE(shown) << session.Log();
+  person::PersonSession::Wait(2s);
+}
+
+// A lamp of the catalog «Свет» carries its light: selected, its side panel has the smart-home
+// section; «Добавить устройство» offers the devices that can drive a light, the wall switch picked is
+// set down and attached and the section names it; the power and channel typed and chosen are the
+// lamp's own, stored with the project, and the switch comes back when it is opened again.
+TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenASwitchAndItsPowerAndChannelInItsSmartHomeSection) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::TempDir data;
+  {
+    person::SessionOptions options;
+    options.dataDir = data.Path();
+    PERSON_SESSION_OR_SKIP(session, options);
+    OpenLightsCatalog(session);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(person::DragCardByCaption(session, kDeskLamp, kLampX, kLampY));
+    session.WaitFrames(30);
+    session.Screenshot(session.WorkDir() / "lamp-dropped.png");
+    // A click on the lamp opens its ring, whose «Редактировать» opens its side panel.
+    session.Click(kLampX, kLampY - 6);
+    ASSERT_TRUE(session.WaitForText("Редактировать", 30s)) << session.Log();
+    ASSERT_TRUE(person::ClickNamed(session, "SettingsButton"));
+    const bool section = session.WaitForText("Добавить устройство", 60s);
+    session.Screenshot(session.WorkDir() / "lamp-selected.png");
+    ASSERT_TRUE(section) << "the lamp's smart-home section\n" << session.Log();
+    CloseLightPanel(session);
+    person::UiBoxes boxes = session.Boxes();
+    EXPECT_EQ(boxes.FindText("Убрать устройство"), nullptr);
+    ASSERT_NE(LampMenuBox(boxes, "PowerInput"), nullptr) << "a light has its power";
+    ASSERT_NE(LampMenuBox(boxes, "ChannelDropdown"), nullptr);
+    session.Screenshot(session.WorkDir() / "lamp-section.png");
+
+    // The devices that can drive a light; the wall switch picked is attached.
+    ASSERT_TRUE(session.ClickText("Добавить устройство"));
+    ASSERT_TRUE(session.WaitForText("Умный выключатель", 30s)) << session.Log();
+    boxes = session.Boxes();
+    EXPECT_EQ(boxes.FindText("Датчик протечки"), nullptr) << "a leak sensor drives no light";
+    session.Screenshot(session.WorkDir() / "lamp-devices.png");
+    ASSERT_TRUE(session.ClickText("Умный выключатель"));
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Убрать устройство") != nullptr; }, 60s);
+    ASSERT_NE(boxes.FindText("Убрать устройство"), nullptr) << session.Log();
+    // Selected again, the lamp's light panel opens over its side panel once more.
+    CloseLightPanel(session);
+    if (HasFatalFailure()) return;
+    boxes = session.Boxes();
+    const person::UiBox* attached = LampMenuBox(boxes, "AttachedSensorName");
+    ASSERT_NE(attached, nullptr) << "the attached device is named";
+    EXPECT_EQ(attached->text.rfind("Умный выключатель", 0), 0u) << attached->text;
+    EXPECT_EQ(boxes.FindText("Добавить устройство"), nullptr);
+    session.Screenshot(session.WorkDir() / "lamp-switch.png");
+
+    // Its power and channel.
+    const person::UiBox* power = LampMenuBox(boxes, "PowerInput");
+    ASSERT_NE(power, nullptr);
+    person::TypeIntoField(session, boxes, *power, "60");
+    boxes = session.Boxes();
+    const person::UiBox* channel = LampMenuBox(boxes, "ChannelDropdown");
+    ASSERT_NE(channel, nullptr);
+    session.Click(channel->Seen().CenterX(), channel->Seen().CenterY());
+    session.WaitFrames(10);
+    session.Screenshot(session.WorkDir() / "lamp-channels.png");
+    boxes = session.Boxes();
+    const person::UiBox* five = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "5" && t->path.find("ChannelDropdown") != std::string::npos && !t->Seen().Empty()) five = t;
+    ASSERT_NE(five, nullptr) << "the channel list";
+    session.Click(five->Seen().CenterX(), five->Seen().CenterY());
+    session.WaitFrames(10);
+    boxes = session.Boxes();
+    channel = LampMenuBox(boxes, "ChannelDropdown");
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(TextWithin(boxes, *channel), "5");
+    session.Screenshot(session.WorkDir() / "lamp-set.png");
+    ASSERT_TRUE(person::SaveProjectAs(session, "Svetilnik")) << session.Log();
+    EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+
+  // The stored project holds the lamp's power and channel with the switch's id.
+  std::string stored;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
+    if (entry.is_regular_file())
+      if (std::optional<std::string> text = person::ReadFileIfAny(entry.path());
+          text && text->find("channelNumber") != std::string::npos)
+        stored = *text;
+  ASSERT_FALSE(stored.empty()) << "no stored project names a channel";
+  const std::size_t at = stored.find("channelNumber");
+  const std::string near = stored.substr(at > 300 ? at - 300 : 0, 600);
+  EXPECT_NE(near.find("power"), std::string::npos) << near;
+  EXPECT_NE(near.find("60"), std::string::npos) << "the typed power: " << near;
+  EXPECT_NE(near.find("5"), std::string::npos) << "the chosen channel: " << near;
+
+  // Opened again, the switch is there over the lamp.
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(person::OpenProjectFromWindow(session, "Svetilnik")) << session.Log();
+  ASSERT_TRUE(session.ClickText("3D"));
+  const person::UiBoxes boxes = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return !person::DeviceBadgeTexts(b, "SensorControl").empty(); }, 60s);
+  session.Screenshot(session.WorkDir() / "reopened.png");
+  EXPECT_FALSE(person::DeviceBadgeTexts(boxes, "SensorControl").empty()) << "the switch comes back";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 

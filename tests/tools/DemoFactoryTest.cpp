@@ -22,6 +22,7 @@
 #include "content/ServerFiles.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Mesh.h"
@@ -110,6 +111,8 @@ struct Library {
   // By folder: the doors and windows, and the elevations (centimetres) given.
   std::set<std::string> openings;
   std::map<std::string, std::string> elevations;
+  // By folder: further properties of the item (key without its number, value).
+  std::map<std::string, std::vector<std::pair<std::string, std::string>>> more;
 
   void Add(const Record& r, bool model = true, bool icon = true, bool picture = true, const std::string& obj = {},
            const std::string& mtl = "newmtl wood\nKd 0.6 0.4 0.2\nmap_Kd wood.png\n") {
@@ -134,6 +137,8 @@ struct Library {
             ".obj\nwidth" + k + "=" + r.width + "\ndepth" + k + "=" + r.depth + "\nheight" + k + "=" + r.height +
             "\ndoorOrWindow" + k + "=" + (openings.count(r.folder) ? "true" : "false") + "\ncreator" + k + "=Tester\n";
       if (elevations.count(r.folder)) en += "elevation" + k + "=" + elevations.at(r.folder) + "\n";
+      if (more.count(r.folder))
+        for (const auto& [key, value] : more.at(r.folder)) en += key + k + "=" + value + "\n";
       // «Кровать» for every item unless told otherwise, so that names repeat.
       ru += "name" + k + "=" + r.ruName + "\ntags" + k + "=Test, \\u0421\\u0438\\u0434\n";
     }
@@ -409,6 +414,49 @@ TEST_F(DemoFactoryBuild, AWindowCarriesItsSillHeightAndOtherPiecesNone) {
   EXPECT_FLOAT_EQ(sill.at("DemoFactory/t-window"), 0.91f);
   EXPECT_FLOAT_EQ(sill.at("DemoFactory/t-door"), 0);
   EXPECT_FLOAT_EQ(sill.at("DemoFactory/t-rack"), 0) << "only windows";
+}
+
+// A lamp's light sources (centimetres from its left, back and bottom) are point lights of its
+// model where the fitted model has them, tinted by their colours; a lamp whose lists do not match
+// and a piece with none carry no light.
+TEST_F(DemoFactoryBuild, ALampsLightSourcesAreLightsOfItsModel) {
+  Library lib;
+  lib.Add({"Desk lamp", "Lights", "lamp", "20", "40", "50"});
+  lib.Add({"Odd lamp", "Lights", "odd", "20", "40", "50"});
+  lib.Add({"Table", "Living room", "table"});
+  lib.more["lamp"] = {{"lightSourceX", "10 5"}, {"lightSourceY", "30 x"}, {"lightSourceZ", "45 10"},
+                      {"lightSourceColor", "#888844 #000000"}};
+  lib.more["odd"] = {{"lightSourceX", "10 5"}, {"lightSourceY", "30"}, {"lightSourceZ", "45 10"}};
+  Write(lib);
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  engine::World world;
+  DuduverudIzeriv::RegisterTexturesDependenciesReader();
+  auto lightsOf = [&](const std::string& model) {
+    const std::string glb = ReadText(out / kResourcesFolder / "Bundles/DemoFactory" / (model + "_android"));
+    engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(
+        std::span(reinterpret_cast<const std::uint8_t*>(glb.data()), glb.size()), model + "_android", &error);
+    EXPECT_NE(bundle, nullptr) << model << ": " << error;
+    auto* root = bundle ? dynamic_cast<engine::SceneObject*>(bundle->LoadAllAssets().at(0)) : nullptr;
+    return root ? root->GetComponentsInChildren<engine::Light>(true) : std::vector<engine::Light*>();
+  };
+  const std::vector<engine::Light*> lamp = lightsOf("t-lamp");
+  ASSERT_EQ(lamp.size(), 1u) << "the source whose place does not read is left out";
+  const engine::Light& light = *lamp[0];
+  EXPECT_EQ(light.GetType(), engine::LightType::Point);
+  // 10 cm from the left of 20, 30 from the back of 40, 45 up: the model is centred on x and z,
+  // and glTF's x is the engine's -x.
+  const engine::Vector3 at = light.GetTransform().GetLocalPosition();
+  EXPECT_NEAR(at.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(at.y, 0.45f, 1e-4f);
+  EXPECT_NEAR(at.z, 0.10f, 1e-4f);
+  EXPECT_NEAR(light.GetColor().r, 1.0f, 1e-4f) << "its brightest channel at full";
+  EXPECT_NEAR(light.GetColor().b, 0.5f, 0.01f);
+  EXPECT_TRUE(lightsOf("t-odd").empty());
+  EXPECT_TRUE(lightsOf("t-table").empty());
 }
 
 // The picture at `path` as the program reads it; 0 × 0 when it does not read.

@@ -31,11 +31,16 @@ TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTh
   EXPECT_EQ(config.ParseToJson() + "\n", text);
   const auto& data = config.sensorModelData;
   EXPECT_EQ(data.name, kSmartHomeCatalog);
-  for (std::size_t count : {data.alertSensors.size(), data.controlSensors.size(), data.dataSensors.size(),
-                            data.rgbSensors.size(), data.hubSensors.size(), data.openCloseSensors.size(),
-                            data.motionSensors.size(), data.cameraSensors.size()})
+  for (std::size_t count : {data.alertSensors.size(), data.dataSensors.size(), data.rgbSensors.size(),
+                            data.hubSensors.size(), data.openCloseSensors.size(), data.motionSensors.size(),
+                            data.cameraSensors.size()})
     EXPECT_EQ(count, 1u);
+  // The two-channel relay and the one-key wall switch a lamp can be given.
+  ASSERT_EQ(data.controlSensors.size(), 2u);
   EXPECT_EQ(data.controlSensors[0].values.size(), 2u);
+  EXPECT_EQ(data.controlSensors[1].name, "Умный выключатель");
+  EXPECT_EQ(data.controlSensors[1].sensorType, DuduverudIzeriv::SensorModel::SensorType::RelaySwitch);
+  EXPECT_EQ(data.controlSensors[1].values.size(), 1u);
   EXPECT_EQ(data.hubSensors[0].supportedTags, std::vector<std::string>{"zigbee"});
   EXPECT_GT(data.hubSensors[0].maxAttachedSensors, 0);
 }
@@ -96,7 +101,7 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
   ASSERT_EQ(catalog.catalogs.size(), 1u);
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
   const auto& items = catalog.catalogs[0].subCatatlogs[0].furnitures;
-  ASSERT_EQ(items.size(), 8u);
+  ASSERT_EQ(items.size(), 9u);
   std::map<std::string, int> versionSize;
   for (const Json& v : versions) versionSize[v["name"]] = v["variants"][0]["size"];
   std::set<DuduverudIzeriv::SensorModel::SensorType> kinds;
@@ -113,8 +118,8 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
     EXPECT_EQ(model->price, item.price);
     kinds.insert(model->GetSensorType());
   }
-  EXPECT_EQ(kinds.size(), 8u) << "one device of each kind";
-  ASSERT_EQ(sheet.size(), 16u);
+  EXPECT_EQ(kinds.size(), 9u) << "one device of each kind";
+  ASSERT_EQ(sheet.size(), 18u);
   EXPECT_EQ(sheet[0], items[0].name);
   EXPECT_EQ(sheet[1], std::to_string(items[0].price));
 }

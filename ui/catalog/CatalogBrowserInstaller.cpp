@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "smarthome/model/sensors/BaseSensor.h"
 #include "smarthome/model/sensors/SensorListeners.h"
+#include "smarthome/model/sensors/SensorsModelManager.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AlternativesPanel.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
@@ -276,11 +277,16 @@ AlternativesPanel& BuildAlternativesPanel(SceneObject& templates) {
   SceneObject& close = Box("CloseButton", o, {1, 1}, {1, 1}, {-40, -38}, {-8, -6});
   Paint(close, engine::Color(0.8f, 0.7f, 0.7f, 1));
   Label("Icon", close, 14, ui::TextAnchor::MiddleCenter)->SetText("×");
-  // A sensor is offered for a furniture when its model supports a kind the furniture's
-  // activator can be driven by.
+  // A device item is offered for a furniture when its device model (the one named like it) has at
+  // most one shown parameter and is of a kind the furniture's activator can be driven by. The
+  // catalog's items are plain furniture records; the models come from the devices' catalog.
   panel->supportsSensor = [](const Furniture& sensor, IActivator& activator) {
-    auto* model = dynamic_cast<SensorModel::BaseSensor*>(const_cast<Furniture*>(&sensor));
-    return model && model->IsSupportSensorType(activator.GetSupportedSensorType());
+    const SensorsModelManager* models = SensorsModelManager::Instance();
+    if (!models) return false;
+    const std::vector<SensorModel::SensorType> kinds = activator.GetSupportedSensorType();
+    for (SensorModel::BaseSensor* model : models->GetSensors({sensor.name}))
+      if (model && model->GetSensorParamsAmount() <= 1 && model->IsSupportSensorType(kinds)) return true;
+    return false;
   };
   const engine::Handle<AlternativesPanel> self(panel);
   close.AddComponent<ui::Button>()->onClick.AddListener([self] {

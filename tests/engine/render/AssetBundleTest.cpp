@@ -11,6 +11,7 @@
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -132,6 +133,77 @@ TEST(AssetBundle, MaterialCubeMapAndSceneBundles) {
     EXPECT_TRUE(roots[1]->ActiveInHierarchy());
     EXPECT_EQ(&world.GetActiveScene() == scene, false) << "the active scene stays";
     EXPECT_EQ(bundle->LoadScene(1), nullptr);
+  }
+}
+
+// A model's light (the KHR_lights_punctual extension) is a light component on its node.
+void AddLight(GlbWriter& glb, int node, const std::string& type, int index = -1) {
+  tinygltf::Light light;
+  light.type = type;
+  light.color = {1.0, 0.5, 0.25};
+  light.intensity = 2.5;
+  light.range = 4;
+  light.spot.outerConeAngle = 0.5;
+  glb.Model().lights.push_back(light);
+  tinygltf::Value::Object ref;
+  ref["light"] = tinygltf::Value(index >= 0 ? index : static_cast<int>(glb.Model().lights.size()) - 1);
+  glb.Model().nodes[static_cast<std::size_t>(node)].extensions["KHR_lights_punctual"] = tinygltf::Value(ref);
+}
+
+TEST(AssetBundle, AModelsLightIsALightOnItsNode) {
+  World world;
+  struct Case {
+    const char* type;
+    LightType expected;
+  } cases[] = {{"point", LightType::Point}, {"spot", LightType::Spot}, {"directional", LightType::Directional}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    GlbWriter glb("model");
+    const int root = glb.AddGroup("Lamp");
+    glb.AddBox(GlbBox{"Shade", "Paper"}, 0, root);
+    tinygltf::Node bulbNode;
+    bulbNode.name = "Bulb";
+    glb.Model().nodes.push_back(bulbNode);
+    const int bulb = static_cast<int>(glb.Model().nodes.size()) - 1;
+    glb.Model().nodes[static_cast<std::size_t>(root)].children.push_back(bulb);
+    AddLight(glb, bulb, c.type);
+    std::string error;
+    AssetBundle* bundle = AssetBundle::LoadFromMemory(glb.Data(), std::string("lamp_") + c.type, &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    auto* lamp = dynamic_cast<SceneObject*>(bundle->LoadAllAssets().front());
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->GetComponent<Light>(), nullptr) << "only the node that names the light";
+    const std::vector<Light*> lights = lamp->GetComponentsInChildren<Light>(true);
+    ASSERT_EQ(lights.size(), 1u);
+    const Light& light = *lights.front();
+    EXPECT_EQ(light.GetSceneObject().GetName(), "Bulb");
+    EXPECT_EQ(light.GetType(), c.expected);
+    EXPECT_NEAR(light.GetColor().g, 0.5f, 1e-6f);
+    EXPECT_NEAR(light.GetIntensity(), 2.5f, 1e-6f);
+    EXPECT_NEAR(light.GetRange(), 4.0f, 1e-6f);
+    if (c.expected == LightType::Spot) {
+      EXPECT_NEAR(light.GetSpotAngle(), 57.2958f, 1e-3f);
+    }
+    bundle->Unload(true);
+  }
+}
+
+TEST(AssetBundle, ALightThatCannotBeReadRefusesTheModel) {
+  World world;
+  GlbWriter missing("model");
+  AddLight(missing, missing.AddGroup("Lamp"), "point", 7);
+  GlbWriter unknown("model");
+  AddLight(unknown, unknown.AddGroup("Lamp"), "area");
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    const char* reason;
+  } cases[] = {{"missing light", missing.Data(), "names a missing light"},
+               {"unknown type", unknown.Data(), "unknown type \"area\""}};
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(AssetBundle::LoadFromMemory(c.bytes, c.name, &error), nullptr) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
   }
 }
 

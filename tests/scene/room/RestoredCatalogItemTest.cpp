@@ -94,6 +94,9 @@ TEST_F(RestoredCatalogItem, AModelWithoutAComponentOfItsOwnBringsBackTheItem) {
     ASSERT_NE(fc->furnitureModel, nullptr);
     EXPECT_EQ(fc->furnitureModel->name, c.name);
     EXPECT_EQ(fc->roomObject.Get(), ro) << "the component knows its piece";
+    if (!c.opening) {
+      EXPECT_EQ(ro->GetSceneObject().GetName(), c.name) << "named as when placed from the catalog";
+    }
     // Written again, the record names the same item.
     const auto again = std::dynamic_pointer_cast<Serialization::RoomObjectData>(ro->Serialize());
     ASSERT_NE(again, nullptr);
@@ -140,6 +143,7 @@ TEST_F(RestoredCatalogItem, AnItemTheCatalogsNoLongerHaveKeepsItsSavedNames) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->furnControllerData.id, record.furnControllerData.id);
   EXPECT_EQ(again->furnControllerData.name, record.furnControllerData.name);
+  EXPECT_EQ(ro->GetSceneObject().GetName(), record.furnControllerData.name) << "named by its saved name";
 }
 
 // A wardrobe's geometry: a plain box for any record that reads.

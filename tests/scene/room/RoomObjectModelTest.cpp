@@ -150,3 +150,35 @@ TEST_F(RoomObjectModel, AGoneFloorIsForgotten) {
 }
 
 }  // namespace
+
+// A new piece is selected before its model arrives; the furniture component adopted then (a
+// model's own or the object's) hears that it is selected, and follows later changes once.
+TEST_F(RoomObjectModel, AComponentAdoptedWhileSelectedIsToldItIsSelected) {
+  for (const bool modelsOwn : {false, true}) {
+    SCOPED_TRACE(modelsOwn ? "the model's own component" : "the object's own component");
+    RoomObject* piece = area->CreateNewRoomObject();
+    piece->OnChangeSelection(true);
+    FurnitureController* fc = modelsOwn ? SceneObject::Create("Model")->AddComponent<FurnitureController>()
+                                        : piece->furnitureController.Get();
+    ASSERT_NE(fc, nullptr);
+    int selects = 0, deselects = 0;
+    fc->OnSelect.Add([&selects] { ++selects; });
+    fc->OnDeselect.Add([&deselects] { ++deselects; });
+    piece->AdoptFurnitureController(fc);
+    EXPECT_TRUE(fc->IsSelected());
+    EXPECT_EQ(selects, 1);
+    piece->AdoptFurnitureController(fc);  // adopted again: nothing new
+    EXPECT_EQ(selects, 1);
+    piece->OnChangeSelection(false);
+    EXPECT_FALSE(fc->IsSelected());
+    EXPECT_EQ(deselects, 1);
+  }
+  // Adopted while not selected: nothing is said.
+  FurnitureController* fc = ro->furnitureController.Get();
+  ASSERT_NE(fc, nullptr);
+  int selects = 0;
+  fc->OnSelect.Add([&selects] { ++selects; });
+  ro->AdoptFurnitureController(fc);
+  EXPECT_FALSE(fc->IsSelected());
+  EXPECT_EQ(selects, 0);
+}

@@ -57,6 +57,9 @@ void FitToSize(Model& model, const std::array<float, 3>& size, const std::array<
 
 namespace {
 
+// How far a lamp's light reaches, metres: about a room.
+constexpr double kLightRange = 4.0;
+
 // Appends raw bytes to the one buffer, 4-byte aligned; the new view's index.
 int AddView(tinygltf::Model& gltf, const void* data, std::size_t bytes, int target) {
   std::vector<unsigned char>& buffer = gltf.buffers[0].data;
@@ -98,7 +101,7 @@ std::string Stem(const std::string& file) {
 }  // namespace
 
 std::string ToGlb(const Model& model, const std::string& rootName, const std::string& texturesPath,
-                  const std::map<int, std::string>& pictures) {
+                  const std::map<int, std::string>& pictures, const std::vector<ModelLight>& lights) {
   tinygltf::Model gltf;
   gltf.asset.version = "2.0";
   gltf.asset.generator = "demo-factory";
@@ -170,8 +173,28 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     extras["components"] = tinygltf::Value(components);
     root.extras = tinygltf::Value(extras);
   }
+  // Each light source on an object of its own below the root, after the body.
+  for (std::size_t i = 0; i < lights.size(); ++i) {
+    tinygltf::Light light;
+    light.name = rootName + "_light" + std::to_string(i + 1);
+    light.type = "point";
+    light.color = {lights[i].color[0], lights[i].color[1], lights[i].color[2]};
+    light.intensity = 1;
+    light.range = kLightRange;
+    gltf.lights.push_back(light);
+    root.children.push_back(static_cast<int>(body ? 2 + i : 1 + i));
+  }
   gltf.nodes.push_back(root);
   if (body) gltf.nodes.push_back(bodyNode);
+  for (std::size_t i = 0; i < lights.size(); ++i) {
+    tinygltf::Node node;
+    node.name = gltf.lights[i].name;
+    node.translation = {lights[i].position[0], lights[i].position[1], lights[i].position[2]};
+    tinygltf::Value::Object ref;
+    ref["light"] = tinygltf::Value(static_cast<int>(i));
+    node.extensions["KHR_lights_punctual"] = tinygltf::Value(ref);
+    gltf.nodes.push_back(node);
+  }
   tinygltf::Scene scene;
   scene.nodes = {0};
   gltf.scenes.push_back(scene);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
@@ -31,7 +33,7 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 // Raised whenever the output of an unchanged source would change: old stamps stop matching.
-constexpr const char* kBuilderVersion = "demo-factory 3";
+constexpr const char* kBuilderVersion = "demo-factory 4";
 constexpr const char* kMarker = ".demo-factory-pack";
 
 struct CatalogDef {
@@ -46,6 +48,9 @@ constexpr CatalogDef kCatalogs[] = {
     {"Doors and windows", "Двери и окна", "doors-and-windows.json"},
 };
 constexpr int kCatalogCount = static_cast<int>(std::size(kCatalogs));
+
+// The most light sources a lamp's model carries (a chandelier's bulbs beyond these stay dark).
+constexpr std::size_t kMaxLightSources = 8;
 
 // Pieces of these kinds (English names, lower case) may be made to another width and depth and
 // take the user's own materials: tables, desks, shelves and cabinets.
@@ -74,6 +79,9 @@ struct Item {
   double elevation = 0;  // of its bottom above the floor
   bool doorOrWindow = false;
   std::optional<std::array<float, 9>> rotation;
+  // A lamp's light sources: centimetres from its left, back and bottom, and their colours.
+  std::vector<std::array<double, 3>> lightSources;
+  std::vector<std::array<float, 3>> lightColors;
 };
 
 struct Library {
@@ -1122,12 +1130,53 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[res + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
 }
 
+// A "#RRGGBB" colour as a light's tint, its brightest channel at full; white when it does not read
+// or is black.
+std::array<float, 3> LightTint(const std::string& text) {
+  std::array<float, 3> white{1, 1, 1};
+  if (text.size() != 7 || text[0] != '#' ||
+      !std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; }))
+    return white;
+  const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
+  std::array<float, 3> c{static_cast<float>((rgb >> 16) & 0xFF), static_cast<float>((rgb >> 8) & 0xFF),
+                         static_cast<float>(rgb & 0xFF)};
+  const float top = std::max({c[0], c[1], c[2]});
+  if (top <= 0) return white;
+  for (float& v : c) v /= top;
+  return c;
+}
+
+// The item's light sources from "lightSourceX", "lightSourceY", "lightSourceZ" (lists of
+// centimetres, one number per source) and "lightSourceColor"; a source whose place does not read
+// is left out, as are all of them when the lists differ in length.
+void ReadLightSources(const std::map<std::string, std::string>& p, const std::string& k, Item& item) {
+  auto numbers = [&](const std::string& key) {
+    std::vector<std::optional<double>> out;
+    std::istringstream in(Get(p, key + k));
+    for (std::string word; in >> word;) out.push_back(Number(word));
+    return out;
+  };
+  const auto xs = numbers("lightSourceX"), ys = numbers("lightSourceY"), zs = numbers("lightSourceZ");
+  if (xs.empty() || xs.size() != ys.size() || xs.size() != zs.size()) return;
+  std::vector<std::string> colors;
+  std::istringstream in(Get(p, "lightSourceColor" + k));
+  for (std::string word; in >> word;) colors.push_back(word);
+  for (std::size_t i = 0; i < xs.size() && i < kMaxLightSources; ++i) {
+    if (!xs[i] || !ys[i] || !zs[i]) continue;
+    item.lightSources.push_back({*xs[i], *ys[i], *zs[i]});
+    item.lightColors.push_back(LightTint(i < colors.size() ? colors[i] : std::string()));
+  }
+}
+
 // Every source entry of a model's folder and its icon, with the item's record: the stamp.
 std::string StampOf(const Library& lib, const Item& item) {
   std::ostringstream s;
   s << kBuilderVersion << "|" << item.modelEntry << "|" << item.width << "|" << item.depth << "|" << item.height;
   if (item.rotation)
     for (float r : *item.rotation) s << "|" << r;
+  for (std::size_t i = 0; i < item.lightSources.size(); ++i)
+    s << "|light " << item.lightSources[i][0] << " " << item.lightSources[i][1] << " " << item.lightSources[i][2] << " "
+      << item.lightColors[i][0] << " " << item.lightColors[i][1] << " " << item.lightColors[i][2];
   const std::string folder = Folder(item.modelEntry) + "/";
   for (const auto& [name, e] : lib.zip.Entries())
     if (name.rfind(folder, 0) == 0 || name == item.icon) s << "|" << name << ":" << e.crc << ":" << e.size;
@@ -1193,7 +1242,15 @@ std::optional<Converted> Convert(const Library& lib, const Item& item, std::stri
                                   static_cast<float>(std::round(item.height * 10) / 1000),
                                   static_cast<float>(std::round(item.depth * 10) / 1000)};
   FitToSize(*model, size, item.rotation ? &*item.rotation : nullptr);
-  out.bundle = ToGlb(*model, item.model, std::string(kModelFolder) + "/" + item.model, pictureOf);
+  // The light sources where the fitted model has them: centred on x and z, bottom at 0, metres.
+  std::vector<ModelLight> lights;
+  for (std::size_t i = 0; i < item.lightSources.size(); ++i) {
+    const std::array<double, 3>& at = item.lightSources[i];
+    lights.push_back({{static_cast<float>((at[0] - item.width / 2) / 100), static_cast<float>(at[2] / 100),
+                       static_cast<float>((at[1] - item.depth / 2) / 100)},
+                      item.lightColors[i]});
+  }
+  out.bundle = ToGlb(*model, item.model, std::string(kModelFolder) + "/" + item.model, pictureOf, lights);
   return out;
 }
 
@@ -1245,6 +1302,7 @@ bool ReadLibrary(const LibrarySource& source, Library& lib, std::vector<Item>& i
       for (float& v : m) ok = ok && static_cast<bool>(in >> v);
       if (ok) item.rotation = m;
     }
+    ReadLightSources(p, k, item);
     // The subcatalog: the item's own Russian tag (after the library's name), else "Разное".
     const std::string tags = Get(r, "tags" + k);
     std::vector<std::string> split;

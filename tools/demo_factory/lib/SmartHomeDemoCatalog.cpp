@@ -20,7 +20,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace SM = DuduverudIzeriv::SensorModel;
 
-enum class DeviceKind { Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera };
+enum class DeviceKind { Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch };
 
 struct SmartDevice {
   const char* name;
@@ -48,6 +48,8 @@ constexpr SmartDevice kSmartDevices[] = {
      "Замечает движение в комнате"},
     {"Видеокамера", 9308, DeviceKind::Camera, 3490, {0.07f, 0.1f, 0.07f}, {40, 40, 45},
      "Камера с датчиком движения"},
+    {"Умный выключатель", 9309, DeviceKind::Switch, 1590, {0.08f, 0.08f, 0.012f}, {250, 250, 250},
+     "Выключатель света на одну клавишу"},
 };
 
 std::string DeviceModelName(const SmartDevice& device) { return "df-smart-" + std::to_string(device.id); }
@@ -77,7 +79,8 @@ SM::SensorBoolParam BoolParam(const char* name, const char* on, const char* off)
 const char* LookOf(DeviceKind kind) {
   switch (kind) {
     case DeviceKind::Alert: return "SensorAlert";
-    case DeviceKind::Control: return "SensorControl";
+    case DeviceKind::Control:
+    case DeviceKind::Switch: return "SensorControl";
     case DeviceKind::Data: return "SensorData";
     case DeviceKind::Rgb: return "SensorRGB";
     case DeviceKind::Hub: return "SensorHub";
@@ -209,11 +212,15 @@ std::string SmartHomeSensorsCatalog() {
         m.state = BoolParam("Протечка", "Вода!", "Сухо");
         break;
       }
-      case DeviceKind::Control: {
+      case DeviceKind::Control:
+      case DeviceKind::Switch: {
+        // The relay drives two loads; the wall switch one light, so a lamp can be given it.
+        const bool relay = device.kind == DeviceKind::Control;
         SM::ControlSensor& m = data.controlSensors.emplace_back();
         Describe(m, device, SM::SensorGroupType::Light, "Свет");
-        m.sensorType = SM::SensorType::Relay;
-        m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1), FloatParam("Канал 2", "", 0, 0, 1, 1)};
+        m.sensorType = relay ? SM::SensorType::Relay : SM::SensorType::RelaySwitch;
+        m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1)};
+        if (relay) m.values.push_back(FloatParam("Канал 2", "", 0, 0, 1, 1));
         for (SM::SensorFloatParam& channel : m.values) {
           channel.groupName = "Свет";
           channel.canBeSwitched = true;
