@@ -19,6 +19,8 @@
 #include "prices/factories/vrenka/VrenkaRouter.h"
 #include "prices/factories/zelto/ZeltoExport.h"
 #include "prices/factories/zelto/ZeltoRouter.h"
+#include "prices/factories/trellhaven/ExelExportTrellhaven.h"
+#include "prices/factories/trellhaven/TrellhavenRouter.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "prices/factories/nrx/NrxExport.h"
 #include "prices/factories/nrx/NrxFirstReaders.h"
@@ -53,6 +55,8 @@ void InstallFactoryPrices(StartScene& scene) {
   ZeltoRouter::Register();
   ZeltoExport::Register();
   TrellhavenRouter2::Register();
+  ExelExportTrellhaven::Register();
+  TrellhavenRouter::Register();
   NRXPriceReaderUpdate3::PriceReaderNrxUpdater3::Register();
   PriceReaderNrxUpdater2::Register();
   PriceReaderNRX::Register();

@@ -138,9 +138,6 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   ASSERT_TRUE(session.ClickText("Список цен"));
   ASSERT_TRUE(session.WaitForText("Итоговая цена", 20s));
   person::UiBoxes list = session.Boxes();
-  for (const char* row : {"Стол СТЖ-00 Кесмо", "стул каркас хром", "сидение для стула", "табурет каркас хром",
-                          "сидение для табурета", "Кровать Нестра 1600", "Шкаф-купе Сарво Люкс"})
-    EXPECT_TRUE(ShowsText(list, row)) << row << "\n" << Shown(list);
   const person::UiBox* title = list.FindText("Итоговая цена", true);
   ASSERT_NE(title, nullptr);
   const person::UiBox* listTitle = nullptr;
@@ -148,6 +145,31 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
     if (t->text == "Список цен" && t->Seen().y < title->Seen().y && t->Seen().x > 300) listTitle = t;
   ASSERT_NE(listTitle, nullptr) << Shown(list);
   const person::UiBox listWindow = *listTitle;  // kept: the boxes are read again below
+  // The texts the list shows from its top to its end, scrolled down over its rows (the list holds
+  // more rows than its window), then back to its top.
+  const auto listTexts = [&session, x = title->Seen().CenterX(), y = title->Seen().Bottom() + 80] {
+    std::string seen;
+    const auto collect = [&] {
+      const person::UiBoxes shown = session.Boxes();
+      for (const person::UiBox* t : shown.Texts())
+        if (!t->Seen().Empty()) seen += OneLine(t->text) + "\n";
+    };
+    collect();
+    for (int i = 0; i < 4; ++i) {
+      session.Scroll(x, y, -3);
+      session.WaitFrames(5);
+      collect();
+    }
+    session.Scroll(x, y, 12);
+    session.WaitFrames(5);
+    return seen;
+  };
+  {
+    const std::string seen = listTexts();
+    for (const char* row : {"Стол СТЖ-00 Кесмо", "стул каркас хром", "сидение для стула", "табурет каркас хром",
+                            "сидение для табурета", "Кровать Нестра 1600", "Шкаф-купе Сарво Люкс"})
+      EXPECT_NE(seen.find(row), std::string::npos) << row << "\n" << seen;
+  }
   const person::UiBox* markup = Near(list, listWindow, "0");
   ASSERT_NE(markup, nullptr) << Shown(list);
   session.Click(markup->Seen().CenterX(), markup->Seen().CenterY());
@@ -158,7 +180,7 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   session.Key("Return");
   list = session.WaitForBoxes([](const person::UiBoxes& b) { return ShowsText(b, "9790"); }, 30s);
   EXPECT_TRUE(ShowsText(list, "9790")) << "the table's 8900 with 10 %\n" << Shown(list);
-  EXPECT_TRUE(ShowsText(list, "35090")) << "the wardrobe's 31900 with 10 %";
+  EXPECT_NE(listTexts().find("35090"), std::string::npos) << "the wardrobe's 31900 with 10 %";
   session.Screenshot(session.WorkDir() / "trellhaven-prices.png");
   const person::UiBox* close = Near(list, listWindow, "Закрыть");
   ASSERT_NE(close, nullptr);

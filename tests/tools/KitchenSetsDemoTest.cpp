@@ -112,7 +112,8 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-tarvik.json", kTarvikModelFolder, "Кухня Лофт", tarvik, {"ШН 600"}},
       {"demo-vrenka.json", kVrenkaModelFolder, "Кухня Лирана", vrenka, {"Н 600"}},
       {"demo-zelto.json", kZeltoModelFolder, "Гостиная Вента", zelto, {"Витрина ВТ-1"}},
-      {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven, {"ШН 600", "ШВ 600"}},
+      {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven,
+       {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
        {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400", "ШН 600"}},
@@ -204,7 +205,8 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       if (m.contains("additionalParts"))
         for (const nlohmann::json& g : m["additionalParts"]) {
           const std::string group = g["name"], part = g["currentPart"];
-          parts["AdditionalParts_" + group] = part + "|1";
+          // A part's name and how many of it the module comes with.
+          parts["AdditionalParts_" + group] = part + "|" + std::to_string(g["parts"][0].value("amount", 1));
           if (group.find("Столешниц") != std::string::npos) worktop = part;
         }
       if (first.count("Столешница")) {

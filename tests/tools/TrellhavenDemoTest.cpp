@@ -42,8 +42,8 @@ TEST(TrellhavenDemoPrices, EveryDemoPieceIsPricedFromItsRowsAndTheChairsSeatIsRe
   }
   // Every line the pricings recorded, and every row in the list of all prices.
   EXPECT_EQ(router->exportModulesData.size(), 6u);
-  // The pieces' eight rows and the kitchen's carcass and front.
-  EXPECT_EQ(router->GetAllModulesPrice().size(), 10u);
+  // The pieces' eight rows and the kitchen's: four carcasses, four fronts, a closer, a worktop.
+  EXPECT_EQ(router->GetAllModulesPrice().size(), 18u);
   EXPECT_FLOAT_EQ(router->GetAllModulesPrice().at("Шкаф-купе Сарво Люкс 1800 венге"), 31900);
 }
 

@@ -324,6 +324,7 @@ struct KitModule {
   std::vector<std::pair<const char*, const char*>> parts = {};  // group, the part chosen as it comes
   // A tall module's second front ("Фасад 2", below the first), in the set's front colours.
   bool secondFacade = false;
+  int lastPartAmount = 0;  // how many of its last additional part the module comes with (soft closers: one a hinge)
 };
 struct KitchenSetDef {
   std::string company;
@@ -372,12 +373,20 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"Витрина ВТ-1", 11131, {0.8f, 1.9f, 0.42f}, 14300}},
                   "Гостиные Zelto", "Вента и Кварн",
                   {{"Шкаф Кварн", 11135, {1.8f, 2.3f, 0.6f}, 34900}}});
-  // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front and a wall
-  // cabinet the price list lacks.
+  // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front, a wall cabinet
+  // the price list lacks, the bottle rack ШВБ 200 (a special module: its carcass ШВ 200 and its
+  // upper front ШВБ 200/3), a floor module with two soft closers of its hinges and one under a
+  // 38 mm worktop in «Бетон».
   sets.push_back({kTrellhavenCompanyName, "Кухня Сольвей", 11150, "Кухня Trellhaven «Сольвей»: собирается в режиме кухни",
-                  "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}}, "", {},
+                  "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}},
+                  "Столешницы Сольвей", {{"Бетон", "#9A9A96"}},
                   {{"ШН 600", 11151, {0.6f, 0.82f, 0.56f}, 4300 + 2100, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
-                   {"ШВ 600", 11152, {0.6f, 0.72f, 0.32f}, 0, true, false, {{"Фасады верхние", "Фасад ШВ 600"}}}}});
+                   {"ШВ 600", 11152, {0.6f, 0.72f, 0.32f}, 0, true, false, {{"Фасады верхние", "Фасад ШВ 600"}}},
+                   {"ШВБ 200", 11153, {0.2f, 0.72f, 0.32f}, 1900 + 1100, true, false, {{"Фасады верхние", "Фасад ШВБ 200"}}},
+                   {"ШН 400", 11154, {0.4f, 0.82f, 0.56f}, 3600 + 1700 + 2 * 350, true, false,
+                    {{"Фасады нижние", "Фасад ШН 400"}, {"Доводчики для петель", "Доводчик петли"}}, false, 2},
+                   {"ШН 800", 11155, {0.8f, 0.82f, 0.56f}, 5200 + 2600 + 3100, true, true,
+                    {{"Фасады нижние", "Фасад ШН 800"}, {"Столешницы", "Столешница 38мм"}}}}});
   // «Демо Kelvadrino»: the collection «Ривьера Люкс», which the alias file prices as «Ривьера», with
   // a picture and a clock of its interior (both priced by their size).
   sets.push_back({kKelvadrinoCompanyName, "Ривьера Люкс", 11140, "Гостиная Kelvadrino «Ривьера Люкс»: собирается в режиме кухни",
@@ -552,8 +561,11 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
                 {"furnitureTextures", textures}};
     if (!m.parts.empty()) {
       Json groups = Json::array();
-      for (const auto& [group, part] : m.parts)
-        groups.push_back(Json{{"name", group}, {"currentPart", part}, {"parts", Json::array({Json{{"name", part}}})}});
+      for (const auto& [group, part] : m.parts) {
+        Json choice{{"name", part}};
+        if (m.lastPartAmount && &part == &m.parts.back().second) choice["amount"] = m.lastPartAmount;
+        groups.push_back(Json{{"name", group}, {"currentPart", part}, {"parts", Json::array({choice})}});
+      }
       record["additionalParts"] = groups;
     }
     modules.push_back(std::move(record));
@@ -993,6 +1005,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[res + "/" + trellhavenPrice] = trellhavenText;
   priceCatalogs.push_back(Json{{"name", kTrellhavenCompanyName},
                                {"factoryName", Json::array({companyNamed(kTrellhavenCompanyName).catalogName})},
+                               {"exelExport", {{"object", "ExelExportTrellhaven"}, {"type", "ExelExportTrellhaven"}}},
                                {"exelRouters", Json::array({Json{{"router", kTrellhavenRouter},
                                                                  {"type", "TrellhavenRouter2"},
                                                                  {"serverPath", trellhavenPrice}}})}});

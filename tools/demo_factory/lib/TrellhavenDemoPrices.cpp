@@ -37,25 +37,56 @@ std::string TrellhavenDemoPriceList() {
   wardrobe.tail.fullColor = "венге";
   wardrobe.tail.vendorCode = "ТХ-4001";
   wardrobe.tail.unitName = "шт";
-  // The kitchen «Сольвей»: the carcass and the lower front of its floor module ШН 600; its wall
-  // cabinet ШВ 600 has no row (the estimate names it missing).
-  DuduverudIzeriv::TrellhavenCorpus2& carcass = list.corpuses.emplace_back();
-  carcass.name = "шн 600";
-  carcass.color = "белый";
-  carcass.price = 4300;
-  carcass.tail.fullName = "Корпус ШН 600 белый";
-  carcass.tail.fullColor = "белый";
-  carcass.tail.vendorCode = "ТХ-5001";
-  carcass.tail.unitName = "шт";
-  DuduverudIzeriv::TrellhavenFacade& front = list.facades.emplace_back();
-  front.moduleName = "шн 600";
-  front.facadeName = "сольвей";
-  front.color = "серый";
-  front.price = 2100;
-  front.tail.fullName = "Фасад Сольвей ШН 600 серый";
-  front.tail.fullColor = "серый";
-  front.tail.vendorCode = "ТХ-5002";
-  front.tail.unitName = "шт";
+  // The kitchen «Сольвей»: the carcasses (white) and the grey fronts of its modules; its wall
+  // cabinet ШВ 600 has no row (the estimate names it missing). The bottle rack ШВБ 200 is priced
+  // by the special modules' table: the carcass ШВ 200 and the front ШВБ 200/3.
+  const auto carcass = [&list](const char* code, float price, const char* fullName, const char* vendorCode) {
+    DuduverudIzeriv::TrellhavenCorpus2& row = list.corpuses.emplace_back();
+    row.name = code;
+    row.color = "белый";
+    row.price = price;
+    row.tail.fullName = fullName;
+    row.tail.fullColor = "белый";
+    row.tail.vendorCode = vendorCode;
+    row.tail.unitName = "шт";
+  };
+  const auto front = [&list](const char* code, float price, const char* fullName, const char* vendorCode) {
+    DuduverudIzeriv::TrellhavenFacade& row = list.facades.emplace_back();
+    row.moduleName = code;
+    row.facadeName = "сольвей";
+    row.color = "серый";
+    row.price = price;
+    row.tail.fullName = fullName;
+    row.tail.fullColor = "серый";
+    row.tail.vendorCode = vendorCode;
+    row.tail.unitName = "шт";
+  };
+  carcass("шн 600", 4300, "Корпус ШН 600 белый", "ТХ-5001");
+  front("шн 600", 2100, "Фасад Сольвей ШН 600 серый", "ТХ-5002");
+  carcass("шв 200", 1900, "Корпус ШВ 200 белый", "ТХ-5011");
+  front("швб 200/3", 1100, "Фасад Сольвей ШВБ 200/3 серый", "ТХ-5012");
+  carcass("шн 400", 3600, "Корпус ШН 400 белый", "ТХ-5021");
+  front("шн 400", 1700, "Фасад Сольвей ШН 400 серый", "ТХ-5022");
+  carcass("шн 800", 5200, "Корпус ШН 800 белый", "ТХ-5031");
+  front("шн 800", 2600, "Фасад Сольвей ШН 800 серый", "ТХ-5032");
+  // The soft closer of a hinge, one a door.
+  DuduverudIzeriv::TrellhavenColoser& closer = list.colosers.emplace_back();
+  closer.forDoors = true;
+  closer.price = 350;
+  closer.tail.fullName = "Доводчик для петель";
+  closer.tail.vendorCode = "ТХ-5101";
+  closer.tail.unitName = "шт";
+  // The 38 mm worktop in «Бетон», straight.
+  DuduverudIzeriv::TrellhavenTableTop& worktop = list.tableTops.emplace_back();
+  worktop.width = "0.8";
+  worktop.weight = 38;
+  worktop.color = "бетон";
+  worktop.orientation = DuduverudIzeriv::TrellhavenTabletopOrientation::NONE;
+  worktop.price = 3100;
+  worktop.tail.fullName = "Столешница 38 мм Бетон 800";
+  worktop.tail.fullColor = "бетон";
+  worktop.tail.vendorCode = "ТХ-5201";
+  worktop.tail.unitName = "шт";
   return engine::JsonDumpOrdered(list.ToJson(), true);
 }
 

@@ -1,0 +1,156 @@
+// «Демо Trellhaven»'s kitchen «Сольвей» as a person reaches it in the program's window: the demo
+// content's companies root served by the test server as content and API server, the company
+// chosen by clicks, the kitchen's card dragged into the room and opened in the kitchen mode, its
+// modules placed from the menu and the kitchen kept. «Смета» shows the floor module as its carcass
+// and front rows (4300 + 2100), the bottle rack ШВБ 200 by the special modules' table (its carcass
+// ШВ 200 and its front ШВБ 200/3: 1900 + 1100), the module with two soft closers of its hinges as
+// its carcass and front (3600 + 1700) with the closers' 2 × 350 in the estimate's additional
+// parts, and the module under the 38 mm worktop (5200 + 2600 + 3100); the wall cabinet the list
+// lacks shows "Нет цены" on its line, and no other line does. After the order panel's
+// «Обновить цены» (the test server has no price key for the company) the estimate shows the same
+// prices; «Выгрузка сметы» posts each priced part once at its row's price, the closers too, and
+// stores the answered workbook.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr const char* kTrellhavenWorkbook = "PK\x03\x04 Trellhaven kitchen workbook";
+constexpr const char* kSolveyModules[] = {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800"};
+constexpr const char* kSolveyPrices[] = {"6400", "Нет цены", "3000", "5300", "10900", "26300 руб."};
+
+// Opens «Смета» and checks every module's price; closes it again.
+void ExpectSolveyEstimate(person::PersonSession& session, const std::string& shot) {
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  for (const char* module : kSolveyModules) EXPECT_TRUE(session.WaitForText(module, 10s)) << module << " in the estimate";
+  for (const char* price : kSolveyPrices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price;
+  // Only the wall cabinet's line says it has no price.
+  int missing = 0;
+  const person::UiBoxes shown = session.Boxes();
+  for (const person::UiBox* t : shown.Texts())
+    if (!t->Seen().Empty() && t->text.find("Нет цены") != std::string::npos) ++missing;
+  EXPECT_EQ(missing, 1) << "one line misses a price";
+  session.Screenshot(session.WorkDir() / shot);
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете")) {
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  }
+  session.WaitFrames(10);
+}
+
+TEST(TrellhavenKitchenPersonTest, TheKitchensModulesArePricedByTheirRowsAndAgainAfterTheListIsRead) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+
+  // The test server: the companies root as content, API and estimate server; it keeps the
+  // estimate exports and answers them with a workbook.
+  person::ShopExportServer exports(kTrellhavenWorkbook, built / "Companies");
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
+  options.readyText = "Подтвердить";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Trellhaven", "Мебель Trellhaven", "Кухня Сольвей"))
+      << "the kitchen's card\n" << session.Log();
+  session.Wait(1s);
+
+  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Сольвей", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
+  for (const char* module : kSolveyModules) {
+    ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
+    ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
+    session.Wait(3s);
+  }
+  session.Screenshot(session.WorkDir() / "trellhaven-kitchen-mode.png");
+  ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
+  session.Wait(2s);
+
+  ExpectSolveyEstimate(session, "trellhaven-kitchen-estimate.png");
+
+  // «Обновить цены»: the same prices.
+  if (!session.Boxes().FindText("Обновить цены", true)) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Обновить цены", 20s));
+  session.WaitFrames(5);
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* update = boxes.FindText("Обновить цены", true);
+    ASSERT_NE(update, nullptr);
+    session.Click(update->Seen().CenterX(), update->Seen().CenterY());
+  }
+  session.Wait(5s);
+  session.Screenshot(session.WorkDir() / "trellhaven-kitchen-updated.png");
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Обновить цены из личного кабинета", true)) {
+    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  }
+  ExpectSolveyEstimate(session, "trellhaven-kitchen-estimate-again.png");
+
+  // «Выгрузка сметы»: every priced part once, at its row's price; the workbook stored.
+  const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
+  if (!session.Boxes().FindText("Выгрузка сметы")) {
+    ASSERT_TRUE(session.ClickText("Цены"));
+  }
+  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
+  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kTrellhavenWorkbook; }, 60s))
+      << session.Log();
+  const std::vector<std::string> posted = exports.Posted();
+  ASSERT_EQ(posted.size(), 1u);
+  const nlohmann::json lines = nlohmann::json::parse(person::FormField(posted[0], "data"), nullptr, false);
+  ASSERT_TRUE(lines.is_array()) << posted[0];
+  const struct {
+    const char* name;
+    int amount;
+    double price;
+    const char* kind;
+  } parts[] = {{"Корпус ШН 600 белый", 1, 4300, "Carcass"},
+               {"Фасад Сольвей ШН 600 серый", 1, 2100, "Facade"},
+               {"Корпус ШВ 200 белый", 1, 1900, "Carcass"},
+               {"Фасад Сольвей ШВБ 200/3 серый", 1, 1100, "Facade"},
+               {"Корпус ШН 400 белый", 1, 3600, "Carcass"},
+               {"Фасад Сольвей ШН 400 серый", 1, 1700, "Facade"},
+               {"Доводчик для петель", 2, 700, "Other"},
+               {"Корпус ШН 800 белый", 1, 5200, "Carcass"},
+               {"Фасад Сольвей ШН 800 серый", 1, 2600, "Facade"},
+               {"Столешница 38 мм Бетон 800", 1, 3100, "TabletopTH"}};
+  EXPECT_EQ(lines.size(), std::size(parts)) << lines.dump();
+  for (const auto& p : parts) {
+    const nlohmann::json* line = nullptr;
+    for (const nlohmann::json& l : lines)
+      if (l.value("name", std::string()) == p.name) line = &l;
+    ASSERT_NE(line, nullptr) << p.name << "\n" << lines.dump();
+    EXPECT_EQ((*line)["amount"], p.amount) << p.name;
+    EXPECT_DOUBLE_EQ((*line)["price"].get<double>(), p.price) << p.name;
+    EXPECT_EQ((*line)["exportModuleType"], p.kind) << p.name;
+  }
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace
