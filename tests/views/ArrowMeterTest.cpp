@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/support/VectorExpect.h"
 #include "tests/views/MetricsFixture.h"
@@ -59,6 +60,24 @@ TEST_F(ArrowMeterTest, AUnitChangeRewritesEveryLabelAndAReleasedMeterNoLonger) {
   engine::Object::DestroyImmediate(&a->GetSceneObject());
   EXPECT_TRUE(MetricsUnitsSettings::SetCurrentUnits(Units::Centimeter));
   EXPECT_EQ(b->MText()->GetText(), "200");
+}
+
+TEST_F(ArrowMeterTest, MetersReleasedInAnyOrderLeaveTheOthersFollowingTheUnit) {
+  const std::size_t handlersBefore = MetricsUnitsSettings::onUnitsChanged.Count();
+  std::vector<ArrowMeter*> meters;
+  for (int i = 1; i <= 6; ++i) {
+    meters.push_back(Meter());
+    meters.back()->RecalculateSegment({0, 0, 0}, {static_cast<float>(i), 0, 0}, Vector3::Up(), 0, nullptr);
+  }
+  // The first, a middle one and the last go; the rest keep their own lengths.
+  for (int gone : {0, 3, 5}) engine::Object::DestroyImmediate(&meters[static_cast<std::size_t>(gone)]->GetSceneObject());
+  EXPECT_TRUE(MetricsUnitsSettings::SetCurrentUnits(Units::Centimeter));
+  EXPECT_EQ(meters[1]->MText()->GetText(), "200");
+  EXPECT_EQ(meters[2]->MText()->GetText(), "300");
+  EXPECT_EQ(meters[4]->MText()->GetText(), "500");
+  for (int left : {4, 1, 2}) engine::Object::DestroyImmediate(&meters[static_cast<std::size_t>(left)]->GetSceneObject());
+  EXPECT_EQ(MetricsUnitsSettings::onUnitsChanged.Count(), handlersBefore);
+  EXPECT_TRUE(MetricsUnitsSettings::SetCurrentUnits(Units::Millimeter));
 }
 
 TEST_F(ArrowMeterTest, LabelsOfLinesShorterThanATenthAreHalfSize) {

@@ -83,10 +83,48 @@ void ArrowMeter::OnCreate() {
   arrowLine_ = MakeLine(GetTransform(), "ArrowLine");
   capLine_ = MakeLine(GetTransform(), "CapLine");
   RebuildLines();
-  unitsSub_ = MetricsUnitsSettings::onUnitsChanged.Subscribe([this](Units) { UpdateText(); });
+  FollowUnits();
 }
 
-void ArrowMeter::OnDestroy() { unitsSub_.Reset(); }
+void ArrowMeter::OnDestroy() { StopFollowingUnits(); }
+
+ArrowMeter::~ArrowMeter() { StopFollowingUnits(); }
+
+std::vector<ArrowMeter*>& ArrowMeter::Following() {
+  static std::vector<ArrowMeter*> meters;
+  return meters;
+}
+
+namespace {
+// The one handler of the unit change while any meter follows it.
+engine::Subscription& UnitsFollow() {
+  static engine::Subscription follow;
+  return follow;
+}
+}  // namespace
+
+void ArrowMeter::FollowUnits() {
+  if (followIndex_ != kNotFollowing) return;
+  std::vector<ArrowMeter*>& meters = Following();
+  if (meters.empty())
+    UnitsFollow() = MetricsUnitsSettings::onUnitsChanged.Subscribe([](Units) {
+      // By index: a meter's text change may add or remove meters.
+      std::vector<ArrowMeter*>& all = Following();
+      for (std::size_t i = 0; i < all.size(); ++i) all[i]->UpdateText();
+    });
+  followIndex_ = meters.size();
+  meters.push_back(this);
+}
+
+void ArrowMeter::StopFollowingUnits() {
+  if (followIndex_ == kNotFollowing) return;
+  std::vector<ArrowMeter*>& meters = Following();
+  meters[followIndex_] = meters.back();
+  meters[followIndex_]->followIndex_ = followIndex_;
+  meters.pop_back();
+  followIndex_ = kNotFollowing;
+  if (meters.empty()) UnitsFollow().Reset();
+}
 
 void ArrowMeter::SetMText(engine::ui::Text* text) {
   text_ = text;

@@ -2,10 +2,14 @@
 // ArrowMeter: one dimension line between two points, with arrow heads, optional witness lines down
 // to the measured points and an optional length label in the measuring unit. Made only through
 // MetricsManger::CreateNewArrowMeter. A width unit is drawn 4 mm thick. Lifecycle: OnCreate builds both lines and follows the unit
-// change; OnDestroy stops following it.
+// change; OnDestroy stops following it. The meters follow the unit change together, through one
+// handler of the event, so a project of thousands of meters is closed without each meter looking
+// for its own handler among all the others'.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
@@ -102,7 +106,18 @@ class ArrowMeter : public engine::Component {
   void OnCreate() override;
   void OnDestroy() override;
 
+ public:
+  ArrowMeter() = default;
+  // Not copied with its object: a copy would not follow the unit change.
+  ArrowMeter(const ArrowMeter&) = delete;
+  ArrowMeter& operator=(const ArrowMeter&) = delete;
+  ~ArrowMeter() override;
+
  private:
+  // The meters that follow the unit change, each at its `followIndex_`.
+  static std::vector<ArrowMeter*>& Following();
+  void FollowUnits();
+  void StopFollowingUnits();
   void RebuildLines();
   void PlaceHandles();
 
@@ -117,7 +132,8 @@ class ArrowMeter : public engine::Component {
   float textScaleKoef_ = 1;
   engine::Vector3 boundSign_ = engine::Vector3::One();
   engine::Color lineColor_ = engine::Color::White();
-  engine::Subscription unitsSub_;
+  static constexpr std::size_t kNotFollowing = static_cast<std::size_t>(-1);
+  std::size_t followIndex_ = kNotFollowing;
   std::array<engine::Handle<ArrowMeterHandle>, 3> handles_;
 };
 
