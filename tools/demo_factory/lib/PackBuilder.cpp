@@ -712,6 +712,14 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
        "Кухни фабрики Kwem", {205, 215, 225},
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
+      // The retailer's tabletops of three shapes, their thickness in their names (the router reads
+      // it from the tabletop's name); the cards show last season's prices, a placed piece costs
+      // what the retailer's catalog says today.
+      {kHalvorkastenCompanyName, "DemoHalvorkasten", "demo-halvorkasten.json", "Магазин Halvorkasten", "Столешницы 38 мм",
+       kHalvorkastenModelFolder, "Столешницы магазина Halvorkasten", {200, 170, 130},
+       {{"Столешница прямая 38мм", 12601, {1.2f, 0.038f, 0.6f}, 0, 3900},
+        {"Столешница угловая 38мм", 12602, {1.0f, 0.038f, 1.0f}, 0, 6400},
+        {"Столешница радиусная 38мм", 12603, {0.9f, 0.038f, 0.6f}, 0, 5200}}},
       {kTlaxo1CompanyName, "DemoTlaxo1", "demo-tlaxo-1.json", "Кухни Tlaxo 1", "Стеновые панели Tlaxo 1", kTlaxo1ModelFolder,
        "Кухни фабрики Tlaxo (первые цены)", {214, 205, 192},
        {{"Стеновая панель 3000", 11211, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
@@ -757,8 +765,10 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
                            company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName) ||
                            company.name == std::string(kTlaxo1CompanyName) || company.name == std::string(kTlaxo2CompanyName);
+      // The tabletops are priced by their decor: the part "Столешница" in the colours of the root's catalog.
+      const bool tabletop = company.name == std::string(kHalvorkastenCompanyName);
       box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
-          colours ? "Корпус" : nullptr);
+          colours ? "Корпус" : tabletop ? "Столешница" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
           MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false, piece.size[0] / piece.size[1]);
       furnitures.push_back(Json{{"name", piece.name},
@@ -782,6 +792,13 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         furnitures.back()["furnitureTextures"] = Json::array({Json{
             {"materialName", "Корпус"},
             {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog}, {"subcatlogsNames", Json::array({"Корпус"})}}})}}});
+      if (tabletop) {
+        furnitures.back()["additionalParts"] = Json::parse(HalvorkastenDemoAdditionalParts());
+        furnitures.back()["furnitureTextures"] = Json::array({Json{
+            {"materialName", "Столешница"},
+            {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog},
+                                           {"subcatlogsNames", Json::array({kHalvorkastenDecors})}}})}}});
+      }
       if (company.name == std::string(kCompanyName)) {
         sheet.push_back(piece.name);
         sheet.push_back(std::to_string(PriceOf(piece.id)));
@@ -1069,6 +1086,25 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                                                    {"type", "MokvirsRouter"},
                                                                    {"serverPath", path}}})}});
   }
+  // «Демо Halvorkasten»: the retailer's tabletop router, whose list its shop hands it from the
+  // retailer's catalog (fetched from the retailer's site, which the demo server stands in for);
+  // the router's own form of the list beside it. Its decors join the root's texture catalog.
+  {
+    files[root + "/" + kHalvorkastenCatalogFile] = HalvorkastenDemoCatalog();
+    // The shop's copy in the read-only data folder, for a download that fails, saved with a byte-order mark.
+    files[root + "/halvorkasten.txt"] = "\xEF\xBB\xBF" + HalvorkastenDemoCatalog();
+    files[root + "/Prices/" + kHalvorkastenRouter + ".json"] = HalvorkastenDemoPriceList();
+    priceCatalogs.push_back(Json{{"name", kHalvorkastenCompanyName},
+                                 {"factoryName", Json::array({companyNamed(kHalvorkastenCompanyName).catalogName})},
+                                 {"exelRouters", Json::array({Json{{"router", kHalvorkastenRouter},
+                                                                   {"type", "HalvorkastenRouter"},
+                                                                   {"serverPath", ""}}})}});
+    kitTextures.push_back(Json{{"id", 90},
+                               {"name", kHalvorkastenDecors},
+                               {"textures", Json::array({Json{{"id", 9001}, {"name", "Дуб светлый"}, {"hexColor", "#D2B48C"}}})}});
+  }
+  // «Демо Nrx»'s articles: the data folder's copy the Nrx shop reads when no page answers.
+  files[root + "/Configs/NRX_articles.json"] = NrxDemoArticles();
   // «Демо Tlaxo 1» and «Демо Tlaxo 2»: the two older readers. They read no price file, so their
   // entries name none; `localPath` is the file their price-file download asks for.
   for (const auto& [company, router, type] :
@@ -1106,7 +1142,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                              Json{{"type", "KwemShop"},
                                   {"config", {{"isActive", true}, {"companyName", kKwemCompanyName}, {"tabletopAlert", false}}}},
                              Json{{"type", "MokvirsShop"},
-                                  {"config", {{"isActive", true}, {"companyName", kMokvirsCompanyName}, {"tabletopAlert", false}}}}})}});
+                                  {"config", {{"isActive", true}, {"companyName", kMokvirsCompanyName}, {"tabletopAlert", false}}}},
+                             // The retailer's site is a deployment setting: the demo server names itself.
+                             Json{{"type", "HalvorkastenShop"},
+                                  {"site", ""},
+                                  {"config", {{"isActive", true}, {"companyName", kHalvorkastenCompanyName}, {"tabletopAlert", false}}}}})}});
   files[res + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
