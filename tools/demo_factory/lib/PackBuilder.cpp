@@ -770,7 +770,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
           colours ? "Корпус" : tabletop ? "Столешница" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
-          MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false, piece.size[0] / piece.size[1]);
+          MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false,
+                          // a tabletop's icon shows it from above
+                          piece.size[0] / (tabletop ? piece.size[2] : piece.size[1]));
       furnitures.push_back(Json{{"name", piece.name},
                                 {"id", piece.id},
                                 {"vendorCode", "DF-" + std::to_string(piece.id)},
@@ -1093,12 +1095,16 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
     files[root + "/" + kHalvorkastenCatalogFile] = HalvorkastenDemoCatalog();
     // The shop's copy in the read-only data folder, for a download that fails, saved with a byte-order mark.
     files[root + "/halvorkasten.txt"] = "\xEF\xBB\xBF" + HalvorkastenDemoCatalog();
-    files[root + "/Prices/" + kHalvorkastenRouter + ".json"] = HalvorkastenDemoPriceList();
+    // The router takes its list from the shop; its price file read on either road makes it the
+    // company's working router.
+    const std::string path = std::string("Prices/") + kHalvorkastenRouter + ".json";
+    files[root + "/" + path] = HalvorkastenDemoPriceList();
+    files[res + "/" + path] = HalvorkastenDemoPriceList();
     priceCatalogs.push_back(Json{{"name", kHalvorkastenCompanyName},
                                  {"factoryName", Json::array({companyNamed(kHalvorkastenCompanyName).catalogName})},
                                  {"exelRouters", Json::array({Json{{"router", kHalvorkastenRouter},
                                                                    {"type", "HalvorkastenRouter"},
-                                                                   {"serverPath", ""}}})}});
+                                                                   {"serverPath", path}}})}});
     kitTextures.push_back(Json{{"id", 90},
                                {"name", kHalvorkastenDecors},
                                {"textures", Json::array({Json{{"id", 9001}, {"name", "Дуб светлый"}, {"hexColor", "#D2B48C"}}})}});
