@@ -330,7 +330,8 @@ TEST(RetailWebShopsRoad, TheDemoCompaniesRootNamesItsWebPageShopsAndTheChosenCom
 
 // «Демо Halvorkasten» on the demo content's companies root as a folder (no retailer's site to
 // fetch from): chosen by clicks, its shop reads the data folder's catalog copy into the tabletop
-// router, once however often the shops start (the list is replaced, not appended).
+// router, once however often the shops start (the list is replaced, not appended), and a placed
+// corner tabletop in the catalog's decor costs the catalog's price.
 TEST(RetailWebShopsRoad, HalvorkastensDemoShopReadsTheCatalogCopyIntoTheTabletopRouter) {
   ASSERT_FALSE(testing_support::DemoContentPack::Folder().empty()) << testing_support::DemoContentPack::Error();
   testing_support::ContentRootScope root((testing_support::DemoContentPack::Folder() / demo_factory::kCompaniesFolder).string());
@@ -344,6 +345,14 @@ TEST(RetailWebShopsRoad, HalvorkastensDemoShopReadsTheCatalogCopyIntoTheTabletop
   ASSERT_TRUE(prices_road::StepUntil(program, [&] { return !router->parser.tabletops.empty(); }));
   program.Frames(60);
   EXPECT_EQ(router->parser.tabletops.size(), 5u);
+  // A placed corner tabletop in the decor the catalog sells costs the catalog's price.
+  Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Магазин Halvorkasten", "Столешницы 38 мм", "Столешница угловая 38мм");
+  ASSERT_NE(item, nullptr);
+  FurnitureController* placed = prices_road::Place(program, item);
+  ASSERT_NE(placed, nullptr);
+  program.Frames(30);
+  placed->currentUsedMaterials["Столешница декор"] = "Дуб светлый";
+  EXPECT_FLOAT_EQ(placed->GetPrice(), 6900.0f);
   // The straight one as a placed straight piece of 1,2 m in the decor asks for it.
   EXPECT_FLOAT_EQ(router->GetModulePrice({{"Корпус", "Столешница прямая 38мм"}, {"Столешница", " 1,2"},
                                           {"Столешница2", "Столешница прямая 38мм(Clone)|Дуб светлый|1200"}}),

@@ -765,10 +765,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
                            company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName) ||
                            company.name == std::string(kTlaxo1CompanyName) || company.name == std::string(kTlaxo2CompanyName);
-      // The tabletops are priced by their decor: the part "Столешница" in the colours of the root's catalog.
+      // The tabletops are priced by their decor: the part "Столешница декор" in the colours of the
+      // root's catalog (not "Столешница", the key of the tabletop's length in the priced parts).
       const bool tabletop = company.name == std::string(kHalvorkastenCompanyName);
       box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
-          colours ? "Корпус" : tabletop ? "Столешница" : nullptr);
+          colours ? "Корпус" : tabletop ? "Столешница декор" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
           MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false,
                           // a tabletop's icon shows it from above
@@ -797,7 +798,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       if (tabletop) {
         furnitures.back()["additionalParts"] = Json::parse(HalvorkastenDemoAdditionalParts());
         furnitures.back()["furnitureTextures"] = Json::array({Json{
-            {"materialName", "Столешница"},
+            {"materialName", "Столешница декор"},
             {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog},
                                            {"subcatlogsNames", Json::array({kHalvorkastenDecors})}}})}}});
       }
