@@ -1,5 +1,6 @@
 #include "prices/shops/HalvorkastenShop.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/HostPage.h"
 #include "engine/scene/World.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/ExelManager.h"
 #include "prices/factories/halvorkasten/HalvorkastenRouter.h"
 #include "prices/factories/kwem/KwemExporter.h"
@@ -96,7 +98,8 @@ void HalvorkastenShop::Distribute(const std::string& json) {
       engine::Log::Error(std::string("Kwem price parsing: ") + e.what());
     }
     try {
-      if (TrellhavenRouter2* router = trellhaven.Get()) router->SetFromShopJson(halvorkastenShopPrice->GetTrellhaven());
+      if (TrellhavenRouter2* router = trellhaven.Get())
+        if (const auto kitchens = halvorkastenShopPrice->GetTrellhaven()) router->SetFromShopJson(kitchens);
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("Trellhaven price parsing: ") + e.what());
     }
@@ -112,7 +115,9 @@ void HalvorkastenShop::SetPrice(const std::string& json) {
   try {
     halvorkastenShopPrice = HalvorkastenShopPrice::FromJsonText(json);
     ParsingKwem(halvorkastenShopPrice->GetKwem());
-    if (TrellhavenRouter2* router = trellhaven.Get()) router->SetFromShopJson(halvorkastenShopPrice->GetTrellhaven());
+    // A catalog without a part (a retailer that sells only tabletops) leaves that router as it is.
+    if (TrellhavenRouter2* router = trellhaven.Get())
+      if (const auto kitchens = halvorkastenShopPrice->GetTrellhaven()) router->SetFromShopJson(kitchens);
     if (const auto tabletops = halvorkastenShopPrice->GetHalvorkastenTabletop())
       if (HalvorkastenRouter* router = halvorkastenRouter.Get()) router->ParseHalvorkastenShopTabletops(*tabletops);
   } catch (const std::exception& e) {
@@ -127,8 +132,15 @@ void HalvorkastenShop::LoadFromStreamingAssets() {
     engine::Log::Info("Error load price from " + path.string() + "::the file cannot be read");
     return;
   }
+  // The copy's stray first character (a byte-order mark as the copies are saved) is dropped whole;
+  // the file reader takes a UTF-8 mark away itself, and a catalog then starts with its "{".
   const std::string trimmed = Trim(*text);
-  SetPrice(trimmed.empty() ? trimmed : trimmed.substr(1));
+  std::size_t first = 0;
+  if (!trimmed.empty() && trimmed.front() != '{') {
+    const auto lead = static_cast<unsigned char>(trimmed.front());
+    first = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  }
+  SetPrice(trimmed.substr(std::min(first, trimmed.size())));
 }
 
 float HalvorkastenShop::ElementPrice(const HalvorkastenShopElement& element) {
@@ -218,6 +230,11 @@ engine::Task HalvorkastenShop::SendOrder(UserDataOrderForm userData, const Order
   (void)orderSettings;
   (void)onSuccess;
   (void)onError;
+  if (!engine::HostPage::Attached()) {
+    engine::Log::Warning("[HalvorkastenShop] No hosting page; the order is not sent");
+    engine::ui::DialogManager::ShowAlert(host_page_order::kNoPageText, "OK", {}, host_page_order::kNoPageTitle);
+    co_return;
+  }
   FindCollaborators();
   KwemRouter* kwem = kwemRouter.Get();
   TrellhavenRouter2* trell = trellhaven.Get();

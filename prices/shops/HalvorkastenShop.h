@@ -6,7 +6,8 @@
 // router (ParsingKwem), the Trellhaven kitchens to the Trellhaven router and the tabletops to the
 // Halvorkasten router, each under its own guard. An order reprices the scene, collects the three
 // routers' nomenclature as a JSON object from code to amount (amounts of one code summed) and
-// hands it to the page function "CounstructorOrder".
+// hands it to the page function "CounstructorOrder"; without a hosting page the user is told the
+// order did not go (host_page_order), and nothing is collected.
 
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/scene/Handle.h"
 #include "prices/model/HalvorkastenShopPrice.h"
 #include "prices/model/IExportNomenclature.h"
+#include "prices/shops/HostPageOrder.h"
 #include "prices/shops/ShopManager.h"
 
 namespace DuduverudIzeriv {
@@ -31,6 +33,7 @@ class HalvorkastenShop : public engine::Component, public ShopSystem::IShop {
   static constexpr const char* kTypeName = "HalvorkastenShop";
   static constexpr const char* kCatalogPath = "/test/json_catalog.php";
   static constexpr std::size_t kMaxCatalogBytes = 32u << 20;
+  static constexpr const char* kNoPageTitle = host_page_order::kNoPageTitle;
 
   ShopSystem::ShopConfig shopConfig;
   // The retailer's site (scheme and host); a deployment setting.
@@ -52,7 +55,8 @@ class HalvorkastenShop : public engine::Component, public ShopSystem::IShop {
   // the later ones do not run.
   void SetPrice(const std::string& json);
   void ParsingKwem(const std::optional<HalvorkastenShopPrice>& kwemPart);
-  // The read-only data folder's copy; a missing one is logged.
+  // The read-only data folder's copy, its stray first character dropped (none when the text
+  // already starts with the catalog's "{"); a missing one is logged.
   void LoadFromStreamingAssets();
   engine::Task SendOrder(UserDataOrderForm userData, const OrderSettings* orderSettings, Callback onSuccess = {},
                          Callback onError = {}) override;

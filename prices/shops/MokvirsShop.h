@@ -18,6 +18,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "prices/factories/mokvirs/MokvirsProducts.h"
+#include "prices/shops/HostPageOrder.h"
 #include "catalog/model/FurnitureExportData.h"
 #include "prices/model/PartsDictionary.h"
 #include "prices/shops/ShopManager.h"
@@ -65,8 +66,8 @@ class MokvirsShop : public engine::Component, public ShopSystem::IShop {
   static MokvirsShop* Instance() { return instance_.Get(); }
 
   // What the user is told when an order is asked for while no hosting page holds the cart.
-  static constexpr const char* kNoPageTitle = "Заказ не отправлен в корзину";
-  static constexpr const char* kNoPageText = "Заказ кладётся в корзину сайта магазина, а программа открыта не на его странице.";
+  static constexpr const char* kNoPageTitle = host_page_order::kNoPageTitle;
+  static constexpr const char* kNoPageText = host_page_order::kNoPageText;
 
   void Init() override { LoadColorsFromServer(); }
   void LoadColorsFromServer();

@@ -2,16 +2,18 @@
 // scene, headless) with a recording hosting page and a TLS test server:
 // - Halvorkasten: once the catalogs are in, the shop fetches the retailer's catalog from its site;
 //   a placed Kwem bar module is priced from it, the catalog's tabletop prices through the program's
-//   Halvorkasten router, and an order goes to the page as "CounstructorOrder".
+//   Halvorkasten router, and an order goes to the page as "CounstructorOrder" (without a page the
+//   user is told it did not go).
 // - Mokvirs: the shop fetches the colour file, the router then the products; an order whose lines
 //   all have an offer goes to the page and says «Заказ в корзине»; a line without an offer is named
 //   and the user asked first; without a page the user is told the order did not go.
 // - The developer option --self-test NRX: the Nrx shop in test mode asks the page for its articles
 //   ("getNrxPrice"); without an answer the data folder's article file is read after 5 s.
 // - The demo content's companies root (the road of --content build/demo-content/Companies): its
-//   shops description names the own-server shop and the Nrx, Kwem and Mokvirs shops; only the
-//   own-server shop serves «Демо-фабрика», and once «Демо Kwem» is chosen by clicks its shop takes
-//   part beside it and asks the page for its prices.
+//   shops description names the own-server shop and the Nrx, Kwem, Mokvirs and Halvorkasten shops;
+//   only the own-server shop serves «Демо-фабрика», and once «Демо Kwem» is chosen by clicks its
+//   shop takes part beside it and asks the page for its prices; «Демо Halvorkasten» chosen, its
+//   shop reads the data folder's catalog copy into the tabletop router.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,7 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/halvorkasten/HalvorkastenRouter.h"
 #include "prices/factories/kwem/KwemRouter.h"
+#include "prices/shops/HalvorkastenShop.h"
 #include "prices/shops/KwemShop.h"
 #include "prices/shops/MokvirsShop.h"
 #include "prices/shops/NrxShop.h"
@@ -141,6 +144,16 @@ TEST(RetailWebShopsRoad, HalvorkastensCatalogPricesTheKwemModuleAndTheTabletopAn
   ASSERT_TRUE(order.is_object()) << *orders[0].argument;
   // The tabletop priced alone is not in the room: the order holds the placed module only.
   EXPECT_EQ(order, nlohmann::json::parse(R"({"k-bs1":1})")) << "the bar module's code, its amount";
+
+  SCOPED_TRACE("without a hosting page the user is told the order did not go");
+  engine::HostPage::Attach(nullptr);
+  ShopSystem::ShopManager::Instance()->SendOrder(UserDataOrderForm{}, nullptr);
+  program.Frames(3);
+  auto& dialogs = engine::ui::DialogManager::Instance();
+  ASSERT_EQ(dialogs.OpenDialogs().size(), 1u);
+  EXPECT_EQ(dialogs.OpenDialogs()[0]->GetTitle(), HalvorkastenShop::kNoPageTitle);
+  EXPECT_EQ(page.CallsOf("CounstructorOrder").size(), 1u) << "nothing more went to a page";
+  dialogs.HideAll();
 }
 
 TEST(RetailWebShopsRoad, MokvirsTakesColoursAndProductsAndAsksBeforeSendingLinesWithoutAnOffer) {
@@ -292,13 +305,16 @@ TEST(RetailWebShopsRoad, TheDemoCompaniesRootNamesItsWebPageShopsAndTheChosenCom
     if (auto* nrx = o.GetComponent<NRXShop>()) named.emplace_back("NRXShop", nrx->shopConfig.companyName);
     if (auto* kwem = o.GetComponent<KwemShop>()) named.emplace_back("KwemShop", kwem->shopConfig.companyName);
     if (auto* mokvirs = o.GetComponent<MokvirsShop>()) named.emplace_back("MokvirsShop", mokvirs->shopConfig.companyName);
+    if (auto* own = o.GetComponent<HalvorkastenShop>()) named.emplace_back("HalvorkastenShop", own->shopConfig.companyName);
   }
   EXPECT_EQ(named, (std::vector<std::pair<std::string, std::string>>{{"NRXShop", demo_factory::kNrxCompanyName},
                                                                      {"KwemShop", demo_factory::kKwemCompanyName},
-                                                                     {"MokvirsShop", demo_factory::kMokvirsCompanyName}}));
+                                                                     {"MokvirsShop", demo_factory::kMokvirsCompanyName},
+                                                                     {"HalvorkastenShop", demo_factory::kHalvorkastenCompanyName}}));
   // Only the own-server shop serves «Демо-фабрика».
   auto webPageShop = [&](ShopSystem::IShop* shop) {
-    return dynamic_cast<NRXShop*>(shop) || dynamic_cast<KwemShop*>(shop) || dynamic_cast<MokvirsShop*>(shop);
+    return dynamic_cast<NRXShop*>(shop) || dynamic_cast<KwemShop*>(shop) || dynamic_cast<MokvirsShop*>(shop) ||
+           dynamic_cast<HalvorkastenShop*>(shop);
   };
   EXPECT_EQ(shops->Shops().size(), 1u);
   EXPECT_TRUE(std::none_of(shops->Shops().begin(), shops->Shops().end(), webPageShop));
@@ -310,6 +326,37 @@ TEST(RetailWebShopsRoad, TheDemoCompaniesRootNamesItsWebPageShopsAndTheChosenCom
   ASSERT_EQ(shops->Shops().size(), 2u) << "the own-server shop and the company's";
   EXPECT_NE(dynamic_cast<KwemShop*>(shops->Shops()[1]), nullptr);
   EXPECT_EQ(shops->GetMainActiveShop(), shops->Shops()[1]->GetConfig()) << "the company's shop is its main one";
+}
+
+// «Демо Halvorkasten» on the demo content's companies root as a folder (no retailer's site to
+// fetch from): chosen by clicks, its shop reads the data folder's catalog copy into the tabletop
+// router, once however often the shops start (the list is replaced, not appended), and a placed
+// corner tabletop in the catalog's decor costs the catalog's price.
+TEST(RetailWebShopsRoad, HalvorkastensDemoShopReadsTheCatalogCopyIntoTheTabletopRouter) {
+  ASSERT_FALSE(testing_support::DemoContentPack::Folder().empty()) << testing_support::DemoContentPack::Error();
+  testing_support::ContentRootScope root((testing_support::DemoContentPack::Folder() / demo_factory::kCompaniesFolder).string());
+  testing_support::TempDir data;
+  StartSceneFixture program(data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(prices_road::StepUntil(program, prices_road::Loaded));
+  RetailChooseCompany(program, demo_factory::kHalvorkastenCompanyName);
+  auto* router = program.World().FindObjectOfType<HalvorkastenRouter>(true);
+  ASSERT_NE(router, nullptr);
+  ASSERT_TRUE(prices_road::StepUntil(program, [&] { return !router->parser.tabletops.empty(); }));
+  program.Frames(60);
+  EXPECT_EQ(router->parser.tabletops.size(), 5u);
+  // A placed corner tabletop in the decor the catalog sells costs the catalog's price.
+  Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Магазин Halvorkasten", "Столешницы 38 мм", "Столешница угловая 38мм");
+  ASSERT_NE(item, nullptr);
+  FurnitureController* placed = prices_road::Place(program, item);
+  ASSERT_NE(placed, nullptr);
+  program.Frames(30);
+  placed->currentUsedMaterials["Столешница декор"] = "Дуб светлый";
+  EXPECT_FLOAT_EQ(placed->GetPrice(), 6900.0f);
+  // The straight one as a placed straight piece of 1,2 m in the decor asks for it.
+  EXPECT_FLOAT_EQ(router->GetModulePrice({{"Корпус", "Столешница прямая 38мм"}, {"Столешница", " 1,2"},
+                                          {"Столешница2", "Столешница прямая 38мм(Clone)|Дуб светлый|1200"}}),
+                  4200.0f);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ std::optional<HalvorkastenShopPrice> HalvorkastenRouter::TabletopPart(const Halv
 }
 
 void HalvorkastenRouter::ParseHalvorkastenShopTabletops(const HalvorkastenShopPrice& shopPrice) {
+  // A newer catalog replaces the rows: appended, the older rows would be found first.
+  parser.tabletops.clear();
   parser.ParesTabletop(shopPrice);
   ClearAllModules();
 }

@@ -27,7 +27,7 @@ class HalvorkastenRouter : public FactoryRouter {
   // below it and their elements; none when the catalog has no such section.
   static std::optional<HalvorkastenShopPrice> TabletopPart(const HalvorkastenShopPrice& catalog);
 
-  // Appends the tabletops of the catalog part and drops the flat list.
+  // Replaces the rows by the tabletops of the catalog part and drops the flat list.
   void ParseHalvorkastenShopTabletops(const HalvorkastenShopPrice& shopPrice);
 
   // The list is handed by the shop: true, the text is not read.

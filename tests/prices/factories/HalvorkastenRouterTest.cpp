@@ -168,10 +168,10 @@ TEST_F(HalvorkastenRouterTest, TheCachedListReplacesTheRowsAndAnUnreadableOneCha
     EXPECT_TRUE(log.Has(engine::LogType::Error));
     EXPECT_EQ(router->parser.tabletops.size(), 1u);
   }
-  // Handing the catalog twice lists its rows twice; the first copy prices.
+  // Each catalog handed replaces the rows held (the cached one too): the newest prices are in force.
   LoadCatalog();
   LoadCatalog();
-  EXPECT_EQ(router->parser.tabletops.size(), 13u);
+  EXPECT_EQ(router->parser.tabletops.size(), 6u);
   EXPECT_FLOAT_EQ(router->GetModulePrice({{"Столешница", "3"}, {"Столешница2", "38|дуб светлый"}}), 4500.5f);
   std::string name;
   router->ToJson(name);

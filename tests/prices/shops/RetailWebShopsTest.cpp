@@ -20,6 +20,7 @@
 #include "prices/factories/halvorkasten/HalvorkastenRouter.h"
 #include "prices/factories/kwem/KwemRouter.h"
 #include "prices/factories/mokvirs/MokvirsRouter.h"
+#include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "prices/shops/HalvorkastenShop.h"
 #include "prices/shops/MokvirsShop.h"
 #include "tests/net/NetFixture.h"
@@ -264,6 +265,14 @@ TEST_F(HalvorkastenShopTest, TheDownloadedCatalogPricesTheKwemModulesAndAFailure
   status = 500;
   shop->Init();
   ASSERT_TRUE(StepUntil([&] { return Module("C-1") != nullptr; }));
+
+  // A copy saved with a byte-order mark: the mark is its stray first character, and the catalog's
+  // own "{" stays.
+  std::ofstream(folder.Path() / "halvorkasten.txt", std::ios::trunc)
+      << "\xEF\xBB\xBF" << R"({"SECTIONS":{"k":{"NAME":"Кухни модульные Коб","ID":"1"},"c":{"NAME":"Корпуса","ID":"2","PARENT":"1"}},)"
+      << R"("ELEMENT":{"e":{"ID":"C-2","NAME":"Шкаф","SECTION":"2","PRICE":"10","QUANTITY":"1"}}})";
+  shop->Init();
+  ASSERT_TRUE(StepUntil([&] { return Module("C-2") != nullptr; }));
 }
 
 TEST_F(HalvorkastenShopTest, AMalformedCatalogChangesNothing) {
@@ -272,6 +281,18 @@ TEST_F(HalvorkastenShopTest, AMalformedCatalogChangesNothing) {
   const std::string before = kwem->parser->ToJson().dump();
   shop->SetPrice("{\"SECTIONS\":");
   EXPECT_EQ(kwem->parser->ToJson().dump(), before);
+}
+
+// A retailer that sells only tabletops: its catalog has no kitchens for the Trellhaven router
+// there is, and its tabletops still reach the tabletop router, by either road.
+TEST_F(HalvorkastenShopTest, ACatalogOfTabletopsOnlyReachesTheTabletopRouter) {
+  engine::SceneObject::Create("TrellhavenRouter2")->AddComponent<TrellhavenRouter2>();
+  const std::string tabletops = R"json({"SECTIONS":{"t":{"NAME":"Столешницы","ID":"20","PARENT":"0"},
+      "t38":{"NAME":"Столешницы 38 мм","ID":"21","PARENT":"20"}},
+      "ELEMENT":{"e":{"ID":"T-9","NAME":"Столешница 1,2м 38мм (Дуб светлый)","SECTION":"21","PRICE":"4200","QUANTITY":"1"}}})json";
+  shop->SetPrice(tabletops);
+  ASSERT_EQ(own->parser.tabletops.size(), 1u);
+  EXPECT_EQ(own->parser.tabletops[0].code, "T-9");
 }
 
 TEST(HalvorkastenOrderTest, AmountsOfOneCodeAreSummed) {

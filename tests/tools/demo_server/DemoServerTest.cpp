@@ -115,6 +115,73 @@ TEST_F(DemoServerTest, ContentFilesAreServedWithTheirDateAndTheServerConfigurati
   EXPECT_EQ(client->Get("/Configs/Shops.json")->body, R"({"shops":[]})");
 }
 
+// The web-page shops' addresses resolve in the companies root, whether the server serves that
+// root itself or the whole demo content holding it as "Companies".
+TEST_F(DemoServerTest, TheWebPageShopsAddressesAnswerFromTheCompaniesRoot) {
+  Start();
+  const std::string catalog = R"({"SECTIONS":{},"ELEMENT":{}})";
+  for (const char* prefix : {"", "Companies/"}) {
+    SCOPED_TRACE(std::string("the companies root at \"") + prefix + "\"");
+    const fs::path root = content.Path() / prefix;
+    const std::string colours = std::string(R"({"colors":[],"root":")") + prefix + "\"}";
+    WriteFile(root / "DirazuvudOzezavo" / "CatalogsJson" / "colors.json", colours);
+    WriteFile(root / "DirazuvudOzezavo" / "CatalogsJson" / "MokvirsProducts.json", std::string("[]") + prefix);
+    WriteFile(root / "Configs" / "NRX_articles.json", R"({"data":[{"name":"Пенал 400","artikul":"NRX-PM-400","price":9800}]})");
+    WriteFile(root / "Configs" / "HalvorkastenCatalog.json", catalog + prefix);
+
+    auto served = client->Get("/CatalogsJson/colors.json");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(served->body, colours);
+    auto products = client->Get("/api/v2/proxy/get/mokvirs_products");
+    ASSERT_TRUE(products);
+    EXPECT_EQ(products->status, 200);
+    EXPECT_EQ(products->body, std::string("[]") + prefix);
+    auto shopCatalog = client->Get("/test/json_catalog.php");
+    ASSERT_TRUE(shopCatalog);
+    EXPECT_EQ(shopCatalog->status, 200);
+    EXPECT_EQ(shopCatalog->body, catalog + prefix);
+    // The articles as the system's server gives them: the list as a text of its own.
+    auto articles = client->Get("/api/v2/company_files/get/nrx_price_articles");
+    ASSERT_TRUE(articles);
+    ASSERT_EQ(articles->status, 200);
+    const Json answer = Json::parse(articles->body);
+    EXPECT_EQ(answer["file"], "NRX_articles.json");
+    EXPECT_EQ(Json::parse(answer["data"].get<std::string>())[0]["artikul"], "NRX-PM-400");
+    // The top's files are the companies root's only when the tree is that root.
+    if (*prefix == '\0') fs::remove_all(content.Path() / "DirazuvudOzezavo" / "CatalogsJson" / "colors.json");
+    if (*prefix == '\0') fs::remove_all(content.Path() / "Configs");
+  }
+
+  SCOPED_TRACE("an article file that holds no list, and none");
+  WriteFile(content.Path() / "Companies" / "Configs" / "NRX_articles.json", R"({"data":"x"})");
+  EXPECT_EQ(client->Get("/api/v2/company_files/get/nrx_price_articles")->status, 500);
+  fs::remove(content.Path() / "Companies" / "Configs" / "NRX_articles.json");
+  EXPECT_EQ(client->Get("/api/v2/company_files/get/nrx_price_articles")->status, 404);
+  fs::remove(content.Path() / "Companies" / "Configs" / "HalvorkastenCatalog.json");
+  EXPECT_EQ(client->Get("/test/json_catalog.php")->status, 404);
+}
+
+// A Halvorkasten shop without a site of its own is given the server as the retailer's site; a
+// site given and the other shops stay as written.
+TEST_F(DemoServerTest, TheShopsDescriptionNamesTheServerAsTheRetailersSite) {
+  WriteFile(content.Path() / "Configs" / "Shops.json",
+            R"({"shops":[{"type":"QuenvaleShop","config":{"useAlways":true}},{"type":"HalvorkastenShop","site":"","config":{"companyName":"H"}},)"
+            R"({"type":"HalvorkastenShop","site":"https://shop.example"},{"type":"HalvorkastenShop"}]})");
+  Start();
+  auto shops = client->Get("/Configs/Shops.json");
+  ASSERT_TRUE(shops);
+  ASSERT_EQ(shops->status, 200);
+  const Json list = Json::parse(shops->body)["shops"];
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_FALSE(list[0].contains("site"));
+  EXPECT_EQ(list[0]["config"]["useAlways"], true);
+  EXPECT_EQ(list[1]["site"], server->HttpsUrl());
+  EXPECT_EQ(list[1]["config"]["companyName"], "H");
+  EXPECT_EQ(list[2]["site"], "https://shop.example");
+  EXPECT_EQ(list[3]["site"], server->HttpsUrl());
+}
+
 TEST_F(DemoServerTest, PathsThatLeaveTheContentTreeAreRefused) {
   Start();
   fs::create_symlink(data.Path() / "outside.txt", content.Path() / "link.txt");

@@ -732,6 +732,14 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
        "Кухни фабрики Kwem", {205, 215, 225},
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
+      // The retailer's tabletops of three shapes, their thickness in their names (the router reads
+      // it from the tabletop's name); the cards show last season's prices, a placed piece costs
+      // what the retailer's catalog says today.
+      {kHalvorkastenCompanyName, "DemoHalvorkasten", "demo-halvorkasten.json", "Магазин Halvorkasten", "Столешницы 38 мм",
+       kHalvorkastenModelFolder, "Столешницы магазина Halvorkasten", {200, 170, 130},
+       {{"Столешница прямая 38мм", 12601, {1.2f, 0.038f, 0.6f}, 0, 3900},
+        {"Столешница угловая 38мм", 12602, {1.0f, 0.038f, 1.0f}, 0, 6400},
+        {"Столешница радиусная 38мм", 12603, {0.9f, 0.038f, 0.6f}, 0, 5200}}},
       {kTlaxo1CompanyName, "DemoTlaxo1", "demo-tlaxo-1.json", "Кухни Tlaxo 1", "Стеновые панели Tlaxo 1", kTlaxo1ModelFolder,
        "Кухни фабрики Tlaxo (первые цены)", {214, 205, 192},
        {{"Стеновая панель 3000", 11211, {3.0f, 0.6f, 0.02f}, 0, 3990}}},
@@ -777,10 +785,15 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
                            company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName) ||
                            company.name == std::string(kTlaxo1CompanyName) || company.name == std::string(kTlaxo2CompanyName);
+      // The tabletops are priced by their decor: the part "Столешница декор" in the colours of the
+      // root's catalog (not "Столешница", the key of the tabletop's length in the priced parts).
+      const bool tabletop = company.name == std::string(kHalvorkastenCompanyName);
       box(model, company.folder, piece.size, {company.colour[0] / 255.0f, company.colour[1] / 255.0f, company.colour[2] / 255.0f, 1},
-          colours ? "Корпус" : nullptr);
+          colours ? "Корпус" : tabletop ? "Столешница декор" : nullptr);
       files[res + "/Textures/Icons/" + company.folder + "/" + piece.name + "_icon.png"] =
-          MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false, piece.size[0] / piece.size[1]);
+          MadeToOrderIcon(company.colour, std::max(1, piece.fronts), false,
+                          // a tabletop's icon shows it from above
+                          piece.size[0] / (tabletop ? piece.size[2] : piece.size[1]));
       furnitures.push_back(Json{{"name", piece.name},
                                 {"id", piece.id},
                                 {"vendorCode", "DF-" + std::to_string(piece.id)},
@@ -802,6 +815,13 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         furnitures.back()["furnitureTextures"] = Json::array({Json{
             {"materialName", "Корпус"},
             {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog}, {"subcatlogsNames", Json::array({"Корпус"})}}})}}});
+      if (tabletop) {
+        furnitures.back()["additionalParts"] = Json::parse(HalvorkastenDemoAdditionalParts());
+        furnitures.back()["furnitureTextures"] = Json::array({Json{
+            {"materialName", "Столешница декор"},
+            {"catalogs", Json::array({Json{{"catalogName", kBodyColoursCatalog},
+                                           {"subcatlogsNames", Json::array({kHalvorkastenDecors})}}})}}});
+      }
       if (company.name == std::string(kCompanyName)) {
         sheet.push_back(piece.name);
         sheet.push_back(std::to_string(PriceOf(piece.id)));
@@ -1092,6 +1112,29 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                                                    {"type", "MokvirsRouter"},
                                                                    {"serverPath", path}}})}});
   }
+  // «Демо Halvorkasten»: the retailer's tabletop router, whose list its shop hands it from the
+  // retailer's catalog (fetched from the retailer's site, which the demo server stands in for);
+  // the router's own form of the list beside it. Its decors join the root's texture catalog.
+  {
+    files[root + "/" + kHalvorkastenCatalogFile] = HalvorkastenDemoCatalog();
+    // The shop's copy in the read-only data folder, for a download that fails, saved with a byte-order mark.
+    files[root + "/halvorkasten.txt"] = "\xEF\xBB\xBF" + HalvorkastenDemoCatalog();
+    // The router takes its list from the shop; its price file read on either road makes it the
+    // company's working router.
+    const std::string path = std::string("Prices/") + kHalvorkastenRouter + ".json";
+    files[root + "/" + path] = HalvorkastenDemoPriceList();
+    files[res + "/" + path] = HalvorkastenDemoPriceList();
+    priceCatalogs.push_back(Json{{"name", kHalvorkastenCompanyName},
+                                 {"factoryName", Json::array({companyNamed(kHalvorkastenCompanyName).catalogName})},
+                                 {"exelRouters", Json::array({Json{{"router", kHalvorkastenRouter},
+                                                                   {"type", "HalvorkastenRouter"},
+                                                                   {"serverPath", path}}})}});
+    kitTextures.push_back(Json{{"id", 90},
+                               {"name", kHalvorkastenDecors},
+                               {"textures", Json::array({Json{{"id", 9001}, {"name", "Дуб светлый"}, {"hexColor", "#D2B48C"}}})}});
+  }
+  // «Демо Nrx»'s articles: the data folder's copy the Nrx shop reads when no page answers.
+  files[root + "/Configs/NRX_articles.json"] = NrxDemoArticles();
   // «Демо Tlaxo 1» and «Демо Tlaxo 2»: the two older readers. They read no price file, so their
   // entries name none; `localPath` is the file their price-file download asks for.
   for (const auto& [company, router, type] :
@@ -1129,7 +1172,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                              Json{{"type", "KwemShop"},
                                   {"config", {{"isActive", true}, {"companyName", kKwemCompanyName}, {"tabletopAlert", false}}}},
                              Json{{"type", "MokvirsShop"},
-                                  {"config", {{"isActive", true}, {"companyName", kMokvirsCompanyName}, {"tabletopAlert", false}}}}})}});
+                                  {"config", {{"isActive", true}, {"companyName", kMokvirsCompanyName}, {"tabletopAlert", false}}}},
+                             // The retailer's site is a deployment setting: the demo server names itself.
+                             Json{{"type", "HalvorkastenShop"},
+                                  {"site", ""},
+                                  {"config", {{"isActive", true}, {"companyName", kHalvorkastenCompanyName}, {"tabletopAlert", false}}}}})}});
   files[res + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},

@@ -32,6 +32,10 @@
 //       come only by their cache or an upload; a wall panel in the carcass colours),
 //       «Демо Brisko» (the kitchen factory Brisko's router and exporter, its price list
 //       Prices/BriskoDemoRouter.json and its parse configuration CatalogsJson/BriskoDemoRouter.json),
+//       «Демо Halvorkasten» (the retailer Halvorkasten's tabletop router, its prices from the
+//       retailer's catalog Configs/HalvorkastenCatalog.json, which its shop fetches from the
+//       retailer's site, or reads from halvorkasten.txt when that fails; Prices/HalvorkastenDemoRouter.json
+//       is the same list in the router's form),
 //       «Демо Brisko 2» and «Демо Brisko 1» (the factory's second-generation and first routers,
 //       their lists in the routers' own forms), «Демо Brisko (старый прайс)» (the factory's older
 //       reader, whose workbook this system does not read: no prices);
@@ -119,6 +123,14 @@ inline constexpr const char* kMokvirsRouter = "MokvirsDemoRouter";
 inline constexpr const char* kKwemCompanyName = "Демо Kwem";
 inline constexpr const char* kKwemModelFolder = "DemoKwem";
 inline constexpr const char* kKwemRouter = "KwemDemoRouter";
+inline constexpr const char* kHalvorkastenCompanyName = "Демо Halvorkasten";
+inline constexpr const char* kHalvorkastenModelFolder = "DemoHalvorkasten";
+inline constexpr const char* kHalvorkastenRouter = "HalvorkastenDemoRouter";
+// Where the companies root keeps the retailer Halvorkasten's catalog, which the demo server serves
+// as the retailer's site ("/test/json_catalog.php").
+inline constexpr const char* kHalvorkastenCatalogFile = "Configs/HalvorkastenCatalog.json";
+// The subcatalog of the root's texture catalog that holds the Halvorkasten tabletops' decors.
+inline constexpr const char* kHalvorkastenDecors = "Столешницы Halvorkasten";
 inline constexpr const char* kBriskoCompanyName = "Демо Brisko";
 inline constexpr const char* kBriskoModelFolder = "DemoBrisko";
 inline constexpr const char* kBriskoRouter = "BriskoDemoRouter";
@@ -274,6 +286,16 @@ std::string MokvirsDemoProducts();
 std::string MokvirsDemoColors();
 // «Демо Kwem»'s price list: the Kwem router's own JSON form (bar modules and a carcass).
 std::string KwemDemoPriceList();
+// «Демо Halvorkasten»'s catalog as the retailer's site sends it (the sections and goods of its
+// shop: 38 mm tabletops straight, corner and radius, a skirting and a kitchen cabinet); the
+// catalog's tabletops as the Halvorkasten router's own list text (the form of the price manager's
+// cache); the additional parts of its tabletop cards (the tabletop group, as JSON text).
+std::string HalvorkastenDemoCatalog();
+std::string HalvorkastenDemoPriceList();
+std::string HalvorkastenDemoAdditionalParts();
+// «Демо Nrx»'s article list in the site form ({"data": [...]}), the read-only data folder's
+// Configs/NRX_articles.json and the demo server's answer at the articles address.
+std::string NrxDemoArticles();
 // «Демо Brisko»'s price list in the Brisko router's own JSON form (lower cabinets of the
 // collection kBriskoCollection with their facade sets, tabletops of 26 and 38 mm in two colour
 // categories) and its parse configuration (CatalogsJson/BriskoDemoRouter.json of the content

@@ -152,6 +152,30 @@ fs::path ContentFile(const fs::path& root, const std::string& requestPath) {
   return file;
 }
 
+// The companies root of a served tree: its "Companies" folder when the whole demo content is
+// served, else the tree itself (canonical, as the tree is).
+fs::path CompaniesRootOf(const fs::path& content) {
+  std::error_code ec;
+  if (!fs::is_directory(content / "Companies", ec)) return content;
+  const fs::path root = fs::canonical(content / "Companies", ec);
+  return ec ? content : root;
+}
+
+// The request path, below the companies root, of `relative` in the root's resources folder: the
+// folder its server configuration names when that is one plain folder name, else the demo
+// factory's.
+std::string CompanyResourcePath(const fs::path& companiesRoot, const std::string& relative) {
+  std::string folder = "DirazuvudOzezavo";
+  if (const auto text = ReadWhole(companiesRoot / "CatalogsJson" / "ServerConfig.json")) {
+    const Json config = Json::parse(*text, nullptr, false);
+    if (config.is_object() && config.contains("resourcesFolderAddress") && config["resourcesFolderAddress"].is_string()) {
+      const std::string named = config["resourcesFolderAddress"].get<std::string>();
+      if (!named.empty() && named != "." && named != ".." && named.find_first_of("/\\") == std::string::npos) folder = named;
+    }
+  }
+  return "/" + folder + "/" + relative;
+}
+
 }  // namespace
 
 ContentAnswer AnswerContentFile(const fs::path& root, const std::string& requestPath) {
@@ -619,12 +643,21 @@ void DemoServer::Routes() {
     Reply(res, 200, Json{{"message", "Проект удалён"}});
   });
 
-  // --- The retailer Mokvirs's product list, as the REST server proxies it: the pack's copy ---
-  s.Get(R"(/api/v2/+proxy/get/mokvirs_products)", [this](const httplib::Request&, httplib::Response& res) {
-    std::ifstream in(options_.content / "Companies" / "DirazuvudOzezavo" / "CatalogsJson" / "MokvirsProducts.json",
-                     std::ios::binary);
-    if (options_.content.empty() || !in) return Refuse(res, 404, "Список товаров не найден");
-    res.set_content(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "application/json");
+  // A file of the content tree answered with its type and date, or the refusal.
+  const auto serveFile = [](httplib::Response& res, const fs::path& root, const std::string& path) {
+    ContentAnswer answer = AnswerContentFile(root, path);
+    if (answer.status != 200) return Refuse(res, answer.status, answer.reason);
+    res.set_header("Last-Modified", answer.lastModified);
+    res.set_header("Cache-Control", "no-cache");
+    res.set_content(std::move(answer.body), answer.type);
+  };
+
+  // --- The retailer Mokvirs's product list, as the REST server proxies it: the companies root's
+  // copy in its resources folder (the served tree is that root or holds it as "Companies") ---
+  s.Get(R"(/api/v2/+proxy/get/mokvirs_products)", [this, serveFile](const httplib::Request&, httplib::Response& res) {
+    if (options_.content.empty()) return Refuse(res, 404, "Список товаров не найден");
+    const fs::path root = CompaniesRootOf(options_.content);
+    serveFile(res, root, CompanyResourcePath(root, "CatalogsJson/MokvirsProducts.json"));
   });
 
   // --- Renders: a stand-in of the render service that queues every order of a logged-in user; an
@@ -957,8 +990,46 @@ void DemoServer::Routes() {
 
   // --- The own-server shop: orders go to this server's order endpoints ---
   s.Get("/Configs/Shops.json", [this](const httplib::Request&, httplib::Response& res) {
-    if (const auto text = ReadWhole(options_.content / "Configs" / "Shops.json")) return res.set_content(*text, kJson);
+    if (const auto text = ReadWhole(options_.content / "Configs" / "Shops.json")) {
+      // A Halvorkasten shop without a site of its own gets this server as the retailer's site.
+      Json shops = Json::parse(*text, nullptr, false);
+      bool named = false;
+      if (shops.is_object() && shops.contains("shops") && shops["shops"].is_array())
+        for (Json& shop : shops["shops"])
+          if (shop.is_object() && shop.value("type", Json()) == "HalvorkastenShop" &&
+              (!shop.contains("site") || shop["site"] == "")) {
+            shop["site"] = HttpsUrl();
+            named = true;
+          }
+      return named ? Reply(res, 200, shops) : res.set_content(*text, kJson);
+    }
     Reply(res, 200, Json{{"shops", Json::array({Json{{"type", "QuenvaleShop"}, {"config", {{"useAlways", true}}}}})}});
+  });
+
+  // --- The web-page shops' addresses ---
+  // The Mokvirs colour mapper at the server's own address: the tree's file, else the companies
+  // root's copy in its resources folder.
+  s.Get("/CatalogsJson/colors.json", [this, serveFile](const httplib::Request& req, httplib::Response& res) {
+    if (options_.content.empty()) return Refuse(res, 404, "no content is served");
+    if (AnswerContentFile(options_.content, req.path).status == 200) return serveFile(res, options_.content, req.path);
+    const fs::path root = CompaniesRootOf(options_.content);
+    serveFile(res, root, CompanyResourcePath(root, "CatalogsJson/colors.json"));
+  });
+  // The Nrx articles as the system's server gives them: the file's name and its article list as
+  // text, from the companies root's Configs/NRX_articles.json (the site form, {"data": [...]}).
+  s.Get("/api/v2/company_files/get/nrx_price_articles", [this](const httplib::Request&, httplib::Response& res) {
+    if (options_.content.empty()) return Refuse(res, 404, "Список артикулов не найден");
+    const ContentAnswer file = AnswerContentFile(CompaniesRootOf(options_.content), "/Configs/NRX_articles.json");
+    if (file.status != 200) return Refuse(res, 404, "Список артикулов не найден");
+    const Json list = Json::parse(file.body, nullptr, false);
+    if (!list.is_object() || !list.contains("data") || !list["data"].is_array())
+      return Refuse(res, 500, "the article file holds no article list");
+    Reply(res, 200, Json{{"file", "NRX_articles.json"}, {"data", list["data"].dump()}});
+  });
+  // The retailer Halvorkasten's site: its shop catalog, the companies root's copy.
+  s.Get("/test/json_catalog.php", [this, serveFile](const httplib::Request&, httplib::Response& res) {
+    if (options_.content.empty()) return Refuse(res, 404, "Каталог не найден");
+    serveFile(res, CompaniesRootOf(options_.content), "/Configs/HalvorkastenCatalog.json");
   });
 
   // --- The content tree ---
@@ -974,13 +1045,9 @@ void DemoServer::Routes() {
     config["estimateServerAddress"] = Url() + "/est/";
     Reply(res, 200, config);
   });
-  s.Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get(R"(/.*)", [this, serveFile](const httplib::Request& req, httplib::Response& res) {
     if (options_.content.empty()) return Refuse(res, 404, "no content is served");
-    ContentAnswer answer = AnswerContentFile(options_.content, req.path);
-    if (answer.status != 200) return Refuse(res, answer.status, answer.reason);
-    res.set_header("Last-Modified", answer.lastModified);
-    res.set_header("Cache-Control", "no-cache");
-    res.set_content(std::move(answer.body), answer.type);
+    serveFile(res, options_.content, req.path);
   });
 }
 
