@@ -70,18 +70,19 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
   ContentRootScope root(DemoContentPack::Folder().string());
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
-  ASSERT_TRUE(StartWithModels(program, 9));
+  ASSERT_TRUE(StartWithModels(program, 12));
   const SensorsModelManager& registry = *SensorsModelManager::Instance();
-  // One model of each kind, under the kind's list (two control devices).
+  // The models under their kinds' lists.
   EXPECT_EQ(registry.alertSensors.size(), 1u);
-  EXPECT_EQ(registry.controlSensors.size(), 2u);  // the relay and the wall switch
+  // The relay, the wall switch, the wired socket and the DIN-rail relay module.
+  EXPECT_EQ(registry.controlSensors.size(), 4u);
   EXPECT_EQ(registry.dataSensors.size(), 1u);
   EXPECT_EQ(registry.rgbSensors.size(), 1u);
-  EXPECT_EQ(registry.hubSensors.size(), 1u);
+  EXPECT_EQ(registry.hubSensors.size(), 2u);  // the ZigBee hub and the DIN-rail controller
   EXPECT_EQ(registry.openCloseSensors.size(), 1u);
   EXPECT_EQ(registry.motionSensors.size(), 1u);
   EXPECT_EQ(registry.cameraSensors.size(), 1u);
-  EXPECT_EQ(registry.Count(), 9u);
+  EXPECT_EQ(registry.Count(), 12u);
   EXPECT_EQ(registry.controlSensors[0]->values.size(), 2u);
   EXPECT_EQ(registry.dataSensors[0]->sensorParams[0].name, "Температура");
 
@@ -114,8 +115,8 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
     ASSERT_NE(model, nullptr) << "the card's item finds its device model";
     EXPECT_EQ(model->price, item.price);
   }
-  EXPECT_EQ(cards.size(), 9u);
-  EXPECT_EQ(FurnitureData::inst()->GetAllSensors().size(), 9u);
+  EXPECT_EQ(cards.size(), 12u);
+  EXPECT_EQ(FurnitureData::inst()->GetAllSensors().size(), 12u);
 
   // A placed device's copy: written and read back, it writes the template's text.
   for (SensorModel::BaseSensor* model : AllModels(registry)) {
@@ -155,10 +156,10 @@ TEST(SmartHomeCatalogRoad, ServedWithASecondSensorsFileBothMergeAndANameInBothIs
   });
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
-  ASSERT_TRUE(StartWithModels(program, 12));
+  ASSERT_TRUE(StartWithModels(program, 15));
   const SensorsModelManager& registry = *SensorsModelManager::Instance();
   EXPECT_GE(server.Hits("/" + std::string(demo_factory::kResourcesFolder) + "/CatalogsJson"), 2);
-  EXPECT_EQ(registry.controlSensors.size(), 4u);
+  EXPECT_EQ(registry.controlSensors.size(), 6u);
   EXPECT_EQ(registry.cameraSensors.size(), 2u);
   ASSERT_NE(registry.GetBaseSensor("Розетка Wi-Fi"), nullptr);
   ASSERT_NE(registry.GetBaseSensor("Уличная камера"), nullptr);

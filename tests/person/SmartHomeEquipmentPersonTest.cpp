@@ -220,3 +220,42 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
 }
 
 }  // namespace
+
+namespace {
+
+// A wired socket dropped in the room: «Подобрать» finds the DIN-rail relay module its load channel
+// needs and the controller that module needs, and tells their cost.
+TEST(SmartHomeEquipmentPersonTest, AWiredSocketIsServedByTheCompiledRelayModuleAndController) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  person::ServedDemoServer demo;
+  std::string error;
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Умный дом", 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  // The card's title shows the name's first line until the pointer is over it.
+  ASSERT_TRUE(session.WaitForText("Розетка", 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  session.Screenshot(session.WorkDir() / "smart-home-catalog.png");
+  ASSERT_TRUE(person::DragCardByCaption(session, "Розетка", 640, 420));
+  session.WaitFrames(30);
+
+  ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
+  ASSERT_TRUE(ClickShownNamed(session, "CompilationButton", "SensorsPanel")) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Подбор оборудования", 20s));
+  ASSERT_TRUE(ClickShownNamed(session, "Compile", "SensorsCompilationPanel"));
+  const person::UiBoxes compiled = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* names = ShownNamed(b, "DevicesNames", "SensorsCompilationPanel");
+    return names && names->text.find("Стоимость: ") != std::string::npos;
+  }, 30s);
+  session.Screenshot(session.WorkDir() / "compilation-wired.png");
+  const person::UiBox* names = ShownNamed(compiled, "DevicesNames", "SensorsCompilationPanel");
+  ASSERT_NE(names, nullptr) << session.Log();
+  EXPECT_NE(names->text.find("Релейный модуль DIN"), std::string::npos) << names->text;
+  EXPECT_NE(names->text.find("Контроллер DIN"), std::string::npos) << names->text;
+  EXPECT_NE(names->text.find("Стоимость: 13580"), std::string::npos) << names->text;
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+}  // namespace

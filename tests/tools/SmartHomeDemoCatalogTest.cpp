@@ -32,11 +32,22 @@ TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTh
   const auto& data = config.sensorModelData;
   EXPECT_EQ(data.name, kSmartHomeCatalog);
   for (std::size_t count : {data.alertSensors.size(), data.dataSensors.size(), data.rgbSensors.size(),
-                            data.hubSensors.size(), data.openCloseSensors.size(), data.motionSensors.size(),
-                            data.cameraSensors.size()})
+                            data.openCloseSensors.size(), data.motionSensors.size(), data.cameraSensors.size()})
     EXPECT_EQ(count, 1u);
-  // The two-channel relay and the one-key wall switch a lamp can be given.
-  ASSERT_EQ(data.controlSensors.size(), 2u);
+  // The two-channel relay and the one-key wall switch a lamp can be given; the wired socket and the
+  // DIN-rail relay module the equipment compilation serves it with.
+  ASSERT_EQ(data.controlSensors.size(), 4u);
+  EXPECT_EQ(data.controlSensors[2].name, "Розетка проводная");
+  EXPECT_EQ(data.controlSensors[2].connectionType, DuduverudIzeriv::SensorModel::ConnectionType::LoadOut);
+  EXPECT_EQ(data.controlSensors[3].name, "Релейный модуль DIN");
+  EXPECT_EQ(data.controlSensors[3].sensorGroup.sensorGroupType, DuduverudIzeriv::SensorModel::SensorGroupType::ControllersDYN);
+  ASSERT_EQ(data.controlSensors[3].values.size(), 4u);
+  for (const auto& channel : data.controlSensors[3].values)
+    EXPECT_EQ(channel.connectionType, DuduverudIzeriv::SensorModel::ConnectionType::LoadOut);
+  // The ZigBee hub and the DIN-rail controller.
+  ASSERT_EQ(data.hubSensors.size(), 2u);
+  EXPECT_EQ(data.hubSensors[1].sensorGroup.sensorGroupType, DuduverudIzeriv::SensorModel::SensorGroupType::ControllersDYN);
+  EXPECT_TRUE(data.hubSensors[1].supportedTags.empty()) << "no wireless device joins the DIN controller";
   EXPECT_EQ(data.controlSensors[0].values.size(), 2u);
   EXPECT_EQ(data.controlSensors[1].name, "Умный выключатель");
   EXPECT_EQ(data.controlSensors[1].sensorType, DuduverudIzeriv::SensorModel::SensorType::RelaySwitch);
@@ -101,7 +112,7 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
   ASSERT_EQ(catalog.catalogs.size(), 1u);
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
   const auto& items = catalog.catalogs[0].subCatatlogs[0].furnitures;
-  ASSERT_EQ(items.size(), 9u);
+  ASSERT_EQ(items.size(), 12u);
   std::map<std::string, int> versionSize;
   for (const Json& v : versions) versionSize[v["name"]] = v["variants"][0]["size"];
   std::set<DuduverudIzeriv::SensorModel::SensorType> kinds;
@@ -118,8 +129,8 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
     EXPECT_EQ(model->price, item.price);
     kinds.insert(model->GetSensorType());
   }
-  EXPECT_EQ(kinds.size(), 9u) << "one device of each kind";
-  ASSERT_EQ(sheet.size(), 18u);
+  EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired socket and the DIN-rail relay are relays, its controller a hub";
+  ASSERT_EQ(sheet.size(), 24u);
   EXPECT_EQ(sheet[0], items[0].name);
   EXPECT_EQ(sheet[1], std::to_string(items[0].price));
 }

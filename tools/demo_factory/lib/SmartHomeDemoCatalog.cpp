@@ -20,7 +20,10 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace SM = DuduverudIzeriv::SensorModel;
 
-enum class DeviceKind { Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch };
+// Wired: a socket switched over a wire, and the DIN-rail relay module and controller that serve it.
+enum class DeviceKind {
+  Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch, WiredControl, DinRelay, DinController
+};
 
 struct SmartDevice {
   const char* name;
@@ -50,6 +53,12 @@ constexpr SmartDevice kSmartDevices[] = {
      "Камера с датчиком движения"},
     {"Умный выключатель", 9309, DeviceKind::Switch, 1590, {0.08f, 0.08f, 0.012f}, {250, 250, 250},
      "Выключатель света на одну клавишу"},
+    {"Розетка проводная", 9310, DeviceKind::WiredControl, 890, {0.08f, 0.08f, 0.04f}, {250, 250, 250},
+     "Розетка, включаемая по проводу из щита"},
+    {"Релейный модуль DIN", 9311, DeviceKind::DinRelay, 4590, {0.07f, 0.09f, 0.06f}, {200, 200, 205},
+     "Четыре канала нагрузки в щите"},
+    {"Контроллер DIN", 9312, DeviceKind::DinController, 8990, {0.11f, 0.09f, 0.06f}, {70, 80, 95},
+     "Управляет модулями в щите"},
 };
 
 std::string DeviceModelName(const SmartDevice& device) { return "df-smart-" + std::to_string(device.id); }
@@ -87,6 +96,9 @@ const char* LookOf(DeviceKind kind) {
     case DeviceKind::OpenClose: return "SensorOpenClose";
     case DeviceKind::Motion: return "SensorMotion";
     case DeviceKind::Camera: return "SensorCamera";
+    case DeviceKind::WiredControl: return "SensorControl";
+    case DeviceKind::DinRelay: return "SensorControl";
+    case DeviceKind::DinController: return "SensorHub";
   }
   return "";
 }
@@ -279,6 +291,45 @@ std::string SmartHomeSensorsCatalog() {
         m.lux.editable = false;
         break;
       }
+      case DeviceKind::WiredControl: {
+        SM::ControlSensor& m = data.controlSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::Light, "Свет");
+        m.sensorType = SM::SensorType::Relay;
+        m.sensorProtocol = SM::SensorProtocol::None;
+        m.connectionType = SM::ConnectionType::LoadOut;
+        m.hubTag.clear();
+        m.values = {FloatParam("Питание", "", 0, 0, 1, 1)};
+        m.values[0].groupName = "Свет";
+        m.values[0].canBeSwitched = true;
+        break;
+      }
+      case DeviceKind::DinRelay: {
+        // Its four load channels are what the equipment compilation counts it by.
+        SM::ControlSensor& m = data.controlSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::ControllersDYN, "Контроллеры");
+        m.sensorType = SM::SensorType::Relay;
+        m.sensorProtocol = SM::SensorProtocol::None;
+        m.connectionType = SM::ConnectionType::None;
+        m.hubTag.clear();
+        m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1), FloatParam("Канал 2", "", 0, 0, 1, 1),
+                    FloatParam("Канал 3", "", 0, 0, 1, 1), FloatParam("Канал 4", "", 0, 0, 1, 1)};
+        for (SM::SensorFloatParam& channel : m.values) {
+          channel.canBeSwitched = true;
+          channel.maxPower = 3500;
+          channel.connectionType = SM::ConnectionType::LoadOut;
+        }
+        break;
+      }
+      case DeviceKind::DinController: {
+        SM::SensorHub& m = data.hubSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::ControllersDYN, "Контроллеры");
+        m.sensorProtocol = SM::SensorProtocol::None;
+        m.hubTag.clear();
+        m.connectionType = SM::ConnectionType::None;
+        m.maxAttachedSensors = 16;
+        m.hubType = SM::HubType::Box;
+        break;
+      }
     }
   }
   return config.ParseToJson() + "\n";
@@ -301,6 +352,7 @@ const GroupDef kGroups[] = {
     {SM::SensorGroupType::MotionSensorsAndSecurity, "Безопасность", "security.png", {220, 80, 70}},
     {SM::SensorGroupType::VideoMonitoring, "Видеонаблюдение", "video.png", {90, 90, 100}},
     {SM::SensorGroupType::WaterControlAndLeak, "Протечки", "water.png", {40, 120, 230}},
+    {SM::SensorGroupType::ControllersDYN, "Контроллеры", "controllers.png", {110, 130, 150}},
     {SM::SensorGroupType::None, "Без группы", "other.png", {150, 150, 150}},
 };
 
