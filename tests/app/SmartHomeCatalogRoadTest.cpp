@@ -73,9 +73,9 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
   ASSERT_TRUE(StartWithModels(program, 12));
   const SensorsModelManager& registry = *SensorsModelManager::Instance();
   // The models under their kinds' lists.
-  EXPECT_EQ(registry.alertSensors.size(), 1u);
-  // The relay, the wall switch, the wired socket and the DIN-rail relay module.
-  EXPECT_EQ(registry.controlSensors.size(), 4u);
+  EXPECT_EQ(registry.alertSensors.size(), 2u);  // the wireless and the wired leak sensors
+  // The relay, the wall switch and the DIN-rail module.
+  EXPECT_EQ(registry.controlSensors.size(), 3u);
   EXPECT_EQ(registry.dataSensors.size(), 1u);
   EXPECT_EQ(registry.rgbSensors.size(), 1u);
   EXPECT_EQ(registry.hubSensors.size(), 2u);  // the ZigBee hub and the DIN-rail controller
@@ -159,7 +159,7 @@ TEST(SmartHomeCatalogRoad, ServedWithASecondSensorsFileBothMergeAndANameInBothIs
   ASSERT_TRUE(StartWithModels(program, 15));
   const SensorsModelManager& registry = *SensorsModelManager::Instance();
   EXPECT_GE(server.Hits("/" + std::string(demo_factory::kResourcesFolder) + "/CatalogsJson"), 2);
-  EXPECT_EQ(registry.controlSensors.size(), 6u);
+  EXPECT_EQ(registry.controlSensors.size(), 5u);
   EXPECT_EQ(registry.cameraSensors.size(), 2u);
   ASSERT_NE(registry.GetBaseSensor("Розетка Wi-Fi"), nullptr);
   ASSERT_NE(registry.GetBaseSensor("Уличная камера"), nullptr);

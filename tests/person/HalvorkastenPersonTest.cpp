@@ -40,20 +40,7 @@ bool DragTabletopCard(person::PersonSession& session, std::size_t index, int x, 
     return a->Seen().y / 20 != b->Seen().y / 20 ? a->Seen().y < b->Seen().y : a->Seen().x < b->Seen().x;
   });
   if (index >= captions.size()) return false;
-  const person::Box seen = captions[index]->Seen();
-  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
-  session.Move(fromX, fromY);
-  session.Press();
-  for (int i = 1; i <= 3; ++i) {
-    session.Move(fromX + i * 2, fromY + i * 2);
-    session.WaitFrames(2);
-  }
-  for (int i = 1; i <= 12; ++i) {
-    session.Move(fromX + (x - fromX) * i / 12, fromY + (y - fromY) * i / 12);
-    session.WaitFrames(2);
-  }
-  session.Release();
-  session.WaitFrames(20);
+  person::DragCardAtCaption(session, captions[index]->Seen(), x, y);
   return true;
 }
 

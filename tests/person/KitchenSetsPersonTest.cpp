@@ -145,8 +145,13 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   session.Wait(2s);
   session.Screenshot(session.WorkDir() / (shot + "placed.png"));
 
-  // The catalog's own pieces beside the set.
+  // The catalog's own pieces beside the set. Leaving the kitchen mode lets go of the set, and with
+  // it of its module list, so the browser may stand on its list of catalogs: the catalog is
+  // opened again.
   int offset = 260;
+  if (!c.pieces.empty() && !session.WaitForText(c.pieces.front(), 5s)) {
+    ASSERT_TRUE(session.ClickText(c.catalog)) << "the browser offers the catalog again\n" << session.Log();
+  }
   for (const char* piece : c.pieces) {
     ASSERT_TRUE(session.WaitForText(piece, 20s)) << piece;
     ASSERT_TRUE(person::DragCardByCaption(session, piece, session.ScreenWidth() / 2 + offset, session.ScreenHeight() * 5 / 8)) << piece;

@@ -203,8 +203,12 @@ bool DragCardByCaption(PersonSession& session, const std::string& caption, int x
   const UiBoxes boxes = session.Boxes();
   const UiBox* text = boxes.FindText(caption);
   if (!text) return false;
-  const Box seen = text->Seen();
-  const int fromX = seen.CenterX(), fromY = seen.y - 40;  // the card's picture above its caption
+  DragCardAtCaption(session, text->Seen(), x, y);
+  return true;
+}
+
+void DragCardAtCaption(PersonSession& session, const Box& caption, int x, int y) {
+  const int fromX = caption.CenterX(), fromY = caption.y - 40;  // the card's picture above its caption
   session.Move(fromX, fromY);
   session.Press();
   // A few short steps first, so that the drag starts on the card itself.
@@ -218,7 +222,6 @@ bool DragCardByCaption(PersonSession& session, const std::string& caption, int x
   }
   session.Release();
   session.WaitFrames(20);
-  return true;
 }
 
 bool ClickRightmostText(PersonSession& session, const std::string& text) {

@@ -105,6 +105,8 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // Drags the catalog card whose caption holds `caption` by its picture (above the caption) to the
 // point (x, y) of the room, in short steps two frames apart; false when no such caption is shown.
 bool DragCardByCaption(PersonSession& session, const std::string& caption, int x, int y);
+// Drags the card whose caption is shown at `caption` by its picture above the caption to (x, y).
+void DragCardAtCaption(PersonSession& session, const Box& caption, int x, int y);
 
 // Clicks the field of the order form labelled `label` and types `text` into it; false when no
 // such field is shown.

@@ -223,9 +223,9 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
 
 namespace {
 
-// A wired socket dropped in the room: «Подобрать» finds the DIN-rail relay module its load channel
+// A wired leak sensor dropped in the room: «Подобрать» finds the DIN-rail module its input line
 // needs and the controller that module needs, and tells their cost.
-TEST(SmartHomeEquipmentPersonTest, AWiredSocketIsServedByTheCompiledRelayModuleAndController) {
+TEST(SmartHomeEquipmentPersonTest, AWiredSensorIsServedByTheCompiledDinModuleAndController) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   person::ServedDemoServer demo;
   std::string error;
@@ -235,10 +235,10 @@ TEST(SmartHomeEquipmentPersonTest, AWiredSocketIsServedByTheCompiledRelayModuleA
   ASSERT_TRUE(session.WaitForText("Умный дом", 120s)) << session.Log();
   ASSERT_TRUE(session.ClickText("Умный дом"));
   // The card's title shows the name's first line until the pointer is over it.
-  ASSERT_TRUE(session.WaitForText("Розетка", 90s)) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Протечка", 90s)) << session.Log();
   person::PersonSession::Wait(2s);
   session.Screenshot(session.WorkDir() / "smart-home-catalog.png");
-  ASSERT_TRUE(person::DragCardByCaption(session, "Розетка", 640, 420));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Протечка", 640, 420));
   session.WaitFrames(30);
 
   ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";

@@ -31,19 +31,20 @@ TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTh
   EXPECT_EQ(config.ParseToJson() + "\n", text);
   const auto& data = config.sensorModelData;
   EXPECT_EQ(data.name, kSmartHomeCatalog);
-  for (std::size_t count : {data.alertSensors.size(), data.dataSensors.size(), data.rgbSensors.size(),
-                            data.openCloseSensors.size(), data.motionSensors.size(), data.cameraSensors.size()})
+  for (std::size_t count : {data.dataSensors.size(), data.rgbSensors.size(), data.openCloseSensors.size(),
+                            data.motionSensors.size(), data.cameraSensors.size()})
     EXPECT_EQ(count, 1u);
-  // The two-channel relay and the one-key wall switch a lamp can be given; the wired socket and the
-  // DIN-rail relay module the equipment compilation serves it with.
-  ASSERT_EQ(data.controlSensors.size(), 4u);
-  EXPECT_EQ(data.controlSensors[2].name, "Розетка проводная");
-  EXPECT_EQ(data.controlSensors[2].connectionType, DuduverudIzeriv::SensorModel::ConnectionType::LoadOut);
-  EXPECT_EQ(data.controlSensors[3].name, "Релейный модуль DIN");
-  EXPECT_EQ(data.controlSensors[3].sensorGroup.sensorGroupType, DuduverudIzeriv::SensorModel::SensorGroupType::ControllersDYN);
-  ASSERT_EQ(data.controlSensors[3].values.size(), 4u);
-  for (const auto& channel : data.controlSensors[3].values)
-    EXPECT_EQ(channel.connectionType, DuduverudIzeriv::SensorModel::ConnectionType::LoadOut);
+  // The wireless leak sensor and the wired one on a digital input line.
+  ASSERT_EQ(data.alertSensors.size(), 2u);
+  EXPECT_EQ(data.alertSensors[1].connectionType, DuduverudIzeriv::SensorModel::ConnectionType::DigitalInControllerDIN);
+  // The two-channel relay and the one-key wall switch a lamp can be given; the DIN-rail module whose
+  // inputs the equipment compilation serves the wired sensor with.
+  ASSERT_EQ(data.controlSensors.size(), 3u);
+  EXPECT_EQ(data.controlSensors[2].name, "Релейный модуль DIN");
+  EXPECT_EQ(data.controlSensors[2].sensorGroup.sensorGroupType, DuduverudIzeriv::SensorModel::SensorGroupType::ControllersDYN);
+  ASSERT_EQ(data.controlSensors[2].values.size(), 4u);
+  for (const auto& channel : data.controlSensors[2].values)
+    EXPECT_EQ(channel.connectionType, DuduverudIzeriv::SensorModel::ConnectionType::DigitalInControllerDIN);
   // The ZigBee hub and the DIN-rail controller.
   ASSERT_EQ(data.hubSensors.size(), 2u);
   EXPECT_EQ(data.hubSensors[1].sensorGroup.sensorGroupType, DuduverudIzeriv::SensorModel::SensorGroupType::ControllersDYN);
@@ -129,7 +130,7 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
     EXPECT_EQ(model->price, item.price);
     kinds.insert(model->GetSensorType());
   }
-  EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired socket and the DIN-rail relay are relays, its controller a hub";
+  EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired leak sensor is an alert, the DIN-rail module a relay, its controller a hub";
   ASSERT_EQ(sheet.size(), 24u);
   EXPECT_EQ(sheet[0], items[0].name);
   EXPECT_EQ(sheet[1], std::to_string(items[0].price));

@@ -20,9 +20,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace SM = DuduverudIzeriv::SensorModel;
 
-// Wired: a socket switched over a wire, and the DIN-rail relay module and controller that serve it.
+// Wired: a leak sensor on a digital input line, and the DIN-rail module and controller that serve it.
 enum class DeviceKind {
-  Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch, WiredControl, DinRelay, DinController
+  Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch, WiredAlert, DinRelay, DinController
 };
 
 struct SmartDevice {
@@ -53,10 +53,10 @@ constexpr SmartDevice kSmartDevices[] = {
      "Камера с датчиком движения"},
     {"Умный выключатель", 9309, DeviceKind::Switch, 1590, {0.08f, 0.08f, 0.012f}, {250, 250, 250},
      "Выключатель света на одну клавишу"},
-    {"Розетка проводная", 9310, DeviceKind::WiredControl, 890, {0.08f, 0.08f, 0.04f}, {250, 250, 250},
-     "Розетка, включаемая по проводу из щита"},
+    {"Протечка проводная", 9310, DeviceKind::WiredAlert, 890, {0.06f, 0.02f, 0.06f}, {120, 170, 220},
+     "Датчик протечки на проводе от щита"},
     {"Релейный модуль DIN", 9311, DeviceKind::DinRelay, 4590, {0.07f, 0.09f, 0.06f}, {200, 200, 205},
-     "Четыре канала нагрузки в щите"},
+     "Четыре входа датчиков в щите"},
     {"Контроллер DIN", 9312, DeviceKind::DinController, 8990, {0.11f, 0.09f, 0.06f}, {70, 80, 95},
      "Управляет модулями в щите"},
 };
@@ -96,7 +96,7 @@ const char* LookOf(DeviceKind kind) {
     case DeviceKind::OpenClose: return "SensorOpenClose";
     case DeviceKind::Motion: return "SensorMotion";
     case DeviceKind::Camera: return "SensorCamera";
-    case DeviceKind::WiredControl: return "SensorControl";
+    case DeviceKind::WiredAlert: return "SensorAlert";
     case DeviceKind::DinRelay: return "SensorControl";
     case DeviceKind::DinController: return "SensorHub";
   }
@@ -291,33 +291,26 @@ std::string SmartHomeSensorsCatalog() {
         m.lux.editable = false;
         break;
       }
-      case DeviceKind::WiredControl: {
-        SM::ControlSensor& m = data.controlSensors.emplace_back();
-        Describe(m, device, SM::SensorGroupType::Light, "Свет");
-        m.sensorType = SM::SensorType::Relay;
+      case DeviceKind::WiredAlert: {
+        SM::AlertSensor& m = data.alertSensors.emplace_back();
+        Describe(m, device, SM::SensorGroupType::WaterControlAndLeak, "Протечки");
         m.sensorProtocol = SM::SensorProtocol::None;
-        m.connectionType = SM::ConnectionType::LoadOut;
+        m.connectionType = SM::ConnectionType::DigitalInControllerDIN;
         m.hubTag.clear();
-        m.values = {FloatParam("Питание", "", 0, 0, 1, 1)};
-        m.values[0].groupName = "Свет";
-        m.values[0].canBeSwitched = true;
+        m.state = BoolParam("Протечка", "Вода!", "Сухо");
         break;
       }
       case DeviceKind::DinRelay: {
-        // Its four load channels are what the equipment compilation counts it by.
+        // Its four digital inputs are what the equipment compilation counts it by.
         SM::ControlSensor& m = data.controlSensors.emplace_back();
         Describe(m, device, SM::SensorGroupType::ControllersDYN, "Контроллеры");
         m.sensorType = SM::SensorType::Relay;
         m.sensorProtocol = SM::SensorProtocol::None;
         m.connectionType = SM::ConnectionType::None;
         m.hubTag.clear();
-        m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1), FloatParam("Канал 2", "", 0, 0, 1, 1),
-                    FloatParam("Канал 3", "", 0, 0, 1, 1), FloatParam("Канал 4", "", 0, 0, 1, 1)};
-        for (SM::SensorFloatParam& channel : m.values) {
-          channel.canBeSwitched = true;
-          channel.maxPower = 3500;
-          channel.connectionType = SM::ConnectionType::LoadOut;
-        }
+        m.values = {FloatParam("Вход 1", "", 0, 0, 1, 1), FloatParam("Вход 2", "", 0, 0, 1, 1),
+                    FloatParam("Вход 3", "", 0, 0, 1, 1), FloatParam("Вход 4", "", 0, 0, 1, 1)};
+        for (SM::SensorFloatParam& channel : m.values) channel.connectionType = SM::ConnectionType::DigitalInControllerDIN;
         break;
       }
       case DeviceKind::DinController: {
