@@ -11,6 +11,8 @@
 #include "content/BundlesLoader.h"
 #include "content/CatalogLoader.h"
 #include "editor/RoomTestGUI.h"
+#include "engine/gfx/QualitySettings.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "scene/room/RoomObject.h"
@@ -101,6 +103,25 @@ struct FurnishedProgram {
     }
     program->Frames(10);
   }
+  FurnishedProgram(const FurnishedProgram&) = delete;
+  FurnishedProgram& operator=(const FurnishedProgram&) = delete;
+  ~FurnishedProgram() {
+    if (probesOff_) engine::QualitySettings::SetRealtimeReflectionProbes(probesWere_);
+  }
+
+  // From here on nothing is drawn, neither the screen nor the room's reflection probe (a capture
+  // draws the room six times), and five frames let that settle: the program's own work is measured,
+  // not the software rasteriser. The probes' setting comes back when this object goes.
+  void DrawNothing() {
+    if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->SetHeadlessScreenEvery(1 << 30);
+    if (!probesOff_) probesWere_ = engine::QualitySettings::GetRealtimeReflectionProbes();
+    probesOff_ = true;
+    engine::QualitySettings::SetRealtimeReflectionProbes(false);
+    program->Frames(5);
+  }
+
+ private:
+  bool probesOff_ = false, probesWere_ = false;
 };
 
 }  // namespace bench

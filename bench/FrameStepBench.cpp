@@ -13,8 +13,6 @@
 
 #include "bench/BenchFurnishedProgram.h"
 #include "bench/BenchTiming.h"
-#include "engine/gfx/QualitySettings.h"
-#include "engine/gfx/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
@@ -32,12 +30,8 @@ void BM_ProgramFrameStepFurnished(benchmark::State& state) {
     return;
   }
   testing_support::StartSceneFixture& program = *furnished.program;
-  // From here on nothing is drawn, neither the screen nor the room's reflection probe (a capture
-  // draws the room six times): the frame step alone is measured.
-  if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->SetHeadlessScreenEvery(1 << 30);
-  const bool probesWere = engine::QualitySettings::GetRealtimeReflectionProbes();
-  engine::QualitySettings::SetRealtimeReflectionProbes(false);
-  program.Frames(5);
+  // The frame step alone is measured.
+  furnished.DrawNothing();
   std::size_t objects = 0;
   program.World().ForEachObject([&](engine::SceneObject&) {
     ++objects;
@@ -60,7 +54,6 @@ void BM_ProgramFrameStepFurnished(benchmark::State& state) {
     program.Frames(2);
     state.ResumeTiming();
   }
-  engine::QualitySettings::SetRealtimeReflectionProbes(probesWere);
   state.counters["ms"] = timed.Median();
   state.counters["mean_ms"] = sum / static_cast<double>(state.iterations());
   state.counters["worst_ms"] = worst;

@@ -10,8 +10,6 @@
 
 #include "bench/BenchFurnishedProgram.h"
 #include "bench/BenchTiming.h"
-#include "engine/gfx/QualitySettings.h"
-#include "engine/gfx/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
 #include "prices/estimates/EstimateForm.h"
@@ -25,10 +23,7 @@ void BM_EstimateWindowOfALargeProject(benchmark::State& state) {
     return;
   }
   testing_support::StartSceneFixture& program = *furnished.program;
-  // Nothing is drawn: the window's own work is measured, not the software rasteriser.
-  if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->SetHeadlessScreenEvery(1 << 30);
-  engine::QualitySettings::SetRealtimeReflectionProbes(false);
-  program.Frames(5);
+  furnished.DrawNothing();
   auto* form = program.World().FindObjectOfType<DuduverudIzeriv::Plan::EstimateForm>(true);
   if (!form) {
     state.SkipWithError("no estimate window");

@@ -1,6 +1,7 @@
 #include "projects/ProjectsWindowCotroller.h"
 
 #include "core/base/Provider.h"
+#include "engine/scene/World.h"
 #include "projects/IProjectsBrowserHost.h"
 #include "projects/IRenderLists.h"
 #include "projects/PlanAttributesManager.h"
@@ -214,6 +215,12 @@ void ProjectsWindowCotroller::ShowWindow() {
 
 void ProjectsWindowCotroller::CloseWindow() {
   if (view.Exists()) view->SetActive(false);
+}
+
+void ProjectsWindowCotroller::CloseWindowOfWorld() {
+  engine::World* world = engine::World::CurrentOrNull();
+  if (ProjectsWindowCotroller* window = world ? world->FindObjectOfType<ProjectsWindowCotroller>(true) : nullptr)
+    window->CloseWindow();
 }
 
 void ProjectsWindowCotroller::SelectTamplatesTab() {

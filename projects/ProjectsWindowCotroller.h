@@ -111,6 +111,8 @@ class ProjectsWindowCotroller : public engine::Component {
   void SelectProjectsTab();
   void ShowWindow();
   virtual void CloseWindow();
+  // Closes the projects window of the current world, if it has one.
+  static void CloseWindowOfWorld();
   void SelectTamplatesTab();
   void CreateNewProject();
   void ClearAllPanels();

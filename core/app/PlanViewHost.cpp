@@ -140,6 +140,10 @@ void PlanViewHost::ResetCamera() {
   if (RoomCamera* camera = FindRoomCamera()) camera->ResetCamera();
 }
 
+void PlanViewHost::SetSubstrateButtonEnabled(bool enabled) {
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->EnableSubstrateButton(enabled);
+}
+
 void PlanViewHost::SetActiveTopCameraPanel(bool active) {
   if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActiveCameraPanel(active);
 }
@@ -283,11 +287,7 @@ void PlanViewHost::HideRightPanel() {
   if (RightPanelManager* right = RightPanelManager::inst()) right->HideCurrentPanel();
 }
 
-void PlanViewHost::CloseProjectsWindow() {
-  engine::World* world = engine::World::CurrentOrNull();
-  ProjectsWindowCotroller* window = world ? world->FindObjectOfType<ProjectsWindowCotroller>() : nullptr;
-  if (window) window->CloseWindow();
-}
+void PlanViewHost::CloseProjectsWindow() { ProjectsWindowCotroller::CloseWindowOfWorld(); }
 
 void PlanViewHost::ResetMainCatalog() {
   if (CatalogMenuManager* menus = CatalogMenuManager::inst()) menus->ResetMainCatalog();

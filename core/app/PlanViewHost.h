@@ -18,8 +18,8 @@
 namespace DuduverudIzeriv {
 
 // Left at the interface's defaults: the quality manager's automatic choice for a view (empty on
-// every platform), the substrate button's picture and the plan settings toggle, which this
-// toolbar does not have (its «Фон плана» and «Меню проекта» are plain buttons).
+// every platform) and the plan settings toggle, which this toolbar does not have (its «Меню
+// проекта» is a plain button).
 class PlanViewHost : public engine::Component, public IPlanViewHost {
  public:
   std::optional<engine::Vector3> RoomCameraPosition() const override;
@@ -27,6 +27,8 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void ResetCamera() override;
   void SetActiveTopCameraPanel(bool active) override;
   void Activate2dTab() override;
+  // The «Фон плана» button's picture is lit while the plan has a background picture.
+  void SetSubstrateButtonEnabled(bool enabled) override;
   void ShowTopPanelButtons(const std::vector<std::string>& names) override;
   void SetVisualyActive3dTab() override;
   void ShowCameraBottomPanel(bool show) override;

@@ -19,12 +19,6 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-void CloseWindow() {
-  engine::World* world = engine::World::CurrentOrNull();
-  if (ProjectsWindowCotroller* window = world ? world->FindObjectOfType<ProjectsWindowCotroller>(true) : nullptr)
-    window->CloseWindow();
-}
-
 PlanSaver* Saver() {
   engine::World* world = engine::World::CurrentOrNull();
   return world ? world->FindObjectOfType<PlanSaver>(true) : nullptr;
@@ -33,27 +27,27 @@ PlanSaver* Saver() {
 }  // namespace
 
 void ProjectsBrowserHost::LoadProject(const std::string& name) {
-  CloseWindow();
+  ProjectsWindowCotroller::CloseWindowOfWorld();
   if (ProjectsManager* front = ProjectsManager::inst()) front->LoadProject(name);
 }
 
 void ProjectsBrowserHost::LoadBakedProject(const std::string& name) {
-  CloseWindow();
+  ProjectsWindowCotroller::CloseWindowOfWorld();
   if (ProjectsManager* front = ProjectsManager::inst()) front->LoadBakedProject(name);
 }
 
 void ProjectsBrowserHost::LoadTemplateBakedProject(const std::string& name) {
-  CloseWindow();
+  ProjectsWindowCotroller::CloseWindowOfWorld();
   if (ProjectsManager* front = ProjectsManager::inst()) front->LoadTemplateBakedProject(name);
 }
 
 void ProjectsBrowserHost::LoadProjectFromJson(const std::string& json) {
-  CloseWindow();
+  ProjectsWindowCotroller::CloseWindowOfWorld();
   if (ProjectsManager* front = ProjectsManager::inst()) front->LoadProjectFromJson(json);
 }
 
 void ProjectsBrowserHost::CreateNewProject() {
-  CloseWindow();
+  ProjectsWindowCotroller::CloseWindowOfWorld();
   ProjectsManager* front = ProjectsManager::inst();
   if (!front) return;
   const PlanManager* plan = PlanManager::Inst.Get();

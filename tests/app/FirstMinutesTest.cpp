@@ -21,6 +21,8 @@ namespace {
 constexpr int kTopRow = 1050;
 constexpr int kNodesButton = 1562, kWallsButton = 1632, kSubstrateButton = 1715, k2dButton = 1808, k3dButton = 1878;
 constexpr int kLoadButtonX = 1680, kLoadButtonY = 1008;
+// Above the caption of the toolbar's «Фон плана».
+constexpr int kBackgroundButtonX = 418, kBackgroundButtonY = 1022;
 
 struct Rgb {
   int r = 0, g = 0, b = 0;
@@ -222,9 +224,10 @@ TEST_F(FirstMinutes, TheSubstrateButtonLoadsAPictureOrSaysWhyNot) {
                         Case{"notes.txt", "это не картинка", false}}) {
     SCOPED_TRACE(c.file);
     testing_support::LogCapture logs;
-    // The load button, the path field of its dialog, the path typed, the dialog's load button.
+    // The load button, the path field of its dialog, the path typed, the dialog's load button;
+    // then back to editing the walls.
     const std::string script = mode + Click(20, kLoadButtonX, kLoadButtonY) + Click(30, 960, 556) + "35 text " +
-                               (dir / c.file).string() + "\n" + Click(40, 1155, 425);
+                               (dir / c.file).string() + "\n" + Click(40, 1155, 425) + Click(55, kWallsButton, kTopRow);
     const engine::Texture2D after = Run("load", 70, script);
     EXPECT_EQ(logs.Has(engine::LogType::Log, c.log), c.loaded);
     EXPECT_EQ(logs.Has(engine::LogType::Warning, c.log), !c.loaded);
@@ -235,6 +238,9 @@ TEST_F(FirstMinutes, TheSubstrateButtonLoadsAPictureOrSaysWhyNot) {
     const Rgb middle = At(after, 700, 300);
     EXPECT_EQ(middle.r > 180 && middle.g < 110 && middle.b < 100, c.loaded)
         << middle.r << " " << middle.g << " " << middle.b;
+    // The toolbar's «Фон плана» is lit once the plan has its picture, plain while it has none.
+    const Rgb face = At(after, kBackgroundButtonX, kBackgroundButtonY);
+    EXPECT_EQ(face.b > 240 && face.r < 170, c.loaded) << face.r << " " << face.g << " " << face.b;
   }
 }
 

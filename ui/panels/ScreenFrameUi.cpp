@@ -156,6 +156,8 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
     top->mobileTopButtons.emplace_back(&b);
   }
   top->substrateButtonGO = SceneObject::Find("SubstrateButton");
+  // Lit once the plan has a background picture (the plan manager says so at each mode switch).
+  if (SceneObject* substrate = top->substrateButtonGO.Get()) top->substrateImage = &AddLitFace(*substrate, false, "Picture");
   top->kitchenText = "Кухня";
   // The grid toggle ends the row; it is in none of the sets, the grid manager keeps its state.
   SceneObject& grid = NamedButton(row, "GridToggleButton", "Сетка", {x, 0}, {0, 1});

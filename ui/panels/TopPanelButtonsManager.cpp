@@ -272,6 +272,10 @@ void TopPanelButtonsManager::SetActiveCatalogButton(bool active) {
 
 void TopPanelButtonsManager::SetActiveSubstrateButton(bool active) { SetActive(substrateButtonGO, active); }
 
+void TopPanelButtonsManager::EnableSubstrateButton(bool enable) {
+  if (engine::ui::Image* image = substrateImage.Get()) image->SetEnabled(enable);
+}
+
 void TopPanelButtonsManager::SetActiveRightPanel(bool active) {
   if (usingRightPanel) SetActive(rightPanel, active);
 }

@@ -42,6 +42,8 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
   engine::Handle<engine::SceneObject> editFurniturePanel, topPanel, cameraPanelItems;
   engine::Handle<engine::SceneObject> d2Tab, d3Tab;  // the two halves of the 2D/3D switch
   engine::Handle<engine::SceneObject> substrateButtonGO, collapseButton, estimatePanel;
+  // The substrate button's picture: lit while the plan has a background picture.
+  engine::Handle<engine::ui::Image> substrateImage;
   engine::Handle<engine::SceneObject> editFurnitureModuleButton, smartHomeButton, pricesButton;
   // The baked plan's action button and its panel; each may be absent.
   engine::Handle<engine::ui::Button> bakedPlanButton;
@@ -94,6 +96,8 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
   // replaces the button's listeners.
   void SetActiveBakedPlanButton(bool active, std::function<void()> onClick = {});
   void SetActiveSubstrateButton(bool active);
+  // Shows or hides the substrate button's picture; the button itself stays and acts.
+  void EnableSubstrateButton(bool enable);
   void SetActiveRightPanel(bool active);
   void SetActiveCentralPanel(bool active);
   virtual void SetActiveTopPanel(bool active);

@@ -36,8 +36,7 @@ engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const cha
   return o;
 }
 
-engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const char* faceName) {
-  auto* toggle = button.AddComponent<engine::ui::Toggle>();
+engine::ui::Image& AddLitFace(engine::SceneObject& button, bool on, const char* faceName) {
   engine::SceneObject& face = engine::ui::CreateUIObject(faceName, &button.GetTransform());
   auto* faceRect = engine::ui::RectTransform::Of(face);
   faceRect->SetAnchorMin({0, 0});
@@ -47,9 +46,15 @@ engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const c
   auto* faceImage = face.AddComponent<engine::ui::Image>();
   faceImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
   faceImage->SetRaycastTarget(false);
-  toggle->graphic = faceImage;
-  toggle->SetIsOnWithoutNotify(on);
   faceImage->SetEnabled(on);
+  return *faceImage;
+}
+
+engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const char* faceName) {
+  auto* toggle = button.AddComponent<engine::ui::Toggle>();
+  engine::ui::Image& faceImage = AddLitFace(button, on, faceName);
+  toggle->graphic = &faceImage;
+  toggle->SetIsOnWithoutNotify(on);
   return *toggle;
 }
 

@@ -8,8 +8,9 @@
 namespace engine {
 class SceneObject;
 namespace ui {
+class Image;
 class Toggle;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace DuduverudIzeriv {
@@ -22,6 +23,10 @@ engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const cha
 // Makes a labelled button a toggle that shows pressed while on: a lit face (named `faceName`) under
 // its label. The toggle starts at `on`, its face with it.
 engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const char* faceName = "On");
+
+// The lit face alone (no toggle): an image (named `faceName`) under the label, shown while `on`;
+// whoever keeps the state switches the image.
+engine::ui::Image& AddLitFace(engine::SceneObject& button, bool on, const char* faceName = "On");
 
 // Marks a button of the screen's top-left row (see PlaceInTopLeftRow).
 class TopLeftRowButton : public engine::Component {};
