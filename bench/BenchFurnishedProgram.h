@@ -1,7 +1,9 @@
 #pragma once
 // The program's start scene on the demo factory's content with a number of the catalog's plain
 // pieces placed on a grid over the default room's floor and past it (32 to a row), every model
-// arrived; for the benchmarks of the furnished program. Made outside every timing.
+// arrived; for the benchmarks of the furnished program. Made outside every timing. Given a number
+// of rooms to a side, the plan's walls are first replaced by that square grid of 3 m rooms and the
+// pieces spread evenly over it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,12 @@
 #include "engine/gfx/RenderSystem.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "plan/PlanArea.h"
+#include "plan/PlanFloor.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanNode.h"
+#include "plan/PlanWall.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/start/ContentRootScope.h"
@@ -56,6 +64,44 @@ inline std::vector<DuduverudIzeriv::Furniture*> DemoPlainPieces() {
   return items;
 }
 
+// Replaces the walls of the plan's first floor by a grid of `side` × `side` rooms of 3 m.
+inline bool DrawRoomGrid(int side) {
+  using namespace DuduverudIzeriv;
+  PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
+  PlanArea* area = plan ? plan->Area() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->FirstFloor() : nullptr;
+  if (!floor) return false;
+  floor->DestroyWalls();
+  auto self = floor->shared_from_this();
+  std::vector<std::shared_ptr<PlanArea::Node>> nodes;
+  for (int y = 0; y <= side; ++y)
+    for (int x = 0; x <= side; ++x)
+      nodes.push_back(std::make_shared<PlanArea::Node>(engine::Vector2(3.0f * x, 3.0f * y), self));
+  auto at = [&](int x, int y) { return nodes[static_cast<std::size_t>(y * (side + 1) + x)]; };
+  for (int y = 0; y <= side; ++y)
+    for (int x = 0; x <= side; ++x) {
+      if (x < side) PlanArea::Wall::Create(at(x, y), at(x + 1, y), self, "");
+      if (y < side) PlanArea::Wall::Create(at(x, y), at(x, y + 1), self, "");
+    }
+  floor->RcalculateRooms(*nodes.front());
+  return true;
+}
+
+// Where the `i`-th of `n` pieces stands spread over the grid of `side` rooms (world units).
+inline engine::Vector3 PlaceInGrid(int i, int n, int side, float height) {
+  using namespace DuduverudIzeriv;
+  int columns = 1;
+  while (columns * columns < n) ++columns;
+  const float step = 3.0f * static_cast<float>(side) / static_cast<float>(columns);
+  const engine::Vector3 local((static_cast<float>(i % columns) + 0.5f) * step, 0,
+                              (static_cast<float>(i / columns) + 0.5f) * step);
+  PlanManager* plan = engine::World::Current().FindObjectOfType<PlanManager>();
+  PlanArea::PlanFloor* floor = plan && plan->Area() ? plan->Area()->FirstFloor() : nullptr;
+  engine::Vector3 world = floor && floor->trs.Exists() ? floor->trs->TransformPoint(local) : local;
+  world.y = height;
+  return world;
+}
+
 // The program with `pieces` pieces placed and their models arrived; `error` says what failed.
 struct FurnishedProgram {
   std::unique_ptr<testing_support::ContentRootScope> root;
@@ -65,7 +111,7 @@ struct FurnishedProgram {
   std::vector<std::string> urls;
   std::vector<engine::Handle<DuduverudIzeriv::RoomObject>> placed;
 
-  explicit FurnishedProgram(int pieces) {
+  explicit FurnishedProgram(int pieces, int roomsToASide = 0) {
     using namespace DuduverudIzeriv;
     if (testing_support::DemoContentPack::Folder().empty()) {
       error = "no demo pack: " + testing_support::DemoContentPack::Error();
@@ -81,6 +127,13 @@ struct FurnishedProgram {
       error = "the catalogs did not load";
       return;
     }
+    if (roomsToASide > 0) {
+      if (!DrawRoomGrid(roomsToASide)) {
+        error = "the program has no plan to draw rooms in";
+        return;
+      }
+      program->Frames(10);
+    }
     const std::vector<Furniture*> items = DemoPlainPieces();
     if (items.empty()) {
       error = "the demo catalogs hold no pieces";
@@ -91,7 +144,10 @@ struct FurnishedProgram {
       RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
       if (RoomObject* piece = RoomTestGUI::Instance()->CurrentRoomObject.Get()) {
         const engine::Vector3 p = piece->GetTransform().GetPosition();
-        piece->GetTransform().SetPosition({p.x - 2.0f + (i % 32) * 0.45f, p.y, p.z - 1.5f + (i / 32) * 0.75f});
+        if (roomsToASide > 0)
+          piece->GetTransform().SetPosition(PlaceInGrid(i, pieces, roomsToASide, p.y));
+        else
+          piece->GetTransform().SetPosition({p.x - 2.0f + (i % 32) * 0.45f, p.y, p.z - 1.5f + (i / 32) * 0.75f});
         placed.emplace_back(piece);
       }
       urls.push_back(item->GetUrl());

@@ -6,13 +6,28 @@
 // Counters: "ms", "bare_ms", "ratio_to_bare" (medians), "pieces", and "close_ms": the program's
 // world torn down with every piece once at the end, as closing the project does. The program is
 // started and furnished outside every timing.
+// BM_OpenLargeProject: 3,000 pieces spread over a plan of 10 × 10 rooms, the project written as
+// the program saves it and opened again through the room manager's own open, measured until the
+// rebuilt room's every piece shows its model (the models kept from before, as when a project is
+// closed and opened again). Floor: reading the same text into the project's records, the first
+// step of every open. Counters "ms", "bare_ms", "ratio_to_bare", "frames", "pieces".
+// BM_MoveAllOfALargeProject: the same project's pieces all selected (as the selection frame does),
+// moved 0.1 m as one drag step moves the selection, the frame that follows and the selection let
+// go. Floor: each piece's transform moved by the same step directly.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
 
 #include "bench/BenchFurnishedProgram.h"
 #include "bench/BenchTiming.h"
+#include "engine/core/JsonUtility.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
+#include "plan/PlanManager.h"
+#include "plan/PlanSchemeData.h"
 #include "prices/estimates/EstimateForm.h"
+#include "scene/room/SelectionComplexObject.h"
 
 namespace {
 
@@ -51,5 +66,115 @@ void BM_EstimateWindowOfALargeProject(benchmark::State& state) {
   state.counters["close_ms"] = bench::TimeMs([&] { furnished.program.reset(); });
 }
 BENCHMARK(BM_EstimateWindowOfALargeProject)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+constexpr int kRoomsToASide = 10;
+
+bool EveryPieceShows(int expected) {
+  int shown = 0;
+  for (DuduverudIzeriv::RoomObject* ro : engine::World::Current().FindObjectsOfType<DuduverudIzeriv::RoomObject>()) {
+    if (ro->url.empty()) continue;
+    if (!ro->SkinTrs()) return false;
+    ++shown;
+  }
+  return shown >= expected;
+}
+
+void BM_OpenLargeProject(benchmark::State& state) {
+  using namespace DuduverudIzeriv;
+  const int pieces = static_cast<int>(state.range(0));
+  bench::FurnishedProgram furnished(pieces, kRoomsToASide);
+  if (!furnished.error.empty()) {
+    state.SkipWithError(furnished.error.c_str());
+    return;
+  }
+  testing_support::StartSceneFixture& program = *furnished.program;
+  furnished.DrawNothing();
+  PlanManager* plan = program.World().FindObjectOfType<PlanManager>();
+  if (!plan) {
+    state.SkipWithError("the program has no plan manager");
+    return;
+  }
+  const int placed = static_cast<int>(furnished.placed.size());
+  const std::string project = engine::JsonUtility::ToJson(*plan->Serialize());
+  bool rebuilt = false;
+  plan->onDeserializeEnd += [&](RoomArea*, Serialization::RoomAreaData*) { rebuilt = true; };
+  bench::Samples timed, bare, frames;
+  for (auto _ : state) {
+    int count = 0;
+    timed.Time([&] {
+      rebuilt = false;
+      plan->DeserializeFromJson(project);
+      while ((!rebuilt || !EveryPieceShows(placed)) && count < 6000) {
+        program.Frames(1);
+        ++count;
+      }
+    });
+    state.PauseTiming();
+    frames.Add(count);
+    if (!rebuilt || !EveryPieceShows(placed)) state.SkipWithError("the opened project did not show every piece");
+    bare.Time([&] {
+      auto data = std::make_shared<Serialization::PlanAreaData>();
+      engine::JsonUtility::FromJsonOverwrite(project, *data);
+      benchmark::DoNotOptimize(data.get());
+    });
+    program.Frames(2);
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  state.counters["frames"] = frames.Median();
+  state.counters["pieces"] = placed;
+  state.counters["project_kb"] = static_cast<double>(project.size()) / 1024.0;
+}
+BENCHMARK(BM_OpenLargeProject)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MoveAllOfALargeProject(benchmark::State& state) {
+  using namespace DuduverudIzeriv;
+  bench::FurnishedProgram furnished(static_cast<int>(state.range(0)), kRoomsToASide);
+  if (!furnished.error.empty()) {
+    state.SkipWithError(furnished.error.c_str());
+    return;
+  }
+  testing_support::StartSceneFixture& program = *furnished.program;
+  furnished.DrawNothing();
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  SelectionComplexObject* selection = editor ? editor->SelectionCO() : nullptr;
+  if (!selection) {
+    state.SkipWithError("the editor has no selection");
+    return;
+  }
+  const engine::Vector3 step(0.1f, 0, 0);
+  float sign = 1;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] {
+      for (const auto& h : furnished.placed)
+        if (RoomObject* piece = h.Get()) selection->AttachRoomObject(piece);
+      editor->OnChangeCurrentSelection(selection, true);
+      selection->SetWPos(selection->WPos() + step * sign);
+      program.Frames(1);
+      editor->OnChangeCurrentSelection(nullptr, true);
+    });
+    state.PauseTiming();
+    if (selection->HaveObjects()) state.SkipWithError("the selection was not let go");
+    sign = -sign;
+    bare.Time([&] {
+      for (const auto& h : furnished.placed)
+        if (RoomObject* piece = h.Get()) {
+          engine::Transform& t = piece->GetTransform();
+          t.SetPosition(t.GetPosition() + step * sign);
+        }
+    });
+    sign = -sign;
+    program.Frames(2);
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  state.counters["pieces"] = static_cast<double>(furnished.placed.size());
+}
+BENCHMARK(BM_MoveAllOfALargeProject)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
