@@ -131,8 +131,10 @@ function(project_tests target)
   endif()
   target_link_libraries(${target} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
   # A road test of the whole program may take minutes under the sanitizers on a busy machine; a
-  # hung one is still stopped.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra_properties})
+  # hung one is still stopped. A value-parameterised test is named by its parameter's name alone,
+  # without the printed value (bytes of a struct, addresses among them): its name stays the same
+  # from build to build, and CTest's cost data, a line of words per test, can read it.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra_properties})
 endfunction()
 
 # Writes every library's folders and DEPS to <file>, for cmake/CheckLibraryDeps.cmake; called once

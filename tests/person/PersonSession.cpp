@@ -373,9 +373,17 @@ bool PersonSession::StartScreen(std::string& error) {
     }
     screenPid_ = pid;
     display_ = n;
-    // The server answers once a client can talk to it.
+    // The server answers once a client can talk to it; the pointer starts where it tells.
     for (auto until2 = Clock::now() + 20s; Clock::now() < until2; std::this_thread::sleep_for(50ms))
-      if (RunTool({"xdotool", "getmouselocation"})) return true;
+      if (const std::optional<std::string> at = RunTool({"xdotool", "getmouselocation", "--shell"})) {
+        std::istringstream in(*at);
+        std::string line;
+        while (std::getline(in, line)) {
+          if (line.rfind("X=", 0) == 0) pointerX_ = std::atoi(line.c_str() + 2);
+          if (line.rfind("Y=", 0) == 0) pointerY_ = std::atoi(line.c_str() + 2);
+        }
+        return true;
+      }
     error = "Xvfb on :" + std::to_string(n) + " does not answer";
     return false;
   }
@@ -512,8 +520,20 @@ void PersonSession::Xdo(const std::vector<std::string>& args) const {
   RunTool(argv);
 }
 
+void PersonSession::MovePointer(int screenX, int screenY) {
+  // xdotool's --sync waits until the pointer has left where it was, for 15 s at most: when it is
+  // there already (a second click on the same button, a drag's step that rounds to the last one)
+  // there is nothing to wait for.
+  if (screenX == pointerX_ && screenY == pointerY_)
+    Xdo({"mousemove", std::to_string(screenX), std::to_string(screenY)});
+  else
+    Xdo({"mousemove", "--sync", std::to_string(screenX), std::to_string(screenY)});
+  pointerX_ = screenX;
+  pointerY_ = screenY;
+}
+
 void PersonSession::Move(int x, int y) {
-  Xdo({"mousemove", "--sync", std::to_string(originX_ + x), std::to_string(originY_ + y)});
+  MovePointer(originX_ + x, originY_ + y);
   WaitFrames(2);
 }
 
@@ -545,7 +565,7 @@ void PersonSession::Drag(int x0, int y0, int x1, int y1, int button, int steps) 
   steps = std::max(1, steps);
   for (int i = 1; i <= steps; ++i) {
     const int x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
-    Xdo({"mousemove", "--sync", std::to_string(originX_ + x), std::to_string(originY_ + y)});
+    MovePointer(originX_ + x, originY_ + y);
     WaitFrames(1);
   }
   WaitFrames(1);

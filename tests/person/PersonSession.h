@@ -171,6 +171,8 @@ class PersonSession {
   std::optional<std::string> RunTool(const std::vector<std::string>& argv) const;
   void StopScreen();
   void Xdo(const std::vector<std::string>& args) const;
+  // Moves the pointer to the screen point and waits until the X server has it there.
+  void MovePointer(int screenX, int screenY);
   void MeasureFrameRate();
 
   SessionOptions options_;
@@ -181,6 +183,7 @@ class PersonSession {
   int exitCode_ = -1;
   std::string windowId_;
   int originX_ = 0, originY_ = 0;
+  int pointerX_ = -1, pointerY_ = -1;  // where the pointer is on the screen (none known: -1)
   double frameSeconds_ = 0.1;  // measured after the start
 };
 
