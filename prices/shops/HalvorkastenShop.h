@@ -78,6 +78,7 @@ class HalvorkastenShop : public engine::Component, public ShopSystem::IShop {
  private:
   void FindCollaborators();
   void Distribute(const std::string& json);
+  void WarnOfTabletopsOutsideSubsections() const;
 };
 
 }  // namespace DuduverudIzeriv

@@ -87,6 +87,7 @@ void KwemRouter::SetFromShopJson(const KwemShopPrice& kwemShop) {
   parser->sections = std::move(sections);
   parser->modules = std::move(modules);
   parser->products = std::move(products);
+  parser->Reindex();
   ClearAllModules();
 }
 
