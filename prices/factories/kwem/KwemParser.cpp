@@ -162,7 +162,7 @@ Rows Narrow(const Pieces& pieces, Rows rows, std::initializer_list<std::string_v
       const auto it = pieces.find(Piece(part.data() + i));
       if (it == pieces.end()) return &kNoRows;
       if (!rows || it->second.size() < rows->size()) rows = &it->second;
-      if (rows->size() <= 2) return rows;
+      if (rows->size() <= 8) return rows;
     }
   }
   return rows;
@@ -262,10 +262,14 @@ const KwemModule* KwemParser::GetCorpus(const std::string& name, const std::stri
   const Rows section = x->Section(Norm(kCorpusSection), number);
   if (!section) return nullptr;
   const bool baluster = Contains(key, "баляс");
-  std::vector<std::string> excluded;
-  if (!mapped)
+  if (excludedSource_ != excludedCorpusCollections) {
+    excludedNormalised_.clear();
     for (const std::string& collection : excludedCorpusCollections)
-      if (!collection.empty()) excluded.push_back(Norm(collection));
+      if (!collection.empty()) excludedNormalised_.push_back(Norm(collection));
+    excludedSource_ = excludedCorpusCollections;
+  }
+  static const std::vector<std::string> kNoneExcluded;
+  const std::vector<std::string>& excluded = mapped ? kNoneExcluded : excludedNormalised_;
   const std::size_t row = FirstRow(Narrow(x->pieces, section, {key, c}), modules.size(), [&](std::size_t i) {
     if (x->section[i] != number) return false;
     const std::string& f = x->full[i];

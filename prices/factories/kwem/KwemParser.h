@@ -58,11 +58,13 @@ struct KwemExclusiveModule {
   KwemText name;
   KwemText corpus;
   KwemText facade;
+  bool operator==(const KwemExclusiveModule&) const = default;
 };
 
 struct KwemMSExlusive {
   KwemText name;
   std::vector<KwemExclusiveModule> eModules;
+  bool operator==(const KwemMSExlusive&) const = default;
 };
 
 enum class KwemTabltopOrientation : std::int32_t { LEFT = 0, RIGHT = 1, DEFAULT = 2 };
@@ -121,6 +123,8 @@ class KwemParser {
   bool Excluded(const std::string& f) const;
 
   mutable std::shared_ptr<const Index> index_;
+  // excludedCorpusCollections normalised, and the list they were made from.
+  mutable std::vector<std::string> excludedSource_, excludedNormalised_;
 };
 
 }  // namespace DuduverudIzeriv
