@@ -5,7 +5,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/lib/ContentRoot.h"
 #include "app/lib/InputScript.h"
@@ -28,6 +30,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "materials/MaterialsInstaller.h"
+#include "prices/ExelManager.h"
+#include "prices/shops/ShopDeveloperActions.h"
 #include "projects/BakingHttpServer.h"
 
 namespace interior {
@@ -54,7 +58,8 @@ constexpr const char* kWindowHeightKey = "WindowHeight";
 const char* kUsage =
     "Usage: interior-designer [--frames N] [--data-dir DIR] [--content DIR|URL] [--trust-ca FILE] [--headless]\n"
     "                         [--screenshot FILE]\n"
-    "                         [--input FILE] [--self-test FACTORY] [--color-space gamma|linear]\n"
+    "                         [--input FILE] [--self-test FACTORY] [--shop-action NAME]...\n"
+    "                         [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
     "                         [--bake-server URL] [--ui-boxes FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
@@ -82,6 +87,13 @@ const char* kUsage =
     "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
     "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
     "                     DATA/TestOuput/ and exit\n"
+    "  --shop-action NAME (developer) once the catalogs' prices are in, run the developer action\n"
+    "                     NAME of a web-page shop of the scene (KwemShop.TestPrice, KwemShop.SetKwemRouter,\n"
+    "                     KwemShop.TestSendOrder, KwemShop.TextToJson, KwemShop.ConfigToJson,\n"
+    "                     HalvorkastenShop.GetJsonPriceTest, HalvorkastenShop.TestPrice,\n"
+    "                     HalvorkastenShop.TestParsing, NRXShop.TestLoadArticlesAndPrices,\n"
+    "                     NRXShop.TestLoadArticlesAndPricesTask, NRXShop.TestLoadArticlesAndPricesWithToken);\n"
+    "                     may be given more than once\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -259,6 +271,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.selfTest = *v;
+    } else if (a == "--shop-action") {
+      auto v = value("--shop-action");
+      if (!v) return std::nullopt;
+      if (!DuduverudIzeriv::ShopSystem::IsDeveloperAction(*v)) {
+        error = "--shop-action needs the name of a shop's developer action, not \"" + *v + "\"";
+        return std::nullopt;
+      }
+      options.shopActions.push_back(*v);
     } else if (a.rfind("--", 0) == 0) {
       error = "unknown option " + a;
       return std::nullopt;
@@ -385,6 +405,20 @@ int RunApplication(const std::vector<std::string>& args) {
         selfTest->LaunchWhenCatalogsLoaded(options->selfTest, true);
       else
         engine::Log::Error("The program has no self-test");
+    }
+    // The shops' developer actions wait for the catalogs' prices, as the shops themselves do.
+    engine::Subscription shopActionsWhenPricesIn;
+    if (!options->shopActions.empty()) {
+      if (DuduverudIzeriv::ExelManager* manager = DuduverudIzeriv::ExelManager::Instance()) {
+        auto pending = std::make_shared<std::vector<std::string>>(options->shopActions);
+        shopActionsWhenPricesIn = manager->onCatalogsPriceInited.Subscribe([pending, &world] {
+          const std::vector<std::string> actions = std::move(*pending);
+          pending->clear();
+          for (const std::string& action : actions) DuduverudIzeriv::ShopSystem::RunDeveloperAction(world, action);
+        });
+      } else {
+        engine::Log::Error("The program has no price manager: the shops' developer actions do not run");
+      }
     }
 
     gStopRequested = false;

@@ -25,6 +25,8 @@ struct Options {
   std::filesystem::path bakePeerRoot;
   std::string bakeServer;  // the listener this instance's bakes are posted to (http or https)
   std::string selfTest;             // the factory whose price and objects self-test runs, then exit
+  // The shops' developer actions to run, in order, once the catalogs' prices are in.
+  std::vector<std::string> shopActions;
   bool linearColorSpace = false;    // light in the linear colour space (gamma otherwise)
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)

@@ -159,4 +159,16 @@ std::optional<HalvorkastenShopPrice> HalvorkastenShopPrice::GetHalvorkastenTable
   return PartOf([](const std::string& name) { return name == "столешницы"; });
 }
 
+std::vector<std::string> HalvorkastenShopPrice::TabletopsOutsideTheirSubsections() const {
+  std::vector<std::string> names;
+  for (const auto& [key, s] : SECTIONS) {
+    if (!s.NAME || engine::TextCase::ToLower(*s.NAME) != "столешницы") continue;
+    if (!s.ID) return names;
+    for (const auto& [elementKey, e] : ELEMENT)
+      if (e.SECTION && *e.SECTION == *s.ID) names.push_back(e.NAME.value_or(elementKey));
+    return names;
+  }
+  return names;
+}
+
 }  // namespace DuduverudIzeriv

@@ -62,6 +62,9 @@ struct HalvorkastenShopPrice {
   // The tabletops: the first section whose lower-case NAME is "столешницы". Elements directly in
   // the matching section are not part of any of these parts.
   std::optional<HalvorkastenShopPrice> GetHalvorkastenTabletop() const;
+  // The NAMEs of the elements sitting directly in that tabletops' section, which the part leaves
+  // out (only the sections below it hold the priced tabletops), in ELEMENT order.
+  std::vector<std::string> TabletopsOutsideTheirSubsections() const;
 
  private:
   std::optional<HalvorkastenShopPrice> PartOf(const std::function<bool(const std::string&)>& sectionTest) const;

@@ -105,9 +105,22 @@ void HalvorkastenShop::Distribute(const std::string& json) {
     }
     if (const auto tabletops = halvorkastenShopPrice->GetHalvorkastenTabletop())
       if (HalvorkastenRouter* router = halvorkastenRouter.Get()) router->ParseHalvorkastenShopTabletops(*tabletops);
+    WarnOfTabletopsOutsideSubsections();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Halvorkasten price parsing: ") + e.what());
   }
+}
+
+void HalvorkastenShop::WarnOfTabletopsOutsideSubsections() const {
+  // The catalog's tabletops are those of the sections below «Столешницы»; one put in that section
+  // itself has no thickness section and is not priced, so the deployment is told which.
+  const std::vector<std::string> names = halvorkastenShopPrice->TabletopsOutsideTheirSubsections();
+  if (names.empty()) return;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : "; ") + name;
+  engine::Log::Warning("Halvorkasten: " + std::to_string(names.size()) +
+                       " tabletops sit directly in the tabletops' section, outside its sub-sections, and are not "
+                       "priced: " + list);
 }
 
 void HalvorkastenShop::SetPrice(const std::string& json) {
@@ -120,6 +133,7 @@ void HalvorkastenShop::SetPrice(const std::string& json) {
       if (const auto kitchens = halvorkastenShopPrice->GetTrellhaven()) router->SetFromShopJson(kitchens);
     if (const auto tabletops = halvorkastenShopPrice->GetHalvorkastenTabletop())
       if (HalvorkastenRouter* router = halvorkastenRouter.Get()) router->ParseHalvorkastenShopTabletops(*tabletops);
+    WarnOfTabletopsOutsideSubsections();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Halvorkasten price parsing: ") + e.what());
   }

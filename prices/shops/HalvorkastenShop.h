@@ -58,6 +58,10 @@ class HalvorkastenShop : public engine::Component, public ShopSystem::IShop {
   // The read-only data folder's copy, its stray first character dropped (none when the text
   // already starts with the catalog's "{"); a missing one is logged.
   void LoadFromStreamingAssets();
+  /* developer actions (ShopDeveloperActions) */
+  void GetJsonPriceTest() { GetJsonPrice(); }
+  void TestPrice() { LoadFromStreamingAssets(); }
+  void TestParsing() { SetPrice(""); }
   engine::Task SendOrder(UserDataOrderForm userData, const OrderSettings* orderSettings, Callback onSuccess = {},
                          Callback onError = {}) override;
   void SendOrder(const ExportModulesMap* kwem, const ExportModulesMap* trellhavenLines,
@@ -78,6 +82,7 @@ class HalvorkastenShop : public engine::Component, public ShopSystem::IShop {
  private:
   void FindCollaborators();
   void Distribute(const std::string& json);
+  void WarnOfTabletopsOutsideSubsections() const;
 };
 
 }  // namespace DuduverudIzeriv

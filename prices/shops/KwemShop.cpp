@@ -1,11 +1,15 @@
 #include "prices/shops/KwemShop.h"
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <map>
 
 #include "core/base/Provider.h"
+#include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -55,7 +59,55 @@ void KwemShop::SetPrice(const std::string& json) {
     return;
   }
   kwemPrice.reset();
+  engine::Log::Info("[KwemShop] The page's price list gives the router " +
+                    std::to_string(router->parser ? router->parser->modules.size() : 0) + " modules");
   if (ExelManager* manager = exelManager.Get()) manager->SetRouter(&router->GetSceneObject());
+}
+
+/* developer actions */
+
+void KwemShop::TestPrice() {
+  std::string text = testJson;
+  if (text.empty()) {
+    const std::filesystem::path path = engine::Paths::StreamingAssetsPath() / kTestPriceFile;
+    const std::optional<std::string> read = engine::ReadTextFile(path);
+    if (!read) {
+      engine::Log::Warning("[KwemShop] The sample price list " + path.string() + " cannot be read");
+      return;
+    }
+    text = *read;
+  }
+  SetPrice(text);
+}
+
+void KwemShop::SetKwemRouter() {
+  FindCollaborators();
+  KwemRouter* router = kwemRouter.Get();
+  if (!kwemPrice || !router) {
+    engine::Log::Warning(std::string("[KwemShop] SetKwemRouter: ") + (kwemPrice ? "no Kwem router" : "no price list kept"));
+    return;
+  }
+  try {
+    router->SetFromShopJson(*kwemPrice);
+    engine::Log::Info("[KwemShop] The kept price list gives the router " + std::to_string(router->parser->modules.size()) +
+                      " modules");
+  } catch (const std::exception& e) {
+    engine::Log::Error(std::string("[KwemShop] The kept price list does not fit the router: ") + e.what());
+  }
+}
+
+void KwemShop::TestSendOrder() { StartTask(SendOrder(UserDataOrderForm{}, nullptr)); }
+
+void KwemShop::TextToJson() const {
+  KwemShopPrice sample;
+  sample.SECTIONS["1"] = KwemShopSection{std::string("Корпуса для модулей МДФ"), std::string("1"), std::string("0")};
+  engine::Log::Info("[KwemShop] " + sample.ToJsonText());
+}
+
+void KwemShop::ConfigToJson() {
+  shopConfig.configJson.clear();
+  shopConfig.configJson = shopConfig.ToJson();
+  engine::Log::Info("[KwemShop] " + shopConfig.configJson);
 }
 
 bool KwemShop::OnPageCall(const std::string& entry, const std::string& text) {

@@ -53,6 +53,21 @@ class KwemShop : public engine::Component,
   // The order JSON of the lines: code to amount.
   static std::string OrderJson(const ExportModulesMap& lines);
 
+  /* developer actions (ShopDeveloperActions) */
+  // The sample price list of TestPrice; empty: the read-only data folder's kTestPriceFile is read.
+  std::string testJson;
+  static constexpr const char* kTestPriceFile = "Configs/KwemTestPrice.json";
+  // SetPrice with the sample price list.
+  void TestPrice();
+  // The list last received and kept (no router then) handed to the router.
+  void SetKwemRouter();
+  // The order task, as the order panel starts it.
+  void TestSendOrder();
+  // Logs the JSON of a sample price list of one section.
+  void TextToJson() const;
+  // The shop's configuration written into its configJson (and logged).
+  void ConfigToJson();
+
  protected:
   void OnCreate() override;
   void OnStart() override { FindCollaborators(); }

@@ -1,5 +1,7 @@
 #include "prices/shops/NrxShop.h"
 
+#include <cctype>
+
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -8,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/World.h"
 #include "net/HttpConfigController.h"
@@ -283,6 +286,42 @@ engine::Task NRXShop::LoadArticlesFromStreamingAssets() {
 }
 
 void NRXShop::TestLoadArticlesAndPrices() { StartTask(GetPriceAricleFromServer(testArticlesUrl, "", 3)); }
+
+bool NRXShop::IsPriceApiToken(const std::string& token) {
+  if (token.size() != 32) return false;
+  for (const char c : token)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+void NRXShop::TestLoadArticlesAndPricesWithToken() {
+#ifdef NDEBUG
+  engine::Log::Warning("[NRXShop] The price API routine with a token is left out of release builds");
+#else
+  const std::string url = engine::Settings::GetString(kPriceApiUrlSetting);
+  const std::string token = engine::Settings::GetString(kPriceApiTokenSetting);
+  if (url.rfind("https://", 0) != 0) {
+    engine::Log::Error(std::string("[NRXShop] The developer setting ") + kPriceApiUrlSetting +
+                       " holds no https address: the token is sent over https only");
+    return;
+  }
+  if (!IsPriceApiToken(token)) {
+    engine::Log::Error(std::string("[NRXShop] The developer setting ") + kPriceApiTokenSetting +
+                       " holds no token of 32 hexadecimal digits");
+    return;
+  }
+  StartTask(GetPriceAricleFromServer(url, token, 0));
+#endif
+}
+
+engine::Task NRXShop::TestLoadArticlesAndPricesTask() {
+  co_await GetPriceAricleFromServer();
+  if (PriceLoaderController* loader = priceLoaderController.Get())
+    co_await loader->LoadRetailPriceInfoWithJsonFromAdminApiTask();
+  if (!priceReaderNrxUpdater3.Exists())
+    if (PriceReaderNrxUpdater3* found = FindPriceReader()) priceReaderNrxUpdater3 = found;
+  if (PriceReaderNrxUpdater3* router = priceReaderNrxUpdater3.Get()) router->UsePriceFromArticles = true;
+}
 
 std::string NRXShop::OrderJson(const ExportModulesMap& data) {
   OrderTotals totals;

@@ -104,8 +104,19 @@ class NRXShop : public engine::Component,
   // The order JSON of the lines: article to the summed amount; lines without an article left out.
   static std::string OrderJson(const ExportModulesMap& data);
 
-  /* developer routine: the articles of testArticlesUrl, the reply handed in 3 parts */
+  /* developer routines (ShopDeveloperActions) */
+  // The articles of testArticlesUrl, the reply handed in 3 parts.
   void TestLoadArticlesAndPrices();
+  // The articles of the factory's price API with its access token, both developer settings of the
+  // data folder (never shipped); the token goes only over https. Left out of release builds.
+  void TestLoadArticlesAndPricesWithToken();
+  static constexpr const char* kPriceApiUrlSetting = "Developer.NrxPriceApiUrl";
+  static constexpr const char* kPriceApiTokenSetting = "Developer.NrxPriceApiToken";
+  // Whether `token` has the price API's form: 32 hexadecimal digits.
+  static bool IsPriceApiToken(const std::string& token);
+  // The server's articles, then the retail price information, then prices from articles.
+  engine::Task TestLoadArticlesAndPricesTask();
+  void StartTestLoadArticlesAndPricesTask() { StartTask(TestLoadArticlesAndPricesTask()); }
 
   // The reply cut into `parts` pieces of length size / parts, the last taking the rest.
   static std::vector<std::string> SplitIntoParts(const std::string& text, int parts);

@@ -90,7 +90,8 @@ TEST_F(Application, BadOptionsAreRefused) {
                         {{"--bake-peer-port", "0"}}, {{"--bake-peer-root", ""}},
                         {{"--bake-server", "file:///tmp/listener"}}, {{"--color-space"}}, {{"--color-space", "srgb"}},
                         {{"--trust-ca"}}, {{"--trust-ca", ""}}, {{"--trust-ca", "/no/such/certificate.pem"}},
-                        {{"--self-test"}}, {{"--self-test", ""}}};
+                        {{"--self-test"}}, {{"--self-test", ""}}, {{"--shop-action"}},
+                        {{"--shop-action", "KwemShop.Bogus"}}, {{"--shop-action", ""}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
     std::vector<std::string> args = c.args;
@@ -99,6 +100,14 @@ TEST_F(Application, BadOptionsAreRefused) {
     EXPECT_EQ(interior::RunApplication(args), 2);
   }
   EXPECT_EQ(DuduverudIzeriv::HttpConfigController::ContentRoot(), "") << "a refused root leaves the addresses alone";
+}
+
+TEST_F(Application, TheShopActionsAreReadInTheirOrder) {
+  std::string error;
+  const auto options = interior::ParseOptions(
+      {"--shop-action", "KwemShop.TestPrice", "--shop-action", "NRXShop.TestLoadArticlesAndPrices"}, error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->shopActions, (std::vector<std::string>{"KwemShop.TestPrice", "NRXShop.TestLoadArticlesAndPrices"}));
 }
 
 TEST_F(Application, TheBakingOptionsAreRead) {

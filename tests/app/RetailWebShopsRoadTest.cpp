@@ -267,6 +267,51 @@ TEST(RetailWebShopsRoad, TheNrxSelfTestAsksThePageAndReadsTheDataFoldersArticles
   EXPECT_FALSE(log.Has(engine::LogType::Error, "SetNrxArticlesFromSiteJson"));
 }
 
+// The developer option --shop-action: once the catalogs' prices are in, the named shop actions run
+// in order on the program's own shops: the Kwem shop's sample price list reaches the Kwem router,
+// its sample list and configuration are logged, its order task asks the page; the Halvorkasten
+// shop's empty catalog is refused under its guard and its data-folder copy read; the Nrx price
+// API routine refuses an address without https (its token never goes in clear).
+TEST(RetailWebShopsRoad, TheShopsDeveloperActionsRunFromTheProgramsOptionOnceThePricesAreIn) {
+  LocalHttpServer server(LocalHttpServer::Mode::Tls);
+  server.Start();
+  prices_road::ServeCompanyConfigs(server, prices_road::CompanyMainConfig(), RetailSubcatalog({"БС-1"}));
+  const std::string shops = R"({"shops":[{"type":"HalvorkastenShop","site":")" + RetailHttps(server) +
+                            R"(","config":{"isActive":true,"companyName":"Демо","tabletopAlert":false}},
+                            {"type":"NRXShop","config":{"companyName":"Демо"}}]})";
+  const std::string sample = R"({"SECTIONS":{"8":{"NAME":"Барные модули","ID":"8"}},
+      "ELEMENT":[{"NAME":"Барный модуль","SECTION":"8","OFFERS":[{"NAME":"Барный модуль БС-1 дуб","CODE":"B-1","PRICE":"700"},
+                                                                 {"NAME":"Барный модуль БС-2 дуб","CODE":"B-2","PRICE":"800"}]}]})";
+  prices_road::PackedAssets assets(server, R"({"serverAddress":")" + server.HttpUrl() + R"("})",
+                      R"({"catalogs":[{"name":"Demo","exelExport":{"object":"KwemExporter","type":"KwemExporter"},
+                          "exelRouters":[{"router":"KwemRouter","type":"KwemRouter","serverPath":""},
+                                         {"router":"HalvorkastenRouter","type":"HalvorkastenRouter","serverPath":"","priority":1}]}]})",
+                      {{"Configs/Shops.json", shops},
+                       {KwemShop::kTestPriceFile, sample},
+                       {"halvorkasten.txt", std::string(" ") + kRetailShopCatalog}});
+  testing_support::TempDir data;
+  testing_support::RecordingHostPage page;
+  testing_support::LogCapture log;
+  ASSERT_EQ(interior::RunApplication(
+                {"--headless", "--frames", "600", "--data-dir", data.Path().string(), "--trust-ca",
+                 server.CaFile().string(), "--shop-action", "KwemShop.TestPrice", "--shop-action", "KwemShop.TextToJson",
+                 "--shop-action", "KwemShop.ConfigToJson", "--shop-action", "KwemShop.TestSendOrder", "--shop-action",
+                 "HalvorkastenShop.TestParsing", "--shop-action", "HalvorkastenShop.TestPrice", "--shop-action",
+                 "NRXShop.TestLoadArticlesAndPricesWithToken"}),
+            0);
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Developer action KwemShop.TestPrice"));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "[KwemShop] The page's price list gives the router 2 modules"));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Корпуса для модулей МДФ")) << "the sample list";
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "\"companyName\"")) << "the configuration's JSON";
+  ASSERT_FALSE(page.CallsOf("sendKwemOrder").empty()) << "the order task went to the page";
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "Halvorkasten price parsing: ")) << "the empty catalog, under its guard";
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "holds no https address") ||
+              log.Has(engine::LogType::Warning, "left out of release builds"))
+      << "without its developer settings the token routine sends nothing";
+  EXPECT_FALSE(log.Has(engine::LogType::Log, "Error load price from")) << "the data folder's catalog copy was read";
+  EXPECT_FALSE(log.Has(engine::LogType::Error, "No shop in the scene for the developer action"));
+}
+
 // The company of this title chosen on the start panel by clicks, its catalogs loaded.
 void RetailChooseCompany(StartSceneFixture& program, const std::string& title) {
   CatalogSelectionManager* choice = CatalogSelectionManager::Instance();

@@ -1,5 +1,10 @@
 #include "prices/factories/kwem/KwemParser.h"
 
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/TextCase.h"
+
 namespace DuduverudIzeriv {
 
 using router_kit::Contains;
@@ -116,8 +121,129 @@ const KwemExclusiveModule* KwemParser::Exclusive(const std::string& ms, const st
   return nullptr;
 }
 
+/* THE INDEX */
+
+struct KwemParser::Index {
+  const KwemModule* storage = nullptr;
+  std::size_t count = 0;
+  std::vector<std::string> full;        // per row its normalised fullName
+  std::vector<std::int32_t> section;    // per row the number of its normalised sectionName; -1 without one
+  std::unordered_map<std::string, std::int32_t> sectionNumbers;
+  std::vector<std::vector<std::uint32_t>> sectionRows;  // per section its rows, in list order
+  std::vector<bool> sectionHasOneWordRow;                // a row whose name has no blank
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> pieces;  // three bytes to the rows holding them
+
+  // The rows of a section; null when no row is of it.
+  const std::vector<std::uint32_t>* Section(const std::string& normalised, std::int32_t& number) const {
+    const auto it = sectionNumbers.find(normalised);
+    if (it == sectionNumbers.end()) return nullptr;
+    number = it->second;
+    return &sectionRows[static_cast<std::size_t>(it->second)];
+  }
+};
+
+namespace {
+
+using Rows = const std::vector<std::uint32_t>*;
+const std::vector<std::uint32_t> kNoRows;
+
+std::uint32_t Piece(const char* at) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(at[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(at[2]));
+}
+
+// The rows that may hold every one of `parts`: the shortest of `rows` (null: every row) and the
+// row lists of the parts' three-byte pieces. A row holding a part holds each of its pieces.
+template <class Pieces>
+Rows Narrow(const Pieces& pieces, Rows rows, std::initializer_list<std::string_view> parts) {
+  for (const std::string_view part : parts) {
+    for (std::size_t i = 0; i + 3 <= part.size(); ++i) {
+      const auto it = pieces.find(Piece(part.data() + i));
+      if (it == pieces.end()) return &kNoRows;
+      if (!rows || it->second.size() < rows->size()) rows = &it->second;
+      if (rows->size() <= 8) return rows;
+    }
+  }
+  return rows;
+}
+
+// Calls `take(row)` for each row of `rows` (null: every row of `count`) in list order until it
+// answers true; that row, or SIZE_MAX.
+template <class Take>
+std::size_t FirstRow(Rows rows, std::size_t count, Take&& take) {
+  if (!rows) {
+    for (std::size_t i = 0; i < count; ++i)
+      if (take(i)) return i;
+    return SIZE_MAX;
+  }
+  for (const std::uint32_t i : *rows)
+    if (take(i)) return i;
+  return SIZE_MAX;
+}
+
+bool TrimmedAlready(const std::string& text) { return engine::TextCase::Trim(text).size() == text.size(); }
+
+}  // namespace
+
+const KwemParser::Index* KwemParser::Indexed() const {
+  if (index_ && index_->storage == modules.data() && index_->count == modules.size()) return index_.get();
+  for (const KwemModule& m : modules)
+    if (!m.fullName) return nullptr;
+  auto index = std::make_shared<Index>();
+  index->storage = modules.data();
+  index->count = modules.size();
+  index->full.reserve(modules.size());
+  index->section.reserve(modules.size());
+  for (std::size_t i = 0; i < modules.size(); ++i) {
+    const KwemModule& m = modules[i];
+    const std::string& f = index->full.emplace_back(Norm(*m.fullName));
+    std::int32_t number = -1;
+    if (m.sectionName) {
+      const auto [it, added] = index->sectionNumbers.try_emplace(Norm(*m.sectionName),
+                                                                 static_cast<std::int32_t>(index->sectionRows.size()));
+      if (added) {
+        index->sectionRows.emplace_back();
+        index->sectionHasOneWordRow.push_back(false);
+      }
+      number = it->second;
+      index->sectionRows[static_cast<std::size_t>(number)].push_back(static_cast<std::uint32_t>(i));
+      if (f.find(' ') == std::string::npos) index->sectionHasOneWordRow[static_cast<std::size_t>(number)] = true;
+    }
+    index->section.push_back(number);
+    for (std::size_t at = 0; at + 3 <= f.size(); ++at) {
+      std::vector<std::uint32_t>& rows = index->pieces[Piece(f.data() + at)];
+      if (rows.empty() || rows.back() != i) rows.push_back(static_cast<std::uint32_t>(i));
+    }
+  }
+  index_ = std::move(index);
+  return index_.get();
+}
+
+bool KwemParser::Excluded(const std::string& f) const {
+  for (const std::string& collection : excludedCorpusCollections)
+    if (!collection.empty() && Contains(f, Norm(collection))) return true;
+  return false;
+}
+
+/* THE LOOK-UPS */
+
 const KwemModule* KwemParser::GetModule(const std::string& name) const {
   const std::string n = Norm(name);
+  const Index* x = Indexed();
+  if (!x) return ScanModule(n);
+  const Rows rows = Narrow(x->pieces, nullptr, {n});
+  if (!rows) {
+    for (std::size_t i = modules.size(); i-- > 0;)
+      if (Contains(x->full[i], n)) return &modules[i];
+    return nullptr;
+  }
+  for (auto it = rows->rbegin(); it != rows->rend(); ++it)
+    if (Contains(x->full[*it], n)) return &modules[*it];
+  return nullptr;
+}
+
+const KwemModule* KwemParser::ScanModule(const std::string& n) const {
   const KwemModule* found = nullptr;
   for (const KwemModule& m : modules)
     if (Contains(FullName(m), n)) found = &m;
@@ -126,23 +252,45 @@ const KwemModule* KwemParser::GetModule(const std::string& name) const {
 
 const KwemModule* KwemParser::GetCorpus(const std::string& name, const std::string& color,
                                         const std::string& ms) const {
-  const std::string section = Norm(kCorpusSection);
   const std::string n = Norm(name), c = Norm(color), s = Norm(ms);
   const KwemExclusiveModule* exclusive = Exclusive(s, n);
   const bool mapped = exclusive && exclusive->corpus;
   const std::string key = mapped ? FractionKey(Norm(*exclusive->corpus), "0/") : FractionKey(n, "0/");
+  const Index* x = Indexed();
+  if (!x) return ScanCorpus(key, mapped, c);
+  std::int32_t number = -1;
+  const Rows section = x->Section(Norm(kCorpusSection), number);
+  if (!section) return nullptr;
+  const bool baluster = Contains(key, "баляс");
+  if (excludedSource_ != excludedCorpusCollections) {
+    excludedNormalised_.clear();
+    for (const std::string& collection : excludedCorpusCollections)
+      if (!collection.empty()) excludedNormalised_.push_back(Norm(collection));
+    excludedSource_ = excludedCorpusCollections;
+  }
+  static const std::vector<std::string> kNoneExcluded;
+  const std::vector<std::string>& excluded = mapped ? kNoneExcluded : excludedNormalised_;
+  const std::size_t row = FirstRow(Narrow(x->pieces, section, {key, c}), modules.size(), [&](std::size_t i) {
+    if (x->section[i] != number) return false;
+    const std::string& f = x->full[i];
+    if (Contains(f, "баляс") != baluster || !Contains(f, key) || !Contains(f, c) || !PassesSizeFraction(key, f))
+      return false;
+    for (const std::string& collection : excluded)
+      if (Contains(f, collection)) return false;
+    return true;
+  });
+  return row == SIZE_MAX ? nullptr : &modules[row];
+}
+
+const KwemModule* KwemParser::ScanCorpus(const std::string& key, bool mapped, const std::string& c) const {
+  const std::string section = Norm(kCorpusSection);
   const bool baluster = Contains(key, "баляс");
   for (const KwemModule& m : modules) {
     if (!InSection(m, section)) continue;
     const std::string f = FullName(m);
     if (Contains(f, "баляс") != baluster || !Contains(f, key) || !Contains(f, c) || !PassesSizeFraction(key, f))
       continue;
-    if (!mapped) {
-      bool excluded = false;
-      for (const std::string& collection : excludedCorpusCollections)
-        if (!collection.empty() && Contains(f, Norm(collection))) excluded = true;
-      if (excluded) continue;
-    }
+    if (!mapped && Excluded(f)) continue;
     return &m;
   }
   return nullptr;
@@ -151,15 +299,30 @@ const KwemModule* KwemParser::GetCorpus(const std::string& name, const std::stri
 const KwemModule* KwemParser::GetFacade(const std::string& name, const std::string& color, const std::string& ms,
                                         const std::string& moduleName) const {
   const std::string n = Norm(name), c = Norm(color), s = Norm(ms), mn = Norm(moduleName);
+  const KwemExclusiveModule* exclusive = Exclusive(s, mn);
+  const std::string key = exclusive && exclusive->facade ? FractionKey(Norm(*exclusive->facade), "0/")
+                                                        : FractionKey(n, "/");
+  const Index* x = Indexed();
+  if (!x) return ScanFacade(key, c, s);
+  std::int32_t number = -1;
+  const Rows section = x->Section(s, number);
+  // The rows of the module system's section; without one, the rows whose name holds it.
+  const Rows rows = section ? Narrow(x->pieces, section, {key, c}) : Narrow(x->pieces, nullptr, {key, c, s});
+  const std::size_t row = FirstRow(rows, modules.size(), [&](std::size_t i) {
+    const std::string& f = x->full[i];
+    if (section ? x->section[i] != number : !Contains(f, s)) return false;
+    return Contains(f, key) && Contains(f, c) && PassesSizeFraction(key, f);
+  });
+  return row == SIZE_MAX ? nullptr : &modules[row];
+}
+
+const KwemModule* KwemParser::ScanFacade(const std::string& key, const std::string& c, const std::string& s) const {
   std::vector<const KwemModule*> rows;
   for (const KwemModule& m : modules)
     if (InSection(m, s)) rows.push_back(&m);
   if (rows.empty())
     for (const KwemModule& m : modules)
       if (Contains(FullName(m), s)) rows.push_back(&m);
-  const KwemExclusiveModule* exclusive = Exclusive(s, mn);
-  const std::string key = exclusive && exclusive->facade ? FractionKey(Norm(*exclusive->facade), "0/")
-                                                        : FractionKey(n, "/");
   for (const KwemModule* m : rows) {
     const std::string f = FullName(*m);
     if (Contains(f, key) && Contains(f, c) && PassesSizeFraction(key, f)) return m;
@@ -167,29 +330,60 @@ const KwemModule* KwemParser::GetFacade(const std::string& name, const std::stri
   return nullptr;
 }
 
+namespace {
+
+// Whether the tabletop row `f` answers; a row without a second word is an error.
+bool TabletopRowAnswers(const std::string& f, const std::string& n, const std::string& c, const std::string& size,
+                        bool isRadius, const std::string& side) {
+  const std::size_t blank = f.find(' ');
+  if (blank == std::string::npos) throw PriceRuleError("the tabletop row \"" + f + "\" has no second word");
+  const std::size_t end = f.find(' ', blank + 1);
+  const std::string_view second =
+      std::string_view(f).substr(blank + 1, end == std::string::npos ? std::string::npos : end - blank - 1);
+  if (!Contains(f, n) || second != size || !Contains(f, c)) return false;
+  if (isRadius) return Contains(f, "радиус") && Contains(f, side);
+  return !Contains(f, "радиус");
+}
+
+}  // namespace
+
 const KwemModule* KwemParser::GetTabletop(const std::string& sectionName, const std::string& name,
                                           const std::string& color, const std::string& size, bool isRadius,
                                           KwemTabltopOrientation orientation) const {
   const std::string section = Norm(sectionName), n = Norm(name), c = Norm(color);
   const std::string side = KwemTabltopOrientationToString(orientation);
-  for (const KwemModule& m : modules) {
-    if (!InSection(m, section)) continue;
-    const std::string f = FullName(m);
-    const std::size_t blank = f.find(' ');
-    if (blank == std::string::npos) throw PriceRuleError("the tabletop row \"" + f + "\" has no second word");
-    const std::size_t end = f.find(' ', blank + 1);
-    const std::string second = f.substr(blank + 1, end == std::string::npos ? std::string::npos : end - blank - 1);
-    if (!Contains(f, n) || second != size || !Contains(f, c)) continue;
-    if (isRadius) {
-      if (Contains(f, "радиус") && Contains(f, side)) return &m;
-    } else if (!Contains(f, "радиус")) {
-      return &m;
-    }
-  }
+  const Index* x = Indexed();
+  std::int32_t number = -1;
+  const Rows rows = x ? x->Section(section, number) : nullptr;
+  // A section with a row of one word is scanned, so that the error is raised where the scan meets it.
+  if (!x || (rows && x->sectionHasOneWordRow[static_cast<std::size_t>(number)]))
+    return ScanTabletop(section, n, c, size, isRadius, side);
+  if (!rows) return nullptr;
+  const std::size_t row = FirstRow(Narrow(x->pieces, rows, {n, c, size}), modules.size(), [&](std::size_t i) {
+    return x->section[i] == number && TabletopRowAnswers(x->full[i], n, c, size, isRadius, side);
+  });
+  return row == SIZE_MAX ? nullptr : &modules[row];
+}
+
+const KwemModule* KwemParser::ScanTabletop(const std::string& section, const std::string& n, const std::string& c,
+                                           const std::string& size, bool isRadius, const std::string& side) const {
+  for (const KwemModule& m : modules)
+    if (InSection(m, section) && TabletopRowAnswers(FullName(m), n, c, size, isRadius, side)) return &m;
   return nullptr;
 }
 
 const KwemModule* KwemParser::GetKitckenSet(const std::string& name, const std::string& color) const {
+  // The names are compared lower-cased, not trimmed: a normalised name holds a text without white
+  // space at its ends exactly when the lower-cased one does.
+  const Index* x = Indexed();
+  if (!x || !TrimmedAlready(name) || !TrimmedAlready(color)) return ScanKitckenSet(name, color);
+  const std::size_t row = FirstRow(Narrow(x->pieces, nullptr, {name, color}), modules.size(), [&](std::size_t i) {
+    return Contains(x->full[i], name) && Contains(x->full[i], color);
+  });
+  return row == SIZE_MAX ? nullptr : &modules[row];
+}
+
+const KwemModule* KwemParser::ScanKitckenSet(const std::string& name, const std::string& color) const {
   for (const KwemModule& m : modules) {
     const std::string f = router_kit::Lower(Need(m.fullName, "fullName"));
     if (Contains(f, name) && Contains(f, color)) return &m;
@@ -198,24 +392,34 @@ const KwemModule* KwemParser::GetKitckenSet(const std::string& name, const std::
 }
 
 const KwemModule* KwemParser::GetModuleBySection(const std::string& sectionName, const std::string& name) const {
-  const std::string section = Norm(sectionName), n = Norm(name);
-  for (const KwemModule& m : modules) {
-    if (!InSection(m, section)) continue;
-    const std::string f = FullName(m);
-    if (Contains(f, n) && PassesSizeFraction(n, f)) return &m;
-  }
-  return nullptr;
+  return ScanModuleBySection(Norm(sectionName), Norm(name), std::string(), false);
 }
 
 const KwemModule* KwemParser::GetModuleBySection(const std::string& sectionName, const std::string& name,
                                                  const std::string& color, const std::string& size) const {
-  const std::string section = Norm(sectionName), c = Norm(color);
   std::string n = Norm(name);
   if (!size.empty()) n = router_kit::RemoveAll(n, size);
+  return ScanModuleBySection(Norm(sectionName), n, Norm(color), true);
+}
+
+const KwemModule* KwemParser::ScanModuleBySection(const std::string& section, const std::string& n,
+                                                  const std::string& c, bool fallBack) const {
+  if (const Index* x = Indexed()) {
+    std::int32_t number = -1;
+    const Rows rows = x->Section(section, number);
+    if (!rows && !fallBack) return nullptr;
+    const Rows narrowed = rows ? Narrow(x->pieces, rows, {n, c}) : Narrow(x->pieces, nullptr, {n, c, section});
+    const std::size_t row = FirstRow(narrowed, modules.size(), [&](std::size_t i) {
+      const std::string& f = x->full[i];
+      if (rows ? x->section[i] != number : !Contains(f, section)) return false;
+      return Contains(f, n) && Contains(f, c) && PassesSizeFraction(n, f);
+    });
+    return row == SIZE_MAX ? nullptr : &modules[row];
+  }
   std::vector<const KwemModule*> rows;
   for (const KwemModule& m : modules)
     if (InSection(m, section)) rows.push_back(&m);
-  if (rows.empty())
+  if (rows.empty() && fallBack)
     for (const KwemModule& m : modules)
       if (Contains(FullName(m), section)) rows.push_back(&m);
   for (const KwemModule* m : rows) {

@@ -4,11 +4,18 @@
 // price rules use. The exclusive module systems (exlusiveMS) map a collection's module codes to
 // the price-list names of their carcass and facade; the router sets them before every pricing.
 //
-// The lookups compare normalised texts (lower case, trimmed) exactly; they scan the rows in list
+// The lookups compare normalised texts (lower case, trimmed) exactly; they take the rows in list
 // order and give the first match (GetModule the last), or null. A row without fullName, or absent
 // arguments, are errors (router_kit::PriceRuleError) the pricing catches.
+//
+// So that a look-up does not scan the whole list, the rows' normalised names are indexed on the
+// first look-up: each row's sections and the rows holding each three-byte piece of a name, so a
+// look-up tests only the rows that hold the rarest piece of what it searches. A list whose
+// storage or size changed is indexed again on its next look-up; a list whose rows were edited in
+// place is to be indexed again by Reindex().
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -51,11 +58,13 @@ struct KwemExclusiveModule {
   KwemText name;
   KwemText corpus;
   KwemText facade;
+  bool operator==(const KwemExclusiveModule&) const = default;
 };
 
 struct KwemMSExlusive {
   KwemText name;
   std::vector<KwemExclusiveModule> eModules;
+  bool operator==(const KwemMSExlusive&) const = default;
 };
 
 enum class KwemTabltopOrientation : std::int32_t { LEFT = 0, RIGHT = 1, DEFAULT = 2 };
@@ -90,12 +99,32 @@ class KwemParser {
   // never takes a row whose name carries one ("600/720").
   static bool PassesSizeFraction(const std::string& key, const std::string& fullName);
 
+  // The next look-up indexes the rows again.
+  void Reindex() const { index_.reset(); }
+
   router_kit::Json ToJson() const;
   // router_kit::PriceRuleError (or nlohmann's errors) when the text is no Kwem list.
   static KwemParser FromJson(const router_kit::Json& json);
 
  private:
+  struct Index;
   const KwemExclusiveModule* Exclusive(const std::string& ms, const std::string& moduleName) const;
+  // The index of the rows as they are; null when some row has no fullName (the look-ups then scan
+  // the rows, so that they raise their error where a scan meets that row).
+  const Index* Indexed() const;
+  const KwemModule* ScanModule(const std::string& n) const;
+  const KwemModule* ScanCorpus(const std::string& key, bool mapped, const std::string& c) const;
+  const KwemModule* ScanFacade(const std::string& key, const std::string& c, const std::string& s) const;
+  const KwemModule* ScanTabletop(const std::string& section, const std::string& n, const std::string& c,
+                                 const std::string& size, bool isRadius, const std::string& side) const;
+  const KwemModule* ScanKitckenSet(const std::string& name, const std::string& color) const;
+  const KwemModule* ScanModuleBySection(const std::string& section, const std::string& n, const std::string& c,
+                                        bool fallBack) const;
+  bool Excluded(const std::string& f) const;
+
+  mutable std::shared_ptr<const Index> index_;
+  // excludedCorpusCollections normalised, and the list they were made from.
+  mutable std::vector<std::string> excludedSource_, excludedNormalised_;
 };
 
 }  // namespace DuduverudIzeriv

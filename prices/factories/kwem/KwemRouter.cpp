@@ -63,30 +63,28 @@ void KwemRouter::SetFromShopJson(const KwemShopPrice& kwemShop) {
     KwemProduct& product = products.emplace_back();
     product.name = element.NAME;
     product.parentId = sectionId;
-    // An element without variants but with an article of its own is its own offer.
-    const KwemShopOffer own{element.NAME, element.CODE, element.PRICE};
-    const bool alone = element.OFFERS.empty() && element.CODE && !element.CODE->empty();
-    const KwemShopOffer* offers = alone ? &own : element.OFFERS.data();
-    const std::size_t count = alone ? 1 : element.OFFERS.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      const KwemShopOffer& offer = offers[i];
+    const auto add = [&](const KwemText& name, const KwemText& code, const KwemText& priceText) {
       KwemModule& m = modules.emplace_back();
-      m.name = offer.NAME;
-      m.fullName = offer.NAME;
-      m.vendorCode = offer.CODE;
+      m.name = name;
+      m.fullName = name;
+      m.vendorCode = code;
       m.sectionName = section->NAME;
       float price = 0.0f;
-      if (offer.PRICE && router_kit::ParseDecimal(*offer.PRICE, price)) {
+      if (priceText && router_kit::ParseDecimal(*priceText, price)) {
         m.price = price;
       } else {
-        engine::Log::Error("price error " + offer.NAME.value_or("") + " " + offer.PRICE.value_or(""));
+        engine::Log::Error("price error " + name.value_or("") + " " + priceText.value_or(""));
       }
-    }
+    };
+    // An element without variants but with an article of its own is its own offer.
+    if (element.OFFERS.empty() && element.CODE && !element.CODE->empty()) add(element.NAME, element.CODE, element.PRICE);
+    for (const KwemShopOffer& offer : element.OFFERS) add(offer.NAME, offer.CODE, offer.PRICE);
   }
   if (!parser) parser.emplace();
   parser->sections = std::move(sections);
   parser->modules = std::move(modules);
   parser->products = std::move(products);
+  parser->Reindex();
   ClearAllModules();
 }
 

@@ -69,8 +69,10 @@ std::string FacadeNameFromCode(const std::string& facadeName, const std::string&
 float KwemRouter::GetModulePrice(const PartsDictionary& parts) {
   BeginPricing();
   if (!parser) return 0.0f;
-  parser->exlusiveMS = exlusiveMS;
-  parser->excludedCorpusCollections = excludedCorpusCollections_;
+  // Set before every pricing; copied only when they differ from what the list holds.
+  if (!parser->exlusiveMS || *parser->exlusiveMS != exlusiveMS) parser->exlusiveMS = exlusiveMS;
+  if (parser->excludedCorpusCollections != excludedCorpusCollections_)
+    parser->excludedCorpusCollections = excludedCorpusCollections_;
   try {
     const float sum = PriceModule(parts);
     RaiseNotFound();

@@ -158,6 +158,84 @@ TEST_F(KwemRouterTest, TheLookupsHonourSizeFractionsBalustersAndTheExclusiveSyst
   EXPECT_FALSE(KwemParser::PassesSizeFraction("шв 600", "шв 600/720"));
 }
 
+TEST_F(KwemRouterTest, TheLookupsFollowTheListAsItChanges) {
+  LoadShop();
+  KwemParser& rows = *router->parser;
+  EXPECT_EQ(*rows.GetModule("бс-001")->vendorCode, "B-1");
+  EXPECT_EQ(*rows.GetModule("-1")->vendorCode, "P-1");  // a text shorter than the index's pieces
+  EXPECT_EQ(rows.GetModule("бс-002"), nullptr);
+  // A row added is found on the next look-up; a row edited in place once the list is indexed again.
+  KwemModule added;
+  added.sectionName = "Барные модули";
+  added.fullName = "Барный модуль БС-001 белый";
+  added.vendorCode = "B-2";
+  rows.modules.push_back(added);
+  EXPECT_EQ(*rows.GetModule("бс-001")->vendorCode, "B-2");
+  rows.modules[0].fullName = "ШВ 600/720 серый";
+  rows.Reindex();
+  EXPECT_EQ(*rows.GetCorpus("шв 600/720", "серый", "x")->vendorCode, "C-600-720");
+  EXPECT_EQ(rows.GetCorpus("шв 600/720", "белый", "x"), nullptr);
+  rows.modules[2].sectionName = " КОРПУСА для модулей МДФ ";
+  rows.Reindex();
+  EXPECT_EQ(*rows.GetCorpus("шв 600 белый баляс", "", "x")->vendorCode, "C-600-B");
+  // A copy of the list answers from its own rows.
+  KwemParser copy = rows;
+  copy.modules[1].fullName = "ШВ 600 черный";
+  EXPECT_EQ(*copy.GetCorpus("шв 600", "черный", "x")->vendorCode, "C-600");
+  EXPECT_EQ(*rows.GetCorpus("шв 600", "белый", "x")->vendorCode, "C-600");
+
+  // A row without a name fails the look-ups that meet it, and only those.
+  KwemModule nameless;
+  nameless.sectionName = "Кухни";
+  rows.modules.push_back(nameless);
+  EXPECT_THROW(rows.GetModule("бс-001"), router_kit::PriceRuleError);
+  EXPECT_EQ(*rows.GetCorpus("шв 600", "белый", "x")->vendorCode, "C-600");
+  EXPECT_EQ(*rows.GetKitckenSet("кухня сарвел", "")->vendorCode, "K-1");  // met before the nameless row
+  rows.modules.pop_back();
+  // A tabletop row of one word fails the tabletop look-ups that reach it, not those that stop before.
+  KwemModule oneWord;
+  oneWord.sectionName = "26 мм";
+  oneWord.fullName = "Столешница";
+  rows.modules.push_back(oneWord);
+  EXPECT_EQ(*rows.GetTabletop("26 мм", "столешница", "дуб", "26", true, KwemTabltopOrientation::LEFT)->vendorCode,
+            "T-R");
+  EXPECT_THROW(rows.GetTabletop("26 мм", "столешница", "дуб", "9999", false, KwemTabltopOrientation::DEFAULT),
+               router_kit::PriceRuleError);
+}
+
+TEST_F(KwemRouterTest, TheLookupsOfALongListAnswerAsAScanOfItsRows) {
+  // Names of many sizes, colours and alphabets; each look-up's answer compared with a plain scan.
+  KwemParser list;
+  const std::vector<std::string> colours = {"белый", "дуб", "Graphite", "серый матовый", "ё"};
+  for (int i = 0; i < 600; ++i) {
+    KwemModule& m = list.modules.emplace_back();
+    m.sectionName = i % 3 ? "Барные модули" : "Кухни";
+    m.fullName = (i % 7 ? "Модуль БС-" : "  Кухня Сарвел ") + std::to_string(i % 150) + " " + colours[i % 5] +
+                 (i % 11 ? "" : " ");
+    m.vendorCode = std::to_string(i);
+  }
+  const auto scanLast = [&](const std::string& part) -> const KwemModule* {
+    const KwemModule* found = nullptr;
+    for (const KwemModule& m : list.modules)
+      if (router_kit::Contains(router_kit::Norm(*m.fullName), part)) found = &m;
+    return found;
+  };
+  const auto scanFirst = [&](const std::string& name, const std::string& colour) -> const KwemModule* {
+    for (const KwemModule& m : list.modules) {
+      const std::string f = router_kit::Lower(*m.fullName);
+      if (router_kit::Contains(f, name) && router_kit::Contains(f, colour)) return &m;
+    }
+    return nullptr;
+  };
+  for (const std::string part : {"бс-1", "бс-14", "бс-149 ", "сарвел 7", "7 дуб", "graphite", "ё", " ", "",
+                                 "9 серый матовый", "бс-150", "кухня сарвел 1"}) {
+    SCOPED_TRACE(part);
+    EXPECT_EQ(list.GetModule(part), scanLast(router_kit::Norm(part)));
+    for (const std::string colour : {"", "дуб", "серый", " дуб", "Graphite", "ё "})
+      EXPECT_EQ(list.GetKitckenSet(part, colour), scanFirst(part, colour));
+  }
+}
+
 TEST_F(KwemRouterTest, TheRuleGroupsPriceAndRecordOneLinePerVendorCode) {
   LoadShop();
   router->Markup(10);

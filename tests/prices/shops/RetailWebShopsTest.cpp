@@ -25,6 +25,7 @@
 #include "prices/shops/MokvirsShop.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHostPage.h"
 #include "tests/support/TempDir.h"
 
@@ -293,6 +294,38 @@ TEST_F(HalvorkastenShopTest, ACatalogOfTabletopsOnlyReachesTheTabletopRouter) {
   shop->SetPrice(tabletops);
   ASSERT_EQ(own->parser.tabletops.size(), 1u);
   EXPECT_EQ(own->parser.tabletops[0].code, "T-9");
+}
+
+// The tabletops are those of the sections below «Столешницы»: one put in that section itself is
+// left out of the tabletop part, by either road, and the log names it.
+TEST_F(HalvorkastenShopTest, ATabletopDirectlyInTheTabletopsSectionIsLeftOutAndNamed) {
+  const std::string catalog = R"json({"SECTIONS":{"t":{"NAME":"Столешницы","ID":"20","PARENT":"0"},
+      "t38":{"NAME":"Столешницы 38 мм","ID":"21","PARENT":"20"}},
+      "ELEMENT":{"a":{"ID":"T-1","NAME":"Столешница 3,0м 38мм (Дуб)","SECTION":"20","PRICE":"4000","QUANTITY":"1"},
+                 "b":{"ID":"T-2","NAME":"Столешница 1,2м 38мм (Дуб)","SECTION":"21","PRICE":"4200","QUANTITY":"1"}}})json";
+  const HalvorkastenShopPrice read = HalvorkastenShopPrice::FromJsonText(catalog);
+  ASSERT_TRUE(read.GetHalvorkastenTabletop().has_value());
+  EXPECT_EQ(read.GetHalvorkastenTabletop()->ELEMENT.size(), 1u);
+  EXPECT_EQ(read.TabletopsOutsideTheirSubsections(), std::vector<std::string>{"Столешница 3,0м 38мм (Дуб)"});
+  EXPECT_TRUE(HalvorkastenShopPrice::FromJsonText(kRetailCatalog).TabletopsOutsideTheirSubsections().empty());
+
+  testing_support::LogCapture log;
+  shop->SetPrice(catalog);
+  ASSERT_EQ(own->parser.tabletops.size(), 1u);
+  EXPECT_EQ(own->parser.tabletops[0].code, "T-2");
+  EXPECT_TRUE(log.Has(engine::LogType::Warning, "Столешница 3,0м 38мм (Дуб)"));
+
+  testing_support::LocalHttpServer server;
+  server.Routes().Get("/test/json_catalog.php", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(catalog, "application/json");
+  });
+  server.Start();
+  shop->site = server.Url();
+  log.Clear();
+  shop->Init();
+  ASSERT_TRUE(StepUntil([&] { return log.Has(engine::LogType::Warning, "Столешница 3,0м 38мм (Дуб)"); }));
+  ASSERT_EQ(own->parser.tabletops.size(), 1u);  // the newer catalog's rows replace the older
+  EXPECT_EQ(own->parser.tabletops[0].code, "T-2");
 }
 
 TEST(HalvorkastenOrderTest, AmountsOfOneCodeAreSummed) {

@@ -13,6 +13,8 @@
 #include "core/base/Provider.h"
 #include "engine/core/Json.h"
 #include "engine/core/Paths.h"
+#include "engine/core/Settings.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/HostPage.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -22,10 +24,12 @@
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/shops/KwemShop.h"
 #include "prices/shops/NrxShop.h"
+#include "prices/shops/ShopDeveloperActions.h"
 #include "prices/shops/ShopManager.h"
 #include "prices/shops/ShopsInstaller.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RecordingHostPage.h"
 #include "tests/support/TempDir.h"
 
@@ -121,6 +125,53 @@ TEST_F(KwemShopTest, TheShopsDescriptionUsesTheManagersKwemShop) {
   EXPECT_EQ(shop->shopConfig.companyName, "Kwem");
   ASSERT_NE(manager->shopList[1]->GetComponent<NRXShop>(), nullptr);
   EXPECT_TRUE(manager->shopList[1]->GetComponent<NRXShop>()->shopConfig.useAlways);
+}
+
+TEST_F(KwemShopTest, TheDeveloperActionsPriceFromTheSampleListAndReapplyTheKeptOne) {
+  testing_support::LogCapture log;
+  // Without a router the sample list is kept; SetKwemRouter hands it over once there is one.
+  shop->testJson = kWebShopKwemPrice;
+  EXPECT_TRUE(ShopSystem::RunDeveloperAction(world, "KwemShop.TestPrice"));
+  ASSERT_TRUE(shop->kwemPrice.has_value());
+  auto* router = engine::SceneObject::Create("KwemRouter")->AddComponent<KwemRouter>();
+  world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(ShopSystem::RunDeveloperAction(world, "KwemShop.SetKwemRouter"));
+  ASSERT_TRUE(router->parser.has_value());
+  EXPECT_EQ(router->parser->modules.size(), 1u);
+  // The read-only data folder's sample list when the shop holds none; a missing one is logged.
+  testing_support::TempDir folder;
+  engine::Paths::SetStreamingAssetsPath(folder.Path());
+  shop->testJson.clear();
+  shop->TestPrice();
+  EXPECT_TRUE(log.Has(engine::LogType::Warning, "KwemTestPrice.json cannot be read"));
+  std::filesystem::create_directories(folder.Path() / "Configs");
+  std::ofstream(folder.Path() / KwemShop::kTestPriceFile)
+      << R"({"SECTIONS":{"1":{"NAME":"a","ID":"1"}},"ELEMENT":[{"NAME":"x","SECTION":"1","CODE":"X1","PRICE":"1"},)"
+      << R"({"NAME":"y","SECTION":"1","CODE":"Y1","PRICE":"2"}]})";
+  shop->TestPrice();
+  EXPECT_EQ(router->parser->modules.size(), 2u);
+  engine::Paths::SetStreamingAssetsPath({});
+
+  shop->shopConfig.companyName = "Kwem";
+  EXPECT_TRUE(ShopSystem::RunDeveloperAction(world, "KwemShop.ConfigToJson"));
+  EXPECT_EQ(nlohmann::json::parse(shop->shopConfig.configJson).at("companyName"), "Kwem");
+  EXPECT_TRUE(ShopSystem::RunDeveloperAction(world, "KwemShop.TextToJson"));
+  EXPECT_TRUE(log.Has(engine::LogType::Log, "Корпуса для модулей МДФ"));
+}
+
+TEST(ShopDeveloperActionsTest, AnUnknownActionOrAMissingShopIsLoggedAndRunsNothing) {
+  engine::World world;
+  testing_support::LogCapture log;
+  EXPECT_FALSE(ShopSystem::IsDeveloperAction("KwemShop.Bogus"));
+  EXPECT_FALSE(ShopSystem::RunDeveloperAction(world, "KwemShop.Bogus"));
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "No developer action KwemShop.Bogus"));
+  for (const std::string& name : ShopSystem::DeveloperActionNames()) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(ShopSystem::IsDeveloperAction(name));
+    log.Clear();
+    EXPECT_FALSE(ShopSystem::RunDeveloperAction(world, name));
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "No shop in the scene for the developer action"));
+  }
 }
 
 TEST(NrxShopPartsTest, AReplyIsCutIntoEqualPiecesTheLastTakingTheRest) {
@@ -226,6 +277,61 @@ TEST_F(NrxShopTest, APageAnswerStopsTheFallback) {
   EXPECT_TRUE(engine::HostPage::Deliver("NRXShop", "SetNrxPrice", std::string(R"({"data":)") + kWebShopArticlesArray + "}"));
   EXPECT_FALSE(shop->loadingFromStreamingAssetsTask.IsRunning());
   EXPECT_GT(Articles(), 0u);
+}
+
+TEST(NrxShopTokenTest, ThePriceApiTokenIs32HexadecimalDigits) {
+  EXPECT_TRUE(NRXShop::IsPriceApiToken("0123456789abcdefABCDEF0123456789"));
+  for (const char* bad : {"", "0123456789abcdef0123456789abcde", "0123456789abcdef0123456789abcdef0",
+                          "0123456789abcdef0123456789abcdeg", "0123456789abcdef 123456789abcdef"})
+    EXPECT_FALSE(NRXShop::IsPriceApiToken(bad)) << bad;
+}
+
+// The price API routine takes its address and token from the data folder's developer settings,
+// sends the token only over https and never writes it to the log.
+TEST_F(NrxShopTest, ThePriceApiRoutineSendsItsTokenOnlyOverHttps) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the routine is left out of release builds";
+#else
+  const std::string token = "0123456789abcdef0123456789abcdef";
+  testing_support::LocalHttpServer plain;
+  int plainRequests = 0;
+  plain.Routes().Get("/prices", [&](const httplib::Request&, httplib::Response&) { ++plainRequests; });
+  plain.Start();
+  struct Case {
+    std::string url, token, error;
+  };
+  for (const Case& c : {Case{"", token, "holds no https address"}, Case{plain.Url() + "/prices", token, "holds no https address"},
+                        Case{"https://127.0.0.1:1/prices", "secret", "holds no token of 32 hexadecimal digits"}}) {
+    SCOPED_TRACE(c.url + " " + c.token);
+    engine::Settings::SetString(NRXShop::kPriceApiUrlSetting, c.url);
+    engine::Settings::SetString(NRXShop::kPriceApiTokenSetting, c.token);
+    log.Clear();
+    shop->TestLoadArticlesAndPricesWithToken();
+    EXPECT_TRUE(log.Has(engine::LogType::Error, c.error));
+  }
+  for (int i = 0; i < 5; ++i) world.Step(1.0f / 60.0f);
+  EXPECT_EQ(plainRequests, 0);
+
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  std::string authorization;
+  server.Routes().Get("/prices", [&](const httplib::Request& req, httplib::Response& res) {
+    authorization = req.get_header_value("Authorization");
+    res.set_content(std::string(R"({"data":)") + kWebShopArticlesArray + "}", "application/json");
+  });
+  server.Start();
+  engine::WebRequest::SetExtraTrustedCaFile(server.CaFile().string());
+  engine::Settings::SetString(NRXShop::kPriceApiUrlSetting, server.Url() + "/prices");
+  engine::Settings::SetString(NRXShop::kPriceApiTokenSetting, token);
+  log.Clear();
+  shop->TestLoadArticlesAndPricesWithToken();
+  EXPECT_TRUE(StepUntil([&] { return Articles() > 0; }));
+  engine::WebRequest::SetExtraTrustedCaFile("");
+  EXPECT_EQ(authorization, token);
+  EXPECT_FALSE(log.Has(engine::LogType::Log, token));
+  EXPECT_FALSE(log.Has(engine::LogType::Error, token));
+  engine::Settings::SetString(NRXShop::kPriceApiUrlSetting, "");
+  engine::Settings::SetString(NRXShop::kPriceApiTokenSetting, "");
+#endif
 }
 
 TEST_F(NrxShopTest, OutsideTestModeTheShopIsInactive) {
