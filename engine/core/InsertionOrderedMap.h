@@ -3,8 +3,9 @@
 // added. Setting a known key keeps its place; a new key goes to the end; erasing keeps the order of
 // the rest (and re-indexes them, linear in the entries). Look-ups go through a hash index of the
 // entries' positions (open addressing, each entry's hash kept), so a key is stored once, in its
-// entry; entries live in a vector, so a walk is a plain loop. References to values stay valid until
-// the next insertion or erase.
+// entry; entries live in a vector, so a walk is a plain loop. A map of up to four entries is
+// searched by comparing its keys in order instead. References to values stay valid until the next
+// insertion or erase.
 
 #include <cstddef>
 #include <functional>
@@ -103,7 +104,17 @@ class InsertionOrderedMap {
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  std::size_t Locate(const K& key) const { return slots_.empty() ? kNone : Locate(key, hash_(key)); }
+  // A map of a few entries compares the keys in order: no hash is made and only the entries are
+  // read.
+  static constexpr std::size_t kScanAtMost = 4;
+  std::size_t Locate(const K& key) const {
+    if (entries_.size() <= kScanAtMost) {
+      for (std::size_t at = 0; at < entries_.size(); ++at)
+        if (entries_[at].first == key) return at;
+      return kNone;
+    }
+    return Locate(key, hash_(key));
+  }
   // The position of the key's entry, or kNone.
   std::size_t Locate(const K& key, std::size_t hash) const {
     if (slots_.empty()) return kNone;

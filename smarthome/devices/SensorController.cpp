@@ -416,10 +416,19 @@ void SensorController::OnParamChanged(SensorParam* param) {
   for (const HeldLink& link : *found)
     if (ISensorToSensorListener* device = link.SensorController.Get())
       linkScratch_[depth].emplace_back(device, link.ParamIndex);
+  if (!conditioned) {
+    // Without conditions every linked device takes the value as it is; no condition record is
+    // made per link.
+    const SensorValue noTarget;
+    for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
+      const auto [device, linkIndex] = linkScratch_[depth][k];
+      device->OnAssignParamChanged(value, type, linkIndex, noTarget);
+    }
+    return;
+  }
   for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
     const auto [device, linkIndex] = linkScratch_[depth][k];
-    std::optional<ListenerCondition> condition;
-    if (conditioned) condition = ApplyConditionForParam(device->GetId(), param->name, value);
+    const std::optional<ListenerCondition> condition = ApplyConditionForParam(device->GetId(), param->name, value);
     int index = linkIndex;
     if (condition && !condition->paramName.empty())
       if (const auto params = device->GetAvailableParams())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/core/JsonError.h"
 #include "engine/core/Log.h"
@@ -279,6 +280,58 @@ void SensorsViewManager::SetSensorsInteractable(bool interactable) {
 
 /* PLACEMENT PASS */
 
+void FindOverlappingPairs(std::vector<CollisionData>& records, std::size_t n, std::vector<std::size_t>& byLeft) {
+  auto all = [&] {
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = i + 1; j < n; ++j)
+        if (records[i].IntersectCircle(records[j])) {
+          // Each pair comes once: neither record holds the other yet.
+          records[i].AddNewCollision(&records[j]);
+          records[j].AddNewCollision(&records[i]);
+        }
+  };
+  auto left = [&](std::size_t i) { return records[i].m_center.x - records[i].m_radius; };
+  for (std::size_t i = 0; i < n; ++i)
+    if (!std::isfinite(records[i].m_center.x) || !std::isfinite(records[i].m_radius)) {
+      all();
+      return;
+    }
+  if (byLeft.size() != n) {
+    byLeft.resize(n);
+    for (std::size_t i = 0; i < n; ++i) byLeft[i] = i;
+  }
+  // Insertion sort: linear when the order is kept from a pass like this one.
+  for (std::size_t a = 1; a < n; ++a) {
+    const std::size_t moving = byLeft[a];
+    const float key = left(moving);
+    std::size_t b = a;
+    for (; b > 0 && left(byLeft[b - 1]) > key; --b) byLeft[b] = byLeft[b - 1];
+    byLeft[b] = moving;
+  }
+  // A pair can overlap only while their reaches across x meet: the sweep stops at the first record
+  // whose left edge lies beyond this one's right edge, with a margin for the rounding of the
+  // edges, and the full test decides each pair it meets, so the pairs are those of the test of
+  // every pair.
+  for (std::size_t a = 0; a < n; ++a) {
+    const CollisionData& r = records[byLeft[a]];
+    const float right = r.m_center.x + r.m_radius;
+    for (std::size_t b = a + 1; b < n; ++b) {
+      const CollisionData& o = records[byLeft[b]];
+      const float gap = left(byLeft[b]) - right;
+      const float margin = 1e-5f * (std::fabs(r.m_center.x) + std::fabs(o.m_center.x) + r.m_radius + o.m_radius) + 1e-30f;
+      if (gap > margin) break;
+      if (r.IntersectCircle(o)) {
+        records[byLeft[a]].AddNewCollision(&o);
+        records[byLeft[b]].AddNewCollision(&r);
+      }
+    }
+  }
+  // Each record lists the others in record order, as the test of every pair in order adds them.
+  for (std::size_t i = 0; i < n; ++i)
+    if (records[i].m_collisionsSet.size() > 1)
+      std::sort(records[i].m_collisionsSet.begin(), records[i].m_collisionsSet.end(), std::less<const CollisionData*>());
+}
+
 void SensorsViewManager::UpdateSensorsPositions(engine::Camera* camera) {
   // Badges destroyed by others leave the list here.
   std::erase_if(_sensors, [](const auto& h) { return !h.Exists(); });
@@ -304,13 +357,7 @@ void SensorsViewManager::UpdateSensorsPositions(engine::Camera* camera) {
     placed_.push_back(placed_.size());
   }
   const std::size_t n = placed_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = i + 1; j < n; ++j)
-      if (records_[i].IntersectCircle(records_[j])) {
-        // Each pair comes once: neither record holds the other yet.
-        records_[i].AddNewCollision(&records_[j]);
-        records_[j].AddNewCollision(&records_[i]);
-      }
+  FindOverlappingPairs(records_, n, byLeft_);
   for (std::size_t i = 0; i < n; ++i) records_[i].m_center = frame.MultiplyPoint3x4(records_[i].m_center);
   for (std::size_t i = 0; i < n; ++i) {
     CollisionData& r = records_[i];

@@ -57,6 +57,11 @@ struct CollisionData {
   bool IntersectCircle(const CollisionData& other) const;
 };
 
+// Adds each overlapping pair of the first `n` records (IntersectCircle) to both records' lists,
+// each list in record order, as testing every pair in order would; the lists start empty.
+// `byLeft` keeps the records' order by the left edge of their reach across x from call to call.
+void FindOverlappingPairs(std::vector<CollisionData>& records, std::size_t n, std::vector<std::size_t>& byLeft);
+
 class SensorsViewManager : public Singleton<SensorsViewManager> {
  public:
   SensorsViewManager();
@@ -120,6 +125,9 @@ class SensorsViewManager : public Singleton<SensorsViewManager> {
   // The pass's records, kept between passes so that a pass allocates nothing once warmed up.
   std::vector<CollisionData> records_;
   std::vector<std::size_t> placed_;  // indices of the records made, in list order
+  // The records by the left edge of their reach across x, kept from the last pass (a still or
+  // slowly turning view finds them nearly in order).
+  std::vector<std::size_t> byLeft_;
   std::uint64_t passStamp_ = 0;
 };
 

@@ -33,6 +33,23 @@ std::vector<SensorParam*> ControlSensor::GetSensorParams() {
   return params;
 }
 
+SensorParam* ControlSensor::GetSensorParamByIndex(int index) {
+  if (index < 0) return nullptr;
+  const auto i = static_cast<std::size_t>(index);
+  if (i < values.size()) return &values[i];
+  if (i - values.size() < data.size()) return &data[i - values.size()];
+  return nullptr;
+}
+
+SensorParam* ControlSensor::GetSensorParamByName(const std::string& name) {
+  if (name.empty()) return nullptr;
+  for (SensorFloatParam& p : values)
+    if (p.name == name) return &p;
+  for (SensorFloatParam& p : data)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
 std::unique_ptr<BaseSensor> ControlSensor::Deserialize(const std::string& json) const {
   auto model = std::make_unique<ControlSensor>();
   engine::JsonUtility::FromJsonOverwrite(json, *model);
@@ -105,6 +122,20 @@ std::vector<SensorParam*> ControlSensorRGB::GetSensorParams() {
   for (SensorFloatParam& p : values) params.push_back(&p);
   params.push_back(&sensorColorParam);
   return params;
+}
+
+SensorParam* ControlSensorRGB::GetSensorParamByIndex(int index) {
+  if (index < 0) return nullptr;
+  const auto i = static_cast<std::size_t>(index);
+  if (i < values.size()) return &values[i];
+  return i == values.size() ? &sensorColorParam : nullptr;
+}
+
+SensorParam* ControlSensorRGB::GetSensorParamByName(const std::string& name) {
+  if (name.empty()) return nullptr;
+  for (SensorFloatParam& p : values)
+    if (p.name == name) return &p;
+  return sensorColorParam.name == name ? &sensorColorParam : nullptr;
 }
 
 std::unique_ptr<BaseSensor> ControlSensorRGB::Deserialize(const std::string& json) const {

@@ -24,6 +24,9 @@ class ControlSensor : public BaseSensor {
   // Wires every channel once; a second call does nothing.
   void Init() override;
   std::vector<SensorParam*> GetSensorParams() override;
+  // The same order as GetSensorParams, read from the lists in place.
+  SensorParam* GetSensorParamByIndex(int index) override;
+  SensorParam* GetSensorParamByName(const std::string& name) override;
   std::unique_ptr<BaseSensor> Deserialize(const std::string& json) const override;
   SensorType GetSensorType() override { return StoredOr(SensorType::Relay); }
   // One line "<group> On:<n> Off:<m>" per group name, in order of first appearance, joined by "\n".
@@ -58,6 +61,8 @@ class ControlSensorRGB : public ControlSensor {
   void Init() override;
   // The channels, then the colour (not `data`).
   std::vector<SensorParam*> GetSensorParams() override;
+  SensorParam* GetSensorParamByIndex(int index) override;
+  SensorParam* GetSensorParamByName(const std::string& name) override;
   std::unique_ptr<BaseSensor> Deserialize(const std::string& json) const override;
   SensorType GetSensorType() override { return StoredOr(SensorType::RGB); }
 

@@ -1,6 +1,6 @@
 // The insertion-ordered map against a plain reference (a list of pairs searched by key): many keys
 // (the index grows), erases in the middle, reserves, copies, and a hash that sends every key to
-// one slot, so that every look-up walks the probe.
+// one slot, so that every look-up walks the probe; and maps of a few entries.
 
 #include <gtest/gtest.h>
 
@@ -81,6 +81,36 @@ TEST(InsertionOrderedMapTest, LooksUpKeepsOrderAndErasesAsAPlainListDoes) {
 
 TEST(InsertionOrderedMapTest, KeysOfOneHashAreTold) {
   RunAgainstReference<engine::InsertionOrderedMap<std::string, int, OneSlot>>();
+}
+
+// A few entries, searched by their keys in order, and the step to the hash index and back: each
+// size from none to eight, growing and then shrinking, with keys that differ in one letter only.
+template <class Map>
+void RunSmallAgainstReference() {
+  Map map;
+  std::vector<std::pair<std::string, int>> reference;
+  EXPECT_EQ(map.Find("ключ"), nullptr);
+  for (int i = 0; i < 8; ++i) {
+    const std::string key = "ключ" + std::string(1, static_cast<char>('a' + i));
+    EXPECT_EQ(map.Find(key), nullptr) << key;
+    map[key] = i;
+    reference.emplace_back(key, i);
+    ExpectLike(map, reference);
+    EXPECT_FALSE(map.contains("ключ")) << i;
+    EXPECT_EQ(map.find("ключz"), map.end()) << i;
+  }
+  while (!reference.empty()) {
+    const std::string key = reference[reference.size() / 2].first;
+    EXPECT_TRUE(map.erase(key)) << key;
+    reference.erase(reference.begin() + static_cast<std::ptrdiff_t>(reference.size() / 2));
+    EXPECT_EQ(map.Find(key), nullptr) << key;
+    ExpectLike(map, reference);
+  }
+}
+
+TEST(InsertionOrderedMapTest, AFewEntriesAreFoundAsInALargerMap) {
+  RunSmallAgainstReference<engine::InsertionOrderedMap<std::string, int>>();
+  RunSmallAgainstReference<engine::InsertionOrderedMap<std::string, int, OneSlot>>();
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 // and shrink), visibility with the anchor and the mode, and the drag that moves a badge.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputDriver.h"
 #include "engine/render/Camera.h"
@@ -245,6 +248,62 @@ TEST_F(SensorsViewManagerTest, CirclesThatJustTouchOverlap) {
   EXPECT_TRUE(a.IntersectCircle(b));
   b.m_radius = 2.99f;
   EXPECT_FALSE(a.IntersectCircle(b));
+}
+
+// The pairs the pass finds are those of testing every pair, each record's list in record order:
+// clusters of all sizes, circles that just touch along x, one on another, a record with no size,
+// the order kept from a pass before while the records move, a list that grows and shrinks, and a
+// record placed at an unusable point.
+TEST(SensorsOverlapPairs, TheSweepFindsThePairsOfTheTestOfEveryPairInTheirOrder) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> coordinate(-40, 40), radius(0, 3);
+  std::vector<std::size_t> byLeft;
+  auto check = [&](std::vector<CollisionData> records, const std::string& what) {
+    std::vector<CollisionData> expected = records;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      for (std::size_t j = i + 1; j < expected.size(); ++j)
+        if (expected[i].IntersectCircle(expected[j])) {
+          expected[i].AddNewCollision(&expected[j]);
+          expected[j].AddNewCollision(&expected[i]);
+        }
+    FindOverlappingPairs(records, records.size(), byLeft);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      std::vector<std::size_t> got, want;
+      for (const CollisionData* o : records[i].m_collisionsSet) got.push_back(static_cast<std::size_t>(o - records.data()));
+      for (const CollisionData* o : expected[i].m_collisionsSet) want.push_back(static_cast<std::size_t>(o - expected.data()));
+      ASSERT_EQ(got, want) << what << ", record " << i;
+    }
+  };
+  std::vector<CollisionData> records(120);
+  for (int pass = 0; pass < 30; ++pass) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      if (pass == 0) {
+        records[i].m_center = {coordinate(random) * (i % 3 == 0 ? 0.1f : 1.0f), coordinate(random), 0};
+        records[i].m_radius = radius(random);
+      } else {
+        records[i].m_center.x += coordinate(random) * 0.02f;  // a slow turn: the kept order nearly holds
+      }
+    }
+    check(records, "pass " + std::to_string(pass));
+  }
+  std::vector<CollisionData> edges(6);
+  edges[0].m_center = {0, 0, 0};
+  edges[0].m_radius = 1;
+  edges[1].m_center = {3, 0, 0};  // touches the first along x
+  edges[1].m_radius = 2;
+  edges[2].m_center = {3, 0, 0};  // on the second
+  edges[2].m_radius = 2;
+  edges[3].m_center = {-1, 0, 0};  // no size, on the first one's edge
+  edges[4].m_center = {100, 100, 0};
+  edges[4].m_radius = 0.5f;
+  edges[5].m_center = {5.0001f, 0, 0};  // just beyond the second
+  edges[5].m_radius = 0;
+  check(edges, "edges");
+  edges.resize(3);
+  check(edges, "fewer records");
+  edges[1].m_center.x = std::numeric_limits<float>::quiet_NaN();
+  check(edges, "an unusable point");
+  check({}, "none");
 }
 
 TEST_F(SensorsViewManagerTest, AnInactiveAnchorMakesItsBadgeTransparentUnlessTheBadgeHidIt) {

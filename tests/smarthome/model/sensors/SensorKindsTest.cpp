@@ -264,6 +264,20 @@ TEST(SensorModel, EachKindListsItsParametersInOrder) {
   BaseSensor base;
   EXPECT_EQ(base.GetSensorParamByIndex(0), nullptr);
   EXPECT_EQ(base.GetSensorParamsAmount(), 0);
+
+  // The colour lamp's look-ups follow its list: the channels, then the colour, never `data`.
+  rgb.sensorColorParam.name = "c";
+  const std::vector<SensorParam*> listed = rgb.GetSensorParams();
+  for (int i = -1; i <= static_cast<int>(listed.size()) + 1; ++i) {
+    SensorParam* expected = i >= 0 && i < static_cast<int>(listed.size()) ? listed[static_cast<std::size_t>(i)] : nullptr;
+    EXPECT_EQ(rgb.GetSensorParamByIndex(i), expected) << i;
+    if (expected) {
+      EXPECT_EQ(rgb.GetSensorParamByName(expected->name), expected) << i;
+    }
+  }
+  EXPECT_EQ(rgb.GetSensorParamByName("d"), nullptr) << "data is not listed for the colour lamp";
+  EXPECT_EQ(rgb.GetSensorParamByName(""), nullptr);
+  EXPECT_EQ(rgb.GetSensorParamByIndex(3), nullptr);
 }
 
 TEST(SensorModel, InitWiresTheParametersOnceAndChangesReachTheModelInOrder) {
