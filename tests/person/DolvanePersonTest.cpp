@@ -63,13 +63,15 @@ TEST_P(DolvanePersonTest, ThePlacedPiecesArePricedByTheCompanysRouterWithTheMark
   ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, c.company, c.catalog, c.pieces.front())) << session.Log();
   session.Wait(1s);
   session.Screenshot(session.WorkDir() / (shot + "catalog.png"));
-  int x = session.ScreenWidth() / 2 - 150;
+  // The pieces side by side across the room's middle, clear of the side panels.
+  const int step = c.pieces.size() > 2 ? 250 : 300;
+  int x = session.ScreenWidth() / 2 - step * static_cast<int>(c.pieces.size() - 1) / 2;
   for (const char* piece : c.pieces) {
     ASSERT_TRUE(person::DragCardByCaption(session, piece, x, session.ScreenHeight() * 5 / 8)) << piece;
     session.Wait(2s);
     session.Key("Escape");
     session.WaitFrames(10);
-    x += 300;
+    x += step;
   }
   session.Screenshot(session.WorkDir() / (shot + "placed.png"));
 

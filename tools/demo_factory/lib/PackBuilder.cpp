@@ -733,8 +733,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        {{"Шкаф Д-1", 10301, {0.8f, 2.0f, 0.5f}, 2, 12500}, {"Тумба Д-2", 10302, {0.6f, 0.6f, 0.45f}, 1, 4300}}},
       {kMokvirsCompanyName, "DemoMokvirs", "demo-mokvirs.json", "Детская мебель Mokvirs", "Растущая мебель и текстиль",
        kMokvirsModelFolder, "Детская мебель Mokvirs", {200, 225, 210},
-       {{"Стол растущий", 10201, {1.2f, 0.75f, 0.6f}, 0}, {"Подушка", 10202, {0.5f, 0.15f, 0.7f}, 0},
-        {"Комод", 10203, {0.8f, 0.9f, 0.45f}, 3}}},
+       // The cards show the retailer's offers of the pieces in their first colour.
+       {{"Стол растущий", 10201, {1.2f, 0.75f, 0.6f}, 0, 15900}, {"Подушка", 10202, {0.5f, 0.15f, 0.7f}, 0, 1900},
+        {"Комод", 10203, {0.8f, 0.9f, 0.45f}, 3, 21900}}},
       {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
        "Кухни фабрики Kwem", {205, 215, 225},
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
