@@ -125,6 +125,13 @@ bool ExelManager::LoadPriceCatalogs(const std::string& text) {
     whole = engine::JsonParseOrdered(text);
   } catch (const std::exception&) {
   }
+  if (whole.is_object())
+    if (const auto source = whole.find("useAdminApi"); source != whole.end()) {
+      if (source->is_boolean())
+        useAdminApi = source->get<bool>();
+      else
+        engine::Log::Error("[ExelManager] \"useAdminApi\" of the price catalogs is not true or false: " + source->dump());
+    }
   const auto settingsOf = [&whole](std::size_t catalog, std::size_t router) -> const nlohmann::ordered_json* {
     if (!whole.is_object() || !whole.contains("catalogs") || !whole["catalogs"].is_array()) return nullptr;
     const nlohmann::ordered_json& catalogs = whole["catalogs"];

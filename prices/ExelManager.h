@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -65,6 +66,10 @@ class ExelManager : public MonoSingleton<ExelManager> {
   bool PopupForNotFoundedPrice = false;
   bool DisableNotFoundedPriceRouter = false;
   bool RemovePricesRouters = false;
+  // The build's choice of the price loader's source, from the member "useAdminApi" of the
+  // price-catalog configuration: on, the price API; off, the legacy price server and this
+  // manager's own loads from the content server. None when the configuration does not say.
+  std::optional<bool> useAdminApi;
   // The price catalogs of the scene, in configuration order (shared with the saved full list).
   std::vector<std::shared_ptr<ExelCatalog>> catalogs;
   std::vector<std::shared_ptr<ExelCatalog>> cachedExcelCatalogs;
@@ -109,6 +114,8 @@ class ExelManager : public MonoSingleton<ExelManager> {
   // unknown type or a text that does not read is logged; the entry stays without a router.
   // A router entry's "settings" object is handed to its router (IRouterSettings) when the router
   // is made; a router that takes none, or settings it refuses, are logged and change nothing.
+  // A top-level "useAdminApi" (true or false) sets useAdminApi; another value is logged and
+  // changes nothing.
   bool LoadPriceCatalogs(const std::string& text);
   // The configuration file of the read-only data folder. When the folder has none and the content
   // root is a web address (the data folder served), the file is fetched from that root and bound

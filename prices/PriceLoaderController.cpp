@@ -143,6 +143,13 @@ ApiPriceNetController* PriceLoaderController::Api() {
   return api;
 }
 
+bool PriceLoaderController::UseAdminApi() const {
+  const ExelManager* manager = exelManager.Get();
+  if (!manager) manager = ExelManager::Instance();
+  if (manager && manager->useAdminApi) return *manager->useAdminApi;
+  return useAdminApi;
+}
+
 void PriceLoaderController::UpdateRetailPrice() {
   if (DefaultRetailPrice() && !personalPriceRouters.HaveRouters()) LoadRetailPriceInfoWithJsonFromAdminApi();
 }
@@ -171,14 +178,14 @@ void PriceLoaderController::UpdatePriceFromJson() {
 /* API OR LEGACY */
 
 void PriceLoaderController::DownloadPrice(const std::string& key) {
-  if (useAdminApi)
+  if (UseAdminApi())
     DownloadPriceFromAdminApi(key);
   else
     DownloadPriceFromOldServer(key);
 }
 
 void PriceLoaderController::DownloadOrdynaryPrice() {
-  if (useAdminApi) {
+  if (UseAdminApi()) {
     DownloadRetailPriceInfoFromAdminApi();
     return;
   }
@@ -187,7 +194,7 @@ void PriceLoaderController::DownloadOrdynaryPrice() {
 }
 
 void PriceLoaderController::DownloadExportPrice() {
-  if (useAdminApi) {
+  if (UseAdminApi()) {
     engine::Log::Info("Download export price from admin api");
     LoadTemplatePriceInfoWithJsonByAdminApi();
     return;
@@ -196,7 +203,7 @@ void PriceLoaderController::DownloadExportPrice() {
 }
 
 void PriceLoaderController::UpdateDefaultPriceFromJson() {
-  if (useAdminApi) {
+  if (UseAdminApi()) {
     LoadRetailPriceInfoWithJsonFromAdminApi();
     return;
   }
@@ -204,7 +211,7 @@ void PriceLoaderController::UpdateDefaultPriceFromJson() {
 }
 
 void PriceLoaderController::UpdatePriceFromJson(const std::string& key) {
-  if (useAdminApi)
+  if (UseAdminApi())
     UpdateKeyPriceByJsonFromAdminApi(key);
   else
     UpdateJsonPriceByKeyFromOldServer(key);

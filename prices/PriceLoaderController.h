@@ -8,7 +8,8 @@
 //
 // With `useAdminApi` on the flows use the price API (ApiPriceNetController); off, the legacy price
 // server (the form to HttpConfigController::PriceServerAddress()) and the price manager's own
-// loads from the content server.
+// loads from the content server. The build's price-catalog configuration may set it (the price
+// manager's `useAdminApi`, which then wins over this component's own value).
 //
 // Settings: "PersonalPrices" (the routers holding personal prices, {"routers":[...]}) and
 // "RolePrice_<company>" (the PriceResponse of the last Excel price file downloaded through the
@@ -88,6 +89,8 @@ class PriceLoaderController : public MonoSingleton<PriceLoaderController> {
   engine::Handle<ApiPriceController> apiPriceController;
   engine::Handle<ApiPriceNetController> apiPriceNetController;
   bool useAdminApi = true;
+  // The value in force: the price manager's configured one when it has one, else useAdminApi.
+  bool UseAdminApi() const;
   float autoUpdatePersonalPriceRate = 30.0f;  // seconds
   bool needAutoUpdate = false;
   engine::TaskHandle autoUpdateTask;

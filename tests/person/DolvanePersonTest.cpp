@@ -1,11 +1,15 @@
-// «Демо Dolvane» as a person reaches it in the program's window, the demo content's companies
-// root served by the test server: the two items dragged into the room, a markup of 10 % typed into
-// «Список цен»; «Смета» shows each at the price of the CSV row of its vendor code with the markup
-// (the cards show the prices without it). A price file in cp1251 instead of UTF-8 is refused with
+// «Демо Dolvane» and «Демо Mokvirs» as a person reaches them in the program's window, the demo
+// content's companies root served by the test server: the company's items dragged into the room,
+// a markup of 10 % typed into «Список цен»; «Смета» shows each at its router's price with the
+// markup: Dolvane's CSV row of the item's vendor code (the cards show the prices without it),
+// Mokvirs's offer of the retailer's product list (asked from the REST server once the company is
+// chosen) in the piece's colour. A Dolvane price file in cp1251 instead of UTF-8 is refused with
 // one alert at the start, which its button closes.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -59,13 +63,15 @@ TEST_P(DolvanePersonTest, ThePlacedPiecesArePricedByTheCompanysRouterWithTheMark
   ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, c.company, c.catalog, c.pieces.front())) << session.Log();
   session.Wait(1s);
   session.Screenshot(session.WorkDir() / (shot + "catalog.png"));
-  int x = session.ScreenWidth() / 2 - 150;
+  // The pieces side by side across the room's middle, clear of the side panels.
+  const int step = c.pieces.size() > 2 ? 250 : 300;
+  int x = session.ScreenWidth() / 2 - step * static_cast<int>(c.pieces.size() - 1) / 2;
   for (const char* piece : c.pieces) {
     ASSERT_TRUE(person::DragCardByCaption(session, piece, x, session.ScreenHeight() * 5 / 8)) << piece;
     session.Wait(2s);
     session.Key("Escape");
     session.WaitFrames(10);
-    x += 300;
+    x += step;
   }
   session.Screenshot(session.WorkDir() / (shot + "placed.png"));
 
@@ -145,11 +151,73 @@ TEST(DolvanePersonTest, ADolvanePriceFileNotInUtf8IsRefusedWithOneAlert) {
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
-// Dolvane: the wardrobe's row 12500 and the cabinet's row 4300, each with 10 %.
+// A build whose price-catalog configuration turns the price API off ("useAdminApi": false): the
+// price loader's legacy road. «Цены» → «Загрузить цены» (→ «Загрузить цены компании» when the
+// dialog asks) has every router fetch its price file from the content server: Dolvane's CSV lands
+// in the data folder under the router's local path, as the server sent it.
+TEST(DolvanePersonTest, OnTheLegacyRoadLoadingPricesDownloadsTheCsvIntoTheDataFolder) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+  const fs::path root = built / "Companies";
+  const std::string csv = person::ReadWholeFile(root / "DirazuvudOzezavo" / "Prices" / "DolvaneDemoRouter.csv");
+  ASSERT_FALSE(csv.empty());
+  nlohmann::ordered_json catalogs = nlohmann::ordered_json::parse(person::ReadWholeFile(root / "Configs" / "PriceCatalogs.json"));
+  catalogs["useAdminApi"] = false;
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  std::atomic<int> csvRequests{0};
+  server.Routes().Get(R"(/+Configs/+PriceCatalogs\.json)", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_content(catalogs.dump(), "application/json");
+  });
+  server.Routes().Get(R"(/+DirazuvudOzezavo/+Prices/+DolvaneDemoRouter\.csv)", [&](const httplib::Request&, httplib::Response& res) {
+    ++csvRequests;
+    res.set_content(csv, "text/csv");
+  });
+  person::ServeCompaniesRoot(server, root);
+  server.Start();
+
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Dolvane", "Мебель Dolvane", "Шкаф Д-1")) << session.Log();
+  const fs::path stored = session.DataDir() / "ExelConfig" / "DolvaneDemoRouter.csv";
+  EXPECT_FALSE(fs::exists(stored)) << "nothing downloaded before it is asked for";
+  const int before = csvRequests.load();
+
+  ASSERT_TRUE(session.ClickText("Цены"));
+  ASSERT_TRUE(session.WaitForText("Загрузить цены", 20s));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Загрузить цены"));
+  session.WaitFrames(20);
+  if (session.Boxes().FindText("Загрузить цены компании", true)) {
+    session.Screenshot(session.WorkDir() / "dolvane-legacy-dialog.png");
+    ASSERT_TRUE(session.ClickText("Загрузить цены компании"));
+  }
+  for (int i = 0; i < 60 && !fs::exists(stored); ++i) session.Wait(500ms);
+  session.Screenshot(session.WorkDir() / "dolvane-legacy-loaded.png");
+  ASSERT_TRUE(fs::exists(stored)) << session.Log();
+  EXPECT_GT(csvRequests.load(), before);
+  EXPECT_EQ(person::ReadWholeFile(stored), csv + "\n");
+  EXPECT_TRUE(session.LogContains("Скачан")) << session.Log();
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// Dolvane: the wardrobe's row 12500 and the cabinet's row 4300, each with 10 %. Mokvirs, the
+// pieces in their first carcass colour «Белый»: the growing table's product «Стол растущий белый»
+// 15900, the pillow's «подушка белый» 1900, the chest's white offer 21900 (found by its name and
+// colour, the chest standing alone outside a collection), each with 10 %.
 INSTANTIATE_TEST_SUITE_P(
     Companies, DolvanePersonTest,
     ::testing::Values(RetailerCase{"dolvane", "Демо Dolvane", "Мебель Dolvane", {"Шкаф Д-1", "Тумба Д-2"},
-                                   {"13750", "4730"}}),
+                                   {"13750", "4730"}},
+                      RetailerCase{"mokvirs", "Демо Mokvirs", "Детская мебель Mokvirs", {"Стол растущий", "Подушка", "Комод"},
+                                   {"17490", "2090", "24090"}}),
     [](const ::testing::TestParamInfo<RetailerCase>& info) { return std::string(info.param.label); });
 
 }  // namespace

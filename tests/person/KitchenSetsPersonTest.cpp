@@ -221,7 +221,9 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // sliding-door wardrobe of the same catalog 34900. Kelvadrino: the
 // collection «Ривьера Люкс» priced as «Ривьера» through the alias file (retail prices), the picture
 // and the clock by their sizes, then in wholesale prices once «Опт» is chosen in the price list
-// window. Brisko: the third generation's floor module with its facade set
+// window. Mokvirs: the collection «Лучик»'s chest in the front colour «Аква», which the retailer's
+// colour mapper calls "аква / белый" within the collection: that offer of the product list, 23900;
+// the growing table beside it in «Белый», 15900. Brisko: the third generation's floor module with its facade set
 // and worktop (5400 + 3100 + 2600), the 848 mm high module a fifth dearer (6600 × 1.2); the second generation and the
 // first router at "опт" with the nearer tabletop row (the 601 mm worktop between rows of 400 and
 // 1000 mm takes the 400 row's 1700), then at "суперопт" chosen in the price list window.
@@ -237,6 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KitSetCase{"kelvadrino", "Демо Kelvadrino", "Мебель и декор Kelvadrino", "Ривьера Люкс",
                                  {"Комод Ривьера", "Картина Лес", "Часы"}, {"15400", "4500", "2100"}, {}, "Розница", "Опт",
                                  {"11000", "3200", "1500"}},
+                      KitSetCase{"mokvirs", "Демо Mokvirs", "Детская мебель Mokvirs", "Лучик", {"Комод"}, {"23900", "15900"},
+                                 {"Стол растущий"}},
                       KitSetCase{"brisko", "Демо Brisko", "Кухни Brisko", "Кухня Альта", {"ШН 600", "ШН 400"},
                                  {"11100", "7920"}},
                       KitSetCase{"brisko2", "Демо Brisko 2", "Кухни Brisko 2", "Кухня Альта", {"ШН 600", "ШН 400"},

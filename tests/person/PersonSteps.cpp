@@ -57,6 +57,15 @@ void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::fil
     config["estimateServerAddress"] = url + "/est/";
     res.set_content(config.dump(), "application/json");
   });
+  // The retailer Mokvirs's product list, as the REST server proxies it: the root's copy.
+  server.Routes().Get(R"(/+api/v2/+proxy/get/mokvirs_products)", [root](const httplib::Request&, httplib::Response& res) {
+    if (const auto text = ReadFileIfAny(root / "DirazuvudOzezavo" / "CatalogsJson" / "MokvirsProducts.json")) {
+      res.set_content(*text, "application/json");
+      return;
+    }
+    res.status = 404;
+    res.set_content("not found", "text/plain");
+  });
   server.Routes().Get(R"(/.*)", [root](const httplib::Request& req, httplib::Response& res) {
     const std::filesystem::path file = ServedFile(root, req.path);
     std::error_code ec;

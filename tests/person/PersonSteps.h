@@ -29,7 +29,8 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 
 // Serves the content tree `root` (a companies root) from the test server, its server configuration
 // naming the server itself as content, resources, API and estimate server ("/est/"); a path with a
-// "." or ".." segment or naming no file is answered 404. Register other routes before this one:
+// "." or ".." segment or naming no file is answered 404. The REST server's proxy of the retailer
+// Mokvirs's product list answers with the root's copy. Register other routes before this one:
 // its catch-all route answers every GET after them.
 void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::filesystem::path& root);
 

@@ -444,5 +444,26 @@ TEST_F(PriceLoaderTest, TheLegacyServerGetsItsFormInOrderAndItsAnswersAreShown) 
   EXPECT_FLOAT_EQ(PriceOf("RouterA", "шкаф"), 5);
 }
 
+// The build's price-catalog configuration chooses the price source: its "useAdminApi" wins over
+// the loader's own value, and a value that is not true or false is logged and changes nothing.
+TEST_F(PriceLoaderTest, ThePriceCatalogConfigurationSwitchesTheLoaderToTheLegacyServer) {
+  ASSERT_TRUE(prices->useAdminApi);
+  EXPECT_TRUE(prices->UseAdminApi());
+  ASSERT_TRUE(exel->LoadPriceCatalogs(R"({"catalogs":[],"useAdminApi":"нет"})"));
+  EXPECT_FALSE(exel->useAdminApi.has_value());
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "\"useAdminApi\" of the price catalogs is not true or false"));
+  ASSERT_TRUE(exel->LoadPriceCatalogs(R"({"catalogs":[],"useAdminApi":false})"));
+  EXPECT_FALSE(prices->UseAdminApi());
+  Reply("/api/price/get", R"({"result":"Error","message":"ключ устарел"})");
+  const std::size_t before = SeenCount();
+  prices->DownloadPrice("k1");
+  ASSERT_TRUE(Until([&] { return SeenCount() > before && !SmallLoader::IsShowen(); }));
+  EXPECT_EQ(Seen_().back().target, "/api/price/get");
+  EXPECT_EQ(Count("/api/v2/prices"), 0) << "the price API is not asked";
+  ASSERT_TRUE(exel->LoadPriceCatalogs(R"({"catalogs":[],"useAdminApi":true})"));
+  prices->useAdminApi = false;
+  EXPECT_TRUE(prices->UseAdminApi());
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv

@@ -32,6 +32,11 @@ TEST(DolvaneMokvirsDemoTest, TheDemoPricesPriceTheDemoItems) {
   EXPECT_FLOAT_EQ(mokvirs->GetModulePrice(PartsDictionary{{"Корпус", "Подушка"}, {"Цвет", "белый"}}), 2090.0f);
   EXPECT_FLOAT_EQ(mokvirs->GetModulePrice(PartsDictionary{{"Корпус", "Комод"}, {"Цвет", "Аква"}, {"Модульная система", "Лучик"}}),
                   26290.0f);
+  // The demo pieces as placed alone in their first carcass colour: the chest outside a collection
+  // is found by its name and that colour.
+  const PartsDictionary alone{{"Корпус", "Комод"}, {"Корпус цвет", "Белый"}, {"Цвет", "Белый"}, {"Комплексный", ""},
+                              {"Ориентация", ""}, {"Добавочные элементы", ""}, {"Размер", "800x900x450"}};
+  EXPECT_FLOAT_EQ(mokvirs->GetModulePrice(alone), 24090.0f);
 }
 
 }  // namespace

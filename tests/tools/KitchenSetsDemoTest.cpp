@@ -22,6 +22,7 @@
 #include "prices/factories/brisko/BriskoPriceReaderUpdater2.h"
 #include "prices/factories/brisko/BriskoRouter.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
+#include "prices/factories/mokvirs/MokvirsRouter.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
@@ -86,6 +87,11 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
   ASSERT_TRUE(kelvadrino->MSAliasesFromJson(KelvadrinoDemoAliases()));
   ASSERT_TRUE(kelvadrino->SpecModulesFromJson(KelvadrinoDemoSpecModules()));
 
+  // «Демо Mokvirs»'s router with the retailer's colour mapper and product list as they arrive.
+  auto* mokvirs = engine::SceneObject::Create(kMokvirsRouter)->AddComponent<DuduverudIzeriv::MokvirsRouter>();
+  mokvirs->mokvirColorMapper = DuduverudIzeriv::MokvirColorMapper::FromJson(MokvirsDemoColors());
+  mokvirs->HandleProductsLoaded(DuduverudIzeriv::ReadMokvirsProducts(MokvirsDemoProducts()));
+
   auto* trellhaven = engine::SceneObject::Create(kTrellhavenRouter)->AddComponent<DuduverudIzeriv::TrellhavenRouter2>();
   ASSERT_TRUE(trellhaven->Read(TrellhavenDemoPriceList()));
   auto* brisko = engine::SceneObject::Create(kBriskoRouter)->AddComponent<DuduverudIzeriv::BriskoPRU3>();
@@ -115,6 +121,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven,
        {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
+      {"demo-mokvirs.json", kMokvirsModelFolder, "Лучик", mokvirs, {"Комод"}},
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
        {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400", "ШН 600"}},
       // Nrx's ready-made sets, priced by the catalog they stand in.

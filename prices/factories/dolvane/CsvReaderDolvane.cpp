@@ -1,6 +1,7 @@
 #include "prices/factories/dolvane/CsvReaderDolvane.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -144,6 +145,7 @@ bool CsvReaderDolvane::SplitString(const std::string& text) {
   allModules_.clear();
   const std::vector<std::string>& words = wordsForExclude.wordsForExclude;
   std::vector<std::string_view> fields;
+  // A field that holds an excluded word is cleaned into its cell; the others stay views of the text.
   std::string cells[4];
   std::string_view rest = text;
   for (;;) {
@@ -166,14 +168,24 @@ bool CsvReaderDolvane::SplitString(const std::string& text) {
     }
     if (fields.size() == 3 || fields.size() == 4) {
       for (std::size_t i = 0; i < fields.size(); ++i) {
-        cells[i].assign(fields[i]);
-        for (const std::string& word : words)
-          if (!word.empty() && cells[i].find(word) != std::string::npos) cells[i] = rk::RemoveAll(cells[i], word);
+        bool cleaned = false;
+        for (const std::string& word : words) {
+          if (word.empty()) continue;
+          const std::string_view now = cleaned ? std::string_view(cells[i]) : fields[i];
+          if (now.find(word) == std::string_view::npos) continue;
+          cells[i] = rk::RemoveAll(now, word);
+          cleaned = true;
+        }
+        if (cleaned) fields[i] = cells[i];
       }
-      std::string key = rk::Norm(cells[0]);
-      if (!pricesDictionary.contains(key)) {
-        const std::string& colour = fields.size() == 4 ? cells[3] : cells[2];
-        pricesDictionary.emplace(std::move(key), FurniturePriceAndDescription(cells[1], cells[2], colour, cells[0]));
+      // The first row of a key stays: one look-up, the entry's texts written only when it is new.
+      auto [entry, added] = pricesDictionary.try_emplace(rk::Norm(fields[0]));
+      if (added) {
+        FurniturePriceAndDescription& row = entry->second;
+        row.price.assign(fields[1]);
+        row.description.assign(fields[2]);
+        row.color.assign(fields.size() == 4 ? fields[3] : fields[2]);
+        row.vendorCode.assign(fields[0]);
       }
     }
     if (rest.empty()) break;
@@ -182,23 +194,31 @@ bool CsvReaderDolvane::SplitString(const std::string& text) {
 }
 
 std::string CsvReaderDolvane::GetCSVFileContent(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
+  std::ifstream in(fileName, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot open the price file " + fileName);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw std::runtime_error("cannot read the price file " + fileName);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) throw std::runtime_error("cannot read the price file " + fileName);
   std::string text = engine::TextEncoding::DecodeCp1251OrBom(bytes);
-  std::string out;
-  out.reserve(text.size() + 1);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string_view line(text.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    out.append(line);
-    out += '\n';
-    start = end + 1;
+  // Each line without its "\r" and followed by a line break, written over the text in place.
+  std::size_t write = 0;
+  const std::size_t n = text.size();
+  for (std::size_t read = 0; read < n;) {
+    std::size_t end = text.find('\n', read);
+    if (end == std::string::npos) end = n;
+    std::size_t stop = end;
+    if (stop > read && text[stop - 1] == '\r') --stop;
+    if (write != read) std::memmove(text.data() + write, text.data() + read, stop - read);
+    write += stop - read;
+    if (end < n) text[write] = '\n';
+    else text.resize(write), text += '\n';
+    ++write;
+    read = end + 1;
   }
-  return out;
+  text.resize(write);
+  return text;
 }
 
 bool CsvReaderDolvane::ReadFromPath(const std::string& filepath) {

@@ -174,7 +174,10 @@ const VevuvivKelvadrinoModule* VevuvivKelvadrinoParser::FindNormalisedModule(con
     }
     return nullptr;
   }
-  const auto found = index_->rows.find(IndexKey(m, n));
+  // The key written into a buffer kept between look-ups (main thread only).
+  static thread_local std::string key;
+  key.assign(m).append(1, '\x1f').append(n);
+  const auto found = index_->rows.find(key);
   if (found != index_->rows.end())
     for (const std::size_t i : found->second) {
       if (i > index_->firstBroken) throw broken();

@@ -21,6 +21,17 @@ using router_kit::ReplaceAll;
 using router_kit::Trim;
 
 constexpr const char* kColorCategory = "2";
+const std::string kNone;
+
+// Every "ё" of a text becomes "е" (both two bytes in UTF-8), in place.
+void ReadYoAsYe(std::string& text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i)
+    if (text[i] == '\xD1' && text[i + 1] == '\x91') {
+      text[i] = '\xD0';
+      text[i + 1] = '\xB5';
+      ++i;
+    }
+}
 constexpr const char* kCyrillicX = "х";
 
 // A side of a size: a decimal (point or comma) cut toward zero to a whole number, as text.
@@ -40,20 +51,24 @@ float VevuvivKelvadrinoRouter::GetModulePrice(const PartsDictionary& parts) {
     const std::string* body = router_kit::Find(parts, "Корпус");
     const std::string* system = router_kit::Find(parts, "Модульная система");
     if (body && system) {
-      std::string ms = Norm(*system);
-      const std::string itemName = Trim(ReplaceAll(router_kit::CollapseWhiteSpace(Lower(*body)), "ё", "е"));
+      // `search` lower-cased and trimmed for the look-ups, `ms` as the lines carry it: the same
+      // text, or the alias the module system has.
+      std::string search = Norm(*system);
+      const std::string* msText = &search;
+      // Lower case, white space collapsed (which trims it too), "ё" read as "е".
+      std::string itemName = router_kit::CollapseWhiteSpace(Lower(*body));
+      ReadYoAsYe(itemName);
       const std::string* colourValue = router_kit::Find(parts, "Цвет");
       const std::string colour = colourValue && !colourValue->empty() ? Norm(*colourValue) : std::string();
-      // `ms` as the lines carry it, `search` lower-cased and trimmed for the look-ups.
-      std::string search = ms;
-      if (const VevuvivKelvadrinoMSAlias* alias = FindNormalisedMSAlias(ms)) {
-        if (!alias->alias) throw PriceRuleError("the alias of " + ms + " names no module system");
-        ms = *alias->alias;
-        search = Norm(ms);
+      if (const VevuvivKelvadrinoMSAlias* alias = FindNormalisedMSAlias(search)) {
+        if (!alias->alias) throw PriceRuleError("the alias of " + search + " names no module system");
+        msText = &*alias->alias;
+        search = Norm(*msText);
       }
+      const std::string& ms = *msText;
       const auto line = [&](const VevuvivKelvadrinoModule& row, int amount, float price) {
-        AddModuleDataByVendorCode(row.fullName.value_or(""), amount, price, "", ms, ExportModuleType::Other, 0.0f, "",
-                                  row.article.value_or(""));
+        AddModuleDataByVendorCode(row.fullName ? *row.fullName : kNone, amount, price, kNone, ms, ExportModuleType::Other,
+                                  0.0f, kNone, row.article ? *row.article : kNone);
       };
       const auto miss = [&](const std::string& name) {
         AddNotFoundModuleData(ms + " " + name, colour, ExportModuleType::Other, ms, "");

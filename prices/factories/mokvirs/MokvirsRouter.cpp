@@ -1,5 +1,6 @@
 #include "prices/factories/mokvirs/MokvirsRouter.h"
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -105,6 +106,21 @@ void MokvirsRouter::HandleProductsLoaded(const std::vector<MokvirsProduct>& load
   mokvirs::PrepareProducts(prepared);
   products = std::move(prepared);
   OnProductLoaded.Invoke(products);
+  BecomeCompanysRouter();
+}
+
+void MokvirsRouter::BecomeCompanysRouter() {
+  // The product list is this router's price list: once it is here the router prices the company's
+  // pieces as its working router (its reads answer false, so the price manager does not know it
+  // from them), and the pieces already placed take their prices.
+  ExelManager* manager = ExelManager::Instance();
+  ExelCatalog* current = manager ? manager->CurrentExelCatalog() : nullptr;
+  if (!current) return;
+  const bool ours = std::any_of(current->exelRouters.begin(), current->exelRouters.end(),
+                                [this](const ExelCatalog::ExelRouter& entry) { return entry.router.Get() == &GetSceneObject(); });
+  if (!ours) return;
+  manager->SetRouter(&GetSceneObject());
+  manager->RefreshRoomPrices();
 }
 
 void MokvirsRouter::HandleProductsError(const HttpResponse& response) {

@@ -3,7 +3,10 @@
 // retailer's product list with offers (one per colour variant) instead of a price table of its
 // own. Nothing of that list is stored: the colour mapper arrives (SetColors), then the product
 // list is requested from the REST server and prepared; until it has arrived every price is 0.
-// A failed request keeps the list held before.
+// When it arrives the router becomes the working, active router of the price manager's current
+// catalog (when that catalog holds it) and the placed pieces are repriced: its reads answer false,
+// so the price manager would not take it for the company's router otherwise. A failed request
+// keeps the list held before.
 //
 // Pricing (MokvirsRules.cpp) turns the piece's carcass name, module system and colour into a
 // product name and an offer colour in the retailer's terms: growing tables and chairs, desk
@@ -139,6 +142,9 @@ class MokvirsRouter : public ExelReader, public IFurnitureCalculator, public IRo
  private:
   void RequestProducts();
   MokvirsApiController* Api();
+  // Makes this router the active, working router of the price manager's current catalog when
+  // that catalog holds it, and reprices the room.
+  void BecomeCompanysRouter();
 
   static inline engine::Handle<MokvirsRouter> instance_;
   MokvirsApiController* apiController_ = nullptr;

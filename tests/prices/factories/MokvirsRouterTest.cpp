@@ -11,6 +11,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "net/HttpConfigController.h"
+#include "prices/ExelManager.h"
 #include "prices/factories/mokvirs/MokvirsRouter.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/LocalHttpServer.h"
@@ -127,6 +128,50 @@ TEST_F(MokvirsRouterTest, SettingsReplaceTheWords) {
   EXPECT_EQ(router->words.c1, MokvirsWords().c1);
   EXPECT_THROW(router->ApplySettings(nlohmann::ordered_json::parse(R"({"words": {"c4": 5}})")), std::exception);
   EXPECT_EQ(router->words.c4, "радуга");
+}
+
+// The router's reads answer false, so the price manager learns from the product list's arrival
+// that it holds prices: it becomes the working, active router of the company's catalog, and only
+// of a catalog that holds it.
+TEST_F(MokvirsRouterTest, TheArrivedProductListMakesItTheCompanysWorkingRouter) {
+  MokvirsRouter::Register();
+  auto* manager = engine::SceneObject::Create("ExelManager")->AddComponent<ExelManager>();
+  ASSERT_TRUE(manager->LoadPriceCatalogs(R"({"catalogs":[
+      {"name":"Демо Mokvirs","exelRouters":[{"router":"MokvirsCompany","type":"MokvirsRouter"}]},
+      {"name":"Другая","exelRouters":[{"router":"OtherRouter","type":"Quenvale3dPriceRouter"}]}]})"));
+  ASSERT_EQ(manager->catalogs.size(), 2u);
+  auto* ours = manager->catalogs[0]->exelRouters[0].router.Get()->GetComponent<MokvirsRouter>();
+  ASSERT_NE(ours, nullptr);
+  const MokvirsProducts list = ReadMokvirsProducts(kProducts);
+
+  // Another company chosen: the list arriving changes nothing of its catalog.
+  RouterConfig other;
+  other.name = "Другая";
+  other.factoriesNames = {"Чужая"};
+  ASSERT_TRUE(manager->InitRoutersFromConfiguration(other));
+  const ExelCatalog::ExelRouter* before = manager->CurrentExelCatalog()->ActiveRouter();
+  ours->HandleProductsLoaded(list);
+  EXPECT_EQ(manager->CurrentExelCatalog()->name, "Другая");
+  EXPECT_EQ(manager->CurrentExelCatalog()->ActiveRouter(), before);
+  EXPECT_FALSE(manager->FindExelRouter("MokvirsCompany") && manager->FindExelRouter("MokvirsCompany")->Working);
+
+  // The retailer chosen: its router is not working until the list arrives, then it is the
+  // catalog's active router and prices the company's items.
+  RouterConfig mokvirs;
+  mokvirs.name = "Демо Mokvirs";
+  mokvirs.factoriesNames = {"Демо Mokvirs"};
+  ASSERT_TRUE(manager->InitRoutersFromConfiguration(mokvirs));
+  ExelCatalog* current = manager->CurrentExelCatalog();
+  ASSERT_NE(current, nullptr);
+  EXPECT_FALSE(current->exelRouters[0].Working);
+  EXPECT_FALSE(ours->Read("{}"));
+  EXPECT_FALSE(current->exelRouters[0].Working);
+  ours->HandleProductsLoaded(list);
+  EXPECT_TRUE(current->exelRouters[0].Working);
+  ASSERT_NE(current->ActiveRouter(), nullptr);
+  EXPECT_EQ(current->ActiveRouter()->RouterName(), "MokvirsCompany");
+  EXPECT_EQ(manager->GetCurrentFurnitureCalculator("Демо Mokvirs"), static_cast<IFurnitureCalculator*>(ours));
+  EXPECT_FLOAT_EQ(ours->GetModulePrice(PartsDictionary{{"Корпус", "Комод"}, {"Цвет", "аква / белый"}}), 8000.0f);
 }
 
 class MokvirsCatalogTest : public net_testing::NetFixture {

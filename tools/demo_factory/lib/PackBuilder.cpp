@@ -394,6 +394,12 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"Комод Ривьера", 11141, {1.2f, 0.85f, 0.45f}, 15400},
                    {"Картина Лес", 11142, {0.6f, 0.8f, 0.03f}, 4500},
                    {"Часы", 11143, {0.3f, 0.3f, 0.05f}, 2100}}});
+  // «Демо Mokvirs»: the retailer's collection «Лучик» (the set's name is the module system its
+  // products belong to), a chest whose front comes in «Аква», which the colour mapper calls
+  // "аква / белый" within the collection: the offer of that colour.
+  sets.push_back({kMokvirsCompanyName, "Лучик", 11160, "Детская Mokvirs «Лучик»: собирается в режиме кухни",
+                  "Модули Лучик", "Фасады Лучик", {{"Аква", "#8CCFC6"}, {"Белый", "#F4F4F1"}}, "", {},
+                  {{"Комод", 11161, {0.8f, 0.9f, 0.45f}, 23900, true}}});
   // «Демо Tlaxo 2»: the kitchen «Кесло»; the reader finds a module by its name and the kitchen's
   // name without "Кухня" among the row's facades, at the price of the chosen category ("1000+" as
   // it comes: 6200).
@@ -727,8 +733,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
        {{"Шкаф Д-1", 10301, {0.8f, 2.0f, 0.5f}, 2, 12500}, {"Тумба Д-2", 10302, {0.6f, 0.6f, 0.45f}, 1, 4300}}},
       {kMokvirsCompanyName, "DemoMokvirs", "demo-mokvirs.json", "Детская мебель Mokvirs", "Растущая мебель и текстиль",
        kMokvirsModelFolder, "Детская мебель Mokvirs", {200, 225, 210},
-       {{"Стол растущий", 10201, {1.2f, 0.75f, 0.6f}, 0}, {"Подушка", 10202, {0.5f, 0.15f, 0.7f}, 0},
-        {"Комод", 10203, {0.8f, 0.9f, 0.45f}, 3}}},
+       // The cards show the retailer's offers of the pieces in their first colour.
+       {{"Стол растущий", 10201, {1.2f, 0.75f, 0.6f}, 0, 15900}, {"Подушка", 10202, {0.5f, 0.15f, 0.7f}, 0, 1900},
+        {"Комод", 10203, {0.8f, 0.9f, 0.45f}, 3, 21900}}},
       {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
        "Кухни фабрики Kwem", {205, 215, 225},
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
@@ -784,7 +791,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
       // The pieces priced by their carcass colour have the part "Корпус" in the colours of the root's catalog.
       const bool colours = company.name == std::string(kVrenkaCompanyName) || company.name == std::string(kZeltoCompanyName) ||
                            company.name == std::string(kTlaxoCompanyName) || company.name == std::string(kTarvikCompanyName) ||
-                           company.name == std::string(kTlaxo1CompanyName) || company.name == std::string(kTlaxo2CompanyName);
+                           company.name == std::string(kTlaxo1CompanyName) || company.name == std::string(kTlaxo2CompanyName) ||
+                           // the retailer Mokvirs's products and offers are named by their colour
+                           company.name == std::string(kMokvirsCompanyName);
       // The tabletops are priced by their decor: the part "Столешница декор" in the colours of the
       // root's catalog (not "Столешница", the key of the tabletop's length in the priced parts).
       const bool tabletop = company.name == std::string(kHalvorkastenCompanyName);

@@ -40,7 +40,9 @@
 //       their lists in the routers' own forms), «Демо Brisko (старый прайс)» (the factory's older
 //       reader, whose workbook this system does not read: no prices);
 //       «Демо Vanta», «Демо Tarvik», «Демо Vrenka», «Демо Zelto», «Демо Trellhaven» and
-//       «Демо Kelvadrino», and the four Brisko companies also offer a set of modules edited in the kitchen mode (its card, its
+//       «Демо Kelvadrino», «Демо Mokvirs» (the collection «Лучик»; its pieces in the root's carcass
+//       colours, as the retailer names its offers by colour), and the four Brisko companies also
+//       offer a set of modules edited in the kitchen mode (its card, its
 //       elements catalog; modules with "Корпус", "Фасад" and "Столешница" in colours of the
 //       root's texture catalog, priced by the company's router as the set's modules)
 //
