@@ -123,6 +123,10 @@ struct FurnishedProgram {
       error = program->Error();
       return;
     }
+    // Nothing is drawn while the program is furnished (a drawn frame of thousands of pieces takes
+    // seconds on the software rasteriser); the usual headless drawing comes back at the end.
+    engine::RenderSystem* render = engine::RenderSystem::Current();
+    if (render) render->SetHeadlessScreenEvery(1 << 30);
     if (!WaitForTheCatalogs(*program)) {
       error = "the catalogs did not load";
       return;
@@ -158,6 +162,7 @@ struct FurnishedProgram {
       return;
     }
     program->Frames(10);
+    if (render) render->SetHeadlessScreenEvery(engine::RenderSystem::kHeadlessScreenEvery);
   }
   FurnishedProgram(const FurnishedProgram&) = delete;
   FurnishedProgram& operator=(const FurnishedProgram&) = delete;

@@ -76,6 +76,9 @@ class RoomObjectsPositioningController : public engine::Component {
   float holdDelay = 0.15f;
   float lastHold = kNoHold;
   bool emptyObject = false;
+  // The last primary press landed on a UI element (a badge, a handle, a panel): its drag is the
+  // element's own and never moves the selection.
+  bool pressOverUI = false;
   bool dragBeforeUp = false;
   bool dragBeforeUpWithThreshold = false;
   bool doubleClickBeforeUp = false;

@@ -219,6 +219,7 @@ void RoomObjectsPositioningController::SelectByClick(RoomObject* ro) {
 void RoomObjectsPositioningController::ProcessClickEvent2() {
   RoomTestGUI* editor = RoomTestGUI::inst();
   IRoomEditorHost* host = Host();
+  if (engine::Input::GetMouseButtonDown(0)) pressOverUI = CustomInput::IsPointerOverUI();
   // 1. A gizmo, a UI element or the camera owns the pointer.
   if (GizmoDragState::IsDragging() || CustomInput::GetLastSelectedUIObject() ||
       (host && host->IsRoomCameraDragging())) {
@@ -306,7 +307,7 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
   // 7. The drag of the selection: one move and one rotate command per drag.
   RoomObject* selection = EditorSelection();
   if (!still && selection && !selection->IsDragStatic() && CustomInput::IsSingleTouch("Fire1", true) &&
-      CustomInput::IsMouseMoveEnough(0.01f) && !emptyObject) {
+      CustomInput::IsMouseMoveEnough(0.01f) && !emptyObject && !pressOverUI) {
     SetMoving(true);
     ITransformCommands* stack = Provider<ITransformCommands>::Get();
     const engine::Vector3 position = selection->GetTransform().GetPosition();

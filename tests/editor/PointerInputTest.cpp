@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/editor/InputFixture.h"
 
 namespace editor_test {
@@ -73,6 +76,35 @@ TEST_F(PointerInputTest, AWholeDragIsOneMoveAndOneRotateCommand) {
   DragBy({0, 20}, 3);
   Release();
   EXPECT_EQ(stack.commands.size(), 4u);
+}
+
+TEST_F(PointerInputTest, ADragThatStartsOnAScreenElementOverThePieceLeavesThePieceWhereItIs) {
+  editor->SelectRoomObject(chair);
+  // A small screen element (a device's badge) over the selected piece.
+  SceneObject& canvasObject = engine::ui::CreateUIObject("Canvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>();
+  SceneObject& badge = engine::ui::CreateUIObject("Badge", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(badge);
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({0, 0});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetAnchoredPosition(kOnChair);
+  rect->SetSizeDelta({30, 30});
+  badge.AddComponent<engine::ui::Image>();
+  Frame();
+  const Vector3 start = chair->GetTransform().GetPosition();
+  Press(kOnChair);
+  // Off the element at once, as a hand quicker than the element's own follow.
+  DragBy({0, -200}, 6);
+  Release();
+  EXPECT_EQ(chair->GetTransform().GetPosition(), start);
+  EXPECT_TRUE(stack.commands.empty());
+  // A drag that starts on the piece itself still moves it.
+  engine::Object::DestroyImmediate(&canvasObject);
+  Press(kOnChair);
+  DragBy({0, -200}, 6);
+  Release();
+  EXPECT_GT((chair->GetTransform().GetPosition() - start).SqrMagnitude(), 1.0f);
 }
 
 TEST_F(PointerInputTest, AFarDragOnTheFloorKeepsTheSelection) {
