@@ -41,6 +41,8 @@ class Request {
            int amount = 1, float size = 1.0f) {
     for (PendingLine& line : lines_)
       if (line.partial == partial) line.dropped = true;
+    for (PendingMiss& miss : misses_)
+      if (miss.partial == partial) miss.dropped = true;
     partials_[partial] = row.price * static_cast<float>(amount);
     if (record) Line(partial, row, type, ms, amount, size);
   }
@@ -72,7 +74,13 @@ class Request {
   float Value(Partial partial) const { return partials_[partial]; }
   void Miss(const std::string& name, const std::string& colour, ExportModuleType type, const std::string& ms,
             const std::string& size = "") {
-    router_.AddNotFoundModuleData(name, colour, type, ms, size);
+    MissOf(kPartials, name, colour, type, ms, size);
+  }
+  // A part of the partial price not found: withdrawn when a later rule prices that partial price
+  // from a row (a bedroom module the kitchen rule looked up as a carcass first).
+  void MissOf(Partial partial, const std::string& name, const std::string& colour, ExportModuleType type,
+              const std::string& ms, const std::string& size = "") {
+    misses_.push_back({partial, false, name, colour, ms, size, type});
   }
 
   float Sum() const {
@@ -81,13 +89,16 @@ class Request {
     return sum;
   }
 
-  // Records the lines that were not dropped, in the order they were made.
+  // Records the lines and the misses that were not dropped, each in the order they were made.
   void RecordLines() {
     for (const PendingLine& line : lines_)
       if (!line.dropped)
         router_.AddModuleData(line.name, line.amount, line.price, line.color, line.moduleSystem, line.type, line.size, "",
                               line.vendorCode, line.characteristicCode);
     lines_.clear();
+    for (const PendingMiss& miss : misses_)
+      if (!miss.dropped) router_.AddNotFoundModuleData(miss.name, miss.colour, miss.type, miss.ms, miss.size);
+    misses_.clear();
   }
 
  private:
@@ -112,6 +123,13 @@ class Request {
   std::string defaultMs_;
   float partials_[kPartials] = {};
   std::vector<PendingLine> lines_;
+  struct PendingMiss {
+    Partial partial;
+    bool dropped;
+    std::string name, colour, ms, size;
+    ExportModuleType type;
+  };
+  std::vector<PendingMiss> misses_;
 };
 
 // A count of the parts dictionary: an integer, PriceRuleError otherwise.

@@ -156,10 +156,10 @@ void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Req
     if (found)
       request.Record(kModule, cor, CarcassType, system);
     else
-      request.Miss(special.corpus, special.corpusColor, CarcassType, request.DefaultMs());
+      request.MissOf(kModule, special.corpus, special.corpusColor, CarcassType, request.DefaultMs());
     for (const TrellhavenFacade& row : facades) request.Record(kModule, row, FacadeType, system, row.amount);
     for (const NotFoundItemPrice& item : missing)
-      router.AddNotFoundModuleData(item.name, item.color, item.exportModuleType, item.moduleSystem, "");
+      request.MissOf(kModule, item.name, item.color, item.exportModuleType, item.moduleSystem);
     request.Reset(kFacade);
     return;
   }
@@ -208,21 +208,21 @@ void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Req
     if (const auto* row = list.FindFacade(C, N, Uc, premier, type, 0, false))
       request.Set(kFacade, *row, FacadeType, system, true, A);
     else
-      request.Miss(C, Uc, FacadeType, request.DefaultMs());
+      request.MissOf(kFacade, C, Uc, FacadeType, request.DefaultMs());
   } else if (savedPanel) {
     request.Set(kFacade, *savedPanel, FacadeType, system, true, A);
   }
   if (const auto* row = list.FindCorpus(K2, corpusColour, premier))
     request.Set(kModule, *row, CarcassType, system);
   else
-    request.Miss(K2, corpusColour, CarcassType, request.DefaultMs());
+    request.MissOf(kModule, K2, corpusColour, CarcassType, request.DefaultMs());
   // Mirrors: priced into the module and recorded.
   for (const char* key : {"AdditionalParts_Зеркало", "AdditionalParts_Зеркало2"}) {
     if (!chosen(key)) continue;
     if (const auto* row = list.FindKitchen(std::string("ЗШК"), N, std::nullopt))
       request.Add(kModule, *row, CarcassType, system);
     else
-      request.Miss("ЗШК" + N.value_or(""), "", CarcassType, request.DefaultMs());
+      request.MissOf(kModule, "ЗШК" + N.value_or(""), "", CarcassType, request.DefaultMs());
   }
   // Lumo glass facades.
   if (const std::string* glass = router_kit::Find(parts, "AdditionalParts_Фасады стеклянные");
@@ -238,7 +238,7 @@ void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Req
     if (const auto* row = list.FindFacadeByRequiredParams(G, w.lumoCapital, std::string("софт черный"), glassPremier))
       request.Add(kModule, *row, FacadeType, system, twice ? 2 : 1);
     else
-      request.Miss(G, "софт черный", FacadeType, w.lumoCapital);
+      request.MissOf(kModule, G, "софт черный", FacadeType, w.lumoCapital);
   }
 }
 

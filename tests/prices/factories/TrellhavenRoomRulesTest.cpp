@@ -110,14 +110,17 @@ TEST_F(TrellhavenRoomRulesTest, EachRoomRulePricesItsPiecesAndRecordsThem) {
        {{"Корпус", "Шкаф 2Д с ящиками"}, {"Модульная система", "Спальня Брастоу"},
         {"AdditionalParts_Зеркало", "Зеркало З-1|1"}},
        12000 + 1100, {"Шкаф 2Д Брастоу|1|12000", "Зеркало З-1 Брастоу|1|1100"}, {}},
-      // With a carcass colour the kitchen modules' rule looks the module up as well and reports
-      // it; the bedroom rule no longer empties the list, so that report stays.
+      // With a carcass colour the kitchen modules' rule looks the module up as a carcass first;
+      // its report is withdrawn when the bedroom rule prices the module.
       {"R29 the Kalva collection by carcass and front colours",
        {{"Корпус", "Тумба Т-1"}, {"Модульная система", "Спальня Калва"}, {"Корпус цвет", "Дуб"}, {"Цвет", "Белый"}},
-       4100, {"Тумба Т-1 Калва|1|4100"}, {"тумба т-1|"}},
+       4100, {"Тумба Т-1 Калва|1|4100"}, {}},
       {"R29 the Kalva hanging mirror by its front colour alone",
        {{"Корпус", "ЗН"}, {"Модульная система", "Спальня Калва"}, {"Корпус цвет", "Дуб"}, {"Цвет", "Белый"}},
-       3300, {"Зеркало навесное Калва|1|3300"}, {"з|"}},
+       3300, {"Зеркало навесное Калва|1|3300"}, {}},
+      {"R29 a bedroom module without its row keeps the kitchen and wardrobe rules' reports beside its own",
+       {{"Корпус", "Тумба Т-9"}, {"Модульная система", "Спальня Калва"}, {"Корпус цвет", "Дуб"}, {"Цвет", "Белый"}},
+       0, {}, {"тумба т-9|", "Тумба Т-9|", "Тумба Т-9|Дуб"}},
       {"R29 a missing module and add-on are reported",
        {{"Корпус", "Шкаф 4Д"}, {"Модульная система", "Спальня Мира"}, {"AdditionalParts_Я-850", "Я-850|1"}}, 0, {},
        {"Шкаф 4Д|", "я-850|"}},
