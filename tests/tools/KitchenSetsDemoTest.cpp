@@ -114,6 +114,8 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-zelto.json", kZeltoModelFolder, "Гостиная Вента", zelto, {"Витрина ВТ-1"}},
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven,
        {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800", "Фасад торцевой ТПН"}},
+      {"demo-trellhaven.json", kTrellhavenModelFolder, "Спальня Мира", trellhaven, {"КР-80"}},
+      {"demo-trellhaven.json", kTrellhavenModelFolder, "Прихожая Лорен", trellhaven, {"Шкаф Ш-2"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
        {"Шкаф нижний 600", "Фасад торцевой 720", "Карниз", "Цоколь пластиковый", "ПМ 400", "ШН 600"}},

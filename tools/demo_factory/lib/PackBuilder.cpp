@@ -398,6 +398,14 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                    {"ШН 800", 11155, {0.8f, 0.82f, 0.56f}, 5200 + 2600 + 3100, true, true,
                     {{"Фасады нижние", "Фасад ШН 800"}, {"Столешницы", "Столешница 38мм"}}},
                    {"Фасад торцевой ТПН", 11156, {0.016f, 0.715f, 0.562f}, 900, true, false, {}, false, 0, true}}});
+  // «Демо Trellhaven»'s bedroom «Мира» and hallway «Лорен», in a catalog of their own: the chest
+  // КР-80 the list names "кр-080", and the hallway's wardrobe in its carcass colour.
+  sets.push_back({kTrellhavenCompanyName, "Спальня Мира", 11160, "Спальня Trellhaven «Мира»: собирается в режиме кухни",
+                  "Модули спальни Мира", "", {}, "", {}, {{"КР-80", 11161, {0.8f, 0.85f, 0.45f}, 9000}},
+                  "Спальни и прихожие", "Спальни и прихожие Trellhaven"});
+  sets.push_back({kTrellhavenCompanyName, "Прихожая Лорен", 11170, "Прихожая Trellhaven «Лорен»: собирается в режиме кухни",
+                  "Модули прихожей Лорен", "", {}, "", {}, {{"Шкаф Ш-2", 11171, {0.9f, 2.1f, 0.45f}, 5600}},
+                  "Спальни и прихожие", "Спальни и прихожие Trellhaven"});
   // «Демо Kelvadrino»: the collection «Ривьера Люкс», which the alias file prices as «Ривьера», with
   // a picture and a clock of its interior (both priced by their size).
   sets.push_back({kKelvadrinoCompanyName, "Ривьера Люкс", 11140, "Гостиная Kelvadrino «Ривьера Люкс»: собирается в режиме кухни",

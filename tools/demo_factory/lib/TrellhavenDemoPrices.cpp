@@ -86,6 +86,24 @@ std::string TrellhavenDemoPriceList() {
   cornice.tail.fullColor = "серый";
   cornice.tail.vendorCode = "ТХ-5301";
   cornice.tail.unitName = "шт";
+  // The bedroom «Мира»'s chest and the hallway «Лорен»'s wardrobe in white.
+  DuduverudIzeriv::TrellhavenKitchen2& chest = list.kitchens.emplace_back();
+  chest.module = "кр-080";
+  chest.facade = "мира";
+  chest.price = 9000;
+  chest.tail.fullName = "Комод КР-080 Мира";
+  chest.tail.fullColor = "белый";
+  chest.tail.vendorCode = "ТХ-6001";
+  chest.tail.unitName = "шт";
+  DuduverudIzeriv::TrellhavenHollway2& hallway = list.hollways.emplace_back();
+  hallway.name = "шкаф ш-2";
+  hallway.facade = "лорен";
+  hallway.color = "белый";
+  hallway.price = 5600;
+  hallway.tail.fullName = "Шкаф Ш-2 Лорен белый";
+  hallway.tail.fullColor = "белый";
+  hallway.tail.vendorCode = "ТХ-6101";
+  hallway.tail.unitName = "шт";
   // The 38 mm worktop in «Бетон», straight.
   DuduverudIzeriv::TrellhavenTableTop& worktop = list.tableTops.emplace_back();
   worktop.width = "0.8";
