@@ -75,7 +75,8 @@ TEST_P(TrellhavenRoomSetsPersonTest, TheSetsModuleIsPricedByItsRoomRuleAndExport
   EXPECT_TRUE(session.WaitForText(c.module, 10s));
   EXPECT_TRUE(session.WaitForText(c.price, 20s)) << session.Log();
   EXPECT_TRUE(session.WaitForText(std::string(c.price) + " руб.", 10s)) << "the estimate's total";
-  for (const person::UiBox* t : session.Boxes().Texts()) {
+  const person::UiBoxes shown = session.Boxes();
+  for (const person::UiBox* t : shown.Texts()) {
     if (!t->Seen().Empty()) {
       EXPECT_EQ(t->text.find("Нет цены"), std::string::npos) << t->text;
     }
