@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -103,9 +104,13 @@ std::vector<FurnitureController*> RoomTestGUI::GetFurnituresWithChilds(bool take
 std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAll, bool isNeedSensors,
                                                                      SortFurnituresType sort) {
   IRoomEditorHost* host = Host();
-  float n = 0, s = 0.01f;
+  float n = 0;
+  int sub = 1;  // the hundredths of the next child row's number
   std::vector<FurnitureExportData> result;
   std::vector<AdditionalPartForEstimate> additionalParts;
+  // The pieces whose additional parts (their children's too) are taken: a top-level piece, and a
+  // child whose parent's were not (a kitchen set left out of the estimate, its modules in it).
+  std::unordered_set<const FurnitureController*> partsTaken;
   // Row index by merge key: one look-up per object instead of a scan of the rows.
   std::unordered_map<std::string, std::size_t> rowOf;
   for (FurnitureController* f : GetFurnituresWithChilds(takeAll, sort)) {
@@ -141,6 +146,12 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
         row.SetNotFoundedPriceElementsNotification(kNoPrice + missing);
       }
     }
+    // Also for a piece whose row merges into an equal one: each piece brings its own parts.
+    if (!parent || !partsTaken.count(parent)) {
+      const std::vector<AdditionalPartForEstimate> parts = f->GetAdditionalPartsForEstimate();
+      additionalParts.insert(additionalParts.end(), parts.begin(), parts.end());
+      partsTaken.insert(f);
+    }
     const std::string fullName = m->FullName();
     const std::string key = RowKey(fullName, row.fullDescription, parentName);
     m->FullDescription(row.fullDescription);
@@ -170,14 +181,11 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
     if (parentName.empty()) {
       n += 1;
       row.number = n;
-      s = 0.01f;
+      sub = 1;
     } else {
-      row.number = n + s;
-      s += 0.01f;
-    }
-    if (!parent) {
-      const std::vector<AdditionalPartForEstimate> parts = f->GetAdditionalPartsForEstimate();
-      additionalParts.insert(additionalParts.end(), parts.begin(), parts.end());
+      // Counted in whole hundredths: adding 0.01 again and again drifts (0.05999 for 0.06).
+      row.number = n + static_cast<float>(sub) / 100.0f;
+      sub += 1;
     }
     const std::size_t index = result.size();
     rowOf.emplace(key, index);

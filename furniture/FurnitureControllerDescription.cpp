@@ -522,11 +522,16 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
   const std::string countertop = tex("столешница");
   map["Комплексный"] = item.GetRootObjectName();
   if (useTabletopInPrice || (useSingleTabletopInPrice && !singleTabletopFounded)) {
-    map["Столешница"] = countertop.empty() ? "" : " " + currentSize.GetWidthText(3);
+    // The module's own width: the kitchen set's worktop may run past the module, which widens the
+    // room object's bounds but not the worktop the module is priced with.
+    const BaseSize own = OwnSizeForPrice();
+    const Size ownWidth(own.height, own.width, own.length);
+    map["Столешница"] = countertop.empty() ? "" : " " + ownWidth.GetWidthText(3);
     const std::string name = GetTabletopName();
     if (!name.empty()) {
       UpdateCurrentSizeFromRoomObject();
-      const std::string mm = currentSize.GetwidthTextInMM(3);
+      const BaseSize refreshed = OwnSizeForPrice();
+      const std::string mm = Size(refreshed.height, refreshed.width, refreshed.length).GetwidthTextInMM(3);
       map["Столешница2"] = name + "|" + countertop + "|" + mm;
       std::string own = tex(name);
       map["Столешница3"] = name + "|" + (own.empty() ? countertop : own) + "|" + mm;

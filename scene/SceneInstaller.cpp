@@ -2,6 +2,7 @@
 
 #include "engine/physics/LayerMask.h"
 #include "furniture/TexturesDependenciesReader.h"
+#include "furniture/resize/ScalePreserverConfigReader.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -15,6 +16,7 @@ void InstallScene(StartScene&) {
   engine::LayerMask::SetLayerName(kSelectionObjectLayer, "SelectionObject");
   RoomObject::HandAnimationServices();
   RegisterTexturesDependenciesReader();
+  RegisterScalePreserverConfigReader();
 }
 
 }  // namespace DuduverudIzeriv

@@ -43,6 +43,36 @@ void ScalePreserverConfig::OnCreate() {
   InitTopBaguets(nullptr);
 }
 
+void ScalePreserverConfig::OnCloned(const engine::CloneMap& map) {
+  const auto remap = [&map](SceneObjectRef& ref) { ref = map.Remap(ref); };
+  const auto remapPlinths = [&remap](PlinthsData& p) {
+    remap(p.m_forward);
+    remap(p.m_back);
+    remap(p.m_left);
+    remap(p.m_right);
+  };
+  for (SceneObjectRef* ref : {&m_topWall, &m_bottomWall, &m_leftWall, &m_rightWall, &m_backWall, &m_tabletop, &m_arpron})
+    remap(*ref);
+  for (std::vector<SceneObjectRef>* list : {&m_legs, &m_handles, &m_verticalPartitions, &m_horizontalPartitions, &m_otherObjects})
+    for (SceneObjectRef& ref : *list) remap(ref);
+  remapPlinths(m_plinths);
+  remapPlinths(m_topBaguettes);
+  remapPlinths(m_bottomBaguettes);
+  for (PreserverData& f : m_facades) remap(f.m_object);
+  for (std::vector<BoxData>* boxes : {&m_verticalBoxes, &m_horizontalBoxes})
+    for (BoxData& box : *boxes)
+      for (SceneObjectRef* ref : {&box.m_facade.m_object, &box.m_handle, &box.m_backWall, &box.m_forwardWall, &box.m_leftWall,
+                                  &box.m_rightWall, &box.m_bottomWall})
+        remap(*ref);
+  for (ShelfConfig& shelf : m_shelfConfigs)
+    for (SceneObjectRef& ref : shelf.m_shelfsList) remap(ref);
+  for (HandleConfig& handle : m_handlesConfigs)
+    for (SceneObjectRef* ref : {&handle.m_boundObject, &handle.m_handle, &handle.m_handleBound}) remap(*ref);
+  for (LegsConfig& leg : m_legsConfigs)
+    for (SceneObjectRef* ref : {&leg.m_legObject, &leg.m_boundObject}) remap(*ref);
+  for (engine::Handle<ScalePreserver>& p : m_preserversList) p = map.Remap(p);
+}
+
 void ScalePreserverConfig::AttachPreserverAndSetAxis(engine::SceneObject* go, bool x, bool y, bool z) {
   if (!go) return;
   go->SetTag("Untagged");

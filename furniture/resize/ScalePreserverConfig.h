@@ -180,6 +180,8 @@ class ScalePreserverConfig : public engine::Component {
 
  protected:
   void OnCreate() override;
+  // A copy of a model points at its own parts, not at the original's.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   // The room object on or above this object and the furniture the names come from.

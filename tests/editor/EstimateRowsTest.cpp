@@ -116,6 +116,43 @@ TEST_F(EstimateRowsTest, ChildrenFollowTheirParentNumberedInHundredths) {
   EXPECT_EQ(rows[3].parentName, "");
 }
 
+// A kitchen set that costs nothing itself has no row; its modules do, and the additional parts
+// their rules name (soft closers, cornice bars) get rows of their own: each module's, also when
+// the two equal modules share one row, and once whether or not the set has a row.
+TEST_F(EstimateRowsTest, EveryModulesAdditionalPartsGetRowsOnceWithOrWithoutTheSetsRow) {
+  DuduverudIzeriv::testing::FakeCalculator calculator;
+  calculator.estimateParts = {{"Доводчики для петель", "Доводчик петли", 2, 700}};
+  kit.price = 0;
+  Furniture module{"ШН 400", Size(0.82f, 0.4f, 0.56f)};
+  module.furnitureCalculator = &calculator;
+  const auto partRows = [&](bool kitIncluded) {
+    kit.price = kitIncluded ? 100 : 0;
+    const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(true, false, SortFurnituresType::None);
+    int parts = 0, kits = 0, modules = 0;
+    for (const FurnitureExportData& row : rows) {
+      if (row.type == FurnitureExportDataType::AdditionalPart) {
+        ++parts;
+        EXPECT_EQ(row.fullName, "Доводчики для петель");
+        EXPECT_EQ(row.amount, 2 * modules);
+        EXPECT_FLOAT_EQ(row.totalPrice, 700.0f * static_cast<float>(modules));
+      }
+      if (row.fullName == kit.FullName()) ++kits;
+      if (row.fullName == module.FullName()) modules += row.amount;
+    }
+    EXPECT_EQ(kits, kitIncluded ? 1 : 0);
+    EXPECT_EQ(modules, 2);
+    return parts;
+  };
+  FurnitureController* parent = Placed(&kit, {0, 0.5f, 0});
+  for (float x : {1.0f, 2.0f}) {
+    FurnitureController* child = Placed(&module, {x, 0.5f, 0}, false);
+    parent->AttachChild(child, false);
+    child->Attached(true);
+  }
+  EXPECT_EQ(partRows(false), 1) << "the modules' parts, merged into one row";
+  EXPECT_EQ(partRows(true), 1) << "taken through the set, not again through its modules";
+}
+
 TEST_F(EstimateRowsTest, MissingPricesAreNamedInTheDescriptionAndTheNotification) {
   estimateHost.missing = "Фасад Белый";
   Placed(&chair, {0, 0.5f, 0});

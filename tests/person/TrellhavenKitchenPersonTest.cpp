@@ -5,8 +5,11 @@
 // and front rows (4300 + 2100), the bottle rack ШВБ 200 by the special modules' table (its carcass
 // ШВ 200 and its front ШВБ 200/3: 1900 + 1100), the module with two soft closers of its hinges as
 // its carcass and front (3600 + 1700) with the closers' 2 × 350 in the estimate's additional
-// parts, and the module under the 38 mm worktop (5200 + 2600 + 3100); the wall cabinet the list
-// lacks shows "Нет цены" on its line, and no other line does. After the order panel's
+// parts, the module under the 38 mm worktop (5200 + 2600 + 3100, the worktop as wide as the
+// module), the end panel ТПН as its front alone (900), and the bottle rack's cornice bar (the set's
+// first bar of 2.7 m, 450); the closers and the bar stand in the «Фурнитура» rows, and the two
+// groups' totals make the estimate's. The wall cabinet the list lacks shows "Нет цены" on its
+// line, and no other line does. After the order panel's
 // «Обновить цены» (the test server has no price key for the company) the estimate shows the same
 // prices; «Выгрузка сметы» posts each priced part once at its row's price, the closers too, and
 // stores the answered workbook.
@@ -31,8 +34,10 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr const char* kTrellhavenWorkbook = "PK\x03\x04 Trellhaven kitchen workbook";
-constexpr const char* kSolveyModules[] = {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800"};
-constexpr const char* kSolveyPrices[] = {"6400", "Нет цены", "3000", "5300", "10900", "26300 руб."};
+constexpr const char* kSolveyModules[] = {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800", "Фасад торцевой ТПН"};
+// The modules' prices, the additional parts' rows (the closers and the cornice bar) and the totals.
+constexpr const char* kSolveyPrices[] = {"6400", "Нет цены", "3000", "5300", "10900", "900", "Фурнитура",
+                                         "Доводчики для петель", "Карнизы", "1150", "26500", "27650 руб."};
 
 // Opens «Смета» and checks every module's price; closes it again.
 void ExpectSolveyEstimate(person::PersonSession& session, const std::string& shot) {
@@ -40,6 +45,9 @@ void ExpectSolveyEstimate(person::PersonSession& session, const std::string& sho
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
   for (const char* module : kSolveyModules) EXPECT_TRUE(session.WaitForText(module, 10s)) << module << " in the estimate";
   for (const char* price : kSolveyPrices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price;
+  // The worktop is named at the module's width.
+  EXPECT_TRUE(session.WaitForText("ширина 800", 10s)) << "the worktop's width";
+  EXPECT_FALSE(session.Boxes().FindText("ширина 801")) << "the worktop's width";
   // Only the wall cabinet's line says it has no price.
   int missing = 0;
   const person::UiBoxes shown = session.Boxes();
@@ -138,7 +146,9 @@ TEST(TrellhavenKitchenPersonTest, TheKitchensModulesArePricedByTheirRowsAndAgain
                {"Доводчик для петель", 2, 700, "Other"},
                {"Корпус ШН 800 белый", 1, 5200, "Carcass"},
                {"Фасад Сольвей ШН 800 серый", 1, 2600, "Facade"},
-               {"Столешница 38 мм Бетон 800", 1, 3100, "TabletopTH"}};
+               {"Столешница 38 мм Бетон 800", 1, 3100, "TabletopTH"},
+               {"Карниз Сольвей серый 2,7 м", 1, 450, "Cornise"},
+               {"Панель торцевая Сольвей ТПН серая", 1, 900, "Facade"}};
   EXPECT_EQ(lines.size(), std::size(parts)) << lines.dump();
   for (const auto& p : parts) {
     const nlohmann::json* line = nullptr;

@@ -119,7 +119,9 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-vrenka.json", kVrenkaModelFolder, "Кухня Лирана", vrenka, {"Н 600"}},
       {"demo-zelto.json", kZeltoModelFolder, "Гостиная Вента", zelto, {"Витрина ВТ-1"}},
       {"demo-trellhaven.json", kTrellhavenModelFolder, "Кухня Сольвей", trellhaven,
-       {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800"}},
+       {"ШН 600", "ШВ 600", "ШВБ 200", "ШН 400", "ШН 800", "Фасад торцевой ТПН"}},
+      {"demo-trellhaven.json", kTrellhavenModelFolder, "Спальня Мира", trellhaven, {"КР-80"}},
+      {"demo-trellhaven.json", kTrellhavenModelFolder, "Прихожая Лорен", trellhaven, {"Шкаф Ш-2"}},
       {"demo-kelvadrino.json", kKelvadrinoModelFolder, "Ривьера Люкс", kelvadrino, {"Комод Ривьера", "Картина Лес", "Часы"}},
       {"demo-mokvirs.json", kMokvirsModelFolder, "Лучик", mokvirs, {"Комод"}},
       {"demo-nrx.json", kNrxModelFolder, "Кухня Арна", nrx,
@@ -192,20 +194,23 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
         EXPECT_FALSE(colour.empty()) << t.dump();
         first[t["materialName"]] = colour;
       }
-      ASSERT_TRUE(first.count("Корпус"));
+      // Every module has its carcass but an end panel, which is a front alone.
+      ASSERT_TRUE(first.count("Корпус") || first.count("Фасад"));
       const double width = m["size"]["width"], height = m["size"]["height"], depth = m["size"]["length"];
       // "Комплексный" is the module's root object: the registry gives a module the name of the
       // elements catalog it came from when that differs from the set's.
       PartsDictionary parts{{"Корпус", name},
                             {"Модульная система", c.set},
                             {"Комплексный", elements != c.set ? elements : std::string(c.set)},
-                            {"Корпус цвет", first["Корпус"]},
+
                             {"Цвет", first.count("Фасад") ? first["Фасад"] : first["Корпус"]},
                             {"Размер", Mm(width) + "x" + Mm(height) + "x" + Mm(depth)},
                             {"СтандартныйРазмер", Mm(width) + "x" + Mm(height) + "x" + Mm(depth)},
                             {"Ориентация", ""},
                             {"Добавочные элементы", ""},
                             {"НазваниеКаталога", catalog["name"].get<std::string>()}};
+      // The carcass colour only for a module with a carcass.
+      if (first.count("Корпус")) parts["Корпус цвет"] = first["Корпус"];
       // A second front ("Фасад 2") gives the second colour.
       if (first.count("Фасад 2")) parts["Цвет2"] = first["Фасад 2"];
       std::string worktop;

@@ -42,8 +42,9 @@ TEST(TrellhavenDemoPrices, EveryDemoPieceIsPricedFromItsRowsAndTheChairsSeatIsRe
   }
   // Every line the pricings recorded, and every row in the list of all prices.
   EXPECT_EQ(router->exportModulesData.size(), 6u);
-  // The pieces' eight rows and the kitchen's: four carcasses, four fronts, a closer, a worktop.
-  EXPECT_EQ(router->GetAllModulesPrice().size(), 18u);
+  // The pieces' eight rows, the kitchen's (four carcasses, five fronts, one the end panel, a
+  // closer, a worktop and a cornice), the bedroom's chest and the hallway's wardrobe.
+  EXPECT_EQ(router->GetAllModulesPrice().size(), 22u);
   EXPECT_FLOAT_EQ(router->GetAllModulesPrice().at("Шкаф-купе Сарво Люкс 1800 венге"), 31900);
 }
 

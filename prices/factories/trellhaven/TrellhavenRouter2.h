@@ -47,6 +47,10 @@ struct TrellhavenWords {
   std::string sarvo = "Сарво Люкс", quimel = "Квимель";
   std::string zeron = "Зерон", calmWave = "CALM WAVE";
   std::string velora = "Велора", tirsa = "Тирса", kalva = "Калва";
+  // Room collections, lower case: bedrooms and nurseries, living rooms, wardrobe models.
+  std::string brastow = "брастоу", murvel = "мурвель";
+  std::string ossiva = "оссива", pandrel = "пандрел";
+  std::string yorva = "йорва", quimelLower = "квимель", sembla = "сембла";
   // Decors, lower case.
   std::string zemlin = "землин", quarnel = "кварнель", harbel = "харбель";
   std::string valdrin = "валдрин", pellish = "пеллиш", wendrick = "вендрик";

@@ -11,6 +11,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "prices/factories/trellhaven/TrellhavenRequest.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "prices/factories/trellhaven/TrellhavenSpecialModule.h"
 
@@ -18,6 +19,7 @@ namespace DuduverudIzeriv {
 
 namespace {
 
+using namespace trellhaven_rules;
 using router_kit::Contains;
 using router_kit::Lower;
 using router_kit::Need;
@@ -25,123 +27,6 @@ using router_kit::NeedPiece;
 using router_kit::RemoveAll;
 using router_kit::ReplaceAll;
 using router_kit::Trim;
-
-// The nine partial prices, in the order they are summed.
-enum Partial { kTabletop, kModule, kFacade, kExtras, kFittings, kCornice, kPlanks, kShelves, kWardrobe, kPartials };
-
-struct PendingLine {
-  Partial partial;
-  bool dropped = false;
-  std::string name, color, moduleSystem, vendorCode, characteristicCode;
-  int amount = 1;
-  float price = 0.0f;
-  float size = 1.0f;
-  ExportModuleType type = ExportModuleType::Other;
-};
-
-class Request {
- public:
-  Request(TrellhavenRouter2& router, const PartsDictionary& parts) : router_(router), parts_(parts) {
-    const std::string* ms = router_kit::Find(parts, "Модульная система");
-    defaultMs_ = ms ? *ms : std::string();
-  }
-
-  const std::string& DefaultMs() const { return defaultMs_; }
-
-  // The partial price becomes the row's price (its earlier lines dropped), with the row's line
-  // when `record`.
-  template <class Row>
-  void Set(Partial partial, const Row& row, ExportModuleType type, const std::string& ms, bool record = true,
-           int amount = 1, float size = 1.0f) {
-    for (PendingLine& line : lines_)
-      if (line.partial == partial) line.dropped = true;
-    partials_[partial] = row.price * static_cast<float>(amount);
-    if (record) Line(partial, row, type, ms, amount, size);
-  }
-  // The partial price becomes `price` (its earlier lines dropped).
-  void SetPrice(Partial partial, float price) {
-    Reset(partial);
-    partials_[partial] = price;
-  }
-  // A line of the partial price without changing it.
-  template <class Row>
-  void Record(Partial partial, const Row& row, ExportModuleType type, const std::string& ms, int amount = 1) {
-    Line(partial, row, type, ms, amount);
-  }
-  // The partial price becomes 0 and its lines are dropped.
-  void Reset(Partial partial) {
-    for (PendingLine& line : lines_)
-      if (line.partial == partial) line.dropped = true;
-    partials_[partial] = 0.0f;
-  }
-  template <class Row>
-  void Add(Partial partial, const Row& row, ExportModuleType type, const std::string& ms, int amount = 1) {
-    partials_[partial] += row.price * static_cast<float>(amount);
-    Line(partial, row, type, ms, amount);
-  }
-  void Miss(const std::string& name, const std::string& colour, ExportModuleType type, const std::string& ms,
-            const std::string& size = "") {
-    router_.AddNotFoundModuleData(name, colour, type, ms, size);
-  }
-
-  float Sum() const {
-    float sum = partials_[kTabletop] + partials_[kModule];
-    for (int p = kFacade; p < kPartials; ++p) sum += partials_[p];
-    return sum;
-  }
-
-  // Records the lines that were not dropped, in the order they were made.
-  void RecordLines() {
-    for (const PendingLine& line : lines_)
-      if (!line.dropped)
-        router_.AddModuleData(line.name, line.amount, line.price, line.color, line.moduleSystem, line.type, line.size, "",
-                              line.vendorCode, line.characteristicCode);
-    lines_.clear();
-  }
-
- private:
-  template <class Row>
-  void Line(Partial partial, const Row& row, ExportModuleType type, const std::string& ms, int amount = 1,
-            float size = 1.0f) {
-    PendingLine& line = lines_.emplace_back();
-    line.partial = partial;
-    line.name = row.tail.fullName.value_or("");
-    line.color = row.tail.fullColor.value_or("");
-    line.moduleSystem = ms;
-    line.vendorCode = row.tail.vendorCode.value_or("");
-    line.characteristicCode = row.tail.characteristicCode.value_or("");
-    line.amount = amount;
-    line.price = row.price * static_cast<float>(amount);
-    line.size = size;
-    line.type = type;
-  }
-
-  TrellhavenRouter2& router_;
-  const PartsDictionary& parts_;
-  std::string defaultMs_;
-  float partials_[kPartials] = {};
-  std::vector<PendingLine> lines_;
-};
-
-
-// A count of the parts dictionary: an integer, PriceRuleError otherwise.
-int NeedCount(const std::string& text, const char* what) {
-  int value = 0;
-  if (!router_kit::ParseInt(text, value)) throw router_kit::PriceRuleError(std::string(what) + " is no number: " + text);
-  return value;
-}
-
-// A cornice length: a decimal with the point (a comma accepted), PriceRuleError otherwise.
-// Read in double precision: a length of exactly 2.7 is one bar, not two.
-double NeedLength(const std::string& text, const char* what) {
-  const std::string t = Trim(ReplaceAll(text, ",", "."));
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (t.empty() || error != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
-    throw router_kit::PriceRuleError(std::string(what) + " is no number: " + text);
-  return value;
-}
-
 
 // R21 (its trigger tested by the caller).
 void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Request& request,
@@ -271,10 +156,10 @@ void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Req
     if (found)
       request.Record(kModule, cor, CarcassType, system);
     else
-      request.Miss(special.corpus, special.corpusColor, CarcassType, request.DefaultMs());
+      request.MissOf(kModule, special.corpus, special.corpusColor, CarcassType, request.DefaultMs());
     for (const TrellhavenFacade& row : facades) request.Record(kModule, row, FacadeType, system, row.amount);
     for (const NotFoundItemPrice& item : missing)
-      router.AddNotFoundModuleData(item.name, item.color, item.exportModuleType, item.moduleSystem, "");
+      request.MissOf(kModule, item.name, item.color, item.exportModuleType, item.moduleSystem);
     request.Reset(kFacade);
     return;
   }
@@ -323,21 +208,21 @@ void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Req
     if (const auto* row = list.FindFacade(C, N, Uc, premier, type, 0, false))
       request.Set(kFacade, *row, FacadeType, system, true, A);
     else
-      request.Miss(C, Uc, FacadeType, request.DefaultMs());
+      request.MissOf(kFacade, C, Uc, FacadeType, request.DefaultMs());
   } else if (savedPanel) {
     request.Set(kFacade, *savedPanel, FacadeType, system, true, A);
   }
   if (const auto* row = list.FindCorpus(K2, corpusColour, premier))
     request.Set(kModule, *row, CarcassType, system);
   else
-    request.Miss(K2, corpusColour, CarcassType, request.DefaultMs());
+    request.MissOf(kModule, K2, corpusColour, CarcassType, request.DefaultMs());
   // Mirrors: priced into the module and recorded.
   for (const char* key : {"AdditionalParts_Зеркало", "AdditionalParts_Зеркало2"}) {
     if (!chosen(key)) continue;
     if (const auto* row = list.FindKitchen(std::string("ЗШК"), N, std::nullopt))
       request.Add(kModule, *row, CarcassType, system);
     else
-      request.Miss("ЗШК" + N.value_or(""), "", CarcassType, request.DefaultMs());
+      request.MissOf(kModule, "ЗШК" + N.value_or(""), "", CarcassType, request.DefaultMs());
   }
   // Lumo glass facades.
   if (const std::string* glass = router_kit::Find(parts, "AdditionalParts_Фасады стеклянные");
@@ -353,7 +238,7 @@ void KitchenModule(TrellhavenRouter2& router, const TrellhavenParser2& list, Req
     if (const auto* row = list.FindFacadeByRequiredParams(G, w.lumoCapital, std::string("софт черный"), glassPremier))
       request.Add(kModule, *row, FacadeType, system, twice ? 2 : 1);
     else
-      request.Miss(G, "софт черный", FacadeType, w.lumoCapital);
+      request.MissOf(kModule, G, "софт черный", FacadeType, w.lumoCapital);
   }
 }
 
@@ -762,6 +647,7 @@ float TrellhavenRouter2::GetModulePrice(const PartsDictionary& parts) {
     }
 
     KitchenRules(*this, list, request, parts);
+    RoomRules(*this, list, request, parts);
 
     request.RecordLines();
     const float price = GetPriceWithMarkup(request.Sum(), Markup());

@@ -102,9 +102,9 @@ TEST_F(TrellhavenRulesTest, EachRulePricesItsPiecesAndRecordsWhatThePriceHolds) 
       {"R2 a facade named in the colour",
        {{"Корпус", "КС-001"}, {"Цвет", "стекло фасад/черное"}, {"Корпус цвет", "белый"}}, 1650,
        {"Стол КС-001 корпус|1|1000", "Стол КС-001 стекло|1|650"}, {}},
-      {"R2 the colour's facade row",
+      {"R2 the colour's facade row (a piece left at 0 with a carcass colour meets the wardrobe rule too)",
        {{"Корпус", "КС-001"}, {"Цвет", "стекло/черное"}, {"Корпус цвет", "серый"}}, 0, {},
-       {"КС-001 корпус|серый", "КС-001 фасад|стекло/черное"}},
+       {"КС-001 корпус|серый", "КС-001 фасад|стекло/черное", "КС-001|серый"}},
       {"R3 a Калва table without colours looks up the colour \"/\"",
        {{"Корпус", "СТ Калва 1200"}}, 800, {"Стол СТ Калва|1|800"}, {}},
       {"R7 a chair: frame and seat",
@@ -232,7 +232,8 @@ TEST_F(TrellhavenRulesTest, AnEmptyListPricesNothingAndReportsEveryPart) {
   Listen();
   EXPECT_FLOAT_EQ(router->GetModulePrice({{"Корпус", "КС-001"}, {"Цвет", "дуб"}, {"Корпус цвет", "белый"}}), 0);
   ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].notFoundedElements.size(), 2u);
+  // The carcass and the front of the table, and the piece as a wardrobe.
+  EXPECT_EQ(reports[0].notFoundedElements.size(), 3u);
   EXPECT_TRUE(router->exportModulesData.empty());
 }
 

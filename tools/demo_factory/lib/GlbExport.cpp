@@ -101,7 +101,8 @@ std::string Stem(const std::string& file) {
 }  // namespace
 
 std::string ToGlb(const Model& model, const std::string& rootName, const std::string& texturesPath,
-                  const std::map<int, std::string>& pictures, const std::vector<ModelLight>& lights) {
+                  const std::map<int, std::string>& pictures, const std::vector<ModelLight>& lights,
+                  const GlbExtras& extras) {
   tinygltf::Model gltf;
   gltf.asset.version = "2.0";
   gltf.asset.generator = "demo-factory";
@@ -127,11 +128,10 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     if (m.color[3] < 1) out.alphaMode = "BLEND";
     gltf.materials.push_back(out);
   }
-  // A model without meshes is its root object alone (a holder of parts added later).
-  const bool body = !model.meshes.empty();
-  tinygltf::Mesh mesh;
-  mesh.name = rootName;
-  for (const ModelMesh& m : model.meshes) {
+  // The meshes that stand on objects of their own are left out of the body.
+  std::set<std::size_t> apart;
+  for (const GlbChild& child : extras.children) apart.insert(child.meshes.begin(), child.meshes.end());
+  const auto primitive = [&gltf](const ModelMesh& m) {
     tinygltf::Primitive p;
     p.mode = TINYGLTF_MODE_TRIANGLES;
     p.material = m.material;
@@ -146,8 +146,14 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     idx.type = TINYGLTF_TYPE_SCALAR;
     gltf.accessors.push_back(idx);
     p.indices = static_cast<int>(gltf.accessors.size()) - 1;
-    mesh.primitives.push_back(p);
-  }
+    return p;
+  };
+  // A model without meshes is its root object alone (a holder of parts added later).
+  tinygltf::Mesh mesh;
+  mesh.name = rootName;
+  for (std::size_t i = 0; i < model.meshes.size(); ++i)
+    if (!apart.count(i)) mesh.primitives.push_back(primitive(model.meshes[i]));
+  const bool body = !mesh.primitives.empty();
   if (body) gltf.meshes.push_back(mesh);
   tinygltf::Node root;
   root.name = rootName;
@@ -155,6 +161,8 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
   tinygltf::Node bodyNode;
   bodyNode.name = rootName + "_mesh";
   bodyNode.mesh = 0;
+  tinygltf::Value::Object components;
+  for (const auto& [type, json] : extras.components) components[type] = tinygltf::Value(json);
   if (!pictures.empty()) {
     nlohmann::ordered_json deps;
     deps["texturesPath"] = texturesPath;
@@ -167,11 +175,12 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
       deps["materialDependencies"].push_back(
           {{"textureId", it->second}, {"targetMaterial", names[material]}, {"materialProperty", "_MainTex"}});
     }
-    tinygltf::Value::Object components;
     components["DuduverudIzeriv.TexturesDependencies"] = tinygltf::Value(deps.dump());
-    tinygltf::Value::Object extras;
-    extras["components"] = tinygltf::Value(components);
-    root.extras = tinygltf::Value(extras);
+  }
+  if (!components.empty()) {
+    tinygltf::Value::Object rootExtras;
+    rootExtras["components"] = tinygltf::Value(components);
+    root.extras = tinygltf::Value(rootExtras);
   }
   // Each light source on an object of its own below the root, after the body.
   for (std::size_t i = 0; i < lights.size(); ++i) {
@@ -184,6 +193,22 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     gltf.lights.push_back(light);
     root.children.push_back(static_cast<int>(body ? 2 + i : 1 + i));
   }
+  // The parts on objects of their own, after the lights.
+  std::vector<tinygltf::Node> childNodes;
+  for (const GlbChild& child : extras.children) {
+    tinygltf::Mesh part;
+    part.name = child.name;
+    for (std::size_t i : child.meshes)
+      if (i < model.meshes.size()) part.primitives.push_back(primitive(model.meshes[i]));
+    tinygltf::Node node;
+    node.name = child.name;
+    if (!part.primitives.empty()) {
+      node.mesh = static_cast<int>(gltf.meshes.size());
+      gltf.meshes.push_back(part);
+    }
+    root.children.push_back(static_cast<int>((body ? 2 : 1) + lights.size() + childNodes.size()));
+    childNodes.push_back(node);
+  }
   gltf.nodes.push_back(root);
   if (body) gltf.nodes.push_back(bodyNode);
   for (std::size_t i = 0; i < lights.size(); ++i) {
@@ -195,6 +220,7 @@ std::string ToGlb(const Model& model, const std::string& rootName, const std::st
     node.extensions["KHR_lights_punctual"] = tinygltf::Value(ref);
     gltf.nodes.push_back(node);
   }
+  for (tinygltf::Node& node : childNodes) gltf.nodes.push_back(std::move(node));
   tinygltf::Scene scene;
   scene.nodes = {0};
   gltf.scenes.push_back(scene);

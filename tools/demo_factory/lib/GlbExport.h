@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/demo_factory/lib/ModelReader.h"
@@ -25,9 +26,23 @@ struct ModelLight {
   std::array<float, 3> color{1, 1, 1};
 };
 
+// A part of the model on an object of its own below the root (a kitchen module's cornice bar):
+// the object's name and the model's meshes it holds, which the root's body leaves out.
+struct GlbChild {
+  std::string name;
+  std::vector<std::size_t> meshes;
+};
+// More of a bundle: parts on objects of their own, and components of the root object (the
+// program's type name and the component's JSON text).
+struct GlbExtras {
+  std::vector<GlbChild> children;
+  std::vector<std::pair<std::string, std::string>> components;
+};
+
 // The bundle bytes. `pictures` maps a material index to the picture's file name in the folder.
 // A model without meshes gives the root object alone.
 std::string ToGlb(const Model& model, const std::string& rootName, const std::string& texturesPath,
-                  const std::map<int, std::string>& pictures, const std::vector<ModelLight>& lights = {});
+                  const std::map<int, std::string>& pictures, const std::vector<ModelLight>& lights = {},
+                  const GlbExtras& extras = {});
 
 }  // namespace demo_factory

@@ -325,7 +325,15 @@ struct KitModule {
   // A tall module's second front ("Фасад 2", below the first), in the set's front colours.
   bool secondFacade = false;
   int lastPartAmount = 0;  // how many of its last additional part the module comes with (soft closers: one a hinge)
+  // A module that is a front alone (an end panel): no "Корпус" part, its whole box the front.
+  bool frontOnly = false;
+  // A wall cabinet with a cornice bar along its top front (an object of its own, "Карниз", which
+  // the model's resize configuration names as its top cornice).
+  bool cornice = false;
 };
+// The object of a module's cornice bar.
+constexpr const char* kCorniceObject = "Карниз";
+
 struct KitchenSetDef {
   std::string company;
   std::string name;  // the set's name: the "Модульная система" and "Комплексный" of its modules
@@ -375,18 +383,29 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   {{"Шкаф Кварн", 11135, {1.8f, 2.3f, 0.6f}, 34900}}});
   // «Демо Trellhaven»: the kitchen «Сольвей», a floor module with its lower front, a wall cabinet
   // the price list lacks, the bottle rack ШВБ 200 (a special module: its carcass ШВ 200 and its
-  // upper front ШВБ 200/3), a floor module with two soft closers of its hinges and one under a
-  // 38 mm worktop in «Бетон».
+  // upper front ШВБ 200/3) with a cornice bar over it (the set's first bar of 2.7 m), a floor
+  // module with two soft closers of its hinges, one under a 38 mm worktop in «Бетон», and the
+  // lower end panel ТПН, a front without a carcass.
   sets.push_back({kTrellhavenCompanyName, "Кухня Сольвей", 11150, "Кухня Trellhaven «Сольвей»: собирается в режиме кухни",
                   "Модули кухни Сольвей", "Фасады Сольвей", {{"Серый", "#9C9E9F"}, {"Белый", "#F4F4F1"}},
                   "Столешницы Сольвей", {{"Бетон", "#9A9A96"}},
                   {{"ШН 600", 11151, {0.6f, 0.82f, 0.56f}, 4300 + 2100, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
                    {"ШВ 600", 11152, {0.6f, 0.72f, 0.32f}, 0, true, false, {{"Фасады верхние", "Фасад ШВ 600"}}},
-                   {"ШВБ 200", 11153, {0.2f, 0.72f, 0.32f}, 1900 + 1100, true, false, {{"Фасады верхние", "Фасад ШВБ 200"}}},
+                   {"ШВБ 200", 11153, {0.2f, 0.72f, 0.32f}, 1900 + 1100, true, false,
+                    {{"Фасады верхние", "Фасад ШВБ 200"}}, false, 0, false, true},
                    {"ШН 400", 11154, {0.4f, 0.82f, 0.56f}, 3600 + 1700 + 2 * 350, true, false,
                     {{"Фасады нижние", "Фасад ШН 400"}, {"Доводчики для петель", "Доводчик петли"}}, false, 2},
                    {"ШН 800", 11155, {0.8f, 0.82f, 0.56f}, 5200 + 2600 + 3100, true, true,
-                    {{"Фасады нижние", "Фасад ШН 800"}, {"Столешницы", "Столешница 38мм"}}}}});
+                    {{"Фасады нижние", "Фасад ШН 800"}, {"Столешницы", "Столешница 38мм"}}},
+                   {"Фасад торцевой ТПН", 11156, {0.016f, 0.715f, 0.562f}, 900, true, false, {}, false, 0, true}}});
+  // «Демо Trellhaven»'s bedroom «Мира» and hallway «Лорен», in a catalog of their own: the chest
+  // КР-80 the list names "кр-080", and the hallway's wardrobe in its carcass colour.
+  sets.push_back({kTrellhavenCompanyName, "Спальня Мира", 11160, "Спальня Trellhaven «Мира»: собирается в режиме кухни",
+                  "Модули спальни Мира", "", {}, "", {}, {{"КР-80", 11161, {0.8f, 0.85f, 0.45f}, 9000}},
+                  "Спальни и прихожие", "Спальни и прихожие Trellhaven"});
+  sets.push_back({kTrellhavenCompanyName, "Прихожая Лорен", 11170, "Прихожая Trellhaven «Лорен»: собирается в режиме кухни",
+                  "Модули прихожей Лорен", "", {}, "", {}, {{"Шкаф Ш-2", 11171, {0.9f, 2.1f, 0.45f}, 5600}},
+                  "Спальни и прихожие", "Спальни и прихожие Trellhaven"});
   // «Демо Kelvadrino»: the collection «Ривьера Люкс», which the alias file prices as «Ривьера», with
   // a picture and a clock of its interior (both priced by their size).
   sets.push_back({kKelvadrinoCompanyName, "Ривьера Люкс", 11140, "Гостиная Kelvadrino «Ривьера Люкс»: собирается в режиме кухни",
@@ -466,7 +485,7 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
 // A module's model: its body ("Корпус"), and the front ("Фасад") and the worktop ("Столешница")
 // when it has them, each a box of its own material, together of `size`.
 Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4>& body, bool facade, bool worktop,
-                     bool secondFacade = false) {
+                     bool secondFacade = false, bool frontOnly = false, bool cornice = false) {
   Model model;
   auto add = [&model](const char* material, const std::array<float, 4>& color, std::array<float, 3> lo,
                       std::array<float, 3> hi) {
@@ -480,7 +499,12 @@ Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4
     model.meshes.push_back(std::move(mesh));
   };
   // In a box of -0.5 … 0.5 on each axis, the front towards +z, then fitted to the size.
-  const float top = worktop ? 0.44f : 0.5f, front = facade ? 0.45f : 0.5f;
+  if (frontOnly) {
+    add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f});
+    FitToSize(model, size, nullptr);
+    return model;
+  }
+  const float top = worktop || cornice ? 0.44f : 0.5f, front = facade ? 0.45f : 0.5f;
   add("Корпус", body, {-0.5f, -0.5f, -0.5f}, {0.5f, top, front});
   if (facade && secondFacade) {
     // The upper front over the lower one, a gap between them.
@@ -490,6 +514,8 @@ Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4
     add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, -0.4f, front}, {0.49f, top - 0.02f, 0.5f});
   }
   if (worktop) add("Столешница", {0.6f, 0.6f, 0.58f, 1}, {-0.5f, top, -0.5f}, {0.5f, 0.5f, 0.5f});
+  // The cornice bar last: the bundle puts it on an object of its own.
+  if (cornice && !worktop) add("Карниз", {0.9f, 0.9f, 0.88f, 1}, {-0.5f, top, -0.5f}, {0.5f, 0.5f, 0.5f});
   FitToSize(model, size, nullptr);
   return model;
 }
@@ -505,8 +531,9 @@ struct KitchenSetMade {
 KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folder, std::array<std::uint8_t, 3> colour,
                               const std::string& res, std::map<std::string, std::string>& files, Json& versions,
                               Json& textureSubcatalogs) {
-  auto addBundle = [&](const std::string& model, const std::string& bundleFolder, const Model& shape) {
-    const std::string bundle = ToGlb(shape, model, bundleFolder + "/" + model, {});
+  auto addBundle = [&](const std::string& model, const std::string& bundleFolder, const Model& shape,
+                       const GlbExtras& extras = {}) {
+    const std::string bundle = ToGlb(shape, model, bundleFolder + "/" + model, {}, {}, extras);
     files[res + "/Bundles/" + bundleFolder + "/" + model + kPlatformSuffix] = bundle;
     versions.push_back(Json{{"name", model + kPlatformSuffix},
                             {"variants", Json::array({Json{{"dir", "/" + bundleFolder},
@@ -539,12 +566,21 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     setDepth = std::max(setDepth, m.size[2]);
     const std::string model = Slug(folder) + "-kit-" + std::to_string(m.id);
     const bool fronts = m.facade && !kit.facades.empty();
-    addBundle(model, modulesFolder,
-              KitModuleModel(m.size, body, fronts, m.worktop && !kit.worktops.empty(), fronts && m.secondFacade));
+    const bool worktop = m.worktop && !kit.worktops.empty();
+    const Model shape = KitModuleModel(m.size, body, fronts, worktop, fronts && m.secondFacade, fronts && m.frontOnly,
+                                       m.cornice && !worktop && !(fronts && m.frontOnly));
+    GlbExtras extras;
+    if (m.cornice && !worktop && !(fronts && m.frontOnly)) {
+      extras.children.push_back({kCorniceObject, {shape.meshes.size() - 1}});
+      extras.components.emplace_back("DuduverudIzeriv.ScalePreserverConfig",
+                                     Json{{"m_topBaguettes", {{"m_forward", kCorniceObject}}}}.dump());
+    }
+    addBundle(model, modulesFolder, shape, extras);
     // The program names an element's icon after the element and its model folder.
     files[res + "/Textures/Icons/" + folder + "/" + m.name + " " + kKitchenModulesFolder + "_icon.png"] =
         MadeToOrderIcon(colour, m.facade ? std::max(1, static_cast<int>(m.size[0] / 0.3f)) : 1, false, m.size[0] / m.size[1]);
-    Json textures = Json::array({texturesOf("Корпус", "Корпус")});
+    Json textures = Json::array();
+    if (!(fronts && m.frontOnly)) textures.push_back(texturesOf("Корпус", "Корпус"));
     if (fronts) textures.push_back(texturesOf("Фасад", kit.facades));
     if (fronts && m.secondFacade) textures.push_back(texturesOf("Фасад 2", kit.facades));
     if (m.worktop && !kit.worktops.empty()) textures.push_back(texturesOf("Столешница", kit.worktops));

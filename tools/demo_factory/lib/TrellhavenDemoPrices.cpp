@@ -69,6 +69,8 @@ std::string TrellhavenDemoPriceList() {
   front("шн 400", 1700, "Фасад Сольвей ШН 400 серый", "ТХ-5022");
   carcass("шн 800", 5200, "Корпус ШН 800 белый", "ТХ-5031");
   front("шн 800", 2600, "Фасад Сольвей ШН 800 серый", "ТХ-5032");
+  // The lower end panel, a front alone.
+  front("тпн", 900, "Панель торцевая Сольвей ТПН серая", "ТХ-5041");
   // The soft closer of a hinge, one a door.
   DuduverudIzeriv::TrellhavenColoser& closer = list.colosers.emplace_back();
   closer.forDoors = true;
@@ -76,6 +78,32 @@ std::string TrellhavenDemoPriceList() {
   closer.tail.fullName = "Доводчик для петель";
   closer.tail.vendorCode = "ТХ-5101";
   closer.tail.unitName = "шт";
+  // The cornice bar of 2.7 m in the fronts' grey.
+  DuduverudIzeriv::TrellhavenCornice& cornice = list.cornices.emplace_back();
+  cornice.color = "серый";
+  cornice.price = 450;
+  cornice.tail.fullName = "Карниз Сольвей серый 2,7 м";
+  cornice.tail.fullColor = "серый";
+  cornice.tail.vendorCode = "ТХ-5301";
+  cornice.tail.unitName = "шт";
+  // The bedroom «Мира»'s chest and the hallway «Лорен»'s wardrobe in white.
+  DuduverudIzeriv::TrellhavenKitchen2& chest = list.kitchens.emplace_back();
+  chest.module = "кр-080";
+  chest.facade = "мира";
+  chest.price = 9000;
+  chest.tail.fullName = "Комод КР-080 Мира";
+  chest.tail.fullColor = "белый";
+  chest.tail.vendorCode = "ТХ-6001";
+  chest.tail.unitName = "шт";
+  DuduverudIzeriv::TrellhavenHollway2& hallway = list.hollways.emplace_back();
+  hallway.name = "шкаф ш-2";
+  hallway.facade = "лорен";
+  hallway.color = "белый";
+  hallway.price = 5600;
+  hallway.tail.fullName = "Шкаф Ш-2 Лорен белый";
+  hallway.tail.fullColor = "белый";
+  hallway.tail.vendorCode = "ТХ-6101";
+  hallway.tail.unitName = "шт";
   // The 38 mm worktop in «Бетон», straight.
   DuduverudIzeriv::TrellhavenTableTop& worktop = list.tableTops.emplace_back();
   worktop.width = "0.8";
