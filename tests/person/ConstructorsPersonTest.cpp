@@ -319,6 +319,21 @@ TEST_F(ConstructorsPersonTest, TheWardrobesTextureRowsShowTheirTexturesAndTheTil
 void MakeTheKitchenAndClose(person::PersonSession& session) {
   ASSERT_TRUE(session.WaitForText("Редактировать")) << "the dropped set's ring";
   session.Wait(1s);
+  {
+    // The ring round the dropped set stands wholly in the free part of the screen: none of its
+    // buttons under the selection's fixed menu, which stands still at the bottom.
+    const person::UiBoxes dropped = session.Boxes();
+    session.Screenshot(session.WorkDir() / "kitchen-ring.png");
+    std::vector<const person::UiBox*> ring, fixed;
+    for (const person::UiBox* control : dropped.Controls()) {
+      if (control->path.find("/CirclePointer/ActiveButtons/") != std::string::npos) ring.push_back(control);
+      if (control->path.find("/ContextMenuStatic/") != std::string::npos) fixed.push_back(control);
+    }
+    EXPECT_FALSE(ring.empty()) << "the ring's buttons";
+    for (const person::UiBox* button : ring)
+      for (const person::UiBox* still : fixed)
+        EXPECT_FALSE(button->rect.Overlaps(still->rect)) << person::Describe(*button) << "\n  under " << person::Describe(*still);
+  }
   // The ring's edit button opens the kitchen mode; it comes after the settings button (also
   // "Редактировать") in the ring's order, further right.
   bool opened = false;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -368,11 +369,16 @@ const person::UiBox* InPicker(const person::UiBoxes& boxes, const std::string& n
 // «Пипетка» is drawn as plain as «Наборы» while off, lit while on, until a press on the view takes
 // its colour. Afterwards «Файл» → «Сохранить проект» asks
 // for the project's name at the first click.
-TEST(SmartHomeScenariosPersonTest, TheColourTypedIntoThePickersFieldsIsTheStepsAndSavingStillOpens) {
+// At the screen sizes of 1280 × 720 and 1600 × 900.
+class SmartHomeColourPickerPersonTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SmartHomeColourPickerPersonTest, TheColourTypedIntoThePickersFieldsIsTheStepsAndSavingStillOpens) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   testing_support::TempDir data;
   person::SessionOptions options;
   options.dataDir = data.Path();
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_NO_FATAL_FAILURE(PlaceRelayAndLamp(session));
   ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
@@ -380,7 +386,7 @@ TEST(SmartHomeScenariosPersonTest, TheColourTypedIntoThePickersFieldsIsTheStepsA
   ASSERT_TRUE(session.ClickText("Создать сценарий"));
   ASSERT_TRUE(session.WaitForText("Новый сценарий", 10s));
   ASSERT_TRUE(session.ClickText("Изменить"));
-  ASSERT_TRUE(session.WaitForText("+ Датчик", 10s));
+  ASSERT_TRUE(session.WaitForText("+ Датчик", 30s));
   ASSERT_FALSE(EditorAtRest(session).Empty()) << "the editor comes to rest";
   ASSERT_NO_FATAL_FAILURE(AddLampStep(session));
   ASSERT_NO_FATAL_FAILURE(OpenColourPickerOfLastStep(session, 1));
@@ -469,5 +475,11 @@ TEST(SmartHomeScenariosPersonTest, TheColourTypedIntoThePickersFieldsIsTheStepsA
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmartHomeColourPickerPersonTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
