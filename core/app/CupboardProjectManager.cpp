@@ -146,29 +146,18 @@ void CupboardProjectManager::SetPlanViewSwitchShown(bool shown) {
 
 void CupboardProjectManager::Show() { engine::Log::Warning("CupboardProjectManager: the wardrobe mode opens for an item only"); }
 
-void CupboardProjectManager::HideRoomPanels() {
-  // Hidden once: showing another wardrobe keeps what the first showing found.
-  if (!hiddenPanels_.empty()) return;
-  std::vector<engine::SceneObject*> panels;
-  if (CatalogMenuManager* catalogs = CatalogMenuManager::inst()) panels.push_back(catalogs->catalogPanel.Get());
-  if (BottomPanelManager* bottom = BottomPanelManager::inst()) panels.push_back(&bottom->GetSceneObject());
-  if (DescriptionMenu* menu = DescriptionMenu::inst()) panels.push_back(&menu->GetSceneObject());
-  for (engine::SceneObject* panel : panels) {
-    if (!panel) continue;
-    hiddenPanels_.push_back({engine::Handle<engine::SceneObject>(panel), panel->ActiveSelf()});
-    panel->SetActive(false);
+void CupboardProjectManager::PutRoomPanelsAside(bool asMode) {
+  std::vector<engine::SceneObject*> panels = RoomViewPanels();
+  if (asMode) {
+    if (CatalogMenuManager* catalogs = CatalogMenuManager::inst()) panels.push_back(catalogs->catalogPanel.Get());
+    if (BottomPanelManager* bottom = BottomPanelManager::inst()) panels.push_back(&bottom->GetSceneObject());
+    if (DescriptionMenu* menu = DescriptionMenu::inst()) panels.push_back(&menu->GetSceneObject());
   }
-}
-
-void CupboardProjectManager::RestoreRoomPanels() {
-  std::vector<HiddenPanel> panels;
-  panels.swap(hiddenPanels_);
-  for (const HiddenPanel& panel : panels)
-    if (engine::SceneObject* object = panel.object.Get()) object->SetActive(panel.wasActive);
+  roomPanels_.PutAside(panels);
 }
 
 void CupboardProjectManager::Show(const Furniture* fur) {
-  HideRoomPanels();
+  PutRoomPanelsAside(true);
   cameraFitted_ = false;
   if (cupboardManager.Exists() && cupboardManager->coverManager.Exists()) {
     cupboardManager->coverManager->enableCoverManager = true;
@@ -200,7 +189,7 @@ void CupboardProjectManager::Hide() {
   if (cupboardPanel.Exists()) cupboardPanel->Hide();
   SetConstructorActive(false);
   UnsubscribeCatalogs();
-  RestoreRoomPanels();
+  roomPanels_.Restore();
 }
 
 void CupboardProjectManager::ReplaceFurniture(const Furniture*) {
@@ -236,6 +225,7 @@ void CupboardProjectManager::ShowInPlanCupboard(const Furniture* fur, engine::Sc
                                                 const engine::Vector3& position, PlanManager* plan) {
   cameraFitted_ = false;
   KeepRoomCameraPose();
+  PutRoomPanelsAside(false);
   if (cupboardPanel.Exists()) cupboardPanel->ShowCupboardPanel(fur);
   SetConstructorActive(true);
   if (cameraController.Exists() && backedCupboard)
@@ -263,6 +253,7 @@ const Furniture* CupboardProjectManager::HideCupboardInPlan(bool save) {
   if (cupboardPanel.Exists()) cupboardPanel->Hide();
   SetConstructorActive(false);
   RestoreRoomCameraPose();
+  roomPanels_.Restore();
   if (save && cupboardTestGui.Exists()) cupboardTestGui->SaveCupboard();
   cupboardManager->ClearCupboard();
   if (currentEditCupboard.Exists()) engine::Object::Destroy(currentEditCupboard.Get());

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "constructors/cupboard/ICupboardEditorHost.h"
+#include "core/app/PanelsPutAside.h"
 #include "core/base/IProjectManager.h"
 #include "core/base/MonoSingleton.h"
 #include "engine/math/Bounds.h"
@@ -93,17 +94,15 @@ class CupboardProjectManager : public MonoSingleton<CupboardProjectManager>,
   void ShowCupboardMenu();
   void UnsubscribeCatalogs();
   void UnsubscribeDescriptionMenu();
-  // The room's panels (the catalog browser, the bottom panel, the piece settings) leave the screen
-  // while the wardrobe mode is open and come back as they were left.
-  void HideRoomPanels();
-  void RestoreRoomPanels();
+  // Puts the room's panels aside: as a mode, all those the wardrobe's screen has no use for; over
+  // the plan, the room view's own.
+  void PutRoomPanelsAside(bool asMode);
 
   engine::Handle<engine::SceneObject> currentEditCupboard;
-  struct HiddenPanel {
-    engine::Handle<engine::SceneObject> object;
-    bool wasActive = false;
-  };
-  std::vector<HiddenPanel> hiddenPanels_;
+  // The room's panels put away while the wardrobe is open, as a mode (the catalog browser, the bottom
+  // panel, the piece settings and the room view's own panels) or over the plan (the room view's own
+  // panels: its camera panel and quick buttons); they come back as they were left.
+  PanelsPutAside roomPanels_;
   std::vector<engine::Handle<engine::SceneObject>> hiddenViewSwitch_;
   // The room camera's pose when the constructor opened over the plan: the constructor's orbit
   // camera turns the same rig, and leaving puts the rig back where the user left it.

@@ -13,8 +13,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/catalog/FurnitureMenu.h"
-#include "ui/panels/CameraBottomPanel.h"
-#include "ui/panels/QuickButtonsPanel.h"
 #include "views/CameraController.h"
 #include "views/RoomCamera.h"
 
@@ -46,27 +44,8 @@ void KitchenProjectManager::OnUpdate() {
 
 void KitchenProjectManager::Show() { engine::Log::Warning("KitchenProjectManager: the kitchen mode opens for an item only"); }
 
-void KitchenProjectManager::HideRoomPanels() {
-  // Hidden once: a second showing keeps what the first one found.
-  if (!hiddenPanels_.empty()) return;
-  std::vector<engine::SceneObject*> panels;
-  if (CameraBottomPanel* camera = CameraBottomPanel::inst()) panels.push_back(&camera->GetSceneObject());
-  if (QuickButtonsPanel* quick = QuickButtonsPanel::Instance()) panels.push_back(&quick->GetSceneObject());
-  for (engine::SceneObject* panel : panels) {
-    hiddenPanels_.push_back({engine::Handle<engine::SceneObject>(panel), panel->ActiveSelf()});
-    panel->SetActive(false);
-  }
-}
-
-void KitchenProjectManager::RestoreRoomPanels() {
-  std::vector<HiddenPanel> panels;
-  panels.swap(hiddenPanels_);
-  for (const HiddenPanel& panel : panels)
-    if (engine::SceneObject* object = panel.object.Get()) object->SetActive(panel.wasActive);
-}
-
 void KitchenProjectManager::Show(const Furniture* fur) {
-  HideRoomPanels();
+  roomPanels_.PutAside(RoomViewPanels());
   if (furnitureCamera.Exists()) {
     furnitureCamera->SetEnabled(true);
     // Looked at from above the walls' height, into the room.
@@ -85,7 +64,7 @@ void KitchenProjectManager::Show(const Furniture* fur) {
 }
 
 void KitchenProjectManager::Hide() {
-  RestoreRoomPanels();
+  roomPanels_.Restore();
   if (kitchenManager.Exists()) kitchenManager->GetSceneObject().SetActive(false);
   if (furnitureCamera.Exists()) {
     furnitureCamera->SetEnabled(false);

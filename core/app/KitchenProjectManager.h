@@ -9,9 +9,9 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "constructors/kitchen/IKitchenEditorHost.h"
+#include "core/app/PanelsPutAside.h"
 #include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -52,14 +52,8 @@ class KitchenProjectManager : public engine::Component, public IProjectManager, 
   void OnUpdate() override;
 
  private:
-  struct HiddenPanel {
-    engine::Handle<engine::SceneObject> object;
-    bool wasActive = false;
-  };
   // The room view's panels put away while the mode is shown.
-  std::vector<HiddenPanel> hiddenPanels_;
-  void HideRoomPanels();
-  void RestoreRoomPanels();
+  PanelsPutAside roomPanels_;
 };
 
 }  // namespace DuduverudIzeriv

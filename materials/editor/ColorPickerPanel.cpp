@@ -60,11 +60,18 @@ engine::Color ColorPickerPanel::GetCurrentColor() const {
 
 void ColorPickerPanel::SetColor(const engine::Color& c) {
   if (ColorPickerWidget* widget = colorPicker.Get()) widget->AssignColor(c);
+  ShowNumbers(c);
+}
+
+void ColorPickerPanel::ShowNumbers(const engine::Color& c) {
   listenInput_ = false;
   engine::ui::InputField* fields[] = {r.Get(), g.Get(), b.Get(), a.Get()};
   const float values[] = {c.r, c.g, c.b, c.a};
-  for (int i = 0; i < 4; ++i)
-    if (fields[i]) fields[i]->SetTextWithoutNotify(Number(values[i]));
+  for (int i = 0; i < 4; ++i) {
+    if (!fields[i]) continue;
+    fields[i]->SetTextWithoutNotify(Number(values[i]));
+    if (auto* grey = dynamic_cast<engine::ui::Text*>(fields[i]->placeholder.Get())) grey->SetText(Number(values[i]));
+  }
   listenInput_ = true;
 }
 
@@ -81,21 +88,49 @@ void ColorPickerPanel::ChangetColor(const engine::Color& c) {
   onChangeColor.Invoke(c);
 }
 
-void ColorPickerPanel::SetR(const std::string& text) {
+namespace {
+
+// The number typed into a colour input, applied by `set`; anything else puts the colour's numbers
+// back into the inputs.
+template <class Apply>
+void TypedChannel(const std::string& text, bool listening, ColorPickerWidget* widget, Apply set,
+                  const std::function<void()>& showNumbers) {
+  if (!listening || !widget) return;
   float v = 0;
-  if (listenInput_ && ParseUserNumber(text, v) && colorPicker.Exists()) colorPicker->SetR(v);
+  if (ParseUserNumber(text, v))
+    set(*widget, v);
+  else
+    showNumbers();
+}
+
+}  // namespace
+
+void ColorPickerPanel::SetR(const std::string& text) {
+  TypedChannel(text, listenInput_, colorPicker.Get(), [](ColorPickerWidget& w, float v) { w.SetR(v); },
+               [this] { ShowNumbers(GetCurrentColor()); });
 }
 void ColorPickerPanel::SetG(const std::string& text) {
-  float v = 0;
-  if (listenInput_ && ParseUserNumber(text, v) && colorPicker.Exists()) colorPicker->SetG(v);
+  TypedChannel(text, listenInput_, colorPicker.Get(), [](ColorPickerWidget& w, float v) { w.SetG(v); },
+               [this] { ShowNumbers(GetCurrentColor()); });
 }
 void ColorPickerPanel::SetB(const std::string& text) {
-  float v = 0;
-  if (listenInput_ && ParseUserNumber(text, v) && colorPicker.Exists()) colorPicker->SetB(v);
+  TypedChannel(text, listenInput_, colorPicker.Get(), [](ColorPickerWidget& w, float v) { w.SetB(v); },
+               [this] { ShowNumbers(GetCurrentColor()); });
 }
 void ColorPickerPanel::SetA(const std::string& text) {
-  float v = 0;
-  if (listenInput_ && ParseUserNumber(text, v) && colorPicker.Exists()) colorPicker->SetA(v);
+  TypedChannel(text, listenInput_, colorPicker.Get(), [](ColorPickerWidget& w, float v) { w.SetA(v); },
+               [this] { ShowNumbers(GetCurrentColor()); });
+}
+
+void ColorChannelField::OnPointerClick(engine::ui::PointerEventData&) {
+  engine::ui::InputField* input = field.Get();
+  if (editing_ || !input || !input->IsFocused()) return;
+  editing_ = true;
+  input->SetTextWithoutNotify("");
+}
+
+void ColorChannelField::OnUpdate() {
+  if (editing_ && (!field.Exists() || !field->IsFocused())) editing_ = false;
 }
 
 void ColorPickerPanel::OnSaveColor() {
@@ -109,8 +144,10 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
   rect->SetAnchorMin({0.5f, 1});
   rect->SetAnchorMax({0.5f, 1});
   rect->SetPivot({0.5f, 1});
-  rect->SetAnchoredPosition({0, -60});
-  rect->SetSizeDelta({330, 300});
+  // Below the toolbar's two rows.
+  rect->SetAnchoredPosition({0, -100});
+  // The bottom row of buttons stands under «Пипетка» and «Наборы».
+  rect->SetSizeDelta({330, 310});
   window.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
   auto* panel = window.AddComponent<ColorPickerPanel>();
   panel->colorPicker = &CreateColorPickerWidget(window, {10, -10});
@@ -136,8 +173,19 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
     auto* text = textObject.AddComponent<engine::ui::Text>();
     text->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
     text->SetRaycastTarget(false);
+    // The value in grey while the field is emptied for typing.
+    engine::SceneObject& greyObject = engine::ui::CreateUIObject("Placeholder", &field.GetTransform());
+    auto* greyRect = engine::ui::RectTransform::Of(greyObject);
+    greyRect->SetAnchorMin({0, 0});
+    greyRect->SetAnchorMax({1, 1});
+    greyRect->SetSizeDelta({0, 0});
+    auto* grey = greyObject.AddComponent<engine::ui::Text>();
+    grey->SetColor(engine::Color(0.55f, 0.56f, 0.6f, 1));
+    grey->SetRaycastTarget(false);
     auto* input = field.AddComponent<engine::ui::InputField>();
     input->textComponent = text;
+    input->placeholder = grey;
+    field.AddComponent<ColorChannelField>()->field = input;
     auto setter = setters[i];
     input->onEndEdit.AddListener([self, setter](const std::string& typed) {
       if (self.Exists()) (self.Get()->*setter)(typed);
@@ -186,7 +234,7 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
       presetsHandle->ShowPressetsList();
   });
   engine::SceneObject& list = engine::ui::CreateUIObject("PresetsList", &window.GetTransform());
-  place(list, {334, 0}, {180, 300});
+  place(list, {334, 0}, {180, 310});
   list.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
   engine::SceneObject& content = engine::ui::CreateUIObject("Content", &list.GetTransform());
   place(content, {10, -10}, {160, 280});
@@ -197,17 +245,8 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
   // The eyedropper.
   engine::SceneObject& dropper = CreateLabelledButton(window, "Пипетка", {}, {0, 1});
   place(dropper, {10, -230}, {100, 28});
-  auto* dropperToggle = dropper.AddComponent<engine::ui::Toggle>();
-  engine::SceneObject& on = engine::ui::CreateUIObject("On", &dropper.GetTransform());
-  auto* onRect = engine::ui::RectTransform::Of(on);
-  onRect->SetAnchorMin({0, 0});
-  onRect->SetAnchorMax({1, 1});
-  onRect->SetSizeDelta({0, 0});
-  on.GetTransform().SetAsFirstSibling();
-  auto* onImage = on.AddComponent<engine::ui::Image>();
-  onImage->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 1));
-  onImage->SetRaycastTarget(false);
-  dropperToggle->graphic = onImage;
+  // Lit only while picking from the view: it starts off.
+  engine::ui::Toggle* dropperToggle = &AddPressedFace(dropper, false);
   auto* eyedropper = window.AddComponent<ColorPickRenderTexture>();
   eyedropper->colorPicker = panel->colorPicker;
   eyedropper->pickColorFromTextureMode = dropperToggle;
@@ -220,6 +259,7 @@ ColorPickerPanel& CreateColorPickerPanel(engine::SceneObject& parent) {
   panel->onSaveColor.Add([](engine::Color c) { UserColors::Add(c); });
 
   engine::SceneObject& save = CreateLabelledButton(window, "Сохранить цвет", {10, 10}, {0, 0});
+  engine::ui::RectTransform::Of(save)->SetPivot({0, 0});
   save.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->OnSaveColor();
   });

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -101,12 +102,23 @@ void ColorPresets::ColorChanged(const engine::Color& c) {
 
 void ColorPickRenderTexture::ActivateMode(bool on) {
   pickColor = on;
+  activatedFrame_ = engine::Time::FrameCount();
   if (!eventSystem.Exists()) eventSystem = engine::ui::EventSystem::Current();  // none is current while off
   if (engine::ui::EventSystem* events = eventSystem.Get()) events->SetEnabled(!on);
 }
 
 void ColorPickRenderTexture::OnUpdate() {
-  if (!pickColor || !engine::Input::GetMouseButton(0)) return;
+  if (!pickColor) return;
+  // With the interface's input off, Escape is the way out without a pick.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    if (pickColorFromTextureMode.Exists())
+      pickColorFromTextureMode->SetIsOn(false);
+    if (pickColor) ActivateMode(false);
+    return;
+  }
+  // A press pressed and let go between two frames counts too; not the one that put the mode on.
+  const bool pressed = engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0);
+  if (!pressed || engine::Time::FrameCount() == activatedFrame_) return;
   grub = true;
   if (pickColorFromTextureMode.Exists())
     pickColorFromTextureMode->SetIsOn(false);  // its listener switches the mode off

@@ -5,6 +5,7 @@
 // ColorPickRenderTexture: the eyedropper: while its mode is on the UI takes no input, and the next
 // press takes the colour of the rendered screen under the pointer into the picker.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ class ColorPickRenderTexture : public engine::Component {
   bool pickColor = false;
   bool grub = false;
 
-  // On: the UI input is switched off until the colour is taken or the mode is switched off.
+  // On: the UI input is switched off until the colour is taken (the next press, however short,
+  // after the frame the mode came on) or the mode is switched off (Escape does it too).
   void ActivateMode(bool on);
   // The rendered screen's pixel under the pointer (origin at the lower left).
   static engine::Color GetColor();
@@ -81,6 +83,7 @@ class ColorPickRenderTexture : public engine::Component {
 
  private:
   static engine::Task Grab(engine::Handle<ColorPickRenderTexture> self);
+  std::int64_t activatedFrame_ = -1;
 };
 
 }  // namespace DuduverudIzeriv

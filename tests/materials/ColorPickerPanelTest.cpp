@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "engine/input/InputDriver.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
@@ -12,7 +14,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "materials/editor/ColorPickerPanel.h"
+#include "materials/editor/ColorPresets.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "scene/materials/MaterialContainer.h"
 #include "ui/toolkit/ColorPickerWidget.h"
@@ -57,11 +62,94 @@ TEST_F(ColorPickerPanelTest, TheInputsClampReadEitherSeparatorAndIgnoreWhatIsNoN
   window->SetG("0,5");
   EXPECT_NEAR(window->GetCurrentColor().g, 0.5f, 1e-3f);
   const engine::Color before = window->GetCurrentColor();
+  window->b->SetTextWithoutNotify("x");
   window->SetB("x");
   EXPECT_NEAR(window->GetCurrentColor().b, before.b, 1e-4f);
+  EXPECT_EQ(window->b->GetText(), "0.20") << "the input shows the number again";
   window->SetA("0.25");
   EXPECT_NEAR(window->GetCurrentColor().a, 0.25f, 1e-4f);
   EXPECT_EQ(window->g->GetText(), "0.50") << "the inputs follow the colour";
+}
+
+// A click into an input starts its edit empty, the value grey under it: the number typed is the
+// channel's, not the old text with it run on. An edit that ends empty, or with what is no number,
+// keeps the colour and shows its numbers again.
+TEST_F(ColorPickerPanelTest, TypingIntoAnInputReplacesItsValue) {
+  window->SetColor(engine::Color(1, 0, 0, 1));
+  struct Case {
+    engine::ui::InputField* input;
+    const char* typed;
+    float r, g, b;
+  };
+  const Case cases[] = {
+      {window->r.Get(), "0", 0, 0, 0},     {window->g.Get(), "0.5", 0, 0.5f, 0}, {window->b.Get(), "1", 0, 0.5f, 1},
+      {window->g.Get(), "", 0, 0.5f, 1},   {window->r.Get(), "0.000.5", 0, 0.5f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
+    ASSERT_NE(c.input, nullptr);
+    const std::string shown = c.input->GetText();
+    c.input->ActivateInputField();
+    engine::ui::PointerEventData click;
+    c.input->GetSceneObject().GetComponent<ColorChannelField>()->OnPointerClick(click);
+    EXPECT_EQ(c.input->GetText(), "");
+    auto* grey = dynamic_cast<engine::ui::Text*>(c.input->placeholder.Get());
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(grey->GetText(), shown) << "the value stays seen";
+    EXPECT_TRUE(grey->IsEnabled());
+    c.input->SetText(c.typed);
+    c.input->DeactivateInputField();
+    world.Step(1.0f / 60);
+    const engine::Color now = window->GetCurrentColor();
+    EXPECT_NEAR(now.r, c.r, 1e-3f);
+    EXPECT_NEAR(now.g, c.g, 1e-3f);
+    EXPECT_NEAR(now.b, c.b, 1e-3f);
+    EXPECT_EQ(window->r->GetText(), c.r == 0 ? "0.00" : "1.00");
+    EXPECT_EQ(window->g->GetText(), c.g == 0 ? "0.00" : "0.50");
+  }
+  // A second click into an input being edited keeps what is typed so far.
+  engine::ui::InputField& g = *window->g;
+  g.ActivateInputField();
+  engine::ui::PointerEventData click;
+  auto* channel = g.GetSceneObject().GetComponent<ColorChannelField>();
+  channel->OnPointerClick(click);
+  g.SetText("0.2");
+  channel->OnPointerClick(click);
+  EXPECT_EQ(g.GetText(), "0.2");
+}
+
+// «Пипетка» shows lit only while its mode is on. A click pressed and let go between two frames
+// takes the colour and puts the mode off; Escape puts it off without a pick.
+TEST_F(ColorPickerPanelTest, TheEyedropperEndsWithAQuickClickOrEscape) {
+  auto* dropper = window->GetSceneObject().GetComponent<ColorPickRenderTexture>();
+  ASSERT_NE(dropper, nullptr);
+  engine::ui::Toggle* mode = dropper->pickColorFromTextureMode.Get();
+  ASSERT_NE(mode, nullptr);
+  ASSERT_NE(mode->graphic.Get(), nullptr);
+  EXPECT_FALSE(mode->graphic->IsEnabled()) << "drawn lit while off";
+  engine::InputDriver drive;
+  for (bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "a quick click");
+    window->SetColor(engine::Color(1, 1, 1, 1));
+    mode->SetIsOn(true);
+    world.Step(1.0f / 60);
+    EXPECT_TRUE(dropper->pickColor);
+    EXPECT_TRUE(mode->graphic->IsEnabled());
+    if (escape) {
+      drive.KeyDown(engine::KeyCode::Escape);
+      drive.KeyUp(engine::KeyCode::Escape);
+    } else {
+      drive.MouseDown(0);
+      drive.MouseUp(0);
+    }
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(dropper->pickColor);
+    EXPECT_FALSE(mode->GetIsOn());
+    EXPECT_FALSE(mode->graphic->IsEnabled());
+    world.Step(1.0f / 60);
+    // Nothing is drawn here: the pick reads black.
+    EXPECT_NEAR(window->GetCurrentColor().g, escape ? 1.0f : 0.0f, 1e-3f) << "the colour taken only by the click";
+  }
 }
 
 TEST_F(ColorPickerPanelTest, PicksInTheSquareSetSaturationAndBrightnessOfTheHue) {

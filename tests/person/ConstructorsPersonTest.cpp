@@ -131,8 +131,11 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
   person::UiBoxes boxes = session.Boxes();
   EXPECT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the width of its card";
   EXPECT_EQ(RowValue(boxes, "Высота"), "2,4");
-  // The plan's view switch is put away while the wardrobe is open; the price stands after «Цена».
+  // The plan's view switch is put away while the wardrobe is open, and so are the room view's camera
+  // panel and quick buttons; the price stands after «Цена».
   EXPECT_EQ(boxes.FindText("2D", true), nullptr) << "«2D» while the wardrobe is open";
+  for (const char* roomControl : {"Шаг перемещения", "Сетка: видна", "Стены: целиком"})
+    EXPECT_TRUE(AllWithText(boxes, roomControl).empty()) << roomControl << " over the wardrobe";
   const person::UiBox* priceCaption = boxes.FindText("Цена", true);
   ASSERT_NE(priceCaption, nullptr) << "the wardrobe price's caption";
   const person::UiBox* priceValue = nullptr;
@@ -177,6 +180,9 @@ TEST_F(ConstructorsPersonTest, TheWardrobeIsFramedTurnedAndKeptAtTheTypedWidth) 
                 .FindText("2D", true),
             nullptr)
       << "«2D» back with the plan";
+  boxes = session.Boxes();
+  for (const char* roomControl : {"Шаг перемещения", "Сетка: видна", "Стены: целиком"})
+    EXPECT_FALSE(AllWithText(boxes, roomControl).empty()) << roomControl << " back with the room";
 
   // Made again, typed 1.6 m wide and kept with the toolbar's "Сохранить".
   DragCardIntoTheRoom(session, "Шкаф-купе");
@@ -313,6 +319,21 @@ TEST_F(ConstructorsPersonTest, TheWardrobesTextureRowsShowTheirTexturesAndTheTil
 void MakeTheKitchenAndClose(person::PersonSession& session) {
   ASSERT_TRUE(session.WaitForText("Редактировать")) << "the dropped set's ring";
   session.Wait(1s);
+  {
+    // The ring round the dropped set stands wholly in the free part of the screen: none of its
+    // buttons under the selection's fixed menu, which stands still at the bottom.
+    const person::UiBoxes dropped = session.Boxes();
+    session.Screenshot(session.WorkDir() / "kitchen-ring.png");
+    std::vector<const person::UiBox*> ring, fixed;
+    for (const person::UiBox* control : dropped.Controls()) {
+      if (control->path.find("/CirclePointer/ActiveButtons/") != std::string::npos) ring.push_back(control);
+      if (control->path.find("/ContextMenuStatic/") != std::string::npos) fixed.push_back(control);
+    }
+    EXPECT_FALSE(ring.empty()) << "the ring's buttons";
+    for (const person::UiBox* button : ring)
+      for (const person::UiBox* still : fixed)
+        EXPECT_FALSE(button->rect.Overlaps(still->rect)) << person::Describe(*button) << "\n  under " << person::Describe(*still);
+  }
   // The ring's edit button opens the kitchen mode; it comes after the settings button (also
   // "Редактировать") in the ring's order, further right.
   bool opened = false;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -116,6 +117,61 @@ bool SensorsPanelShows(const person::UiBoxes& boxes) {
   return close && filter && !close->Seen().Empty() && !filter->Seen().Empty();
 }
 
+// The relay and the lamp set down from «Умный дом», the lamp's badge shown.
+void PlaceRelayAndLamp(person::PersonSession& session) {
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText("Лампа RGB", 60s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Умное реле", 560, 340));
+  ASSERT_TRUE(session.WaitForText("Лампа RGB", 30s));
+  ASSERT_TRUE(person::DragCardByCaption(session, "Лампа RGB", 740, 340));
+  ASSERT_TRUE(BadgeShows(session.WaitForBoxes([](const person::UiBoxes& b) { return BadgeShows(b, "SensorRGB", "80 %"); }, 90s),
+                         "SensorRGB", "80 %"))
+      << session.Log();
+}
+
+// «+ Датчик» in the open scenario editor, the lamp ticked in the object finder.
+void AddLampStep(person::PersonSession& session) {
+  ASSERT_TRUE(session.ClickText("+ Датчик"));
+  ASSERT_TRUE(session.WaitForText("Выбор объекта", 10s));
+  const person::UiBoxes finder = session.Boxes();
+  const person::UiBox* lampCell = nullptr;
+  for (const person::UiBox* t : finder.Texts())
+    if (t->text == "Лампа RGB" && !t->Seen().Empty() && (!lampCell || t->Seen().x > lampCell->Seen().x)) lampCell = t;
+  ASSERT_NE(lampCell, nullptr) << "the finder lists the lamp";
+  const person::UiBox* tick = NamedNear(finder, "Selected", lampCell->Seen().CenterY());
+  ASSERT_NE(tick, nullptr);
+  session.Click(tick->Seen().CenterX(), tick->Seen().CenterY());
+}
+
+// The last of the editor's `steps` lamp steps made a colour step («Цвет» in its parameters), and
+// its swatch pressed: the colour picker shows.
+void OpenColourPickerOfLastStep(person::PersonSession& session, int steps) {
+  const person::UiBoxes shownSteps = session.WaitForBoxes([steps](const person::UiBoxes& b) {
+    int params = 0;
+    for (const person::UiBox& x : b.boxes) params += x.name == "Params" && !x.Seen().Empty();
+    return params == steps;
+  }, 20s);
+  const person::UiBox* lastParams = nullptr;
+  for (const person::UiBox& x : shownSteps.boxes)
+    if (x.name == "Params" && !x.Seen().Empty() && (!lastParams || x.Seen().y > lastParams->Seen().y)) lastParams = &x;
+  ASSERT_NE(lastParams, nullptr) << "the last step's parameters\n" << session.Log();
+  session.Click(lastParams->Seen().CenterX(), lastParams->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Цвет", 10s)) << "the lamp's colour is offered";
+  ASSERT_TRUE(person::ClickRightmostText(session, "Цвет"));
+  const person::UiBoxes swatchShown = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { const person::UiBox* c = b.FindName("ColorValue"); return c && !c->Seen().Empty(); }, 10s);
+  const person::UiBox* swatch = swatchShown.FindName("ColorValue");
+  ASSERT_TRUE(swatch && !swatch->Seen().Empty()) << "the colour step shows its swatch";
+  session.Click(swatch->Seen().CenterX(), swatch->Seen().CenterY());
+  const person::UiBoxes picker = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* p = b.FindName("ColorPickerPanel");
+    return p && !p->Seen().Empty();
+  }, 10s);
+  ASSERT_NE(picker.FindName("ColorPickerPanel"), nullptr) << "the swatch opens the colour picker\n" << session.Log();
+}
+
 TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenarioRunsAfterItsPauseAndComesBack) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   testing_support::TempDir data;
@@ -123,16 +179,7 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
     person::SessionOptions options;
     options.dataDir = data.Path();
     PERSON_SESSION_OR_SKIP(session, options);
-    ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
-    ASSERT_TRUE(session.ClickText("Умный дом"));
-    ASSERT_TRUE(session.WaitForText("Лампа RGB", 60s)) << session.Log();
-    person::PersonSession::Wait(2s);
-    ASSERT_TRUE(person::DragCardByCaption(session, "Умное реле", 560, 340));
-    ASSERT_TRUE(session.WaitForText("Лампа RGB", 30s));
-    ASSERT_TRUE(person::DragCardByCaption(session, "Лампа RGB", 740, 340));
-    ASSERT_TRUE(BadgeShows(session.WaitForBoxes([](const person::UiBoxes& b) { return BadgeShows(b, "SensorRGB", "80 %"); }, 90s),
-                           "SensorRGB", "80 %"))
-        << session.Log();
+    ASSERT_NO_FATAL_FAILURE(PlaceRelayAndLamp(session));
 
     // «Датчики»: the filter lists the lighting group by the pack's title.
     ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
@@ -194,55 +241,14 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
     EXPECT_NE(session.Boxes().FindText("0", true), nullptr) << "the grey 0";
     ASSERT_TRUE(ClickNamedAndType(session, "Timer", "2"));
     EXPECT_EQ(TextIn(session.Boxes(), "Timer"), "2") << "not \"02\"";
-    ASSERT_TRUE(session.ClickText("+ Датчик"));
-    ASSERT_TRUE(session.WaitForText("Выбор объекта", 10s));
-    const person::UiBoxes finder = session.Boxes();
-    const person::UiBox* lampCell = nullptr;
-    for (const person::UiBox* t : finder.Texts())
-      if (t->text == "Лампа RGB" && !t->Seen().Empty() && (!lampCell || t->Seen().x > lampCell->Seen().x)) lampCell = t;
-    ASSERT_NE(lampCell, nullptr) << "the finder lists the lamp";
-    const person::UiBox* tick = NamedNear(finder, "Selected", lampCell->Seen().CenterY());
-    ASSERT_NE(tick, nullptr);
-    session.Click(tick->Seen().CenterX(), tick->Seen().CenterY());
+    ASSERT_NO_FATAL_FAILURE(AddLampStep(session));
     ASSERT_TRUE(session.WaitForText("Яркость", 10s)) << "the lamp's step offers its parameters\n" << session.Log();
     ASSERT_TRUE(ClickNamedAndType(session, "Value", "30"));
 
     // A second step of the lamp, its colour: the swatch opens the colour picker, and the colour
     // typed there is the step's value.
-    ASSERT_TRUE(session.ClickText("+ Датчик"));
-    ASSERT_TRUE(session.WaitForText("Выбор объекта", 10s));
-    {
-      const person::UiBoxes again = session.Boxes();
-      const person::UiBox* cell = nullptr;
-      for (const person::UiBox* t : again.Texts())
-        if (t->text == "Лампа RGB" && !t->Seen().Empty() && (!cell || t->Seen().x > cell->Seen().x)) cell = t;
-      ASSERT_NE(cell, nullptr);
-      const person::UiBox* pick = NamedNear(again, "Selected", cell->Seen().CenterY());
-      ASSERT_NE(pick, nullptr);
-      session.Click(pick->Seen().CenterX(), pick->Seen().CenterY());
-    }
-    const person::UiBoxes twoSteps = session.WaitForBoxes([](const person::UiBoxes& b) {
-      int params = 0;
-      for (const person::UiBox& x : b.boxes) params += x.name == "Params" && !x.Seen().Empty();
-      return params == 2;
-    }, 20s);
-    const person::UiBox* secondParams = nullptr;
-    for (const person::UiBox& x : twoSteps.boxes)
-      if (x.name == "Params" && !x.Seen().Empty() && (!secondParams || x.Seen().y > secondParams->Seen().y)) secondParams = &x;
-    ASSERT_NE(secondParams, nullptr) << "the second step's parameters\n" << session.Log();
-    session.Click(secondParams->Seen().CenterX(), secondParams->Seen().CenterY());
-    ASSERT_TRUE(session.WaitForText("Цвет", 10s)) << "the lamp's colour is offered";
-    ASSERT_TRUE(person::ClickRightmostText(session, "Цвет"));
-    const person::UiBoxes swatchShown = session.WaitForBoxes(
-        [](const person::UiBoxes& b) { const person::UiBox* c = b.FindName("ColorValue"); return c && !c->Seen().Empty(); }, 10s);
-    const person::UiBox* swatch = swatchShown.FindName("ColorValue");
-    ASSERT_TRUE(swatch && !swatch->Seen().Empty()) << "the colour step shows its swatch";
-    session.Click(swatch->Seen().CenterX(), swatch->Seen().CenterY());
-    const person::UiBoxes picker = session.WaitForBoxes([](const person::UiBoxes& b) {
-      const person::UiBox* p = b.FindName("ColorPickerPanel");
-      return p && !p->Seen().Empty();
-    }, 10s);
-    ASSERT_NE(picker.FindName("ColorPickerPanel"), nullptr) << "the swatch opens the colour picker\n" << session.Log();
+    ASSERT_NO_FATAL_FAILURE(AddLampStep(session));
+    ASSERT_NO_FATAL_FAILURE(OpenColourPickerOfLastStep(session, 2));
     session.Screenshot(session.WorkDir() / "scenario-colour-picker.png");
     // A hue a little past the middle of the strip, then a bright, strong point of the square.
     std::array<int, 3> picked{};
@@ -348,5 +354,136 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
   session.Screenshot(session.WorkDir() / "scenario-reopened.png");
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
+
+// The picker's own box of that object name (its fields are "r", "g", "b", "a"), or null; it points
+// into `boxes`, which must outlive it.
+const person::UiBox* InPicker(const person::UiBoxes&& boxes, const std::string& name) = delete;
+const person::UiBox* InPicker(const person::UiBoxes& boxes, const std::string& name) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && b.path.find("ColorPickerPanel/") != std::string::npos && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+// The colour step's value typed into the picker's r, g, b fields: 0, 0.5 and 1, each typed after a
+// click into its field, make the step that blue, in the picker's swatch and the step's; the picker's buttons stand inside its window and
+// «Пипетка» is drawn as plain as «Наборы» while off, lit while on, until a press on the view ends
+// it. Afterwards «Файл» → «Сохранить проект» asks
+// for the project's name at the first click.
+// At the screen sizes of 1280 × 720 and 1600 × 900.
+class SmartHomeColourPickerPersonTest : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(SmartHomeColourPickerPersonTest, TheColourTypedIntoThePickersFieldsIsTheStepsAndSavingStillOpens) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::TempDir data;
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_NO_FATAL_FAILURE(PlaceRelayAndLamp(session));
+  ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
+  ASSERT_TRUE(SensorsPanelShows(session.WaitForBoxes(SensorsPanelShows, 30s))) << session.Log();
+  ASSERT_TRUE(session.ClickText("Создать сценарий"));
+  ASSERT_TRUE(session.WaitForText("Новый сценарий", 10s));
+  ASSERT_TRUE(session.ClickText("Изменить"));
+  ASSERT_TRUE(session.WaitForText("+ Датчик", 30s));
+  ASSERT_FALSE(EditorAtRest(session).Empty()) << "the editor comes to rest";
+  ASSERT_NO_FATAL_FAILURE(AddLampStep(session));
+  ASSERT_NO_FATAL_FAILURE(OpenColourPickerOfLastStep(session, 1));
+  session.WaitFrames(10);
+  {
+    const person::UiBoxes shown = session.Boxes();
+    const person::Image shot = session.Screenshot(session.WorkDir() / "picker-opened.png");
+    const person::UiBox* window = InPicker(shown, "ColorPickerPanel");
+    if (!window) window = shown.FindName("ColorPickerPanel");
+    ASSERT_NE(window, nullptr);
+    for (const person::UiBox* control : shown.Controls())
+      if (control->path.find("ColorPickerPanel/") != std::string::npos && control->path.find("PresetsList") == std::string::npos) {
+        EXPECT_TRUE(control->Seen().Inside(window->Seen())) << person::Describe(*control) << " out of " << window->Seen();
+      }
+    const person::UiBox* dropper = InPicker(shown, "Пипетка");
+    const person::UiBox* sets = InPicker(shown, "Наборы");
+    ASSERT_TRUE(dropper && sets && !shot.Empty());
+    const std::uint8_t* off = shot.At(dropper->Seen().x + 4, dropper->Seen().y + 4);
+    const std::uint8_t* plain = shot.At(sets->Seen().x + 4, sets->Seen().y + 4);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(off[c], plain[c], 6) << "«Пипетка» drawn lit while off, channel " << c;
+  }
+  for (const auto& [field, value] : {std::pair{"r", "0"}, std::pair{"g", "0.5"}, std::pair{"b", "1"}}) {
+    const person::UiBoxes shown = session.Boxes();
+    const person::UiBox* box = InPicker(shown, field);
+    ASSERT_NE(box, nullptr) << "the picker's field " << field;
+    session.Click(box->Seen().CenterX(), box->Seen().CenterY());
+    session.WaitFrames(5);
+    // Typed over what the field shows, as a person types a number into a field.
+    session.Type(value);
+    session.Key("Return");
+    session.WaitFrames(10);
+  }
+  const std::array<int, 3> blue{0, 128, 255};
+  {
+    const person::UiBoxes typed = session.Boxes();
+    const person::Image shot = session.Screenshot(session.WorkDir() / "picker-typed.png");
+    ASSERT_FALSE(shot.Empty());
+    const person::UiBox* current = InPicker(typed, "Swatch");
+    ASSERT_NE(current, nullptr);
+    const std::uint8_t* px = shot.At(current->Seen().CenterX(), current->Seen().CenterY());
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(px[c], blue[c], 12) << "the picker's colour, channel " << c;
+    const person::UiBox* step = typed.FindName("ColorValue");
+    ASSERT_NE(step, nullptr);
+    const std::uint8_t* stepPx = shot.At(step->Seen().CenterX(), step->Seen().CenterY());
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(stepPx[c], blue[c], 12) << "the step's colour, channel " << c;
+  }
+  {
+    // «Пипетка» lights while on; the next press on the view puts it off and the interface answers
+    // again.
+    const person::UiBoxes before = session.Boxes();
+    const person::UiBox* dropper = InPicker(before, "Пипетка");
+    const person::UiBox* sets = InPicker(before, "Наборы");
+    ASSERT_TRUE(dropper && sets);
+    const auto litBy = [&](const person::Image& shot) {
+      const std::uint8_t* face = shot.At(dropper->Seen().x + 4, dropper->Seen().y + 4);
+      const std::uint8_t* plain = shot.At(sets->Seen().x + 4, sets->Seen().y + 4);
+      return std::abs(face[0] - plain[0]) + std::abs(face[1] - plain[1]) + std::abs(face[2] - plain[2]);
+    };
+    session.Click(dropper->Seen().CenterX(), dropper->Seen().CenterY());
+    int lit = 0;
+    for (int i = 0; i < 20 && lit <= 30; ++i) {
+      session.WaitFrames(3);
+      const person::Image on = session.Screenshot(session.WorkDir() / "picker-dropper-on.png");
+      ASSERT_FALSE(on.Empty());
+      lit = litBy(on);
+    }
+    EXPECT_GT(lit, 30) << "«Пипетка» lit while on";
+    session.Click(session.ScreenWidth() / 2, session.ScreenHeight() * 3 / 4);
+    int unlit = 1000;
+    for (int i = 0; i < 20 && unlit > 6; ++i) {
+      session.WaitFrames(3);
+      const person::Image off = session.Screenshot(session.WorkDir() / "picker-dropper-off.png");
+      ASSERT_FALSE(off.Empty());
+      unlit = litBy(off);
+    }
+    EXPECT_LE(unlit, 6) << "«Пипетка» off after the press on the view";
+    const person::UiBoxes after = session.Boxes();
+    const person::UiBox* close = nullptr;
+    for (const person::UiBox* t : after.Texts())
+      if (t->text == "Закрыть" && t->path.find("ColorPickerPanel") != std::string::npos && !t->Seen().Empty()) close = t;
+    ASSERT_NE(close, nullptr) << "the picker's «Закрыть»";
+    session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+    session.WaitFrames(10);
+  }
+  ASSERT_TRUE(person::ClickNamed(session, "CloseScenarioEditor"));
+  session.WaitFrames(10);
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Сохранить проект"));
+  EXPECT_TRUE(session.WaitForText("Название проекта", 20s)) << "the save window at the first click\n" << session.Log();
+  session.Screenshot(session.WorkDir() / "picker-then-save.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SmartHomeColourPickerPersonTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/panels/CirclePointer.h"
 
+#include <algorithm>
+
 #include "core/utils/UIExtensions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -232,7 +234,78 @@ void CirclePointer::SetPosition(const engine::Vector3& worldPos) {
   if (!IsShown() || !c || !rect) return;
   const engine::Vector2 point = UIExtensions::WorldToCanvas(*c, worldPos, worldCamera.Get()) + offset;
   const engine::Rect size = rect->GetRect();
-  rect->SetAnchoredPosition(UIExtensions::ClampWithCanvas(*c, point, {size.width * 4, size.height * 4}));
+  const engine::Vector2 inCanvas = UIExtensions::ClampWithCanvas(*c, point, {size.width * 4, size.height * 4});
+  // The panels that stand still, in this canvas's units from its lower left corner (the ring's
+  // anchor); they may stand on other canvases of the screen.
+  const engine::Rect area = c->GetRectTransform().GetRect();
+  const engine::Transform& canvasSpace = c->GetTransform();
+  std::vector<engine::Rect> panels;
+  for (const auto& handle : keepClearOf) {
+    const engine::ui::RectTransform* panel = handle.Get();
+    if (!panel || !panel->GetSceneObject().ActiveInHierarchy()) continue;
+    engine::Vector3 corners[4];
+    panel->GetWorldCorners(corners);
+    float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    for (int i = 0; i < 4; ++i) {
+      const engine::Vector3 local = canvasSpace.InverseTransformPoint(corners[i]);
+      const float x = local.x - area.xMin(), y = local.y - area.yMin();
+      xMin = i ? std::min(xMin, x) : x, xMax = i ? std::max(xMax, x) : x;
+      yMin = i ? std::min(yMin, y) : y, yMax = i ? std::max(yMax, y) : y;
+    }
+    panels.push_back(engine::Rect::MinMaxRect(xMin, yMin, xMax, yMax));
+  }
+  rect->SetAnchoredPosition(
+      KeepOffPanels(inCanvas, ButtonsBox(), engine::Rect(0, 0, area.width, area.height), panels));
+}
+
+engine::Rect CirclePointer::ButtonsBox() const {
+  const engine::ui::RectTransform* ring = Rect();
+  if (!ring) return {};
+  engine::Rect own = ring->GetRect();
+  float xMin = own.xMin(), yMin = own.yMin(), xMax = own.xMax(), yMax = own.yMax();
+  std::vector<const engine::SceneObject*> shown(currentButtons_.begin(), currentButtons_.end());
+  for (const auto* extra : {&rotationButton, &sinksButton, &ovensButton, &hobsButton})
+    if (const engine::SceneObject* o = extra->Get()) shown.push_back(o);
+  const engine::Transform& centre = GetTransform();
+  for (const engine::SceneObject* o : shown) {
+    if (!o->ActiveSelf()) continue;
+    const auto* button = engine::ui::RectTransform::Of(*o);
+    if (!button) continue;
+    engine::Vector3 corners[4];
+    button->GetWorldCorners(corners);
+    for (const engine::Vector3& corner : corners) {
+      const engine::Vector3 local = centre.InverseTransformPoint(corner);
+      xMin = std::min(xMin, local.x), xMax = std::max(xMax, local.x);
+      yMin = std::min(yMin, local.y), yMax = std::max(yMax, local.y);
+    }
+  }
+  // The ring's own units at its full size.
+  return engine::Rect::MinMaxRect(xMin * scaleSize.x, yMin * scaleSize.y, xMax * scaleSize.x, yMax * scaleSize.y);
+}
+
+engine::Vector2 CirclePointer::KeepOffPanels(engine::Vector2 centre, const engine::Rect& buttons, const engine::Rect& canvas,
+                                             const std::vector<engine::Rect>& panels) {
+  const auto fit = [](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+  float left = canvas.xMin(), right = canvas.xMax();
+  for (const engine::Rect& p : panels) {
+    if (p.width <= 0 || p.height <= 0 || p.height <= p.width) continue;
+    if (p.center().x < canvas.center().x)
+      left = std::max(left, p.xMax());
+    else
+      right = std::min(right, p.xMin());
+  }
+  centre.x = fit(centre.x, left - buttons.xMin(), right - buttons.xMax());
+  float bottom = canvas.yMin(), top = canvas.yMax();
+  for (const engine::Rect& p : panels) {
+    if (p.width <= 0 || p.height <= 0 || p.height > p.width) continue;
+    if (p.xMax() <= centre.x + buttons.xMin() || p.xMin() >= centre.x + buttons.xMax()) continue;
+    if (p.center().y < canvas.center().y)
+      bottom = std::max(bottom, p.yMax());
+    else
+      top = std::min(top, p.yMin());
+  }
+  centre.y = fit(centre.y, bottom - buttons.yMin(), top - buttons.yMax());
+  return centre;
 }
 
 void CirclePointer::HideButtons(const std::vector<ContextMenuItem*>& items) {

@@ -14,6 +14,7 @@
 #include "core/base/Singleton.h"
 #include "editor/CircleButtons.h"
 #include "engine/core/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
@@ -87,6 +88,11 @@ class CirclePointer : public Singleton<CirclePointer>, public IContextMenu {
   engine::Handle<engine::SceneObject> sinksButton, ovensButton, hobsButton;
   float toolTipOffset = 60;
   engine::Event<> onHideHandlesButtons;
+  // The panels that stand still over the view (the selection's fixed menu, the bottom slot, the
+  // side panels). While one is shown the ring keeps off it: a panel higher than wide takes the
+  // strip of the nearer side edge; a wider one, where the ring's buttons come over it, the strip of
+  // the nearer of the bottom and top edges.
+  std::vector<engine::Handle<engine::ui::RectTransform>> keepClearOf;
 
   // Picks the buttons of the flags (they stay inactive until Show).
   void Set(int circleButtons);
@@ -142,6 +148,13 @@ class CirclePointer : public Singleton<CirclePointer>, public IContextMenu {
   // Inside the ring's rectangle (from (0, 0), its width and height): half the width towards the
   // point's side of the centre on each axis; outside: zero.
   engine::Vector2 InsideCircle(const engine::Vector2& posision) const;
+  // The box of the shown buttons about the ring's centre, at the ring's full size (canvas units).
+  engine::Rect ButtonsBox() const;
+  // The centre that keeps the box `buttons` (about the centre) inside `canvas` and off the
+  // `panels` (all in canvas units) as keepClearOf tells; where the free part is too small for
+  // the box, the box stands in its middle.
+  static engine::Vector2 KeepOffPanels(engine::Vector2 centre, const engine::Rect& buttons, const engine::Rect& canvas,
+                                       const std::vector<engine::Rect>& panels);
   void ShowCutomHandleButtons(bool show);
   void OnHideHandlesButtons();
   void SetHideHandlesButtonsCallback(std::function<void()> action);

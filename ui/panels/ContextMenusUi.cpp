@@ -415,6 +415,7 @@ ContextMenuManager& BuildContextMenus(engine::SceneObject& canvasObject, engine:
   // The ring follows the piece and goes under the panel and the menu that stand still.
   CirclePointer& ring = BuildRing(canvasObject, *canvas, icon);
   ContextMenuStatic& fixed = BuildFixedPanel(canvasObject, *canvas, curve);
+  ring.keepClearOf.emplace_back(engine::ui::RectTransform::Of(fixed.GetSceneObject()));
   ContextMenu& list = BuildListMenu(canvasObject, *canvas);
   auto* manager = managers.AddComponent<ContextMenuManager>();
   manager->circlePointer = &ring;

@@ -1,5 +1,7 @@
 #include "ui/panels/PanelsInstaller.h"
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/dialogs/NavDrawer.h"
 #include "ui/panels/ContextMenusUi.h"
 #include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/CirclePointer.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
@@ -135,6 +139,17 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
     if (!menus->topMenuPanel.Exists()) menus->topMenuPanel = engine::SceneObject::Find("TopPanel");
     if (!menus->leftPanel.Exists()) menus->leftPanel = engine::SceneObject::Find("CatalogPanel");
     if (!menus->rightQuickPanel.Exists()) menus->rightQuickPanel = engine::SceneObject::Find("QuickButtonsPanel");
+  }
+  // The ring round the selection keeps off the bottom slot and the side panels, as it keeps off the
+  // selection's fixed menu.
+  if (CirclePointer* ring = CirclePointer::Instance()) {
+    std::vector<engine::SceneObject*> still;
+    if (BottomPanelManager* bottom = BottomPanelManager::Instance()) still.push_back(&bottom->GetSceneObject());
+    if (DescriptionMenu* side = DescriptionMenu::inst()) still.push_back(&side->GetSceneObject());
+    still.push_back(engine::SceneObject::Find("CatalogPanel"));
+    for (engine::SceneObject* panel : still)
+      if (engine::ui::RectTransform* rect = panel ? engine::ui::RectTransform::Of(*panel) : nullptr)
+        ring->keepClearOf.emplace_back(rect);
   }
   BuildTemplateSelection();
   BuildStartLoadingScreen();

@@ -2,6 +2,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/BottomPanelManager.h"
+#include "ui/panels/CameraBottomPanel.h"
 #include "tests/core/app/OtherModesFixture.h"
 
 namespace other_modes_test {
@@ -182,6 +183,40 @@ TEST_F(WardrobeModes, TheRoomsPanelsLeaveWithTheModeAndComeBackAsTheyWere) {
   EXPECT_FALSE(description->GetSceneObject().ActiveSelf());
   mode->Hide();
   EXPECT_TRUE(description->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(browser->ActiveSelf());
+}
+
+// Over the plan the room view's camera panel and quick buttons leave with the opened wardrobe and
+// come back as they were; the catalog browser, which takes the wardrobe's fillings, stays. As a mode
+// they are put away with the room's other panels.
+TEST_F(WardrobeModes, TheRoomViewsOwnPanelsLeaveWhileTheWardrobeIsOpen) {
+  auto* camera = Add<CameraBottomPanel>("cameraPanel");
+  auto* quick = Add<FakeQuickButtons>("quickButtons");
+  auto* catalogs = Add<CatalogMenuManager>("catalogs");
+  SceneObject* browser = SceneObject::Create("CatalogPanel");
+  catalogs->catalogPanel = browser;
+  world.Step(0.02f);
+  quick->GetSceneObject().SetActive(false);  // switched off in the settings
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "save" : "don't save");
+    mode->ShowInPlanCupboard(&wardrobe, SceneObject::Create("placedWardrobe"), {3, 0, 0}, nullptr);
+    mode->ShowInPlanCupboard(&wardrobe, SceneObject::Create("placedWardrobe"), {3, 0, 0}, nullptr);
+    EXPECT_FALSE(camera->GetSceneObject().ActiveSelf()) << "«Шаг перемещения» over the wardrobe";
+    EXPECT_FALSE(quick->GetSceneObject().ActiveSelf());
+    EXPECT_TRUE(browser->ActiveSelf()) << "the fillings' catalog";
+    EXPECT_EQ(mode->HideCupboardInPlan(save), &wardrobe);
+    EXPECT_TRUE(camera->GetSceneObject().ActiveSelf());
+    EXPECT_FALSE(quick->GetSceneObject().ActiveSelf()) << "hidden before, hidden after";
+  }
+  wardrobe.loadFromJson = false;
+  quick->GetSceneObject().SetActive(true);
+  mode->Show(&wardrobe);
+  EXPECT_FALSE(camera->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(quick->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(browser->ActiveSelf());
+  mode->Hide();
+  EXPECT_TRUE(camera->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(quick->GetSceneObject().ActiveSelf());
   EXPECT_TRUE(browser->ActiveSelf());
 }
 

@@ -1,4 +1,5 @@
 #include "tests/core/app/OtherModesFixture.h"
+#include "ui/panels/CameraBottomPanel.h"
 
 namespace other_modes_test {
 
@@ -132,6 +133,26 @@ TEST_F(OtherModes, KitchenShowsTheSetOfTheItemInAStandardRoom) {
   EXPECT_FALSE(mode->kitchenManager->GetSceneObject().ActiveSelf());
   EXPECT_FALSE(mode->kitchenController->IsEnabled());
   EXPECT_FALSE(mode->furnitureCamera->IsEnabled());
+}
+
+// The room view's camera panel and quick buttons are put away while the kitchen is shown and come
+// back as they were.
+TEST_F(OtherModes, KitchenPutsTheRoomViewsPanelsAsideWhileShown) {
+  auto* mode = Add<KitchenProjectManager>("kitchen");
+  mode->kitchenManager = Add<KitchenManager>("kitchenManager");
+  mode->kitchenController = Add<FakeKitchenController>("kitchenController");
+  auto* camera = Add<CameraBottomPanel>("cameraPanel");
+  auto* quick = Add<FakeQuickButtons>("quickButtons");
+  world.Step(0.02f);
+  quick->GetSceneObject().SetActive(false);
+  Furniture set;
+  mode->Show(&set);
+  mode->Show(&set);
+  EXPECT_FALSE(camera->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(quick->GetSceneObject().ActiveSelf());
+  mode->Hide();
+  EXPECT_TRUE(camera->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(quick->GetSceneObject().ActiveSelf());
 }
 
 }  // namespace other_modes_test

@@ -174,6 +174,73 @@ TEST_F(ContextMenus, TheRingIsPlacedOnlyWhileShownAndKeptFourSizesInside) {
   EXPECT_NEAR(rect->GetAnchoredPosition().x, 4 * rect->GetRect().width, 0.01f);
 }
 
+// The ring's buttons keep off the panels that stand still: a wide panel at the bottom (or top)
+// pushes the ring up (or down) where the buttons come over it, a tall one at a side pushes it
+// sideways; where the free part is too small the ring stands in its middle.
+TEST(RingPlacement, TheButtonsKeepOffTheStandingPanels) {
+  const engine::Rect canvas(0, 0, 1920, 1080);
+  const engine::Rect buttons = engine::Rect::MinMaxRect(-120, -180, 120, 120);
+  const engine::Rect fixedMenu(600, 266, 720, 110), bottomSlot(680, 56, 560, 150), rightPanel(1560, 100, 360, 900),
+      leftColumn(0, 100, 330, 970), topBar(0, 1000, 1920, 80);
+  struct Case {
+    const char* what;
+    engine::Vector2 wanted;
+    std::vector<engine::Rect> panels;
+    engine::Vector2 placed;
+  };
+  const Case cases[] = {
+      {"no panel", {960, 300}, {}, {960, 300}},
+      {"over the fixed menu: above it", {960, 300}, {fixedMenu, bottomSlot}, {960, 376 + 180}},
+      {"beside the fixed menu: where it was", {300 + 120, 300}, {fixedMenu}, {420, 300}},
+      {"under the right panel: left of it", {1800, 600}, {rightPanel}, {1560 - 120, 600}},
+      {"under the catalog column: right of it", {100, 600}, {leftColumn}, {330 + 120, 600}},
+      {"under the toolbar: below it", {960, 1000}, {topBar}, {960, 1000 - 120}},
+      {"no room between: the middle", {960, 600}, {engine::Rect(0, 0, 1920, 500), engine::Rect(0, 700, 1920, 380)},
+       {960, 600 + 30}},
+      {"a hidden panel of no size keeps nothing", {960, 300}, {engine::Rect(0, 0, 0, 0)}, {960, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Vector2 at = CirclePointer::KeepOffPanels(c.wanted, buttons, canvas, c.panels);
+    EXPECT_NEAR(at.x, c.placed.x, 0.01f);
+    EXPECT_NEAR(at.y, c.placed.y, 0.01f);
+  }
+}
+
+// Shown over the selection's fixed menu, the ring stands above it with every button clear of it.
+TEST_F(ContextMenus, TheRingStandsAboveTheShownFixedMenu) {
+  SceneObject* cameraObject = SceneObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  cameraObject->GetTransform().SetPosition({0, 0, -10});
+  ContextMenuStatic* fixed = manager->contextMenuStatic.Get();
+  ASSERT_NE(fixed, nullptr);
+  fixed->GetSceneObject().SetActive(true);
+  ring->Set(static_cast<int>(B::Delete) | static_cast<int>(B::Settings) | static_cast<int>(B::Edit) |
+            static_cast<int>(B::Copy) | static_cast<int>(B::ARButton));
+  ring->Show();
+  Seconds(0.3f);
+  // A point just above the canvas's bottom, in the middle: where the menu is.
+  const engine::Rect area = canvas->GetRectTransform().GetRect();
+  engine::Vector3 low(0, 0, 0);
+  for (float y = 0; y > -20; y -= 0.05f) {
+    low = {0, y, 0};
+    if (camera->WorldToViewportPoint(low).y * area.height < 250) break;
+  }
+  ring->SetPosition(low);
+  world.Step(0.02f);
+  const engine::Rect menu = engine::ui::RectTransform::Of(fixed->GetSceneObject())->GetScreenRect();
+  for (const SceneObject* button : ring->CurrentButtons()) {
+    const engine::Rect b = engine::ui::RectTransform::Of(*button)->GetScreenRect();
+    EXPECT_GE(b.yMin(), menu.yMax() - 0.5f) << button->GetName() << " under the fixed menu";
+  }
+  // With the menu closed the ring comes back down to its piece.
+  fixed->GetSceneObject().SetActive(false);
+  const float above = engine::ui::RectTransform::Of(ring->GetSceneObject())->GetAnchoredPosition().y;
+  ring->SetPosition(low);
+  EXPECT_LT(engine::ui::RectTransform::Of(ring->GetSceneObject())->GetAnchoredPosition().y, above);
+}
+
 TEST_F(ContextMenus, InsideCircleGivesHalfTheWidthTowardsThePointsSide) {
   const engine::Rect r = engine::ui::RectTransform::Of(ring->GetSceneObject())->GetRect();
   const float w = r.width;
