@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "catalog/model/FurnitureElement.h"
 #include "core/base/Provider.h"
@@ -81,6 +82,20 @@ void RoomTestGUI::OnEnable() {
   });
   dragSubscriptions_[2] = drag.onCurrentItemCanceld.Subscribe([editor](const DraggedItem& item) {
     if (editor.Exists()) editor->OnCancelDraggingObject(DraggedFurniture(item));
+  });
+  // The module cards of a placed set's list: a module made while its card is dragged over the
+  // scene, set down where the card is let go and finished by the drag's end.
+  DragItemController& modules = DragItemController::Elements();
+  dragSubscriptions_[3] = modules.onCurrentItemDragging.Subscribe([editor](const DraggedItem& item) {
+    if (editor.Exists()) editor->OnDraggingModuleToCreate(item.As<FurnitureElement>());
+  });
+  // Only a drag that made a module here is finished here (the module constructor's cards are its own).
+  dragSubscriptions_[4] = modules.onCurrentItemSetToScene.Subscribe([editor](const DraggedItem& item) {
+    if (editor.Exists() && editor->moduleDragMade_) editor->OnSetModuleToScene(item.As<FurnitureElement>());
+  });
+  dragSubscriptions_[5] = modules.onCurrentItemCanceld.Subscribe([editor](const DraggedItem& item) {
+    if (editor.Exists() && std::exchange(editor->moduleDragMade_, false))
+      editor->OnCancelDraggingObject(item.As<FurnitureElement>());
   });
   engine::RenderSystem* render = engine::RenderSystem::Current();
   if (!render) return;

@@ -438,6 +438,14 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   void OnSetObjectToScene(const Furniture* furniture);
   // The end of every drag (after a drop too): shows the selection and opens its created-object menu.
   void OnCancelDraggingObject(const Furniture* furniture);
+  /* THE MODULE CARDS' DRAG (a placed set's list of modules) */
+  // Every frame of a module card's drag outside the UI: the module is made for its set on the
+  // first such frame (what was selected stays where it is), and once its model is in it follows
+  // the pointer.
+  void OnDraggingModuleToCreate(const FurnitureElement* module);
+  // The card was released over the scene: the module made for it is set down there (now, or when
+  // its model comes); no surface there: it goes. The drag's end (OnCancelDraggingObject) finishes it.
+  void OnSetModuleToScene(const FurnitureElement* module);
   // Unless the primary button is held: the context menu when `showContextMenuAtStart`, the move
   // handle when `enableHandleGizmo`.
   void SetMenuForCreatedObject();
@@ -612,6 +620,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // Set while the drag of a card made only at the drop takes the selection off the piece selected
   // before: the card's drag goes on, so the drop makes its item.
   bool keepCatalogDrag_ = false;
+  // A module card's drag has had its module made (once per drag); set while that module's
+  // creation starts, so the attached-object task leaves its placing to the drag.
+  bool moduleDragMade_ = false;
+  bool moduleCreatedForDrag_ = false;
   // The placed kitchen set handed to the kitchen mode, hidden meanwhile: the kitchen the mode
   // places takes its spot in the room; when the mode places none, it comes back as it was.
   engine::Handle<RoomObject> kitchenInEdit_;
@@ -628,7 +640,7 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   engine::Subscription renderSubscription_;
   engine::Subscription elementsPanelClose_;
   // The catalog drag's events while the editor is enabled.
-  engine::Subscription dragSubscriptions_[3];
+  engine::Subscription dragSubscriptions_[6];
   // The plan's 2D view puts its own panel into the bottom slot in place of the selection's
   // transform panel; once the view is back in 3D the panel shows again for the piece still
   // selected. The view last seen by this editor's frames (none before its first frame and after

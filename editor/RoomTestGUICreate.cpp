@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "editor/IComplexObjectElementsPanel.h"
 #include "furniture/FurnitureController.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
@@ -453,6 +454,64 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
     const FurnitureController* fc = currentFurnitureController.Get();
     const Furniture* item = furniture ? furniture : fc ? fc->furnitureModel : nullptr;
     InitComplexFurniture(kit, item, false);
+  }
+}
+
+namespace {
+
+// A module of the set whose list the catalog panel shows: the module constructor's own cards go
+// through the same drag and are its own to place.
+bool ModuleOfTheListedSet(const IComplexObjectElementsPanel* panel, const FurnitureElement& module) {
+  if (!panel || !panel->IsShown()) return false;
+  const RoomObject* set = panel->GetShowenComplexObject();
+  const FurnitureController* fc = set ? set->furnitureController.Get() : nullptr;
+  return fc && fc->furnitureModel && module.parentUniqueId == fc->furnitureModel->GetUrl();
+}
+
+}  // namespace
+
+void RoomTestGUI::OnDraggingModuleToCreate(const FurnitureElement* module) {
+  if (CustomInput::IsPointerOverUI()) return;
+  RoomObject* made = draggedCreation_.Get();
+  if (!made) {
+    if (!module || moduleDragMade_ || !ModuleOfTheListedSet(complexObjectElementsPanel.Get(), *module)) return;
+    moduleDragMade_ = true;
+    // Made as a click on the card makes it, for the set it belongs to; the selection (the set, as
+    // a rule) stays selected and where it is until the module is set up and selected.
+    moveCreatedObjectToMousePosition = true;
+    lastCreated_.Reset();
+    moduleCreatedForDrag_ = true;
+    CreateAttachedObject(module);
+    moduleCreatedForDrag_ = false;
+    draggedCreation_ = lastCreated_;
+    return;
+  }
+  // Selected once its model is in and it has been set up.
+  if (CurrentRoomObject.Get() != made || !ModelLoaded(*made)) return;
+  IRoomEditorHost* host = Host();
+  if (made->BundleError) {
+    if (host) host->ResetCatalogDragging();
+    return;
+  }
+  if (host) host->ResetDraggedItem();  // the module itself follows the pointer now, not the card's picture
+  MoveCurrentRoomObject(engine::Input::MousePosition(), false);
+}
+
+void RoomTestGUI::OnSetModuleToScene(const FurnitureElement*) {
+  const engine::Vector3 drop = PointerPosition();
+  dragDropped_ = true;
+  RoomObject* made = draggedCreation_.Get();
+  if (!made) return;
+  if (CurrentRoomObject.Get() != made || !ModelLoaded(*made)) {
+    // Let go before it was set up: its setting up puts it here.
+    droppedCreation_ = made;
+    dropPoint_ = drop;
+    return;
+  }
+  if (PlaceCurrentRoomObjectAtScreenPoint(drop, false) == MoveResult::NoHit) {
+    // Let go over no surface (outside the rooms): nothing stays behind.
+    DiscardDraggedCreation();
+    dragDropped_ = false;
   }
 }
 

@@ -470,6 +470,8 @@ void RoomTestGUI::CreateAttachedObject(const FurnitureElement* element) {
 }
 
 engine::Task RoomTestGUI::CreateAttachedObjectCoroutine(const FurnitureElement* element) {
+  // Made for a module card's drag: the drag places it (under the pointer, or where it was let go).
+  const bool placedByTheDrag = std::exchange(moduleCreatedForDrag_, false);
   const engine::Vector3 pointer = CustomInput::IsPointerOverUI() ? engine::Vector3::Zero() : engine::Input::MousePosition();
   if (element->type == FurnitureType::CompositeGarniture)
     co_await CreateCompositeGarnitureCoroutine(element);
@@ -499,7 +501,8 @@ engine::Task RoomTestGUI::CreateAttachedObjectCoroutine(const FurnitureElement* 
   }
   // A pointer over the UI, no surface under it or bare floor: the element goes in front of the
   // camera at its parent.
-  const bool placed = pointer != engine::Vector3::Zero() && MoveCurrentRoomObject(pointer, true) == MoveResult::Moved;
+  const bool placed = placedByTheDrag ||
+                      (pointer != engine::Vector3::Zero() && MoveCurrentRoomObject(pointer, true) == MoveResult::Moved);
   if (!placed && parent && parent->roomObject.Exists()) {
     PlaceCurrentRoomObject(parent->roomObject->GetTransform().GetPosition());
     if (engine::Transform* ct = CameraTransform(cam)) selection->SmartAutoPlacement(ct->GetForward());

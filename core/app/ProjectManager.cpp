@@ -29,7 +29,10 @@
 #include "prices/ApiPriceNetController.h"
 #include "renders/panoramas/OctanePanoramasManager.h"
 #include "smarthome/ui/SensorsViewManager.h"
+#include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/ComplexObjectElementsPanel.h"
 #include "ui/catalog/FurnitureManager.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/MenuManager.h"
 
 namespace DuduverudIzeriv {
@@ -195,9 +198,44 @@ void ProjectManager::ShowARMode() {
 
 void ProjectManager::ShowPanoramaMode() { SetCurrentProjectManager(panoramaManager.Get()); }
 
-void ProjectManager::ShowCurrentMode() { SetCurrentProjectManager(previousProjectManger.Get()); }
+namespace {
 
-void ProjectManager::ShowCurrentMode(const Furniture* fur) { SetCurrentProjectManager(previousProjectManger.Get(), fur); }
+// The subcatalog whose cards the catalog browser shows, also while a set's module list stands in
+// their place (it brings them back when it closes); null when it shows none.
+SubCatalog* ShownCards() {
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  SubcatalogItemsPanel* cards = menus ? menus->itemsPanel.Get() : nullptr;
+  if (!cards) return nullptr;
+  if (cards->GetSceneObject().ActiveSelf()) return cards->subcatalog;
+  const ComplexObjectElementsPanel* modules = menus->complexObjectElementsPanel.Get();
+  return modules && modules->IsOpen() && modules->subCatalogActive ? cards->subcatalog : nullptr;
+}
+
+// Back from a constructor: the plan mode's start resets the browser to its list of catalogs; the
+// cards the person came from are shown again.
+void ShowCardsAgain(SubCatalog* shown) {
+  if (!shown) return;
+  CatalogMenuManager* menus = CatalogMenuManager::inst();
+  SubcatalogItemsPanel* cards = menus ? menus->itemsPanel.Get() : nullptr;
+  if (!cards || cards->GetSceneObject().ActiveSelf()) return;
+  if (const ComplexObjectElementsPanel* modules = menus->complexObjectElementsPanel.Get(); modules && modules->IsOpen())
+    return;  // a module list opened meanwhile stands over them
+  menus->ShowItems(*shown);
+}
+
+}  // namespace
+
+void ProjectManager::ShowCurrentMode() {
+  SubCatalog* cards = ShownCards();
+  SetCurrentProjectManager(previousProjectManger.Get());
+  ShowCardsAgain(cards);
+}
+
+void ProjectManager::ShowCurrentMode(const Furniture* fur) {
+  SubCatalog* cards = ShownCards();
+  SetCurrentProjectManager(previousProjectManger.Get(), fur);
+  ShowCardsAgain(cards);
+}
 
 void ProjectManager::ShowPreviousMode() {
   IProjectManager* current = AsMode(currentProjectManager);

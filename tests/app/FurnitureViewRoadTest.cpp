@@ -1,8 +1,8 @@
 // The single-furniture view and the alternatives panel through the program itself (its start
 // scene, headless, scripted input): a placed piece viewed alone stands on the showroom floor and
 // the picture shows it there; the back button returns it to its place, rotation and parent; the
-// replace button of its settings panel lists the other modules of its group, and a click on one
-// leaves the new module standing where the old one stood.
+// replace button of its settings panel lists the other modules of its group, each in a row of its
+// own, and a click on one leaves the new module standing where the old one stood.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "scene/room/RoomObject.h"
@@ -164,6 +165,17 @@ TEST_F(FurnitureViewRoad, AViewedPieceStandsAloneAndGoesBackAndTheAlternativesRe
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0]->title->GetText(), "Шкаф 400");
   EXPECT_EQ(entries[1]->title->GetText(), "Шкаф 600");
+  // Each in a row of its own, the second under the first, and nothing of the screen over it (the
+  // camera menu hangs over the panels of the right edge, above them).
+  const engine::Rect first = engine::ui::RectTransform::Of(entries[0]->GetSceneObject())->GetScreenRect();
+  const engine::Rect second = engine::ui::RectTransform::Of(entries[1]->GetSceneObject())->GetScreenRect();
+  EXPECT_LE(second.yMax(), first.yMin() + 0.5f) << "the second entry under the first";
+  {
+    const auto hits = engine::ui::EventSystem::RaycastAll(testing_support::Centre(entries[1]->GetSceneObject()));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject->GetComponentInParent<AlternativeItem>(), entries[1])
+        << "the press lands on " << hits.front().gameObject->GetName();
+  }
   program.Play(ClickAt(entries[1]->GetSceneObject()), 10);
   FurnitureController* fc = editor->currentFurnitureController.Get();
   ASSERT_NE(fc, nullptr);

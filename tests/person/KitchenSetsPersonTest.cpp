@@ -146,11 +146,15 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   session.Screenshot(session.WorkDir() / (shot + "placed.png"));
 
   // The catalog's own pieces beside the set. Leaving the kitchen mode lets go of the set, and with
-  // it of its module list, so the browser may stand on its list of catalogs: the catalog is
-  // opened again.
+  // it of its module list: the browser shows again the cards the set was dragged from (else the
+  // catalog is opened again, as a person would, so the road goes on).
   int offset = 260;
-  if (!c.pieces.empty() && !session.WaitForText(c.pieces.front(), 5s)) {
-    ASSERT_TRUE(session.ClickText(c.catalog)) << "the browser offers the catalog again\n" << session.Log();
+  if (!c.pieces.empty()) {
+    const bool back = session.WaitForText(c.pieces.front(), 20s);
+    EXPECT_TRUE(back) << "the cards of «" << c.catalog << "» back after the kitchen mode";
+    if (!back) {
+      ASSERT_TRUE(session.ClickText(c.catalog)) << "the browser offers the catalog again\n" << session.Log();
+    }
   }
   for (const char* piece : c.pieces) {
     ASSERT_TRUE(session.WaitForText(piece, 20s)) << piece;

@@ -6,6 +6,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "furniture/FurnitureController.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/ShowHideAnimation.h"
@@ -164,6 +165,7 @@ void AlternativesPanel::FillPanel(const std::vector<FurnitureElement*>& elements
       if (self.Exists() && self->replaceObject) self->replaceObject(chosen);
     });
   }
+  LayOutEntries();
 }
 
 void AlternativesPanel::FillPanel(const std::vector<Furniture*>& furnitures) {
@@ -176,6 +178,7 @@ void AlternativesPanel::FillPanel(const std::vector<Furniture*>& furnitures) {
       if (self.Exists() && self->replaceComplexObject) self->replaceComplexObject(chosen);
     });
   }
+  LayOutEntries();
 }
 
 void AlternativesPanel::FillPanelWithSensors(const std::vector<Furniture*>& sensors) {
@@ -191,13 +194,29 @@ void AlternativesPanel::FillPanelWithSensors(const std::vector<Furniture*>& sens
       if (self->reopenSettings) self->reopenSettings();
     });
   }
+  LayOutEntries();
+}
+
+void AlternativesPanel::LayOutEntries() {
+  // Each entry in its own row from the moment it is listed: the rows are read (and clicked) at
+  // once, not after something else happens to lay the list out.
+  if (!content.Exists()) return;
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(content->GetSceneObject());
+  if (!rect) return;
+  if (rect->GetSceneObject().ActiveInHierarchy())
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  else
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);  // laid out when it shows
 }
 
 std::vector<AlternativeItem*> AlternativesPanel::Entries() const {
   std::vector<AlternativeItem*> out;
   if (!content.Exists()) return out;
-  for (AlternativeItem* entry : content->GetSceneObject().GetComponentsInChildren<AlternativeItem>(false))
-    if (!entry->IsDestroyed() && &entry->GetSceneObject() != &content->GetSceneObject()) out.push_back(entry);
+  // Also while the panel is hidden (a list filled then is cleared by the next fill); the entries
+  // cleared are put out of sight at once and go at the end of the frame.
+  for (AlternativeItem* entry : content->GetSceneObject().GetComponentsInChildren<AlternativeItem>(true))
+    if (!entry->IsDestroyed() && entry->GetSceneObject().ActiveSelf() && &entry->GetSceneObject() != &content->GetSceneObject())
+      out.push_back(entry);
   return out;
 }
 

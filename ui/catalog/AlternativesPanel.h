@@ -94,7 +94,7 @@ class AlternativesPanel : public Singleton<AlternativesPanel>, public IAlternati
   void FillPanel(const std::vector<Furniture*>& furnitures);
   void FillPanelWithSensors(const std::vector<Furniture*>& sensors);
   void ClearPanel();
-  // The entries shown, in order.
+  // The entries listed, in order (also while the panel is hidden).
   std::vector<AlternativeItem*> Entries() const;
 
   void Show();
@@ -111,6 +111,7 @@ class AlternativesPanel : public Singleton<AlternativesPanel>, public IAlternati
  private:
   void MakeCurrent();
   AlternativeItem* NewEntry();
+  void LayOutEntries();
 };
 
 }  // namespace DuduverudIzeriv

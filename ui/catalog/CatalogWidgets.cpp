@@ -72,12 +72,13 @@ SceneObject& RightEdgePanel(const std::string& canvasName, const std::string& pa
   canvasObject.AddComponent<ui::Canvas>();
   SceneObject& o = ui::CreateUIObject(panelName, &canvasObject.GetTransform());
   auto* rect = ui::RectTransform::Of(o);
+  // From under the camera menu's handle, which stays over the panels of this edge (a row under it
+  // could not be clicked), down to the bottom right corner's camera panel.
   rect->SetAnchorMin({1, 0});
-  rect->SetAnchorMax({1, 1});
-  // 120 units under the top edge, down to the bottom right corner's camera panel.
+  rect->SetAnchorMax({1, 1 - kCameraMenuFromTop});
   rect->SetPivot({1, 1});
-  rect->SetSizeDelta({340, -120 - kRightSlotBottomMargin});
-  rect->SetAnchoredPosition({-8, -120});
+  rect->SetOffsetMin({-8 - 340, kRightSlotBottomMargin});
+  rect->SetOffsetMax({-8, -kCameraMenuHeight - 8});
   return o;
 }
 

@@ -357,6 +357,25 @@ void ElementItemsPanel::FillFurnitureItems(const std::vector<FurnitureElement*>&
     }
   }
   Show();
+  // A list of its own is laid out at once, so its cards stand in their cells as soon as they are
+  // shown (a click or a drag finds each where it is drawn); the group panels lay out their whole
+  // column once all their lists are filled.
+  if (!pool) LayOutCards(true);
+}
+
+void ElementItemsPanel::LayOutCards(bool now) {
+  engine::ui::RectTransform* grid = root.Get();
+  if (!grid) return;
+  if (!now || !grid->GetSceneObject().ActiveInHierarchy()) {
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*grid);  // at the end of the frame, or when shown
+    return;
+  }
+  // From the outermost group the grid stands in: the grid's new height moves what follows it.
+  engine::ui::RectTransform* top = grid;
+  for (engine::ui::RectTransform* p = top->GetParentRectTransform(); p && p->GetComponent<engine::ui::LayoutGroup>();
+       p = p->GetParentRectTransform())
+    top = p;
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*top);
 }
 
 bool ElementItemsPanel::HeightFilterShown() const {
@@ -379,6 +398,7 @@ void ElementItemsPanel::FilterHeight(float height) {
     if (!card || !card->furnitureElement) continue;
     card->SetVisible(card->furnitureElement->size.ApplyFilterHeight(height, Units::Millimeter));
   }
+  LayOutCards(false);  // the cards left close up
 }
 
 void ElementItemsPanel::SetVisibleItems(bool active) {
@@ -408,6 +428,7 @@ void ElementItemsPanel::SearchFurniture(const std::string& name) {
   else
     ResetState();
   SetVisibleItems(name.empty());
+  LayOutCards(false);  // the cards found close up
   if (name.empty()) return;
   std::vector<FurnitureElementItem*> hits;
   for (auto& item : items)

@@ -196,6 +196,8 @@ class ElementItemsPanel : public engine::Component, public ISerachFurniturePanel
   void ResetState();
   void SetPool(ViewPool* viewPool) { pool = viewPool; }
   bool HeightFilterShown() const;
+  // Lays out the cards' grid with the column it stands in: now (when shown), or at the frame's end.
+  void LayOutCards(bool now);
 
  protected:
   // The header's click collapses or opens the cards.

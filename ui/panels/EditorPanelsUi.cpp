@@ -331,11 +331,9 @@ DescriptionMenu& BuildSidePanel() {
   canvasRect->SetSizeDelta({0, 0});
   engine::SceneObject& panel = engine::ui::CreateUIObject("DescriptionMenu", &canvasObject.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(panel);
-  // Down the right edge from under the camera menu's handle (which hangs at 0.24 of the height
-  // from the top in 3D, 30 high, and stays over the panels beside it) to the bottom-right
-  // corner's quick buttons and «Шаг перемещения» panel, so that neither covers the rows and
-  // buttons at the panel's top and foot.
-  constexpr float kCameraMenuFromTop = 0.24f, kCameraMenuHeight = 30;
+  // Down the right edge from under the camera menu's handle (in 3D) to the bottom-right corner's
+  // quick buttons and «Шаг перемещения» panel, so that neither covers the rows and buttons at the
+  // panel's top and foot.
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1 - kCameraMenuFromTop});
   rect->SetPivot({1, 0.5f});

@@ -40,5 +40,10 @@ void PlaceInTopLeftRow(engine::SceneObject& button);
 // Canvas units at the bottom of the screen's right edge that the panels down that edge leave free:
 // the bottom right corner holds the camera panel (60 to 130 up) over the quick buttons' row.
 inline constexpr float kRightSlotBottomMargin = 140;
+// The camera menu's handle at the top of the screen's right edge: it hangs at this share of the
+// height from the top, this many units high, and stays over the panels beside it, so the panels
+// down that edge begin under it.
+inline constexpr float kCameraMenuFromTop = 0.24f;
+inline constexpr float kCameraMenuHeight = 30;
 
 }  // namespace DuduverudIzeriv

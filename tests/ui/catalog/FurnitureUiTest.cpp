@@ -19,7 +19,11 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "prices/PriceManager.h"
@@ -304,6 +308,83 @@ TEST_F(Alternatives, AnItemTheCatalogDoesNotKnowGivesAnEmptyListAndSensorsFollow
   panel->ShowAvailableSensors({activator});
   world.Step(0.02f);
   EXPECT_TRUE(Titles().empty()) << "an activator that supports no sensor type";
+}
+
+// The panel as the program builds it: a column that stacks its entries, each entry a picture of
+// its own height that takes the pointer.
+class LaidOutAlternatives : public Alternatives {
+ protected:
+  void SetUp() override {
+    Alternatives::SetUp();
+    auto* column = engine::ui::RectTransform::Of(panel->content->GetSceneObject());
+    column->SetAnchorMin({0, 1});
+    column->SetAnchorMax({1, 1});
+    column->SetPivot({0.5f, 1});
+    column->SetOffsetMin({0, 0});
+    column->SetOffsetMax({0, 0});
+    panel->content->GetSceneObject().AddComponent<engine::ui::VerticalLayoutGroup>()->spacing = 4;
+    panel->content->GetSceneObject().AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+        engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+    SceneObject& entry = panel->alternativeItem->GetSceneObject();
+    entry.AddComponent<engine::ui::Image>();
+    auto* height = entry.AddComponent<engine::ui::LayoutElement>();
+    height->minHeight = height->preferredHeight = 64;
+  }
+
+  // The entry whose row takes a press at the middle of `entry`'s rectangle.
+  static const AlternativeItem* HitAtTheMiddleOf(const AlternativeItem& entry) {
+    const engine::Rect r = engine::ui::RectTransform::Of(entry.GetSceneObject())->GetScreenRect();
+    const auto hits = engine::ui::EventSystem::RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
+    if (hits.empty() || !hits.front().gameObject.Exists()) return nullptr;
+    return hits.front().gameObject->GetComponentInParent<AlternativeItem>();
+  }
+
+  // Every shown entry in a row of its own, each under the one before, and a press on its middle
+  // reaching it.
+  void ExpectRowsApart() {
+    const std::vector<AlternativeItem*> entries = panel->Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const engine::Rect r = engine::ui::RectTransform::Of(entries[i]->GetSceneObject())->GetScreenRect();
+      EXPECT_NEAR(r.height, 64, 0.5f) << i;
+      if (i > 0) {
+        const engine::Rect above = engine::ui::RectTransform::Of(entries[i - 1]->GetSceneObject())->GetScreenRect();
+        EXPECT_LE(r.yMax(), above.yMin() + 0.5f) << "entry " << i << " under the one before";
+      }
+      EXPECT_EQ(HitAtTheMiddleOf(*entries[i]), entries[i]) << "a press on entry " << i;
+    }
+  }
+};
+
+TEST_F(LaidOutAlternatives, EachEntryTakesARowOfItsOwnAsItIsListedAndAPressThereChoosesIt) {
+  panel->ShowAlternativePanelBase(Module("Шкаф 400"));
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Шкаф 400", "Шкаф 600"}));
+  ExpectRowsApart();  // no frame has passed: the list is laid out as it is filled
+
+  // Listed again before the old entries are gone: the new ones take the rows from the top.
+  const float top = engine::ui::RectTransform::Of(panel->Entries()[0]->GetSceneObject())->GetScreenRect().yMax();
+  panel->ShowAlternativePanelBase(Module("Шкаф 600"));
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Шкаф 400", "Шкаф 600"}));
+  EXPECT_NEAR(engine::ui::RectTransform::Of(panel->Entries()[0]->GetSceneObject())->GetScreenRect().yMax(), top, 0.5f);
+  ExpectRowsApart();
+  const AlternativeItem* second = HitAtTheMiddleOf(*panel->Entries()[1]);
+  ASSERT_NE(second, nullptr);
+  const_cast<AlternativeItem*>(second)->OnSelect();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Шкаф 600"}));
+  world.Step(0.02f);
+  ExpectRowsApart();
+}
+
+TEST_F(LaidOutAlternatives, AListFilledWhileThePanelIsHiddenIsLaidOutWhenItShows) {
+  // The right slot shows the panel later (its own slide, say).
+  panel->showInRightSlot = [](AlternativesPanel&) {};
+  panel->GetSceneObject().SetActive(false);
+  panel->ShowAvailableSensors({});
+  panel->ShowAlternativePanelBase(Module("Шкаф 400"));
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Шкаф 400", "Шкаф 600"})) << "the sensor listed before is gone";
+  panel->GetSceneObject().SetActive(true);
+  ASSERT_EQ(Titles(), (std::vector<std::string>{"Шкаф 400", "Шкаф 600"}));
+  world.Step(0.02f);
+  ExpectRowsApart();
 }
 
 class ObjectGroups : public FurnitureUi {

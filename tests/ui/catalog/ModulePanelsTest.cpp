@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -253,6 +254,50 @@ TEST_F(ModulePanels, HeightTogglesKeepTheModulesMadeInThatHeight) {
   floor.heightFilterPanel->items[0]->GetToggle()->SetIsOn(true);
   EXPECT_EQ(Shown(floor), (std::vector<std::string>{"Тумба 720", "Тумба 720/900"}));
   EXPECT_FLOAT_EQ(modules[1]->size.CurrentSelectedSize().y, 0) << "0 resets the chosen height";
+}
+
+// The flat list of a set's modules as the catalog panel holds it: a header and the cards' grid in
+// a column; filled, its cards stand each in a cell of its own under the header, with no frame run.
+TEST_F(ModulePanels, AListOfItsOwnStandsItsCardsInCellsOfTheirOwnUnderItsHeaderAsItIsFilled) {
+  SceneObject& columnObject = Child("Column", groups->GetSceneObject().GetTransform().GetParent()->GetSceneObject());
+  ui::RectTransform* column = ui::RectTransform::Of(columnObject);
+  column->SetAnchorMin({0, 1});
+  column->SetAnchorMax({0, 1});
+  column->SetPivot({0, 1});
+  column->SetSizeDelta({260, 0});
+  auto* stack = columnObject.AddComponent<ui::VerticalLayoutGroup>();
+  stack->childForceExpandHeight = false;
+  columnObject.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  SceneObject& listObject = *SceneObject::Instantiate(groups->elemetsPanelTemplate->GetSceneObject(), &columnObject.GetTransform());
+  listObject.SetActive(true);
+  ElementItemsPanel& list = *listObject.GetComponent<ElementItemsPanel>();
+  // The header and the grid as rows of the column.
+  SceneObject& header = list.headerPanel->GetSceneObject();
+  header.GetTransform().SetParent(&columnObject.GetTransform(), false);
+  header.GetTransform().SetAsFirstSibling();
+  list.root->GetTransform().SetParent(&columnObject.GetTransform(), false);
+  ui::RectTransform::Of(header)->SetSizeDelta({260, 28});
+  auto* grid = list.root->GetSceneObject().AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {120, 150};
+  grid->spacing = {6, 6};
+  grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 2;
+  Module("Шкаф 600", "");
+  Module("Шкаф 400", "");
+  Module("Тумба 800", "");
+
+  list.Show("Кухня", All(), pick);
+  ASSERT_EQ(list.ItemsCount(), 3);
+  const engine::Rect top = ui::RectTransform::Of(header)->GetScreenRect();
+  std::vector<engine::Rect> cells;
+  for (const auto& card : list.Items()) cells.push_back(ui::RectTransform::Of(card->GetSceneObject())->GetScreenRect());
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    EXPECT_NEAR(cells[i].width, 120, 0.5f) << i;
+    EXPECT_LE(cells[i].yMax(), top.yMin() + 0.5f) << "card " << i << " under the header";
+    for (std::size_t j = i + 1; j < cells.size(); ++j)
+      EXPECT_FALSE(cells[i].Overlaps(cells[j])) << "cards " << i << " and " << j << " on one spot";
+  }
+  EXPECT_LT(cells[2].yMax(), cells[0].yMin() + 0.5f) << "the third card in the second row";
 }
 
 TEST_F(ModulePanels, OneCardPerNameShowingTheLaterAndNoneForHiddenModules) {
