@@ -1,13 +1,17 @@
 // The smart-home devices of the demo factory as a person meets them in the real program: the
 // «Умный дом» catalog in the catalog browser opens on the cards of its nine devices, the estimate
 // window offers its «Оборудование» tab, and the toolbar offers «Датчики»; the clock
-// panel at the lower left shows the local time paused, takes a typed time and runs on «Пуск».
+// panel at the lower left shows the local time paused, takes a typed time and runs on «Пуск»; with
+// «Свет» on the room's light follows the typed time of day, and the single-piece view hides the
+// panel until the person goes back to the room.
+#include <cstdint>
 #include <ctime>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -115,6 +119,85 @@ TEST(SmartHomePersonTest, TheClockPanelShowsTheLocalTimeTakesATypedTimeAndRuns) 
   const std::string paused = ShownClock(session.Boxes());
   session.Wait(2500ms);
   EXPECT_EQ(ShownClock(session.Boxes()), paused) << "«Пауза» stops it";
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// Types "HH" and "MM" into the clock's hour and minute fields.
+void TypeClock(person::PersonSession& session, const std::string& hours, const std::string& minutes) {
+  const person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return !ShownClock(b).empty(); }, 20s);
+  const person::UiBox* hourField = boxes.FindName("Hours");
+  ASSERT_NE(hourField, nullptr);
+  person::TypeIntoField(session, boxes, *hourField, hours);
+  const person::UiBoxes again = session.Boxes();
+  const person::UiBox* minuteField = again.FindName("Minutes");
+  ASSERT_NE(minuteField, nullptr);
+  person::TypeIntoField(session, again, *minuteField, minutes);
+  session.WaitForBoxes([&](const person::UiBoxes& b) { return ShownClock(b).substr(0, 5) == hours + ":" + minutes; }, 10s);
+  session.WaitFrames(20);
+}
+
+// The mean brightness (0..765) of the room's walls and floor in the middle of the view.
+double RoomBrightness(const person::Image& shot) {
+  double sum = 0;
+  int n = 0;
+  for (int y = shot.height * 15 / 100; y < shot.height * 60 / 100; y += 3)
+    for (int x = shot.width * 35 / 100; x < shot.width * 65 / 100; x += 3) {
+      const std::uint8_t* p = shot.At(x, y);
+      sum += p[0] + p[1] + p[2];
+      ++n;
+    }
+  return n ? sum / n : 0;
+}
+
+TEST(SmartHomePersonTest, WithLightSyncTheRoomsLightFollowsTheClockAndThePieceViewHidesThePanel) {
+  person::SessionOptions options;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
+  // Without «Свет» the typed time leaves the light as it is.
+  TypeClock(session, "12", "00");
+  if (HasFatalFailure()) return;
+  const double noonUnsynced = RoomBrightness(session.Screenshot(session.WorkDir() / "noon-unsynced.png"));
+  TypeClock(session, "23", "30");
+  if (HasFatalFailure()) return;
+  const double nightUnsynced = RoomBrightness(session.Screenshot(session.WorkDir() / "night-unsynced.png"));
+  EXPECT_NEAR(nightUnsynced, noonUnsynced, 15) << "the light does not follow the clock while «Свет» is off";
+  // «Свет» on: noon is bright, night dark.
+  {
+    // The panel's own «Свет» (the toolbar and the catalogs' strip have one too).
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* sync = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "Свет" && t->path.find("TimeOfDayPanel") != std::string::npos && !t->Seen().Empty()) sync = t;
+    ASSERT_NE(sync, nullptr) << "the clock panel's «Свет»";
+    session.Click(sync->Seen().CenterX(), sync->Seen().CenterY());
+    session.WaitFrames(10);
+  }
+  TypeClock(session, "12", "00");
+  if (HasFatalFailure()) return;
+  const double noon = RoomBrightness(session.Screenshot(session.WorkDir() / "noon.png"));
+  TypeClock(session, "23", "30");
+  if (HasFatalFailure()) return;
+  const double night = RoomBrightness(session.Screenshot(session.WorkDir() / "night.png"));
+  EXPECT_GT(noon - night, 40) << "noon " << noon << ", night " << night;
+  ASSERT_TRUE(session.LogContains("84600")) << "the light took the clock's seconds\n" << session.Log();
+
+  // A card's «Вид» shows the piece alone: the clock panel is gone until «Назад в комнату».
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText("Умное реле", 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  const person::UiBoxes cards = session.Boxes();
+  const person::UiBox* view = nullptr;
+  for (const person::UiBox* t : cards.Texts())
+    if (t->text == "Вид" && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty() && !view) view = t;
+  ASSERT_NE(view, nullptr) << "a card's «Вид»";
+  session.Click(view->Seen().CenterX(), view->Seen().CenterY());
+  const person::UiBoxes alone = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Назад в комнату") != nullptr; }, 60s);
+  session.Screenshot(session.WorkDir() / "piece-view.png");
+  ASSERT_NE(alone.FindText("Назад в комнату"), nullptr) << session.Log();
+  EXPECT_TRUE(ShownClock(session.Boxes()).empty()) << "the clock panel is hidden in the piece's view";
+  ASSERT_TRUE(session.ClickText("Назад в комнату"));
+  const person::UiBoxes back = session.WaitForBoxes([](const person::UiBoxes& b) { return !ShownClock(b).empty(); }, 30s);
+  EXPECT_FALSE(ShownClock(back).empty()) << "back in the room the clock panel shows again";
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
