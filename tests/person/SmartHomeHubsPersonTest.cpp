@@ -129,7 +129,16 @@ TEST(SmartHomeHubsPersonTest, ADoorContactIsJoinedToTheHubThroughItsConnectionPa
     typed << std::fixed << std::setprecision(2) << away;
     std::string text = typed.str();
     std::replace(text.begin(), text.end(), '.', ',');  // as the panel shows its numbers
-    person::TypeIntoField(session, now, *field, text);
+    // Into the field: every old character taken back, one a frame and a few more than it shows (a
+    // key pressed twice in one frame counts once), the new number confirmed.
+    session.Click(field->Seen().CenterX(), field->Seen().CenterY());
+    session.WaitFrames(3);
+    for (int i = 0; i < 12; ++i) {
+      session.Key("BackSpace");
+      session.WaitFrames(1);
+    }
+    session.Type(text);
+    session.Key("Return");
     session.WaitFrames(20);
     const std::optional<float> movedX = ShownPositionX(session);
     ASSERT_TRUE(movedX);
