@@ -348,19 +348,23 @@ FurniturePricesView& CreateFurniturePricesView(engine::SceneObject& canvas) {
   tableView->_viewportRect = engine::ui::RectTransform::Of(viewport);
   engine::SceneObject& rowObject = engine::ui::CreateUIObject("Row", &viewObject.GetTransform());
   engine::ui::EnsureRectTransform(rowObject).SetSizeDelta({kWidth - 2 * kPad, 30});
-  // The cells keep the row's height: their texts need it to be drawn.
-  rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>()->childControlHeight = false;
+  // The cells share the row's width and take its height, which the row grows to its tallest text.
+  auto* cells = rowObject.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  cells->childControlHeight = true;
+  cells->childForceExpandHeight = true;
   auto* row = rowObject.AddComponent<TableRow>();
   engine::SceneObject& cellObject = engine::ui::CreateUIObject("Cell", &rowObject.GetTransform());
   engine::ui::EnsureRectTransform(cellObject).SetSizeDelta({(kWidth - 2 * kPad) / 4, 30});
   auto* cell = cellObject.AddComponent<TableCell>();
   engine::SceneObject& label = engine::ui::CreateUIObject("Label", &cellObject.GetTransform());
   auto* labelRect = engine::ui::RectTransform::Of(label);
-  labelRect->SetAnchorMin({0, 0});
-  labelRect->SetAnchorMax({1, 1});
-  // The row centres its cells' texts vertically, keeping this height.
+  // Across the cell, centred on its height, as high as its lines: a cell of several lines tells
+  // the row the height it needs.
+  labelRect->SetAnchorMin({0, 0.5f});
+  labelRect->SetAnchorMax({1, 0.5f});
   labelRect->SetSizeDelta({-6, 30});
   auto* text = label.AddComponent<engine::ui::Text>();
+  label.AddComponent<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::FitMode::PreferredSize;
   text->fontSize = 14;
   text->alignment = engine::ui::TextAnchor::MiddleLeft;
   text->SetColor(kInk);

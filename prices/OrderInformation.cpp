@@ -122,13 +122,17 @@ OrderInformation& CreateOrderInformation(engine::SceneObject& parent) {
   using namespace price_ui;
   constexpr float kWidth = 308;
   engine::SceneObject& block = engine::ui::CreateUIObject("OrderInformation", &parent.GetTransform());
+  // From the parent's left edge, as wide as its rows.
+  Place(block, {0, 0}, {kWidth, 110});
   auto* info = block.AddComponent<OrderInformation>();
   const engine::Handle<OrderInformation> self(info);
   info->seller = &AddText(block, "Seller", "", 0, kWidth);
   engine::SceneObject& pricePanel = engine::ui::CreateUIObject("PricePanel", &block.GetTransform());
   Place(pricePanel, {0, -30}, {kWidth, kRow});
   info->panel = &pricePanel;
-  info->price = &AddText(pricePanel, "Price", "", 0, 90);
+  // Wide enough for "Цена: " with the price and the currency on one line; an editable price puts
+  // its field over the part after "Цена:".
+  info->price = &AddText(pricePanel, "Price", "", 0, kWidth);
   engine::ui::InputField& input = AddInput(pricePanel, "EditPrice", {70, -2}, 120);
   input.SetContentType(engine::ui::ContentType::IntegerNumber);
   input.onEndEdit.AddListener([self](const std::string& text) {

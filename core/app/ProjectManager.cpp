@@ -248,6 +248,10 @@ void ProjectManager::ShowPreviousMode() {
   current->Hide();
   currentProjectManager = previousProjectManger;
   previous->SetActive();
+  // Back in the plan or the room (from a piece's view), the badges and the clock show again.
+  const bool planOrRoom = (planProjectManager.Exists() && currentProjectManager.Get() == planProjectManager.Get()) ||
+                          (roomProjectManager.Exists() && currentProjectManager.Get() == roomProjectManager.Get());
+  if (planOrRoom) SensorsViewManager::SetActiveSensorsUI(true);
 }
 
 void ProjectManager::ShowCurrentProjectMenu() {

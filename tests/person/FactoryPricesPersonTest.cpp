@@ -5,6 +5,9 @@
 // to be loaded first. With «Демо Kelvadrino» the list shows the retail prices. Neither router
 // logged a failed table file.
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
@@ -64,8 +67,17 @@ TEST(FactoryPricesPersonTest, KelvadrinosPriceListIsShownInRetailPrices) {
   ASSERT_TRUE(session.ClickText("Цены"));
   ASSERT_TRUE(session.WaitForText("Список цен"));
   ASSERT_TRUE(session.ClickText("Список цен"));
-  const person::UiBoxes list = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return b.FindText("ривьера комод ривьера VK-K1", true) != nullptr; });
+  // The long name is shown whole, on the lines its cell wraps it to.
+  const auto wholeName = [](const person::UiBoxes& b) {
+    for (const person::UiBox* t : b.Texts()) {
+      std::string shown = t->text;
+      std::replace(shown.begin(), shown.end(), '\n', ' ');
+      if (shown == "ривьера комод ривьера VK-K1" && !t->textCut) return true;
+    }
+    return false;
+  };
+  const person::UiBoxes list = session.WaitForBoxes(wholeName);
+  ASSERT_TRUE(wholeName(list)) << session.Log();
   session.Screenshot(session.WorkDir() / "price-list.png");
   for (const char* price : {"4500", "2100", "15400", "5600"}) EXPECT_NE(list.FindText(price, true), nullptr) << price;
   EXPECT_EQ(list.FindText("11000", true), nullptr);  // the wholesale price is not the one shown

@@ -8,6 +8,7 @@
 // estimate server make the workbook of both; «На сервер» asks the equipment prices and tells how
 // many models came back.
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -188,11 +189,25 @@ TEST(SmartHomeEquipmentPersonTest, TheSensorsPanelsButtonsCompileExportTheTables
             << "the picture is drawn: " << int(px[0]) << "," << int(px[1]) << "," << int(px[2]);
       }
     EXPECT_EQ(pictures, 3) << "one picture per device in «Местоположение датчиков»\n" << session.Log();
-    // «Список каналов»: the relay's first channel names the lamp that listens to it.
-    bool channel = false;
+    // «Список каналов»: the relay's first channel names the lamp that listens to it, and its
+    // second channel's line is drawn under it, inside the table.
+    const person::UiBox* channels = nullptr;
     for (const person::UiBox* t : tables.Texts())
-      channel = channel || t->text.find("Канал 1: Лампа RGB, ") != std::string::npos;
-    EXPECT_TRUE(channel) << "the relay's channel lists its listener";
+      if (t->text.find("Канал 1: Лампа RGB, ") != std::string::npos) channels = t;
+    ASSERT_NE(channels, nullptr) << "the relay's channel lists its listener";
+    EXPECT_NE(channels->text.find("Канал 2"), std::string::npos) << channels->text;
+    EXPECT_FALSE(channels->textCut) << "every channel's line is shown: " << channels->Seen();
+    EXPECT_GE(channels->Seen().h, 26) << "two lines";
+    // The row under the relay's starts below the relay's lines.
+    const person::UiBox* locations = tables.FindText("Местоположение датчиков", true);
+    ASSERT_NE(locations, nullptr);
+    EXPECT_GE(locations->Seen().y, channels->Seen().Bottom()) << channels->Seen() << " " << locations->Seen();
+    const person::UiBox* relayName = nullptr;
+    for (const person::UiBox* t : tables.Texts())
+      if (t->text == "Умное реле" && t->path.find("Список датчиков") != std::string::npos && !t->Seen().Empty()) relayName = t;
+    ASSERT_NE(relayName, nullptr) << "the relay's name in «Список датчиков»";
+    EXPECT_LT(std::abs(relayName->Seen().CenterY() - channels->Seen().CenterY()), 6)
+        << "the row's cells stand as high as the row: " << relayName->Seen() << " " << channels->Seen();
   }
   const std::filesystem::path workbook = session.DataDir() / "Estimate" / "Смета.xlsx";
   ASSERT_TRUE(ClickShownNamed(session, "Excel", "ExportButtons")) << "the plan tables' «Excel»";

@@ -2,11 +2,15 @@
 // hub and the «Датчик открытия» contact of the «Умный дом» catalog dragged onto the floor side by
 // side; the selected contact's connection panel in the side panel says which hub it needs, its
 // «Выбрать хаб» button opens the choice of hubs in the right slot with the hub listed, ticking the
-// hub attaches the contact and the panel then reads that it is connected; «Отключить от хаба»
-// takes it off again.
+// hub attaches the contact and the panel then reads that it is connected; moved through the position
+// panel beyond the hub's reach it reads that it is out of range; «Отключить от хаба» takes it off.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,6 +29,46 @@ const person::UiBox* Shown(const person::UiBoxes& boxes, const std::string& text
   return nullptr;
 }
 
+// The X input of the bottom position panel, shown for the selected piece.
+const person::UiBox* PositionXField(const person::UiBoxes& boxes) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == "Input" && b.path.find("TransformPanel/Position/X") != std::string::npos && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+// The selected piece's X in metres as the position panel shows it ("-4,1519").
+std::optional<float> ShownPositionX(person::PersonSession& session) {
+  const person::UiBoxes boxes =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return PositionXField(b) != nullptr; }, 20s);
+  const person::UiBox* field = PositionXField(boxes);
+  if (!field) return std::nullopt;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->Within(*field) && t->key != field->key && !t->text.empty()) {
+      std::string number = t->text;
+      std::replace(number.begin(), number.end(), ',', '.');
+      try {
+        return std::stof(number);
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    }
+  return std::nullopt;
+}
+
+// Right-clicks the shown badge of the device whose look is `look`.
+bool RightClickBadge(person::PersonSession& session, const std::string& look) {
+  const auto badge = [&look](const person::UiBoxes& b) -> const person::UiBox* {
+    for (const person::UiBox& x : b.boxes)
+      if (x.name == "Background" && x.path.find(look + "(Clone)") != std::string::npos && !x.Seen().Empty()) return &x;
+    return nullptr;
+  };
+  const person::UiBoxes boxes = session.WaitForBoxes([&](const person::UiBoxes& b) { return badge(b) != nullptr; }, 20s);
+  const person::UiBox* shown = badge(boxes);
+  if (!shown) return false;
+  session.Click(shown->Seen().CenterX(), shown->Seen().CenterY(), 3);
+  return true;
+}
+
 TEST(SmartHomeHubsPersonTest, ADoorContactIsJoinedToTheHubThroughItsConnectionPanel) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
@@ -34,6 +78,9 @@ TEST(SmartHomeHubsPersonTest, ADoorContactIsJoinedToTheHubThroughItsConnectionPa
   person::PersonSession::Wait(2s);
   ASSERT_TRUE(person::DragCardByCaption(session, "Центр управления", 560, 400));
   session.WaitFrames(30);
+  // The new hub is selected: the position panel shows where it stands.
+  const std::optional<float> hubX = ShownPositionX(session);
+  ASSERT_TRUE(hubX) << session.Log();
   ASSERT_TRUE(session.WaitForText("Датчик открытия", 30s));
   ASSERT_TRUE(person::DragCardByCaption(session, "Датчик открытия", 720, 420));
   session.WaitFrames(10);
@@ -68,6 +115,47 @@ TEST(SmartHomeHubsPersonTest, ADoorContactIsJoinedToTheHubThroughItsConnectionPa
   EXPECT_NE(Shown(boxes, "Отключить от хаба"), nullptr);
   EXPECT_EQ(Shown(boxes, "Выбрать хаб"), nullptr);
   session.Screenshot(session.WorkDir() / "contact-connected.png");
+
+  // Typed into the position panel, the contact's X takes it 4.5 m further from the hub than the hub's
+  // reach of 4 m: selected again, its panel reads that it lies out of range.
+  {
+    const std::optional<float> contactX = ShownPositionX(session);
+    ASSERT_TRUE(contactX);
+    const float away = *contactX + (*contactX >= *hubX ? 4.5f : -4.5f);
+    const person::UiBoxes now = session.Boxes();
+    const person::UiBox* field = PositionXField(now);
+    ASSERT_NE(field, nullptr);
+    std::ostringstream typed;
+    typed << std::fixed << std::setprecision(2) << away;
+    std::string text = typed.str();
+    std::replace(text.begin(), text.end(), '.', ',');  // as the panel shows its numbers
+    // Into the field: every old character taken back, one a frame and a few more than it shows (a
+    // key pressed twice in one frame counts once), the new number confirmed.
+    session.Click(field->Seen().CenterX(), field->Seen().CenterY());
+    session.WaitFrames(3);
+    for (int i = 0; i < 12; ++i) {
+      session.Key("BackSpace");
+      session.WaitFrames(1);
+    }
+    session.Type(text);
+    session.Key("Return");
+    session.WaitFrames(20);
+    const std::optional<float> movedX = ShownPositionX(session);
+    ASSERT_TRUE(movedX);
+    EXPECT_NEAR(*movedX, away, 0.05f) << "the contact stands where it was typed";
+    session.Screenshot(session.WorkDir() / "contact-moved.png");
+    // The hub's badge, then the contact's (a right click on a badge selects its device).
+    ASSERT_TRUE(RightClickBadge(session, "SensorHub"));
+    ASSERT_TRUE(session.WaitForText("Центр управления", 20s));
+    session.WaitFrames(10);
+    ASSERT_TRUE(RightClickBadge(session, "SensorOpenClose"));
+    const bool outOfRange = session.WaitForText("Не в зоне действия", 30s);
+    session.Screenshot(session.WorkDir() / "contact-out-of-range.png");
+    ASSERT_TRUE(outOfRange) << session.Log();
+    boxes = session.Boxes();
+    EXPECT_NE(Shown(boxes, "Подключен к хабу Центр управления"), nullptr) << "it stays attached";
+    EXPECT_EQ(Shown(boxes, "Подключен"), nullptr);
+  }
 
   // «Отключить от хаба» takes it off again.
   ASSERT_TRUE(session.ClickText("Отключить от хаба"));

@@ -5,7 +5,7 @@
 // and the listener with its window comes back after saving and opening the project again. The
 // request row sends the brightness to the device's address only after the one question about
 // that address. A lamp of the catalog «Свет» is given a wall switch in its side panel's smart-home
-// section, with its power and channel.
+// section, with its power and channel, which the project keeps when it is opened and saved again.
 #include <chrono>
 #include <algorithm>
 #include <ctime>
@@ -292,7 +292,7 @@ TEST(SmartHomeSensorMenuPersonTest, TheRequestRowSendsTheValueOnlyAfterTheAddres
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
-// «Настольный светильник»: its card shows the first word of the name.
+// «Настольный светильник»: its card shows the name on two lines.
 const char* const kDeskLamp = "Настольный";
 constexpr int kLampX = 640, kLampY = 320;  // on the room's floor
 
@@ -317,6 +317,28 @@ void CloseLightPanel(person::PersonSession& session) {
   ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
   const person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Дальность") == nullptr; }, 10s);
   ASSERT_EQ(boxes.FindText("Дальность"), nullptr) << "the light panel stays";
+}
+
+// The side panel's title shows the lamp's whole name beside its picture, and «Цена:» its price.
+void ExpectTitleAndPrice(const person::UiBoxes& boxes) {
+  const person::UiBox* title = nullptr;
+  const person::UiBox* price = nullptr;
+  for (const person::UiBox* t : boxes.Texts()) {
+    if (t->path.find("DescriptionMenu/Title") != std::string::npos && !t->Seen().Empty()) title = t;
+    if (t->path.find("OrderInformation/PricePanel/Price") != std::string::npos && !t->Seen().Empty()) price = t;
+  }
+  ASSERT_NE(title, nullptr) << "the side panel's title";
+  std::string name = title->text;
+  std::replace(name.begin(), name.end(), '\n', ' ');
+  EXPECT_EQ(name, "Настольный светильник");
+  EXPECT_FALSE(title->textCut);
+  for (const person::UiBox& b : boxes.boxes) {
+    if (b.path.find("DescriptionMenu/ObjectIcon") == std::string::npos || b.name != "Icon" || b.Seen().Empty()) continue;
+    EXPECT_FALSE(b.Seen().Overlaps(title->Seen())) << "the picture beside the title: " << b.Seen() << " " << title->Seen();
+  }
+  ASSERT_NE(price, nullptr) << "the price line";
+  EXPECT_EQ(price->text, "Цена: 30760 руб.");
+  EXPECT_FALSE(price->textCut);
 }
 
 // Opens the catalog «Свет» from the catalogs' strip.
@@ -382,6 +404,8 @@ TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenASwitchAndItsPowerAndChannelInIt
     EXPECT_EQ(attached->text.rfind("Умный выключатель", 0), 0u) << attached->text;
     EXPECT_EQ(boxes.FindText("Добавить устройство"), nullptr);
     session.Screenshot(session.WorkDir() / "lamp-switch.png");
+    // The side panel's title and the price the lamp's card shows are read whole.
+    ExpectTitleAndPrice(boxes);
 
     // Its power and channel.
     const person::UiBox* power = LampMenuBox(boxes, "PowerInput");
@@ -412,11 +436,14 @@ TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenASwitchAndItsPowerAndChannelInIt
 
   // The stored project holds the lamp's power and channel with the switch's id.
   std::string stored;
+  std::filesystem::path project;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
     if (entry.is_regular_file())
       if (std::optional<std::string> text = person::ReadFileIfAny(entry.path());
-          text && text->find("channelNumber") != std::string::npos)
+          text && text->find("channelNumber") != std::string::npos) {
         stored = *text;
+        project = entry.path();
+      }
   ASSERT_FALSE(stored.empty()) << "no stored project names a channel";
   const std::size_t at = stored.find("channelNumber");
   const std::string near = stored.substr(at > 300 ? at - 300 : 0, 600);
@@ -436,8 +463,18 @@ TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenASwitchAndItsPowerAndChannelInIt
       [](const person::UiBoxes& b) { return !person::DeviceBadgeTexts(b, "SensorControl").empty(); }, 60s);
   session.Screenshot(session.WorkDir() / "reopened.png");
   EXPECT_FALSE(person::DeviceBadgeTexts(boxes, "SensorControl").empty()) << "the switch comes back";
+  // Saved again as it was opened, the record keeps the lamp's power and channel.
+  const auto savedAt = std::filesystem::last_write_time(project);
+  ASSERT_TRUE(person::SaveOpenedProject(session)) << session.Log();
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
+  EXPECT_NE(std::filesystem::last_write_time(project), savedAt) << "the project was written again: " << project;
+  const std::string again = person::ReadWholeFile(project);
+  const std::size_t written = again.find("channelNumber");
+  ASSERT_NE(written, std::string::npos) << "the saved project names the channel";
+  const std::string record = again.substr(written > 300 ? written - 300 : 0, 600);
+  EXPECT_NE(again.substr(written, 40).find('5'), std::string::npos) << "the channel: " << again.substr(written, 40);
+  EXPECT_NE(record.find("60"), std::string::npos) << "the power: " << record;
 }
 
 }  // namespace

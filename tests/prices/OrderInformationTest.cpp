@@ -90,6 +90,25 @@ TEST_F(OrderInformationTest, TheBlockShowsWhatItIsGiven) {
   }
 }
 
+// A five-digit price with its currency is read whole: one line, starting at the row's left edge.
+TEST_F(OrderInformationTest, APriceWithItsCurrencyIsShownOnOneLineFromTheRowsLeft) {
+  engine::SceneObject& row = engine::ui::CreateUIObject("Row", &canvas->GetTransform());
+  engine::ui::RectTransform::Of(row)->SetSizeDelta({308, 110});
+  OrderInformation& block = CreateOrderInformation(row);
+  block.SetOrderInformation("30760", "", "", false);
+  world.Step(1.0f / 60.0f);
+  engine::ui::Text* price = block.price.Get();
+  ASSERT_NE(price, nullptr);
+  const std::vector<std::string> lines = price->Lines(price->GetShownFontSize());
+  ASSERT_EQ(lines.size(), 1u) << price->GetText();
+  EXPECT_EQ(lines[0], "Цена: 30760 руб.");
+  const engine::Rect rowRect = engine::ui::RectTransform::Of(row)->GetRect();
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(block.GetSceneObject());
+  EXPECT_FLOAT_EQ(rect->GetRect().width, rowRect.width);
+  EXPECT_FLOAT_EQ(rect->GetAnchorMin().x, 0.0f) << "from the row's left edge";
+  EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, 0.0f);
+}
+
 TEST_F(OrderInformationTest, TheOrderButtonOpensOnlyAWebAddress) {
   for (const char* link : {"https://shop.example/item?id=1", "http://shop.example", "file:///etc/passwd",
                            "javascript:alert(1)", "shop.example"}) {

@@ -207,6 +207,48 @@ TEST_F(PriceListViewTest, TablesShownTogetherStandOneUnderTheOther) {
       << "the second table starts where the first ends";
 }
 
+// A cell of several lines (a relay's channels) makes its row as high as its lines; the other
+// cells of the row stand as high as the row, and a one-line row keeps its height.
+TEST_F(PriceListViewTest, ACellOfSeveralLinesShowsThemAllAndTheRowsCellsTakeItsHeight) {
+  auto rowOf = [](std::vector<std::string> texts) {
+    auto row = std::make_shared<TableRowDescription>();
+    for (std::string& text : texts) row->tableCellDescriptions.emplace_back().text = std::move(text);
+    return row;
+  };
+  tables->InitTable("Список датчиков", "Датчики",
+                    {rowOf({"Наименование", "Описание", "Список каналов"}),
+                     rowOf({"Умное реле", "Свет", "Канал 1: Лампа RGB, \nКанал 2: \nКанал 3: \nКанал 4: "})},
+                    true);
+  Frames(5);
+  ASSERT_EQ(tables->_tableViews.size(), 1u);
+  const auto& rows = tables->_tableViews[0]->Rows();
+  ASSERT_EQ(rows.size(), 2u);
+  const auto heightOf = [](const engine::SceneObject& o) { return engine::ui::RectTransform::Of(o)->GetRect().height; };
+  TableRow* header = rows[0].Get();
+  TableRow* relay = rows[1].Get();
+  ASSERT_TRUE(header && relay);
+  EXPECT_FLOAT_EQ(heightOf(header->GetSceneObject()), 30.0f) << "one line keeps the row's height";
+  ASSERT_EQ(relay->_cells.size(), 3u);
+  TableCell* channels = relay->_cells[2].Get();
+  ASSERT_NE(channels, nullptr);
+  engine::ui::Text* lines = channels->_text.Get();
+  ASSERT_NE(lines, nullptr);
+  const float needed = lines->PreferredHeight();
+  EXPECT_GT(needed, 45.0f) << "four lines";
+  EXPECT_GE(heightOf(lines->GetSceneObject()) + 0.5f, needed) << "the label holds every line";
+  const float rowHeight = heightOf(relay->GetSceneObject());
+  EXPECT_GE(rowHeight + 0.5f, needed);
+  for (const auto& cell : relay->_cells) {
+    ASSERT_TRUE(cell.Exists());
+    EXPECT_FLOAT_EQ(heightOf(cell->GetSceneObject()), rowHeight) << cell->GetText();
+  }
+  // The label stands within its cell.
+  const engine::Rect cellRect = engine::ui::RectTransform::Of(channels->GetSceneObject())->GetRect();
+  const engine::Rect labelRect = lines->GetRectTransform().GetRect();
+  EXPECT_LE(labelRect.height, cellRect.height + 0.5f);
+  EXPECT_NEAR(lines->GetRectTransform().GetAnchoredPosition().y, 0.0f, 0.5f) << "centred on the cell's height";
+}
+
 TEST_F(PriceListViewTest, APictureCellShowsItsPictureOverItsGroundAndAReusedTextCellHidesThem) {
   engine::Texture2D* icon = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
   const engine::Color ground(0.2f, 0.6f, 0.3f, 1);

@@ -88,6 +88,10 @@ ui::Text* CardFace(SceneObject& card, CatalogCardParts& parts, float iconBottom,
   parts.icon = Paint(icon, engine::Color::White(), false);
   icon.AddComponent<ItemSpriteLoader>();
   ui::Text* name = Label("Name", card, 12, ui::TextAnchor::MiddleCenter, {0, rowTop}, {1, iconBottom}, inset);
+  // A name too long for one line takes two at a smaller size rather than losing its second word.
+  name->resizeTextForBestFit = true;
+  name->resizeTextMinSize = 9;
+  name->resizeTextMaxSize = 12;
   SceneObject& box = Box("DescriptionAndPrice", card, {0, 0}, {1, rowTop});
   parts.decriptionAndPriceContainer = &box;
   // The size over the price, each on its own line across the card: a size of three figures and a

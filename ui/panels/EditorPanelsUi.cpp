@@ -341,7 +341,12 @@ DescriptionMenu& BuildSidePanel() {
   rect->SetOffsetMax({-8, -kCameraMenuHeight - 8});
   panel.AddComponent<engine::ui::Image>()->SetColor(kPanel);
   auto* menu = panel.AddComponent<DescriptionMenu>();
-  menu->title = &Text(panel, "Title", "", {16, 12}, {308, 32}, 20);
+  // The title leaves the item's picture and buttons at its right their place; a long name wraps
+  // and gets smaller to fit its two lines.
+  menu->title = &Text(panel, "Title", "", {16, 6}, {156, 42}, 20);
+  menu->title->resizeTextForBestFit = true;
+  menu->title->resizeTextMinSize = 11;
+  menu->title->resizeTextMaxSize = 20;
   engine::SceneObject& content = Block(panel, "Content", {0, 50}, {340, 800});
   menu->content = engine::ui::RectTransform::Of(content);
   engine::SceneObject& descriptionSection = Block(content, "Description", {16, 0}, {308, 40});

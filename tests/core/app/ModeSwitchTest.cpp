@@ -54,6 +54,8 @@ TEST_F(ModeSwitch, TheSensorsUIShowsInThePlanAndTheRoomWhileTheCompanyHasTheSmar
       {"room", [](ProjectManager& m) { m.ShowRoom(); }, true},
       {"kitchen", [](ProjectManager& m) { m.ShowKitchenManager(nullptr); }, false},
       {"plan", [](ProjectManager& m) { m.SetCurrentProjectManager(m.planProjectManager.Get()); }, true},
+      {"a piece's view", [](ProjectManager& m) { m.ShowFurniture(); }, false},
+      {"back from the piece's view", [](ProjectManager& m) { m.ShowPreviousMode(); }, true},
   };
   for (const Step& step : steps) {
     step.go(*pm);

@@ -261,8 +261,9 @@ std::string SmartHomeSensorsCatalog() {
         Describe(m, device, SM::SensorGroupType::Hubs, "Хабы");
         m.hubTag.clear();
         m.connectionType = SM::ConnectionType::None;
-        m.signalRaidus = 10;
-        m.radius = 10;
+        // A small hub: a device across the demo room lies beyond its reach.
+        m.signalRaidus = 4;
+        m.radius = 4;
         m.supportedTags = {"zigbee"};
         m.maxAttachedSensors = 32;
         m.hubType = SM::HubType::Box;
