@@ -79,6 +79,10 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   sun.GetSceneObject().SetActive(false);
   auto* sunLight = sun.GetSceneObject().AddComponent<AutoIntensity>();
   sunLight->mainLight = &sun;
+  // The sun stands where its phase was set (by the light settings or the smart-home clock): it does
+  // not run through a day on its own, which at the controller's own speed is a day every ten
+  // seconds.
+  sunLight->rotationSpeed = 0;
   sunLight->minLightIntesityRestriction = {0, 1};
   sunLight->maxLightIntesityRestriction = {0, 3};
   LightSettingsPreset desktop;

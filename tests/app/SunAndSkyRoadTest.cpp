@@ -202,4 +202,23 @@ TEST(SunAndSkyRoad, TheLinearColourSpaceTakesItsOwnPresetAndLightsTheRoomInLinea
   EXPECT_LT(aroundChanged, 0.02f) << "the background is no light";
 }
 
+// A day phase set by the user or the smart-home clock stays where it was set: the sun does not run
+// through the day on its own between two settings.
+TEST(SunAndSkyRoad, TheSunStaysAtTheDayPhaseItWasGiven) {
+  LightServer light;
+  StartSceneFixture program(light.data.Path());
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(10);
+  AutoIntensity* sun = AutoIntensity::Instance();
+  ASSERT_TRUE(sun && sun->mainLight.Exists());
+  sun->SetPhase(0.275f);
+  program.Frames(5);
+  const engine::Vector3 noon = sun->mainLight->GetTransform().GetForward();
+  for (int i = 0; i < 6; ++i) program.Frames(10);
+  EXPECT_FLOAT_EQ(sun->Phase(), 0.275f);
+  const engine::Vector3 later = sun->mainLight->GetTransform().GetForward();
+  EXPECT_LT((later - noon).Magnitude(), 1e-4f);
+  EXPECT_GT(engine::Vector3::Dot(later, engine::Vector3::Down()), 0.9f) << "the noon sun shines down";
+}
+
 }  // namespace
