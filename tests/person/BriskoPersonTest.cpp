@@ -288,21 +288,12 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
     EXPECT_FALSE(BriskoShows(estimate, "Размер: 601x")) << "the bounds with the worktop";
   }
   session.Screenshot(session.WorkDir() / "brisko-kit-estimate.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // «Выгрузка сметы»: one line per priced part (the worktop's among them), without markup; the
   // workbook stored.
   const std::filesystem::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil(
       [&] { return std::filesystem::exists(stored) && person::ReadWholeFile(stored) == kBriskoWorkbook; }, 60s))
       << session.Log();

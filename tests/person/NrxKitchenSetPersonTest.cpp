@@ -73,20 +73,11 @@ TEST(NrxKitchenSetPersonTest, ThePlacedModuleIsPricedByTheRouterAndItsLineExport
   EXPECT_TRUE(session.WaitForText("12800", 15s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("6000", 15s)) << session.Log();
   session.Screenshot(session.WorkDir() / "nrx-kit-estimate.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // «Выгрузка сметы»: the carcass and the end facade lines once each; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kNrxKitWorkbook; }, 60s))
       << session.Log();
   session.Screenshot(session.WorkDir() / "nrx-kit-exported.png");

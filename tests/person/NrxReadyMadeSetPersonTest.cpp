@@ -118,20 +118,11 @@ TEST_P(NrxReadyMadeSetPersonTest, TheSetsModuleIsPricedAsTheSetRowAndItsPartsExp
     session.Screenshot(session.WorkDir() / (shot + "-notice.png"));
   }
   session.Screenshot(session.WorkDir() / (shot + "-estimate.png"));
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // «Выгрузка сметы»: the set's parts, once each; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kNrxSetsWorkbook; }, 60s))
       << session.Log();
   const std::vector<std::string> posted = exports.Posted();

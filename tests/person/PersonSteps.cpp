@@ -244,6 +244,19 @@ bool ClickRightmostText(PersonSession& session, const std::string& text) {
   return true;
 }
 
+bool CloseEstimate(PersonSession& session) {
+  session.Key("Escape");
+  session.WaitFrames(10);
+  if (session.Boxes().FindText("Итого по смете") && !ClickRightmostText(session, "Закрыть")) return false;
+  session.WaitFrames(10);
+  return true;
+}
+
+bool ClickEstimateExport(PersonSession& session) {
+  if (!session.Boxes().FindText("Выгрузка сметы") && !session.ClickText("Цены")) return false;
+  return session.WaitForText("Выгрузка сметы", 20s) && session.ClickText("Выгрузка сметы");
+}
+
 bool OpenDroppedSetInKitchenMode(PersonSession& session) {
   if (!session.WaitForText("Редактировать", 30s)) return false;
   session.Wait(1s);

@@ -117,6 +117,14 @@ bool TypeIntoOrderField(PersonSession& session, const std::string& label, const 
 // one of the same name) and lets ten frames pass; false when none is shown.
 bool ClickRightmostText(PersonSession& session, const std::string& text);
 
+// Closes the estimate window as a person does: Escape, and its «Закрыть» when the window stays
+// («Итого по смете» still shown); false when it stays and has no «Закрыть».
+bool CloseEstimate(PersonSession& session);
+
+// Clicks «Выгрузка сметы», first opening the «Цены» menu when the row is not shown; false when the
+// row never shows.
+bool ClickEstimateExport(PersonSession& session);
+
 // The kitchen mode of a set's card dropped in the room: clicks the edit buttons of the dropped
 // set's ring (the kitchen one comes after the settings button, also "Редактировать", further
 // right) until the mode's "Вернуться в комнату" shows; false when none opens it.

@@ -126,20 +126,11 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
   for (const char* price : {"27489", "6039", "17105", "4279", "54912"}) EXPECT_TRUE(session.WaitForText(price, 10s)) << price;
   session.Screenshot(session.WorkDir() / "tarvik-estimate.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // «Выгрузка сметы»: one line per priced part, listed prices without the markup; the workbook.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kWorkbook; }, 60s)) << session.Log();
   EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";
   session.Screenshot(session.WorkDir() / "tarvik-exported.png");

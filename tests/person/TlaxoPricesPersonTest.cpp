@@ -57,20 +57,11 @@ TEST(TlaxoPricesPersonTest, TheCompanysPiecesArePricedByTheTlaxoRouterAndExporte
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
   for (const char* price : {"8490", "12490", "20980"}) EXPECT_TRUE(session.WaitForText(price, 10s)) << price;
   session.Screenshot(session.WorkDir() / "tlaxo-estimate.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // «Выгрузка сметы»: the joined lines, each once; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kTlaxoRoadWorkbook; }, 60s))
       << session.Log();
   session.Screenshot(session.WorkDir() / "tlaxo-exported.png");

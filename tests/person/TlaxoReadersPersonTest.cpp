@@ -84,12 +84,7 @@ TEST(TlaxoReadersPersonTest, TheCachedPricesPriceThePanelAndTheListOffersTheFour
   ASSERT_TRUE(session.WaitForText("Итого по смете", 20s));
   EXPECT_TRUE(session.WaitForText("4800", 10s)) << session.Log();
   session.Screenshot(session.WorkDir() / "tlaxo2-estimate.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // The price list window: the reader's categories, «1000+» chosen; «100-200» picked from the list.
   ASSERT_TRUE(TlaxoReadersOpenPriceList(session)) << session.Log();

@@ -55,12 +55,7 @@ void ExpectSolveyEstimate(person::PersonSession& session, const std::string& sho
     if (!t->Seen().Empty() && t->text.find("Нет цены") != std::string::npos) ++missing;
   EXPECT_EQ(missing, 1) << "one line misses a price";
   session.Screenshot(session.WorkDir() / shot);
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 }
 
 TEST(TrellhavenKitchenPersonTest, TheKitchensModulesArePricedByTheirRowsAndAgainAfterTheListIsRead) {
@@ -121,11 +116,7 @@ TEST(TrellhavenKitchenPersonTest, TheKitchensModulesArePricedByTheirRowsAndAgain
 
   // «Выгрузка сметы»: every priced part once, at its row's price; the workbook stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kTrellhavenWorkbook; }, 60s))
       << session.Log();
   const std::vector<std::string> posted = exports.Posted();

@@ -178,10 +178,13 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   session.Key("BackSpace");
   session.Type("10");
   session.Key("Return");
-  list = session.WaitForBoxes([](const person::UiBoxes& b) { return ShowsText(b, "9790"); }, 30s);
-  EXPECT_TRUE(ShowsText(list, "9790")) << "the table's 8900 with 10 %\n" << Shown(list);
-  EXPECT_NE(listTexts().find("35090"), std::string::npos) << "the wardrobe's 31900 with 10 %";
+  // The marked-up prices, wherever their rows stand in the list (the kitchen's rows come first).
+  session.WaitForBoxes([](const person::UiBoxes& b) { return ShowsText(b, "3410"); }, 30s);
+  const std::string marked = listTexts();
+  EXPECT_NE(marked.find("9790"), std::string::npos) << "the table's 8900 with 10 %\n" << marked;
+  EXPECT_NE(marked.find("35090"), std::string::npos) << "the wardrobe's 31900 with 10 %";
   session.Screenshot(session.WorkDir() / "trellhaven-prices.png");
+  list = session.Boxes();
   const person::UiBox* close = Near(list, listWindow, "Закрыть");
   ASSERT_NE(close, nullptr);
   session.Click(close->Seen().CenterX(), close->Seen().CenterY());

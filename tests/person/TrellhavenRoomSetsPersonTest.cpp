@@ -82,19 +82,10 @@ TEST_P(TrellhavenRoomSetsPersonTest, TheSetsModuleIsPricedByItsRoomRuleAndExport
     }
   }
   session.Screenshot(session.WorkDir() / (shot + "-estimate.png"));
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(stored) && person::ReadWholeFile(stored) == kRoomSetsWorkbook; }, 60s))
       << session.Log();
   const std::vector<std::string> posted = exports.Posted();

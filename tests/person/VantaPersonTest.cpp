@@ -98,20 +98,11 @@ TEST(VantaPersonTest, TheCompanysModulesWithLidHandleAndWorktopArePricedShownInT
   EXPECT_TRUE(session.WaitForText("38мм 600мм дуб сонома", 10s)) << "the lid's own row";
   EXPECT_TRUE(session.WaitForText("1900", 10s)) << "the lid's price";
   session.Screenshot(session.WorkDir() / "vanta-estimate.png");
-  session.Key("Escape");
-  session.WaitFrames(10);
-  if (session.Boxes().FindText("Итого по смете")) {
-    ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-  }
-  session.WaitFrames(10);
+  ASSERT_TRUE(person::CloseEstimate(session));
 
   // «Выгрузка сметы»: the order table posted as "data"; the workbook answered is stored.
   const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  if (!session.Boxes().FindText("Выгрузка сметы")) {
-    ASSERT_TRUE(session.ClickText("Цены"));
-  }
-  ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
-  ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  ASSERT_TRUE(person::ClickEstimateExport(session));
   ASSERT_TRUE(person::WaitUntil([&] { return person::ReadFileIfAny(stored) == std::optional<std::string>(kVantaWorkbook); }, 60s))
       << session.Log();
   EXPECT_TRUE(session.WaitForText("сохранен", 20s)) << "the program says where the workbook is";

@@ -131,12 +131,7 @@ class VrzelRoad {
     for (const std::string& price : prices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price;
     session.Screenshot(session.WorkDir() / shot);
     EXPECT_FALSE(session.WaitForText("Нет цены", 2s)) << "no part is missing from the price list";
-    session.Key("Escape");
-    session.WaitFrames(10);
-    if (session.Boxes().FindText("Итого по смете")) {
-      ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
-    }
-    session.WaitFrames(10);
+    ASSERT_TRUE(person::CloseEstimate(session));
   }
 
   // «Выгрузка сметы» of the order panel; the "data" field of the one posted form.

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
+#include "tests/prices/factories/TrellhavenRouterFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace DuduverudIzeriv {
@@ -60,29 +61,9 @@ const char* kRoomList = R"json({
   ]
 })json";
 
-class TrellhavenRoomRulesTest : public ::testing::Test {
+class TrellhavenRoomRulesTest : public TrellhavenRouterFixture {
  protected:
-  TrellhavenRoomRulesTest() {
-    router = engine::SceneObject::Create("TrellhavenКомнаты")->AddComponent<TrellhavenRouter2>();
-    EXPECT_TRUE(router->Read(kRoomList));
-  }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> names;
-    for (const auto& [key, line] : router->exportModulesData)
-      names.push_back(line.name + "|" + std::to_string(line.amount) + "|" + router_kit::DefaultFloatText(line.price));
-    return names;
-  }
-  std::vector<std::string> Misses() {
-    std::vector<std::string> names;
-    if (router->HasNotFoundModulePrice())
-      for (const NotFoundItemPrice& item : router->NotFoundModulePrice().notFoundedElements)
-        names.push_back(item.name + "|" + item.color);
-    return names;
-  }
-
-  engine::World world;
-  TrellhavenRouter2* router = nullptr;
-  testing_support::LogCapture log;
+  TrellhavenRoomRulesTest() : TrellhavenRouterFixture("TrellhavenКомнаты", kRoomList) {}
 };
 
 TEST_F(TrellhavenRoomRulesTest, EachRoomRulePricesItsPiecesAndRecordsThem) {

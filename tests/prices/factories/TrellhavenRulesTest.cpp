@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
+#include "tests/prices/factories/TrellhavenRouterFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace DuduverudIzeriv {
@@ -53,33 +54,13 @@ const char* kTrellhavenRulesList = R"({
   ]
 })";
 
-class TrellhavenRulesTest : public ::testing::Test {
+class TrellhavenRulesTest : public TrellhavenRouterFixture {
  protected:
-  TrellhavenRulesTest() {
-    router = engine::SceneObject::Create("TrellhavenДемо")->AddComponent<TrellhavenRouter2>();
-    EXPECT_TRUE(router->Read(kTrellhavenRulesList));
-  }
+  TrellhavenRulesTest() : TrellhavenRouterFixture("TrellhavenДемо", kTrellhavenRulesList) {}
   void Listen() {
     router->notFoundedRouter().Add([this](const NotFoundItmesPrice& report) { reports.push_back(report); });
   }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> names;
-    for (const auto& [key, line] : router->exportModulesData)
-      names.push_back(line.name + "|" + std::to_string(line.amount) + "|" + router_kit::DefaultFloatText(line.price));
-    return names;
-  }
-  std::vector<std::string> Misses() {
-    std::vector<std::string> names;
-    if (router->HasNotFoundModulePrice())
-      for (const NotFoundItemPrice& item : router->NotFoundModulePrice().notFoundedElements)
-        names.push_back(item.name + "|" + item.color);
-    return names;
-  }
-
-  engine::World world;
-  TrellhavenRouter2* router = nullptr;
   std::vector<NotFoundItmesPrice> reports;
-  testing_support::LogCapture log;
 };
 
 TEST_F(TrellhavenRulesTest, EachRulePricesItsPiecesAndRecordsWhatThePriceHolds) {
