@@ -150,17 +150,24 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   const auto listTexts = [&session, x = title->Seen().CenterX(), y = title->Seen().Bottom() + 80] {
     std::string seen;
     const auto collect = [&] {
+      std::string now;
       const person::UiBoxes shown = session.Boxes();
       for (const person::UiBox* t : shown.Texts())
-        if (!t->Seen().Empty()) seen += OneLine(t->text) + "\n";
+        if (!t->Seen().Empty()) now += OneLine(t->text) + "\n";
+      seen += now;
+      return now;
     };
-    collect();
-    for (int i = 0; i < 4; ++i) {
+    // Down until the list stands still at its end (two views alike), however many rows it holds.
+    std::string last = collect();
+    int steps = 0;
+    for (; steps < 20; ++steps) {
       session.Scroll(x, y, -3);
       session.WaitFrames(5);
-      collect();
+      const std::string now = collect();
+      if (now == last) break;
+      last = now;
     }
-    session.Scroll(x, y, 12);
+    session.Scroll(x, y, 3 * (steps + 2));
     session.WaitFrames(5);
     return seen;
   };
@@ -182,7 +189,7 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   session.WaitForBoxes([](const person::UiBoxes& b) { return ShowsText(b, "3410"); }, 30s);
   const std::string marked = listTexts();
   EXPECT_NE(marked.find("9790"), std::string::npos) << "the table's 8900 with 10 %\n" << marked;
-  EXPECT_NE(marked.find("35090"), std::string::npos) << "the wardrobe's 31900 with 10 %";
+  EXPECT_NE(marked.find("35090"), std::string::npos) << "the wardrobe's 31900 with 10 %\n" << marked;
   session.Screenshot(session.WorkDir() / "trellhaven-prices.png");
   list = session.Boxes();
   const person::UiBox* close = Near(list, listWindow, "Закрыть");
