@@ -2,9 +2,10 @@
 // and collection over 5,000 products (the offer sought among the last ones) against a bare scan
 // that lower-cases every product name and tests it; and reading a 2 MB cp1251 CSV file
 // (ReadFromPath: decoding, lines, fields, the table) against a bare ICU conversion of the same
-// bytes plus a split into lines. Inputs are built outside the timed region; each reports its
-// ratio to the bare operation, run beside each iteration.
+// bytes (ICU's converters called directly) plus a split into lines. Inputs are built outside the
+// timed region; each reports its ratio to the bare operation, run beside each iteration.
 #include <benchmark/benchmark.h>
+#include <unicode/ucnv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
-#include "engine/core/TextEncoding.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "prices/factories/dolvane/CsvReaderDolvane.h"
@@ -56,6 +56,22 @@ void BM_MokvirsFindProductOfferOver5000(benchmark::State& state) {
 }
 BENCHMARK(BM_MokvirsFindProductOfferOver5000)->Unit(benchmark::kMillisecond)->Iterations(30);
 
+// The bare conversion: ICU's converters, code page 1251 to UTF-8, in one call over the bytes.
+std::string IcuFromCp1251(const std::string& bytes) {
+  UErrorCode status = U_ZERO_ERROR;
+  UConverter* from = ucnv_open("windows-1251", &status);
+  UConverter* to = ucnv_open("UTF-8", &status);
+  std::string out(bytes.size() * 3 + 16, '\0');
+  char* target = out.data();
+  const char* source = bytes.data();
+  ucnv_convertEx(to, from, &target, out.data() + out.size(), &source, bytes.data() + bytes.size(), nullptr, nullptr,
+                 nullptr, nullptr, true, true, &status);
+  ucnv_close(to);
+  ucnv_close(from);
+  out.resize(U_SUCCESS(status) ? static_cast<std::size_t>(target - out.data()) : 0);
+  return out;
+}
+
 void BM_DolvaneReadOf2MbCp1251Csv(benchmark::State& state) {
   engine::World world;
   auto* reader = engine::SceneObject::Create("Dolvane")->AddComponent<CsvReaderDolvane>();
@@ -89,8 +105,7 @@ void BM_DolvaneReadOf2MbCp1251Csv(benchmark::State& state) {
       [&] {
         std::ifstream in(file, std::ios::binary);
         std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string text = engine::TextEncoding::FromCp1251(raw);
-        benchmark::DoNotOptimize(router_kit::Split(text, "\n"));
+        benchmark::DoNotOptimize(router_kit::Split(IcuFromCp1251(raw), "\n"));
       });
   std::filesystem::remove(file);
   if (!read) state.SkipWithError("the CSV did not read");

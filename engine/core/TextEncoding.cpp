@@ -3,6 +3,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/utf8.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -42,6 +43,28 @@ std::string Convert(const char* name, std::string_view bytes) {
   }
 }
 
+// Windows code page 1251 has one byte per character: the UTF-8 form of each of its 128 upper
+// bytes is asked of ICU's converter once, and texts are decoded through that table.
+struct Cp1251Table {
+  char bytes[128][4];
+  unsigned char length[128];
+};
+
+const Cp1251Table& Cp1251() {
+  static const Cp1251Table table = [] {
+    Cp1251Table t{};
+    for (int b = 0x80; b <= 0xFF; ++b) {
+      const char byte = static_cast<char>(b);
+      const std::string utf8 = Convert("windows-1251", std::string_view(&byte, 1));
+      if (utf8.empty() || utf8.size() > 4) throw std::runtime_error("windows-1251: a byte without its character");
+      std::memcpy(t.bytes[b - 0x80], utf8.data(), utf8.size());
+      t.length[b - 0x80] = static_cast<unsigned char>(utf8.size());
+    }
+    return t;
+  }();
+  return table;
+}
+
 }  // namespace
 
 Bom DetectBom(std::string_view b, std::size_t& length) {
@@ -56,7 +79,27 @@ Bom DetectBom(std::string_view b, std::size_t& length) {
   return Bom::None;
 }
 
-std::string FromCp1251(std::string_view bytes) { return Convert("windows-1251", bytes); }
+std::string FromCp1251(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const Cp1251Table& table = Cp1251();
+  // At most three UTF-8 bytes per byte (the euro sign, "№", U+FFFD); one written beyond, as the
+  // upper bytes' forms are copied four at a time.
+  std::string out(bytes.size() * 3 + 1, '\0');
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* o = out.data();
+  const std::size_t n = bytes.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char c = in[i];
+    if (c < 0x80) {
+      *o++ = static_cast<char>(c);
+      continue;
+    }
+    std::memcpy(o, table.bytes[c - 0x80], 4);
+    o += table.length[c - 0x80];
+  }
+  out.resize(static_cast<std::size_t>(o - out.data()));
+  return out;
+}
 
 std::string DecodeCp1251OrBom(std::string_view bytes) {
   std::size_t length = 0;

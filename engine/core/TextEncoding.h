@@ -1,8 +1,10 @@
 #pragma once
 // Decoding of price-list files written by office programs: Windows code page 1251 (the usual
 // encoding of Russian CSV files) unless the file starts with a byte-order mark, which then names
-// the encoding (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE). Decoding goes through ICU's converters; a
-// byte that does not map becomes U+FFFD, so a caller can tell a damaged text.
+// the encoding (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE). Decoding goes through ICU's converters (code
+// page 1251 through a table of its 128 upper bytes that ICU's converter fills once); a byte that
+// does not map becomes U+FFFD, so a caller can tell a damaged text. The result is always
+// well-formed UTF-8.
 
 #include <string>
 #include <string_view>

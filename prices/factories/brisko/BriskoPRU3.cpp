@@ -1,7 +1,9 @@
 #include "prices/factories/brisko/BriskoPRU3.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <string_view>
 
 #include "content/CatalogLoader.h"
 #include "content/LocalContent.h"
@@ -85,12 +87,23 @@ void BriskoPRU3::ClearPrices() {
 void BriskoPRU3::FillAllModules(std::unordered_map<std::string, float>& prices) const {
   if (!briskoPRU3Parser) return;
   const BriskoPRU3Parser& p = *briskoPRU3Parser;
-  prices.reserve(p.modules.size() * 3 + p.tabletops.size() * 4);
+  // Room for every key at once: a reservation short of them would shrink the buckets the list
+  // kept and grow them again while it is filled.
+  std::size_t keys = p.tabletops.size() * 4;
+  for (const BriskoModule& row : p.modules) keys += 1 + std::min(row.facadeNames.size(), row.facadePrices.size());
+  prices.reserve(keys);
+  // Each key is made in one piece, at its full length.
+  auto joined = [](std::string_view first, std::string_view second) {
+    std::string key;
+    key.reserve(first.size() + 1 + second.size());
+    key.append(first).append(1, ' ').append(second);
+    return key;
+  };
   for (const BriskoModule& row : p.modules) {
     const bool bar = row.corpusName.rfind("бс", 0) == 0;
-    prices[bar ? row.corpusName : "корпус " + row.corpusName] = row.corpusPrice;
+    prices[bar ? row.corpusName : joined("корпус", row.corpusName)] = row.corpusPrice;
     for (std::size_t i = 0; i < row.facadeNames.size() && i < row.facadePrices.size(); ++i)
-      prices[row.facadeNames[i] + " " + row.corpusName] = row.facadePrices[i];
+      prices[joined(row.facadeNames[i], row.corpusName)] = row.facadePrices[i];
   }
   for (const BriskoPRU3Tabletop& row : p.tabletops) {
     const char* kind = row.isAngular ? "столешница угловая"

@@ -129,12 +129,14 @@ bool CsvReaderDolvane::EncodingAlertShown() const {
   return std::find(open.begin(), open.end(), alertDiaolog_) != open.end();
 }
 
-bool CsvReaderDolvane::SplitString(const std::string& text) {
+bool CsvReaderDolvane::SplitString(const std::string& text) { return LoadText(text, false); }
+
+bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
   if (text.empty()) {
     engine::Log::Info("Empty file");
     return false;
   }
-  if (text.find(kReplacementCharacter) != std::string::npos || !engine::TextEncoding::IsValidUtf8(text)) {
+  if (text.find(kReplacementCharacter) != std::string::npos || (!wellFormed && !engine::TextEncoding::IsValidUtf8(text))) {
     engine::Log::Warning("Dolvane: the price text is not UTF-8, refused");
     if (!EncodingAlertShown()) {
       alertDiaolog_ = engine::ui::DialogManager::ShowAlert(kAlertText, "OK", {}, kAlertTitle);
@@ -229,7 +231,8 @@ bool CsvReaderDolvane::ReadFromPath(const std::string& filepath) {
     engine::Log::Error(std::string("Dolvane: ") + e.what());
     return false;
   }
-  return SplitString(text);
+  // The decoded text is well-formed UTF-8; bytes that did not decode are U+FFFD in it.
+  return LoadText(text, true);
 }
 
 std::string CsvReaderDolvane::ToJson(std::string& routerName) {

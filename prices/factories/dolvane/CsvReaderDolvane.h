@@ -107,6 +107,9 @@ class CsvReaderDolvane : public ExelReader, public IFurnitureCalculator, public 
 
  private:
   float RowPrice(const FurniturePriceAndDescription& row) const;
+  // SplitString's loading; `wellFormed` tells that the text is decoded UTF-8 already (a file's
+  // text), so only the replacement character is looked for.
+  bool LoadText(const std::string& text, bool wellFormed);
 
   bool useVenderCodeAndDescription_ = true;
   bool useSquareCalculator_ = false;

@@ -4,6 +4,7 @@
 // download into the persistent folder and its refused paths; and the Ravelin exporter.
 
 #include <gtest/gtest.h>
+#include <unicode/ucnv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,6 +106,26 @@ TEST(TextEncodingTest, Utf8ChecksAndCp1251) {
   EXPECT_EQ(engine::TextEncoding::SanitizeUtf8("a\xFF" "b"), "a\xEF\xBF\xBD" "b");
   EXPECT_EQ(engine::TextEncoding::FromCp1251("\xB8\xA8 \xB9"), "ёЁ №");
   EXPECT_EQ(engine::TextEncoding::DecodeCp1251OrBom(""), "");
+}
+
+TEST(TextEncodingTest, Cp1251DecodesEveryByteAsIcusConverterDoes) {
+  // All 256 bytes, each twice and in both orders, against one call of ICU's converters.
+  std::string bytes;
+  for (int b = 0; b < 256; ++b) bytes += static_cast<char>(b);
+  for (int b = 255; b >= 0; --b) bytes += static_cast<char>(b);
+  UErrorCode status = U_ZERO_ERROR;
+  std::string expected(bytes.size() * 4, '\0');
+  const int32_t length = ucnv_convert("UTF-8", "windows-1251", expected.data(), static_cast<int32_t>(expected.size()),
+                                      bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+  ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+  expected.resize(static_cast<std::size_t>(length));
+  const std::string decoded = engine::TextEncoding::FromCp1251(bytes);
+  EXPECT_EQ(decoded, expected);
+  EXPECT_TRUE(engine::TextEncoding::IsValidUtf8(decoded));
+  EXPECT_EQ(engine::TextEncoding::DecodeCp1251OrBom(bytes.substr(0x80)), engine::TextEncoding::FromCp1251(bytes.substr(0x80)));
+  // The three-byte forms side by side at the end of a text: the euro sign, "№", "™".
+  EXPECT_EQ(engine::TextEncoding::FromCp1251("\x88\xB9\x99"), "€№™");
+  EXPECT_EQ(engine::TextEncoding::FromCp1251("\xC0"), "А");
 }
 
 TEST_F(DolvaneReaderTest, VendorCodesAndPartsPricing) {
