@@ -254,6 +254,11 @@ class SensorController : public engine::Component,
   // The live listeners of a list, in the buffer of the current depth of passing on (read it by
   // index: a deeper change may add buffers).
   void Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list);
+  // Whether every held listener and link is there. Once found so, it holds without asking each
+  // handle again until some object is destroyed or a listener or link is added.
+  bool AllHeldAlive();
+  void HeldAdded() { heldAliveAt_ = 0; }
+  std::uint64_t heldAliveAt_ = 0;  // engine::DestroyCount() + 1 when all were found there
   std::vector<std::vector<IObjectToSensorListener*>> scratch_;
   std::vector<std::vector<std::pair<ISensorToSensorListener*, int>>> linkScratch_;
 };

@@ -85,7 +85,12 @@ FurnitureController* SensorsManager::Find(const FurnitureById& byId, const std::
 
 IObjectToSensorListener* SensorsManager::FindListener(const FurnitureById& byId, const std::string& id) {
   FurnitureController* f = Find(byId, id);
-  return f ? f->GetSceneObject().GetComponentInChildren<IObjectToSensorListener>(true) : nullptr;
+  if (!f) return nullptr;
+  // The piece's own listener first, as the search of its subtree would find it, without the search.
+  for (const auto& c : f->GetSceneObject().Components())
+    if (!c->IsDestroyed())
+      if (auto* own = ComponentInterfaceCast<IObjectToSensorListener>(c.get())) return own;
+  return f->GetSceneObject().GetComponentInChildren<IObjectToSensorListener>(true);
 }
 
 SensorController* SensorsManager::SensorOf(FurnitureController& furniture) const {

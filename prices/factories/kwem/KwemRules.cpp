@@ -103,7 +103,10 @@ float KwemRouter::PriceModule(const PartsDictionary& parts) {
     const std::string msLower = Lower(ms);
     const bool glassShelves = Contains(moduleName, "(с стеклополками)") || Contains(moduleName, "швсп");
     if (glassShelves) moduleName = Trim(RemoveAll(moduleName, "(с стеклополками)"));
-    std::string corpusCode = Trim(RemoveAll(RemoveAll(Lower(*corpus), "-1"), "-2"));
+    // The module's code: the carcass look-up's (without an orientation letter for a tabletop
+    // carcass) and the facade's exclusive mapping's.
+    const std::string moduleCode = Trim(RemoveAll(RemoveAll(Lower(*corpus), "-1"), "-2"));
+    std::string corpusCode = moduleCode;
     if (Contains(corpusCode, "шнт300")) corpusCode = WithoutOrientationLetter(corpusCode);
     const std::string corpusColour = Trim(RemoveAll(Lower(router_kit::Need(parts, "Корпус цвет")), "лдсп"));
     const KwemModule* carcass = list.GetCorpus(corpusCode, corpusColour, ms);
@@ -145,7 +148,6 @@ float KwemRouter::PriceModule(const PartsDictionary& parts) {
       std::string facadeColour = Trim(RemoveAll(Lower(router_kit::Need(parts, "Цвет")), "мдф"));
       if (glassShelves && Contains(msLower, "вельтина")) facadeColour = "черный";
       if (Contains(facadeName, "шнтд300")) facadeName = "шнтд300";
-      const std::string moduleCode = Trim(RemoveAll(RemoveAll(Lower(*corpus), "-1"), "-2"));
       const KwemModule* facade = list.GetFacade(facadeName, facadeColour, ms, moduleCode);
       if (!facade && Contains(msLower, "сарвел new")) facade = list.GetFacade(facadeName, facadeColour, "сарвел", moduleCode);
       if (facade) {
