@@ -351,7 +351,7 @@ const KwemModule* KwemParser::GetCorpus(const std::string& name, const std::stri
   const std::size_t row = FirstRow(Narrow(x->pieces, section, {key, c}), modules.size(), [&](std::size_t i) {
     if (x->section[i] != number) return false;
     const std::string& f = x->full[i];
-    if (Contains(f, "баляс") != baluster || !Contains(f, key) || !Contains(f, c) || !PassesSizeFraction(key, f))
+    if (!Contains(f, key) || !Contains(f, c) || Contains(f, "баляс") != baluster || !PassesSizeFraction(key, f))
       return false;
     for (const std::string& collection : excluded)
       if (Contains(f, collection)) return false;
