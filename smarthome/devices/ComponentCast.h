@@ -52,4 +52,26 @@ T* ComponentInterfaceCast(engine::Component* component) {
   return cast;
 }
 
+// The component an interface pointer belongs to, or null when its object is no component; asked
+// of dynamic_cast once per dynamic type and thread, as above (the interface reached from
+// engine::Component through no virtual base).
+template <class T>
+engine::Component* InterfaceComponent(T* object) {
+  if (!object) return nullptr;
+  struct Known {
+    const std::type_info* type;
+    std::ptrdiff_t offset;
+    bool is;
+  };
+  thread_local std::vector<Known> known;
+  const std::type_info* type = &typeid(*object);
+  for (const Known& k : known)
+    if (k.type == type)
+      return k.is ? reinterpret_cast<engine::Component*>(reinterpret_cast<char*>(object) + k.offset) : nullptr;
+  auto* component = dynamic_cast<engine::Component*>(object);
+  const std::ptrdiff_t offset = component ? reinterpret_cast<char*>(component) - reinterpret_cast<char*>(object) : 0;
+  known.push_back({type, offset, component != nullptr});
+  return component;
+}
+
 }  // namespace DuduverudIzeriv

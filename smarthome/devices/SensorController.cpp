@@ -160,6 +160,17 @@ void SensorController::AddListener(IObjectToSensorListener* listener, SensorPara
     attachedParamsControllers.push_back(extra);
 }
 
+void SensorController::AddListeners(const std::vector<IObjectToSensorListener*>& more, const std::string& paramName,
+                                    bool isLoadedFromJson) {
+  SensorParam* param = GetSensorParamByName(paramName);
+  if (param && !more.empty()) {
+    auto& list = paramListeners[param->name];
+    list.reserve(list.size() + more.size());
+    param->assignedActions.reserve(param->assignedActions.size() + more.size());
+  }
+  for (IObjectToSensorListener* listener : more) AddListener(listener, param, isLoadedFromJson);
+}
+
 void SensorController::AddOwnerLisnteners(const std::vector<IObjectToSensorListener*>& more) {
   for (IObjectToSensorListener* l : more)
     if (l) listeners.emplace_back(l);

@@ -303,14 +303,18 @@ void SensorsManager::LoadSensorsData() {
   const std::vector<SensorController*> sensors = _allSensors;
   if (std::none_of(sensors.begin(), sensors.end(), waiting)) return;
   const FurnitureById byId = IndexFurniture();
+  std::vector<IObjectToSensorListener*> found;
   for (SensorController* s : sensors) {
     if (!waiting(s)) continue;
     SesnorSerializeData& record = s->GetSesnorSerializeData();
     // The furniture has its saved id by now: the parameters take it as their owner.
     s->StampOwnerIds();
-    for (const SensorListnerSerializeData& entry : record.sensorParamSerializeData)
+    for (const SensorListnerSerializeData& entry : record.sensorParamSerializeData) {
+      found.clear();
       for (const std::string& id : entry.listenersNames)
-        if (IObjectToSensorListener* listener = FindListener(byId, id)) s->AddListener(listener, entry.paramName, true);
+        if (IObjectToSensorListener* listener = FindListener(byId, id)) found.push_back(listener);
+      s->AddListeners(found, entry.paramName, true);
+    }
     if (auto* hub = ComponentCast<HubSensorController>(s))
       for (const std::string& id : record.attachedSensors) {
         SensorController* member = GetSensorById(id);

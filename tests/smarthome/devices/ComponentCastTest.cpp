@@ -86,5 +86,49 @@ TEST(ComponentCastTest, AnInterfaceIsFoundWhereDynamicCastFindsItInEachObjectOfA
   EXPECT_EQ(ComponentInterfaceCast<IObjectToSensorListener>(nullptr), nullptr);
 }
 
+// A listener that is no component.
+struct Loose : Told {};
+struct NoComponent : IObjectToSensorListener {
+  void OnValueChanged(float) override {}
+  void OnParamChanged(SensorModel::SensorParam*) override {}
+  void OnStateChanaged(bool) override {}
+  void OnColorChanged(const engine::Color&) override {}
+  void UpdateParam(const std::string&, SensorModel::SensorValueType, const SensorModel::SensorValue&,
+                   const std::string&, const SensorModel::SensorValue&) override {}
+  std::string GetName() override { return {}; }
+  std::string GetId() override { return {}; }
+  engine::SceneObject* AssignedRoomObject() override { return nullptr; }
+  ListenerType GetListenerType() override { return ListenerType::RoomObject; }
+  std::optional<std::vector<SensorModel::AssignedAction>> GetAvailableActionsForParam(
+      SensorModel::SensorParam*) override {
+    return std::nullopt;
+  }
+  std::optional<std::vector<AvailableParam>> GetAvailableParams() override { return std::nullopt; }
+  void AddCondition(const std::string&, SensorModel::SensorPredicates, const std::string&, float, float) override {}
+  ListenerCondition* GetCondition(const std::string&) override { return nullptr; }
+};
+
+TEST(ComponentCastTest, AnInterfacesComponentIsTheOneDynamicCastFinds) {
+  engine::World world;
+  NoComponent free;
+  std::vector<IObjectToSensorListener*> listeners = {&free};
+  std::vector<ISensorToSensorListener*> devices;
+  for (int i = 0; i < 3; ++i) {
+    listeners.push_back(engine::SceneObject::Create("Told")->AddComponent<Told>());
+    listeners.push_back(engine::SceneObject::Create("Loose")->AddComponent<Loose>());
+    auto* dimmer = engine::SceneObject::Create("Dimmer")->AddComponent<ControlSensorController>();
+    listeners.push_back(dimmer);
+    devices.push_back(dimmer);
+  }
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what was kept
+    SCOPED_TRACE(round);
+    for (IObjectToSensorListener* l : listeners) EXPECT_EQ(InterfaceComponent(l), dynamic_cast<engine::Component*>(l));
+    for (ISensorToSensorListener* d : devices) EXPECT_EQ(InterfaceComponent(d), dynamic_cast<engine::Component*>(d));
+  }
+  EXPECT_EQ(InterfaceComponent(listeners[0]), nullptr);
+  EXPECT_NE(InterfaceComponent(listeners[1]), nullptr);
+  EXPECT_EQ(InterfaceComponent(static_cast<IObjectToSensorListener*>(nullptr)), nullptr);
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv
