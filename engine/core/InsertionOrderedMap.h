@@ -4,8 +4,9 @@
 // the rest (and re-indexes them, linear in the entries). Look-ups go through a hash index of the
 // entries' positions (open addressing, each entry's hash kept), so a key is stored once, in its
 // entry; entries live in a vector, so a walk is a plain loop. A map of up to four entries is
-// searched by comparing its keys in order instead. References to values stay valid until the next
-// insertion or erase.
+// searched by comparing its keys in order instead, and one that never held more has no hash index
+// at all (no hash made, nothing allocated beside its entries). References to values stay valid
+// until the next insertion or erase.
 
 #include <cstddef>
 #include <functional>
@@ -67,6 +68,13 @@ class InsertionOrderedMap {
   }
   // The value of the key, a default one appended at the end when the key is new.
   V& operator[](const K& key) {
+    if (slots_.empty()) {
+      // Not indexed: at most kScanAtMost entries, compared in order.
+      if (const std::size_t at = Locate(key); at != kNone) return entries_[at].second;
+      entries_.emplace_back(key, V{});
+      if (entries_.size() > kScanAtMost) Index();
+      return entries_.back().second;
+    }
     const std::size_t hash = hash_(key);
     if (const std::size_t at = Locate(key, hash); at != kNone) return entries_[at].second;
     entries_.emplace_back(key, V{});
@@ -84,6 +92,7 @@ class InsertionOrderedMap {
     const std::size_t at = Locate(key);
     if (at == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+    if (slots_.empty()) return true;
     hashes_.erase(hashes_.begin() + static_cast<std::ptrdiff_t>(at));
     Rebuild(entries_.size());
     return true;
@@ -95,6 +104,8 @@ class InsertionOrderedMap {
   }
   void reserve(std::size_t n) {
     entries_.reserve(n);
+    if (slots_.empty() && n <= kScanAtMost) return;
+    if (slots_.empty()) Index();
     hashes_.reserve(n);
     if ((n + 1) * 4 > slots_.size() * 3) Rebuild(n);
   }
@@ -132,6 +143,13 @@ class InsertionOrderedMap {
     while (slots_[i] != 0) i = (i + 1) & mask;
     slots_[i] = at + 1;
   }
+  // The hash index of the entries there are, made when a map first outgrows kScanAtMost.
+  void Index() {
+    hashes_.clear();
+    hashes_.reserve(entries_.size());
+    for (const value_type& e : entries_) hashes_.push_back(hash_(e.first));
+    Rebuild(entries_.size());
+  }
   // A new index with room for `n` entries at most three quarters full, every entry placed again.
   void Rebuild(std::size_t n) {
     std::size_t size = 8;
@@ -141,6 +159,7 @@ class InsertionOrderedMap {
   }
 
   std::vector<value_type> entries_;
+  // Both empty while the map has never held more than kScanAtMost entries.
   std::vector<std::size_t> hashes_;  // each entry's hash, by position
   std::vector<std::size_t> slots_;   // a position + 1, or 0 for a free slot; a power of two long
   Hash hash_;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DestroyCount.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/World.h"
 
@@ -185,6 +186,7 @@ ObjectTable::Cache& ObjectTable::LocalCache() {
 }  // namespace
 
 namespace detail {
+std::atomic<std::uint64_t> destroyCount{0};
 Object* LookupObject(ObjectId id) { return Table().Lookup(id); }
 void RetainHandle(ObjectId id) noexcept { Table().CountHandle(id, true); }
 void ReleaseHandle(ObjectId id) noexcept { Table().CountHandle(id, false); }
@@ -194,9 +196,16 @@ std::uint32_t HandleCount(ObjectId id) { return Table().Handles(id); }
 Object::Object() : id_(Table().Add(this)) {}
 Object::Object(std::string name) : id_(Table().Add(this)), name_(std::move(name)) {}
 Object::Object(const Object& other) : id_(Table().Add(this)), name_(other.name_), hideFlags_(other.hideFlags_) {}
-Object::~Object() { Table().Remove(id_); }
+Object::~Object() {
+  // Counted before the id stops resolving: a holder never trusts a count its handles outlived.
+  detail::destroyCount.fetch_add(1, std::memory_order_acq_rel);
+  Table().Remove(id_);
+}
 
-void Object::MarkDestroyed() { destroyed_ = true; }
+void Object::MarkDestroyed() {
+  detail::destroyCount.fetch_add(1, std::memory_order_acq_rel);
+  destroyed_ = true;
+}
 
 void Object::DestroyNow() {
   // Assets override this to release their data; a plain object just stops resolving.

@@ -4,9 +4,11 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/scene/DestroyCount.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
 #include "smarthome/clock/TimeManager.h"
+#include "smarthome/devices/ComponentCast.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/ui/ControlSensorView.h"
 #include "smarthome/ui/SensorView.h"
@@ -81,7 +83,9 @@ void SensorController::ChangeState(SensorParam* param, bool state) {
 
 std::string SensorController::GetId() {
   if (engine::SceneObject* carrier = AttachedGo())
-    if (FurnitureController* fc = carrier->GetComponent<FurnitureController>()) return fc->GUID();
+    for (const auto& c : carrier->Components())
+      if (!c->IsDestroyed())
+        if (auto* fc = ComponentCast<FurnitureController>(c.get())) return fc->GUID();
   if (engine::SceneObject* anchor = AssignedRoomObject()) return anchor->GetName();
   return {};
 }
@@ -109,6 +113,7 @@ void SensorController::AddListener(IObjectToSensorListener* listener) {
   } else if (std::none_of(listeners.begin(), listeners.end(),
                           [listener](const auto& h) { return h.listener == listener; })) {
     listeners.emplace_back(listener);
+    HeldAdded();
   }
   onAddListener();
 }
@@ -126,6 +131,7 @@ void SensorController::AddListener(IObjectToSensorListener* listener, SensorPara
   if (!listener) return;
   OnAttachActionToParam(listener->GetId(), param);
   paramListeners[param->name].emplace_back(listener);
+  HeldAdded();
   param->CountListeners(true);
   if (!param->additionalView) return;
   engine::SceneObject* object = listener->AssignedRoomObject();
@@ -154,9 +160,21 @@ void SensorController::AddListener(IObjectToSensorListener* listener, SensorPara
     attachedParamsControllers.push_back(extra);
 }
 
+void SensorController::AddListeners(const std::vector<IObjectToSensorListener*>& more, const std::string& paramName,
+                                    bool isLoadedFromJson) {
+  SensorParam* param = GetSensorParamByName(paramName);
+  if (param && !more.empty()) {
+    auto& list = paramListeners[param->name];
+    list.reserve(list.size() + more.size());
+    param->assignedActions.reserve(param->assignedActions.size() + more.size());
+  }
+  for (IObjectToSensorListener* listener : more) AddListener(listener, param, isLoadedFromJson);
+}
+
 void SensorController::AddOwnerLisnteners(const std::vector<IObjectToSensorListener*>& more) {
   for (IObjectToSensorListener* l : more)
     if (l) listeners.emplace_back(l);
+  HeldAdded();
 }
 
 void SensorController::RemoveListener(IObjectToSensorListener* listener) {
@@ -291,6 +309,7 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
   link.ParamIndex = paramIndex;
   link.SensorController = HeldListener<ISensorToSensorListener>(listener);
   paramToParamListeners[param->name].push_back(link);
+  HeldAdded();
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
   // The sensor menu lists the new listening device at once, as it does an object listener.
@@ -384,12 +403,30 @@ void SensorController::PassOn(SensorParam& param) {
   passing_.pop_back();
 }
 
+bool SensorController::AllHeldAlive() {
+  const std::uint64_t now = engine::DestroyCount() + 1;
+  if (heldAliveAt_ == now) return true;
+  const auto there = [](const auto& h) { return h.Get() != nullptr; };
+  if (!std::all_of(listeners.begin(), listeners.end(), there)) return false;
+  for (const auto& [name, list] : paramListeners)
+    if (!std::all_of(list.begin(), list.end(), there)) return false;
+  for (const auto& [name, links] : paramToParamListeners)
+    for (const HeldLink& link : links)
+      if (!link.SensorController.Get()) return false;
+  heldAliveAt_ = now;
+  return true;
+}
+
 void SensorController::Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list) {
   // One buffer per depth of passing on, kept between changes: a walk allocates nothing once warm.
   const std::size_t depth = passing_.size();
   if (scratch_.size() < depth + 1) scratch_.resize(depth + 1);
   std::vector<IObjectToSensorListener*>& out = scratch_[depth];
   out.clear();
+  if (AllHeldAlive()) {
+    for (const auto& h : list) out.push_back(h.listener);
+    return;
+  }
   for (const auto& h : list)
     if (IObjectToSensorListener* l = h.Get()) out.push_back(l);
 }
@@ -413,9 +450,13 @@ void SensorController::OnParamChanged(SensorParam* param) {
   const bool conditioned = !conditions.empty() || !timeConditions.empty();
   if (linkScratch_.size() < depth + 1) linkScratch_.resize(depth + 1);
   linkScratch_[depth].clear();
-  for (const HeldLink& link : *found)
-    if (ISensorToSensorListener* device = link.SensorController.Get())
-      linkScratch_[depth].emplace_back(device, link.ParamIndex);
+  if (AllHeldAlive()) {
+    for (const HeldLink& link : *found) linkScratch_[depth].emplace_back(link.SensorController.listener, link.ParamIndex);
+  } else {
+    for (const HeldLink& link : *found)
+      if (ISensorToSensorListener* device = link.SensorController.Get())
+        linkScratch_[depth].emplace_back(device, link.ParamIndex);
+  }
   if (!conditioned) {
     // Without conditions every linked device takes the value as it is; no condition record is
     // made per link.

@@ -25,6 +25,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "smarthome/devices/ComponentCast.h"
 #include "engine/tasks/Task.h"
 #include "smarthome/model/SensorRecords.h"
 #include "smarthome/model/sensors/BaseSensor.h"
@@ -68,7 +69,7 @@ struct HeldListener {
 
   HeldListener() = default;
   explicit HeldListener(T* l) : listener(l) {
-    if (auto* c = dynamic_cast<engine::Component*>(l)) {
+    if (auto* c = InterfaceComponent(l)) {
       alive = c;
       component = true;
       object = &c->GetSceneObject();
@@ -126,6 +127,9 @@ class SensorController : public engine::Component,
   void AddListener(IObjectToSensorListener* listener, const std::string& paramName, bool isLoadedFromJson);
   void AddListener(IObjectToSensorListener* listener, SensorModel::SensorParam* param, bool isLoadedFromJson);
   void AddOwnerLisnteners(const std::vector<IObjectToSensorListener*>& more);
+  // AddListener of each, room made for them all at once.
+  void AddListeners(const std::vector<IObjectToSensorListener*>& more, const std::string& paramName,
+                    bool isLoadedFromJson);
   void RemoveListener(IObjectToSensorListener* listener);
   // Row `index` of the listeners panel for the parameter: below the number of its object listeners
   // the object listener of that row, else link index − that number. An empty name: entry `index`
@@ -254,6 +258,11 @@ class SensorController : public engine::Component,
   // The live listeners of a list, in the buffer of the current depth of passing on (read it by
   // index: a deeper change may add buffers).
   void Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list);
+  // Whether every held listener and link is there. Once found so, it holds without asking each
+  // handle again until some object is destroyed or a listener or link is added.
+  bool AllHeldAlive();
+  void HeldAdded() { heldAliveAt_ = 0; }
+  std::uint64_t heldAliveAt_ = 0;  // engine::DestroyCount() + 1 when all were found there
   std::vector<std::vector<IObjectToSensorListener*>> scratch_;
   std::vector<std::vector<std::pair<ISensorToSensorListener*, int>>> linkScratch_;
 };

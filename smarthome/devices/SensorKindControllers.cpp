@@ -26,9 +26,10 @@ void ControlSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> 
   SensorController::SetModel(std::move(model));
   _model = dynamic_cast<SensorModel::ControlSensor*>(sensorModel());
   if (!sensorModel()) return;
-  const engine::Handle<engine::Component> self(static_cast<engine::Component*>(this));
-  subscriptions_.list.push_back(sensorModel()->onParamChange.Subscribe([self](SensorParam& param) {
-    if (auto* c = static_cast<ControlSensorController*>(self.Get())) c->PassOn(param);
+  // The subscription goes with the controller (cleared on its destroy, removed when it is
+  // deleted), so the controller is there whenever the handler runs; a destroy begun stops it.
+  subscriptions_.list.push_back(sensorModel()->onParamChange.Subscribe([this](SensorParam& param) {
+    if (!IsDestroyed()) PassOn(param);
   }));
 }
 
@@ -114,8 +115,9 @@ void RGBSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> mode
   subscriptions_.list.push_back(_rgb->onRgbChange.Subscribe([self](const engine::Color& color) {
     if (auto* c = static_cast<RGBSensorController*>(self.Get())) c->OnColorChanged(color);
   }));
-  subscriptions_.list.push_back(_rgb->onParamChange.Subscribe([self](SensorParam& param) {
-    if (auto* c = static_cast<RGBSensorController*>(self.Get())) c->PassOn(param);
+  // As the control kind's: the subscription goes with the controller.
+  subscriptions_.list.push_back(_rgb->onParamChange.Subscribe([this](SensorParam& param) {
+    if (!IsDestroyed()) PassOn(param);
   }));
 }
 

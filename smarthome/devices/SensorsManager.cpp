@@ -85,7 +85,12 @@ FurnitureController* SensorsManager::Find(const FurnitureById& byId, const std::
 
 IObjectToSensorListener* SensorsManager::FindListener(const FurnitureById& byId, const std::string& id) {
   FurnitureController* f = Find(byId, id);
-  return f ? f->GetSceneObject().GetComponentInChildren<IObjectToSensorListener>(true) : nullptr;
+  if (!f) return nullptr;
+  // The piece's own listener first, as the search of its subtree would find it, without the search.
+  for (const auto& c : f->GetSceneObject().Components())
+    if (!c->IsDestroyed())
+      if (auto* own = ComponentInterfaceCast<IObjectToSensorListener>(c.get())) return own;
+  return f->GetSceneObject().GetComponentInChildren<IObjectToSensorListener>(true);
 }
 
 SensorController* SensorsManager::SensorOf(FurnitureController& furniture) const {
@@ -298,14 +303,18 @@ void SensorsManager::LoadSensorsData() {
   const std::vector<SensorController*> sensors = _allSensors;
   if (std::none_of(sensors.begin(), sensors.end(), waiting)) return;
   const FurnitureById byId = IndexFurniture();
+  std::vector<IObjectToSensorListener*> found;
   for (SensorController* s : sensors) {
     if (!waiting(s)) continue;
     SesnorSerializeData& record = s->GetSesnorSerializeData();
     // The furniture has its saved id by now: the parameters take it as their owner.
     s->StampOwnerIds();
-    for (const SensorListnerSerializeData& entry : record.sensorParamSerializeData)
+    for (const SensorListnerSerializeData& entry : record.sensorParamSerializeData) {
+      found.clear();
       for (const std::string& id : entry.listenersNames)
-        if (IObjectToSensorListener* listener = FindListener(byId, id)) s->AddListener(listener, entry.paramName, true);
+        if (IObjectToSensorListener* listener = FindListener(byId, id)) found.push_back(listener);
+      s->AddListeners(found, entry.paramName, true);
+    }
     if (auto* hub = ComponentCast<HubSensorController>(s))
       for (const std::string& id : record.attachedSensors) {
         SensorController* member = GetSensorById(id);

@@ -11,8 +11,6 @@ using router_kit::Contains;
 using router_kit::Json;
 using router_kit::Norm;
 using router_kit::PriceRuleError;
-using router_kit::ReplaceAll;
-using router_kit::Trim;
 
 namespace {
 
@@ -27,9 +25,24 @@ bool InSection(const KwemModule& m, const std::string& section) {
   return m.sectionName && Norm(*m.sectionName) == section;
 }
 
-// The carcass form of a size: "600х720" and "600x720" read as "600/720".
-std::string FractionKey(const std::string& text, const char* slash) {
-  return Trim(ReplaceAll(ReplaceAll(text, "0х", slash), "0x", slash));
+// The carcass form of a size, written into `out` (its storage reused): "600х720" and "600x720"
+// read as "600/720".
+void FractionKeyTo(const std::string& text, const char* slash, std::string& out) {
+  out.assign(text);
+  router_kit::ReplaceAllIn(out, "0х", slash);
+  router_kit::ReplaceAllIn(out, "0x", slash);
+  const std::string_view trimmed = engine::TextCase::Trim(out);
+  if (trimmed.size() != out.size()) out = std::string(trimmed);
+}
+
+// The look-ups' normalised arguments are written into buffers kept per thread, so that a look-up
+// of a warm thread makes no new texts; a look-up does not call another while it uses them.
+struct LookUpTexts {
+  std::string n, c, s, m, key;
+};
+LookUpTexts& Texts() {
+  thread_local LookUpTexts texts;
+  return texts;
 }
 
 template <class T>
@@ -123,6 +136,65 @@ const KwemExclusiveModule* KwemParser::Exclusive(const std::string& ms, const st
 
 /* THE INDEX */
 
+namespace {
+
+// Three-byte pieces of the names to the rows holding them: an open-addressed table of the pieces
+// (a power of two long, at most half full) beside their row lists, so that a look-up reads a slot
+// or two of one compact array.
+class PieceTable {
+ public:
+  // The rows of the piece, a new empty list when it is new.
+  std::vector<std::uint32_t>& operator[](std::uint32_t piece) {
+    if ((lists_.size() + 1) * 2 > slots_.size()) Grow();
+    Slot& slot = Probe(slots_, shift_, piece);
+    if (slot.list == 0) {
+      slot.piece = piece;
+      lists_.emplace_back();
+      slot.list = static_cast<std::uint32_t>(lists_.size());
+    }
+    return lists_[slot.list - 1];
+  }
+  // The rows of the piece; null when no row holds it.
+  const std::vector<std::uint32_t>* Find(std::uint32_t piece) const {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = Hash(piece, shift_);; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.list == 0) return nullptr;
+      if (slot.piece == piece) return &lists_[slot.list - 1];
+    }
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t piece = 0;
+    std::uint32_t list = 0;  // the list's position + 1; 0 for a free slot
+  };
+  static std::size_t Hash(std::uint32_t piece, unsigned shift) {
+    return static_cast<std::size_t>((piece * 0x9E3779B97F4A7C15ull) >> shift);
+  }
+  static Slot& Probe(std::vector<Slot>& slots, unsigned shift, std::uint32_t piece) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = Hash(piece, shift);; i = (i + 1) & mask)
+      if (slots[i].list == 0 || slots[i].piece == piece) return slots[i];
+  }
+  void Grow() {
+    const unsigned bits = slots_.empty() ? 12 : 64 - shift_ + 1;
+    std::vector<Slot> next(std::size_t{1} << bits);
+    const unsigned shift = 64 - bits;
+    for (const Slot& slot : slots_)
+      if (slot.list != 0) Probe(next, shift, slot.piece) = slot;
+    slots_ = std::move(next);
+    shift_ = shift;
+  }
+
+  std::vector<Slot> slots_;
+  unsigned shift_ = 64;
+  std::vector<std::vector<std::uint32_t>> lists_;
+};
+
+}  // namespace
+
 struct KwemParser::Index {
   const KwemModule* storage = nullptr;
   std::size_t count = 0;
@@ -131,7 +203,7 @@ struct KwemParser::Index {
   std::unordered_map<std::string, std::int32_t> sectionNumbers;
   std::vector<std::vector<std::uint32_t>> sectionRows;  // per section its rows, in list order
   std::vector<bool> sectionHasOneWordRow;                // a row whose name has no blank
-  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> pieces;  // three bytes to the rows holding them
+  PieceTable pieces;  // three bytes to the rows holding them
 
   // The rows of a section; null when no row is of it.
   const std::vector<std::uint32_t>* Section(const std::string& normalised, std::int32_t& number) const {
@@ -159,9 +231,9 @@ template <class Pieces>
 Rows Narrow(const Pieces& pieces, Rows rows, std::initializer_list<std::string_view> parts) {
   for (const std::string_view part : parts) {
     for (std::size_t i = 0; i + 3 <= part.size(); ++i) {
-      const auto it = pieces.find(Piece(part.data() + i));
-      if (it == pieces.end()) return &kNoRows;
-      if (!rows || it->second.size() < rows->size()) rows = &it->second;
+      const std::vector<std::uint32_t>* holding = pieces.Find(Piece(part.data() + i));
+      if (!holding) return &kNoRows;
+      if (!rows || holding->size() < rows->size()) rows = holding;
       if (rows->size() <= 8) return rows;
     }
   }
@@ -229,7 +301,8 @@ bool KwemParser::Excluded(const std::string& f) const {
 /* THE LOOK-UPS */
 
 const KwemModule* KwemParser::GetModule(const std::string& name) const {
-  const std::string n = Norm(name);
+  std::string& n = Texts().n;
+  router_kit::NormTo(name, n);
   const Index* x = Indexed();
   if (!x) return ScanModule(n);
   const Rows rows = Narrow(x->pieces, nullptr, {n});
@@ -252,14 +325,19 @@ const KwemModule* KwemParser::ScanModule(const std::string& n) const {
 
 const KwemModule* KwemParser::GetCorpus(const std::string& name, const std::string& color,
                                         const std::string& ms) const {
-  const std::string n = Norm(name), c = Norm(color), s = Norm(ms);
+  LookUpTexts& t = Texts();
+  const std::string &n = t.n, &c = t.c, &s = t.s, &key = t.key;
+  router_kit::NormTo(name, t.n);
+  router_kit::NormTo(color, t.c);
+  router_kit::NormTo(ms, t.s);
   const KwemExclusiveModule* exclusive = Exclusive(s, n);
   const bool mapped = exclusive && exclusive->corpus;
-  const std::string key = mapped ? FractionKey(Norm(*exclusive->corpus), "0/") : FractionKey(n, "0/");
+  FractionKeyTo(mapped ? Norm(*exclusive->corpus) : n, "0/", t.key);
   const Index* x = Indexed();
   if (!x) return ScanCorpus(key, mapped, c);
   std::int32_t number = -1;
-  const Rows section = x->Section(Norm(kCorpusSection), number);
+  static const std::string corpusSection = Norm(kCorpusSection);
+  const Rows section = x->Section(corpusSection, number);
   if (!section) return nullptr;
   const bool baluster = Contains(key, "баляс");
   if (excludedSource_ != excludedCorpusCollections) {
@@ -273,7 +351,7 @@ const KwemModule* KwemParser::GetCorpus(const std::string& name, const std::stri
   const std::size_t row = FirstRow(Narrow(x->pieces, section, {key, c}), modules.size(), [&](std::size_t i) {
     if (x->section[i] != number) return false;
     const std::string& f = x->full[i];
-    if (Contains(f, "баляс") != baluster || !Contains(f, key) || !Contains(f, c) || !PassesSizeFraction(key, f))
+    if (!Contains(f, key) || !Contains(f, c) || Contains(f, "баляс") != baluster || !PassesSizeFraction(key, f))
       return false;
     for (const std::string& collection : excluded)
       if (Contains(f, collection)) return false;
@@ -298,10 +376,17 @@ const KwemModule* KwemParser::ScanCorpus(const std::string& key, bool mapped, co
 
 const KwemModule* KwemParser::GetFacade(const std::string& name, const std::string& color, const std::string& ms,
                                         const std::string& moduleName) const {
-  const std::string n = Norm(name), c = Norm(color), s = Norm(ms), mn = Norm(moduleName);
-  const KwemExclusiveModule* exclusive = Exclusive(s, mn);
-  const std::string key = exclusive && exclusive->facade ? FractionKey(Norm(*exclusive->facade), "0/")
-                                                        : FractionKey(n, "/");
+  LookUpTexts& t = Texts();
+  const std::string &c = t.c, &s = t.s, &key = t.key;
+  router_kit::NormTo(name, t.n);
+  router_kit::NormTo(color, t.c);
+  router_kit::NormTo(ms, t.s);
+  router_kit::NormTo(moduleName, t.m);
+  const KwemExclusiveModule* exclusive = Exclusive(s, t.m);
+  if (exclusive && exclusive->facade)
+    FractionKeyTo(Norm(*exclusive->facade), "0/", t.key);
+  else
+    FractionKeyTo(t.n, "/", t.key);
   const Index* x = Indexed();
   if (!x) return ScanFacade(key, c, s);
   std::int32_t number = -1;

@@ -1,6 +1,7 @@
 #include "prices/factories/kwem/KwemRouter.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "prices/ExelManager.h"
 
@@ -106,6 +107,16 @@ void KwemRouter::FillAllModules(std::unordered_map<std::string, float>& prices) 
 void KwemRouter::AddModuleData(const KwemModule& row) {
   if (!row.vendorCode) throw PriceRuleError("the Kwem row \"" + row.fullName.value_or("") + "\" has no vendor code");
   if (!row.fullName) throw PriceRuleError("a Kwem price row has no fullName");
+  // A row met again adds to its line: the line's texts are not made again.
+  if (!row.vendorCode->empty()) {
+    std::string& key = lineKey_;
+    engine::TextCase::ToLower(*row.vendorCode, key);
+    if (ExportModuleData* line = exportModulesData.Find(key)) {
+      line->amount += 1;
+      line->price += row.price;
+      return;
+    }
+  }
   AddModuleData(Trim(*row.fullName), 1, row.price, row.color.value_or(""), "", ExportModuleType::Other, 1.0f, "",
                 *row.vendorCode, "");
 }

@@ -66,6 +66,7 @@ class KwemRouter : public FactoryRouter {
  private:
   float PriceModule(const PartsDictionary& parts);
   std::vector<std::string> excludedCorpusCollections_ = KwemParser::DefaultExcludedCorpusCollections();
+  std::string lineKey_;  // the key of the line a row adds to, its storage reused
 };
 
 }  // namespace DuduverudIzeriv

@@ -93,17 +93,22 @@ float KwemRouter::PriceModule(const PartsDictionary& parts) {
   // Carcass and facade of a kitchen module.
   if (corpus && msValue && router_kit::Find(parts, "Цвет") && router_kit::Find(parts, "Корпус цвет") &&
       router_kit::Find(parts, "Размер")) {
-    std::string moduleName = ReplaceAll(ReplaceAll(Lower(*corpus), "0x", "0/"), "0х", "0/");
+    const std::string corpusLower = Lower(*corpus);
+    std::string moduleName = ReplaceAll(ReplaceAll(corpusLower, "0x", "0/"), "0х", "0/");
     std::string ms = Trim(*msValue);
-    if (Contains(Lower(ms), "кухня")) {
+    std::string msLower = Lower(ms);
+    if (Contains(msLower, "кухня")) {
       const std::vector<std::string> words = router_kit::Words(ms);
       if (words.size() < 2) throw PriceRuleError("the module system \"" + ms + "\" has no second word");
       ms = words[1];
+      msLower = Lower(ms);
     }
-    const std::string msLower = Lower(ms);
     const bool glassShelves = Contains(moduleName, "(с стеклополками)") || Contains(moduleName, "швсп");
     if (glassShelves) moduleName = Trim(RemoveAll(moduleName, "(с стеклополками)"));
-    std::string corpusCode = Trim(RemoveAll(RemoveAll(Lower(*corpus), "-1"), "-2"));
+    // The module's code: the carcass look-up's (without an orientation letter for a tabletop
+    // carcass) and the facade's exclusive mapping's.
+    const std::string moduleCode = Trim(RemoveAll(RemoveAll(corpusLower, "-1"), "-2"));
+    std::string corpusCode = moduleCode;
     if (Contains(corpusCode, "шнт300")) corpusCode = WithoutOrientationLetter(corpusCode);
     const std::string corpusColour = Trim(RemoveAll(Lower(router_kit::Need(parts, "Корпус цвет")), "лдсп"));
     const KwemModule* carcass = list.GetCorpus(corpusCode, corpusColour, ms);
@@ -145,14 +150,13 @@ float KwemRouter::PriceModule(const PartsDictionary& parts) {
       std::string facadeColour = Trim(RemoveAll(Lower(router_kit::Need(parts, "Цвет")), "мдф"));
       if (glassShelves && Contains(msLower, "вельтина")) facadeColour = "черный";
       if (Contains(facadeName, "шнтд300")) facadeName = "шнтд300";
-      const std::string moduleCode = Trim(RemoveAll(RemoveAll(Lower(*corpus), "-1"), "-2"));
       const KwemModule* facade = list.GetFacade(facadeName, facadeColour, ms, moduleCode);
       if (!facade && Contains(msLower, "сарвел new")) facade = list.GetFacade(facadeName, facadeColour, "сарвел", moduleCode);
       if (facade) {
         F = facade->price;
         AddModuleData(*facade);
-        if (Norm(ms) == "вельтина" && Contains(Lower(*facade->fullName), "швсат400") &&
-            Contains(corpusCode, "швсп800")) {
+        if (Contains(corpusCode, "швсп800") && Norm(ms) == "вельтина" &&
+            Contains(Lower(*facade->fullName), "швсат400")) {
           AddModuleData(*facade);
           F += facade->price;
         }

@@ -108,9 +108,42 @@ void RunSmallAgainstReference() {
   }
 }
 
+// A map that stays small through erases and reserves, then outgrows the scan: its index is made
+// from the entries it holds then, in their order.
+template <class Map>
+void RunSmallThenLargeAgainstReference() {
+  Map map;
+  std::vector<std::pair<std::string, int>> reference;
+  const auto add = [&](const std::string& key, int value) {
+    map[key] = value;
+    reference.emplace_back(key, value);
+  };
+  for (int i = 0; i < 4; ++i) add("k" + std::to_string(i), i);
+  EXPECT_TRUE(map.erase("k1"));
+  reference.erase(reference.begin() + 1);
+  map.reserve(3);
+  ExpectLike(map, reference);
+  map["k0"] = 10;  // a known key keeps its place
+  reference[0].second = 10;
+  add("k4", 4);
+  ExpectLike(map, reference);
+  add("k5", 5);  // the fifth entry: the map is indexed from here
+  ExpectLike(map, reference);
+  map.reserve(40);
+  for (int i = 6; i < 40; ++i) add("k" + std::to_string(i), i);
+  ExpectLike(map, reference);
+  Map small;
+  small.reserve(30);  // a reserve beyond the scan indexes the empty map
+  for (int i = 0; i < 30; ++i) small["s" + std::to_string(i)] = i;
+  for (int i = 0; i < 30; ++i) ASSERT_NE(small.Find("s" + std::to_string(i)), nullptr) << i;
+  EXPECT_EQ(small.size(), 30u);
+}
+
 TEST(InsertionOrderedMapTest, AFewEntriesAreFoundAsInALargerMap) {
   RunSmallAgainstReference<engine::InsertionOrderedMap<std::string, int>>();
   RunSmallAgainstReference<engine::InsertionOrderedMap<std::string, int, OneSlot>>();
+  RunSmallThenLargeAgainstReference<engine::InsertionOrderedMap<std::string, int>>();
+  RunSmallThenLargeAgainstReference<engine::InsertionOrderedMap<std::string, int, OneSlot>>();
 }
 
 }  // namespace

@@ -289,6 +289,64 @@ TEST_F(SensorsManagerTest, ALinkClosingACycleIsRefusedAndAChainPassesOn) {
   EXPECT_EQ(Level(a).floatValue, 60);
 }
 
+// A room object that counts the values it is told into a counter that outlives it.
+class OutlivedCounter : public DeviceTestRecorder {
+ public:
+  int* told = nullptr;
+  void UpdateParam(const std::string&, SensorValueType, const SensorValue&, const std::string&,
+                   const SensorValue&) override {
+    ++*told;
+  }
+};
+
+// The listeners and linked devices a device holds are asked whether they are still there after
+// any object was destroyed or one was added, not at every change: one destroyed between two
+// changes is not told the second, one added between them is, and a chain past a destroyed
+// device stops there.
+TEST_F(SensorsManagerTest, AListenerOrDeviceDestroyedBetweenChangesIsNotToldAndOneAddedIs) {
+  SensorController& dimmer = Device("Диммер", "Выключатель");
+  auto* kept = engine::SceneObject::Create("Лампа")->AddComponent<DeviceTestRecorder>();
+  int goneTold = 0;
+  auto* gone = engine::SceneObject::Create("Торшер")->AddComponent<OutlivedCounter>();
+  gone->told = &goneTold;
+  SensorController& lost = Device("Диммер", "Потерянный");
+  SensorController& far = Device("Диммер", "Дальний");
+  SensorController& near = Device("Диммер", "Ближний");
+  dimmer.AddListener(kept, "Яркость", false);
+  dimmer.AddListener(gone, "Яркость", false);
+  ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&lost, 0, "Яркость"));
+  ASSERT_TRUE(lost.AddSensorToSensorLisntener(&far, 0, "Яркость"));
+  ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&near, 0, "Яркость"));
+
+  for (float v : {30.0f, 35.0f}) Level(dimmer).SetValue(v);
+  EXPECT_EQ(kept->LastFloat(), 35);
+  EXPECT_EQ(goneTold, 2);
+  EXPECT_EQ(Level(far).floatValue, 35);
+
+  // Added with nothing destroyed since the last change: told at the next one.
+  auto* added = engine::SceneObject::Create("Бра")->AddComponent<DeviceTestRecorder>();
+  dimmer.AddListener(added, "Яркость", false);
+  Level(dimmer).SetValue(40.0f);
+  EXPECT_EQ(added->LastFloat(), 40);
+  EXPECT_EQ(goneTold, 3);
+
+  engine::Object::Destroy(&gone->GetSceneObject());
+  manager->DestroySensor(&lost);
+  world.Step(0.02f);
+  Level(dimmer).SetValue(70.0f);
+  EXPECT_EQ(goneTold, 3);
+  EXPECT_EQ(Level(far).floatValue, 40);  // its driver is gone
+  EXPECT_EQ(kept->LastFloat(), 70);
+  EXPECT_EQ(added->LastFloat(), 70);
+  EXPECT_EQ(Level(near).floatValue, 70);
+  // A component destroyed on its own, its object kept, is not told either.
+  const int keptUpdates = kept->Updates();
+  engine::Object::DestroyImmediate(added);
+  Level(dimmer).SetValue(75.0f);
+  EXPECT_EQ(kept->Updates(), keptUpdates + 1);
+  EXPECT_EQ(Level(near).floatValue, 75);
+}
+
 TEST_F(SensorsManagerTest, ListenersRemovedByRowAndByObjectCountDownWithoutGoingBelowZero) {
   SensorController& dimmer = Device("Диммер", "d");
   DeviceTestRecorder& l1 = Lamp("l1");
@@ -395,6 +453,33 @@ TEST_F(SensorsManagerTest, TheRecordComesBackWithListenersLinksConditionsAndWind
   // A second project-loaded event wires nothing twice.
   manager->LoadSensorsData();
   EXPECT_EQ(restored->GetParamListeners("Правый_канал").size(), 1u);
+}
+
+// The restore takes a listed piece's own listener before one on its child objects, and one on a
+// child object when the piece itself has none.
+TEST_F(SensorsManagerTest, TheRestoreTakesAPiecesOwnListenerFirstAndElseOneOnItsChildren) {
+  const auto childListener = [](FurnitureController& piece, const char* name) {
+    engine::SceneObject* child = engine::SceneObject::Create(name);
+    child->GetTransform().SetParent(&piece.GetTransform());
+    return child->AddComponent<DeviceTestRecorder>();
+  };
+  FurnitureController& both = Furniture("Люстра");
+  childListener(both, "Плафон");
+  auto* own = both.GetSceneObject().AddComponent<DeviceTestRecorder>();
+  FurnitureController& nested = Furniture("Бра");
+  DeviceTestRecorder* inner = childListener(nested, "Абажур");
+  SesnorSerializeData record = Device("Диммер", "Образец").GetSerializeData();
+  SensorListnerSerializeData listened;
+  listened.paramName = "Яркость";
+  listened.listenersNames = {both.GUID(), nested.GUID()};
+  record.sensorParamSerializeData = {listened};
+  SensorController* restored = SensorController::Deserialize(record, Furniture("Выключатель"));
+  ASSERT_NE(restored, nullptr);
+  manager->LoadSensorsData();
+  const std::vector<ISensorListener*> heard = restored->GetParamListeners("Яркость");
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0], static_cast<ISensorListener*>(own));
+  EXPECT_EQ(heard[1], static_cast<ISensorListener*>(inner));
 }
 
 TEST_F(SensorsManagerTest, DeletingAListenerTakesItOutAndDeletingTheDeviceFurnitureDestroysTheDevice) {
