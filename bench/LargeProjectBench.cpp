@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchFurnishedProgram.h"
 #include "bench/BenchTiming.h"
@@ -149,8 +150,10 @@ void BM_MoveAllOfALargeProject(benchmark::State& state) {
   bench::Samples timed, bare;
   for (auto _ : state) {
     timed.Time([&] {
+      std::vector<RoomObject*> framed;
       for (const auto& h : furnished.placed)
-        if (RoomObject* piece = h.Get()) selection->AttachRoomObject(piece);
+        if (RoomObject* piece = h.Get()) framed.push_back(piece);
+      selection->AttachRoomObjects(framed);
       editor->OnChangeCurrentSelection(selection, true);
       selection->SetWPos(selection->WPos() + step * sign);
       program.Frames(1);
