@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/BenchFurnishedProgram.h"
 #include "bench/BenchTiming.h"
@@ -147,14 +148,21 @@ void BM_MoveAllOfALargeProject(benchmark::State& state) {
   const engine::Vector3 step(0.1f, 0, 0);
   float sign = 1;
   bench::Samples timed, bare;
+  // Where the move's time goes: the members joined, the selection taken, the step, its frame and
+  // the selection let go.
+  bench::Samples attach, select, move, frame, release;
   for (auto _ : state) {
     timed.Time([&] {
-      for (const auto& h : furnished.placed)
-        if (RoomObject* piece = h.Get()) selection->AttachRoomObject(piece);
-      editor->OnChangeCurrentSelection(selection, true);
-      selection->SetWPos(selection->WPos() + step * sign);
-      program.Frames(1);
-      editor->OnChangeCurrentSelection(nullptr, true);
+      attach.Time([&] {
+        std::vector<RoomObject*> framed;
+        for (const auto& h : furnished.placed)
+          if (RoomObject* piece = h.Get()) framed.push_back(piece);
+        selection->AttachRoomObjects(framed);
+      });
+      select.Time([&] { editor->OnChangeCurrentSelection(selection, true); });
+      move.Time([&] { selection->SetWPos(selection->WPos() + step * sign); });
+      frame.Time([&] { program.Frames(1); });
+      release.Time([&] { editor->OnChangeCurrentSelection(nullptr, true); });
     });
     state.PauseTiming();
     if (selection->HaveObjects()) state.SkipWithError("the selection was not let go");
@@ -174,6 +182,11 @@ void BM_MoveAllOfALargeProject(benchmark::State& state) {
   state.counters["bare_ms"] = bare.Median();
   state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
   state.counters["pieces"] = static_cast<double>(furnished.placed.size());
+  state.counters["attach_ms"] = attach.Median();
+  state.counters["select_ms"] = select.Median();
+  state.counters["move_ms"] = move.Median();
+  state.counters["frame_ms"] = frame.Median();
+  state.counters["release_ms"] = release.Median();
 }
 BENCHMARK(BM_MoveAllOfALargeProject)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
 

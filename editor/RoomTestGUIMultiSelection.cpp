@@ -94,8 +94,8 @@ void RoomTestGUI::ProcessMultiSelectionFrame() {
   std::erase_if(framed, [co](RoomObject* ro) { return !ro || ro == co || dynamic_cast<ComplexObject*>(ro); });
   if (framed.empty()) return;
   RoomObject* selection = CurrentRoomObject.Get();
-  if (selection && selection != co) co->AttachRoomObject(selection);
-  for (RoomObject* ro : framed) co->AttachRoomObject(ro);
+  if (selection && selection != co) framed.insert(framed.begin(), selection);
+  co->AttachRoomObjects(framed);
   const std::vector<RoomObject*> members = co->AllObjects();
   if (members.size() == 1) {
     co->RemoveAllObjects();

@@ -1,6 +1,7 @@
 #include "scene/room/SelectionComplexObject.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
@@ -21,12 +22,32 @@ bool SelectionComplexObject::ContainsRoomObject(const RoomObject* ro) const {
   return ro && std::any_of(m_objectsSet.begin(), m_objectsSet.end(), [ro](const auto& h) { return h.Raw() == ro; });
 }
 
-void SelectionComplexObject::AttachRoomObject(RoomObject* ro) {
-  if (!ro || ro->IsDestroyed() || dynamic_cast<ComplexObject*>(ro) || ContainsRoomObject(ro)) return;
-  m_objectsSet.emplace_back(ro);
+void SelectionComplexObject::AttachRoomObject(RoomObject* ro) { AttachRoomObjects({ro}); }
+
+void SelectionComplexObject::AttachRoomObjects(const std::vector<RoomObject*>& objs) {
+  std::unordered_set<const RoomObject*> members;
+  members.reserve(m_objectsSet.size() + objs.size());
+  for (const auto& h : m_objectsSet) members.insert(h.Raw());
+  // The members' furniture, each listed once among the container's parts (as AddChild lists it),
+  // looked up in a set instead of the list.
+  FurnitureController* own = furnitureController.Get();
+  std::unordered_set<const FurnitureController*> parts;
+  if (own) {
+    parts.reserve(own->childs.size() + objs.size());
+    for (const auto& h : own->childs)
+      if (h.Exists()) parts.insert(h.Raw());
+  }
+  bool added = false;
+  for (RoomObject* ro : objs) {
+    if (!ro || ro->IsDestroyed() || dynamic_cast<ComplexObject*>(ro) || !members.insert(ro).second) continue;
+    m_objectsSet.emplace_back(ro);
+    FurnitureController* fc = ro->furnitureController.Get();
+    if (own && fc && parts.insert(fc).second) own->childs.emplace_back(fc);
+    added = true;
+  }
+  if (!added) return;
   UpdateBounds();
   UpdateWallMetrics();
-  if (FurnitureController* own = furnitureController.Get()) own->AddChild(ro->furnitureController.Get());
 }
 
 void SelectionComplexObject::RemoveRoomObjectFromSelection(RoomObject* ro) {

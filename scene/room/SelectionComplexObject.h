@@ -28,6 +28,9 @@ class SelectionComplexObject : public RoomObject {
 
   // Nothing for none or a complex object; a member is added once.
   void AttachRoomObject(RoomObject* ro);
+  // The same for each of `objs` in order, the box fitted and the wall distances measured once
+  // for all of them (a frame over many objects).
+  void AttachRoomObjects(const std::vector<RoomObject*>& objs);
   void RemoveRoomObjectFromSelection(RoomObject* ro);
   void RemoveAllObjects();
   bool ContainsRoomObject(const RoomObject* ro) const;

@@ -87,6 +87,12 @@ TEST_F(MultiSelectionTest, AFrameOverSeveralObjectsSelectsTheContainerWithAllOfT
   ASSERT_NE(co, nullptr);
   EXPECT_EQ(editor->CurrentRoomObject.Get(), co);
   EXPECT_EQ(co->ObjectsCount(), 3);  // the selected one and the two framed
+  // Its box holds the three 1 m boxes from -2.5 to 2.5 along x.
+  const Vector3 size = co->Size(), centre = co->WPos();
+  EXPECT_NEAR(size.x, 5, 1e-4f);
+  EXPECT_NEAR(size.z, 1, 1e-4f);
+  EXPECT_NEAR(centre.x, 0, 1e-4f);
+  EXPECT_NEAR(centre.z, 0, 1e-4f);
   EXPECT_EQ(framed, before + 1);
   EXPECT_EQ(editor->m_selectionFrame, nullptr);  // dropped after the release frame
 }

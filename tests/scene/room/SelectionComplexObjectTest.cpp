@@ -40,6 +40,28 @@ TEST_F(SelectionContainer, ComplexObjectsAreNotSelectedAndAMemberIsAddedOnce) {
   EXPECT_TRUE(selection->furnitureController->childs.empty());
 }
 
+TEST_F(SelectionContainer, ObjectsFramedTogetherAreAttachedAsOneByOneAndOnlyOnce) {
+  RoomObject* a = Box(Vector3(2, 0.5f, 2));
+  RoomObject* b = Box(Vector3(6, 0.5f, 3), Vector3(2, 1, 1));
+  RoomObject* c = Box(Vector3(4, 1.5f, 8));
+  ComplexObject* kitchen = Complex();
+  auto* oneByOne = room->BoxArea::CreateNewRoomObject<SelectionComplexObject>();
+  oneByOne->OnChangeSelection(false);
+  const std::vector<RoomObject*> framed{a, kitchen, nullptr, b, a, c};
+  for (RoomObject* ro : framed) oneByOne->AttachRoomObject(ro);
+  selection->AttachRoomObject(b);
+  selection->AttachRoomObjects(framed);
+  EXPECT_EQ(selection->AllObjects(), (std::vector<RoomObject*>{b, a, c}));
+  EXPECT_EQ(oneByOne->AllObjects(), (std::vector<RoomObject*>{a, b, c}));
+  EXPECT_EQ(selection->furnitureController->childs.size(), 3u);
+  ExpectNear(selection->Size(), oneByOne->Size());
+  ExpectNear(selection->Size(), Vector3(5.5f, 2, 7));
+  ExpectNear(selection->GetTransform().GetPosition(), oneByOne->GetTransform().GetPosition());
+  selection->AttachRoomObjects({});
+  selection->AttachRoomObjects({kitchen, a});
+  EXPECT_EQ(selection->ObjectsCount(), 3);
+}
+
 TEST_F(SelectionContainer, TurningASelectionSwapsItsMembersAboutTheCentreAndSkipsDestroyedOnes) {
   RoomObject* a = Box(Vector3(2, 0.5f, 5));
   RoomObject* b = Box(Vector3(8, 0.5f, 5));
