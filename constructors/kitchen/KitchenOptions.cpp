@@ -8,11 +8,13 @@
 #include "constructors/kitchen/CompositeGarnitureObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "furniture/FurnitureController.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "scene/records/ComplexObjectData.h"
+#include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace DuduverudIzeriv {
@@ -207,6 +209,18 @@ KitchenOptionsPanel& CreateKitchenOptionsPanel(engine::SceneObject& canvas) {
   namespace Ui = Cupboard::Ui;
   constexpr float width = 360;
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "KitchenOptionsPanel", width);
+  // It opens with the set's side panel down the right edge and stands beside it, its top at the
+  // side panel's, as high as its rows: the set's sizes, price and buttons stay seen beside the
+  // options. The slot's other panels still take its turn.
+  constexpr float height = Ui::kPad + 5 * Ui::kRowHeight + Ui::kPad;
+  // The side panel (`BuildSidePanel`): 340 wide, 8 from the right edge.
+  constexpr float sidePanelLeft = 8 + 340;
+  auto* rect = engine::ui::RectTransform::Of(root);
+  rect->SetAnchorMin({1, 1 - kCameraMenuFromTop});
+  rect->SetAnchorMax({1, 1 - kCameraMenuFromTop});
+  rect->SetPivot({1, 1});
+  rect->SetAnchoredPosition({-sidePanelLeft - Ui::kGap, -kCameraMenuHeight - 8});
+  rect->SetSizeDelta({width, height});
   auto* panel = root.AddComponent<KitchenOptionsPanel>();
   Ui::Label(root, "Кухня", Ui::kPad, Ui::kPad, width - 2 * Ui::kPad, 18);
   float y = Ui::kPad + Ui::kRowHeight;

@@ -1,5 +1,7 @@
 #include "materials/editor/ColorPresets.h"
 
+#include <algorithm>
+
 #include "engine/gfx/RenderSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -143,8 +145,11 @@ engine::Color ColorPickRenderTexture::GetColor() {
   engine::RenderSystem* render = engine::RenderSystem::Current();
   if (!render) return engine::Color(0, 0, 0, 1);
   const engine::Vector3 at = engine::Input::MousePosition();
-  const std::vector<engine::Color32> pixel =
-      render->ReadPixels(nullptr, static_cast<int>(at.x), static_cast<int>(at.y), 1, 1);
+  // The pointer on the screen's top or right edge counts from the pixels' far sides: the last row
+  // and column are its own.
+  const int x = std::min(static_cast<int>(at.x), std::max(1, engine::Camera::GetScreenWidth()) - 1);
+  const int y = std::min(static_cast<int>(at.y), std::max(1, engine::Camera::GetScreenHeight()) - 1);
+  const std::vector<engine::Color32> pixel = render->ReadPixels(nullptr, x, y, 1, 1);
   if (pixel.empty()) return engine::Color(0, 0, 0, 1);
   engine::Color c(pixel.front());
   c.a = 1;

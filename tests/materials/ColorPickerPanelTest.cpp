@@ -4,8 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/RenderSettings.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/input/InputDriver.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
@@ -150,6 +155,73 @@ TEST_F(ColorPickerPanelTest, TheEyedropperEndsWithAQuickClickOrEscape) {
     // Nothing is drawn here: the pick reads black.
     EXPECT_NEAR(window->GetCurrentColor().g, escape ? 1.0f : 0.0f, 1e-3f) << "the colour taken only by the click";
   }
+}
+
+// The eyedropper over a drawn screen: its left half red, its right half green, the colour window
+// over the middle. A press beside the window gives the picker, and the window's consumer, the
+// colour drawn under the pointer, up to the screen's top and right edges.
+TEST(ColorPickerEyedropper, APressTakesTheDrawnColourUnderThePointer) {
+  std::string error;
+  engine::GraphicsContext* context = engine::GraphicsContext::SharedHeadless(&error);
+  ASSERT_NE(context, nullptr) << "no headless OpenGL context could be made: " << error;
+  constexpr int kWidth = 1024, kHeight = 768;
+  engine::RenderSettings::Reset();
+  engine::World world;
+  engine::RenderSystem::SetScreenSize(kWidth, kHeight);
+  engine::RenderSystem render(world, *context);
+  const engine::Color red(1, 0, 0, 1), green(0, 1, 0, 1);
+  for (const auto& [name, rect, colour] : {std::tuple{"Left", engine::Rect(0, 0, 0.5f, 1), red},
+                                           std::tuple{"Right", engine::Rect(0.5f, 0, 0.5f, 1), green}}) {
+    engine::SceneObject* o = engine::SceneObject::Create(name);
+    auto* camera = o->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(colour);
+    camera->SetRect(rect);
+  }
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>();
+  ColorPickerPanel& window = CreateColorPickerPanel(canvas);
+  window.Show();
+  engine::Color heard(0, 0, 0, 0);
+  window.SetColorPickerRouter([&](const engine::Color& c) { heard = c; });
+  world.Step(1.0f / 60);
+  auto* dropper = window.GetSceneObject().GetComponent<ColorPickRenderTexture>();
+  ASSERT_NE(dropper, nullptr);
+  engine::ui::Toggle* mode = dropper->pickColorFromTextureMode.Get();
+  ASSERT_NE(mode, nullptr);
+  engine::InputDriver drive;
+  struct Case {
+    const char* where;
+    engine::Vector2 at;  // from the lower left
+    engine::Color drawn;
+  };
+  const Case cases[] = {
+      {"the left half", {12, 20}, red},
+      {"the right half", {kWidth - 12, 20}, green},
+      {"the top edge's row", {12, kHeight}, red},
+      {"the right edge's column", {kWidth, kHeight / 2}, green},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    window.SetColor(engine::Color(0, 0, 1, 1));
+    heard = engine::Color(0, 0, 0, 0);
+    mode->SetIsOn(true);
+    world.Step(1.0f / 60);
+    drive.MoveMouse(c.at);
+    drive.MouseDown(0);
+    drive.MouseUp(0);
+    world.Step(1.0f / 60);
+    world.Step(1.0f / 60);
+    EXPECT_FALSE(mode->GetIsOn());
+    const engine::Color got = window.GetCurrentColor();
+    EXPECT_NEAR(got.r, c.drawn.r, 0.02f);
+    EXPECT_NEAR(got.g, c.drawn.g, 0.02f);
+    EXPECT_NEAR(got.b, c.drawn.b, 0.02f);
+    EXPECT_NEAR(heard.g, c.drawn.g, 0.02f) << "the consumer hears the colour taken";
+    EXPECT_NEAR(heard.a, 1, 1e-3f);
+  }
+  engine::Camera::SetScreenSize(1920, 1080);
+  engine::RenderSettings::Reset();
 }
 
 TEST_F(ColorPickerPanelTest, PicksInTheSquareSetSaturationAndBrightnessOfTheHue) {

@@ -4,7 +4,7 @@
 // «Список цен» lists the list's prices under the router's listing keys. «Демо Brisko (старый
 // прайс)»: the factory's older reader has a workbook this system does not read, so its router is
 // not counted as working, its piece has no price and the log names the list it could not read.
-// The kitchen «Альта» dropped in the room, its options covering the room's side panel of the set,
+// The kitchen «Альта» dropped in the room, its options beside the room's side panel of the set,
 // and made in the kitchen mode, that side panel, the room's camera panel and quick buttons and the
 // set's own menu put away while it is made; «Смета» shows its floor module with its facade set and its worktop (the
 // worktop laid over it leaves it a module of standard size, and its row names that size), and the 848 mm high module a fifth
@@ -55,6 +55,60 @@ bool BriskoShows(const person::UiBoxes& boxes, const std::string& text) {
     if (line.find(text) != std::string::npos) return true;
   }
   return false;
+}
+
+// «Демо Brisko» chosen and confirmed, «Кухни Brisko» opened and the kitchen «Альта»'s card dropped
+// in the room in front of the start view.
+void BriskoDropTheKitchen(person::PersonSession& session) {
+  ASSERT_TRUE(session.ClickText("Демо Brisko"));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Подтвердить"));
+  {
+    const person::UiBoxes menu = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
+    ASSERT_NE(BriskoListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
+    session.WaitFrames(20);
+    const person::UiBoxes settled = session.Boxes();
+    const person::UiBox* catalog = BriskoListEntry(settled, "Кухни Brisko");
+    ASSERT_NE(catalog, nullptr);
+    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForText("Кухня Альта", 30s)) << "the kitchen's card";
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Альта", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+}
+
+// The dropped set's options and the room's side panel of the set both shown, side by side: no
+// part of either over the other, each inside the window, the side panel's «Закрепить» and the
+// options' controls seen and not covered by anything drawn after them.
+void BriskoOptionsBesideTheSidePanel(person::PersonSession& session, const std::string& shot) {
+  const person::UiBoxes dropped = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return BriskoShows(b, "Глубина столешницы") && BriskoShows(b, "Закрепить"); }, 30s);
+  session.Screenshot(session.WorkDir() / shot);
+  const person::UiBox* options = nullptr;
+  const person::UiBox* side = nullptr;
+  const person::UiBox* lock = nullptr;
+  for (const person::UiBox& b : dropped.boxes) {
+    if (b.name == "KitchenOptionsPanel" && !b.Seen().Empty()) options = &b;
+    if (b.name == "DescriptionMenu" && !b.Seen().Empty()) side = &b;
+    if (b.IsText() && b.text == "Закрепить" && !b.Seen().Empty()) lock = &b;
+  }
+  ASSERT_NE(options, nullptr) << BriskoShown(dropped);
+  ASSERT_NE(side, nullptr) << "the room's side panel of the set\n" << BriskoShown(dropped);
+  ASSERT_NE(lock, nullptr) << "the side panel's «Закрепить»";
+  const person::Box screen{0, 0, dropped.screenWidth, dropped.screenHeight};
+  EXPECT_FALSE(options->Seen().Overlaps(side->Seen())) << options->Seen() << " over " << side->Seen();
+  EXPECT_TRUE(options->Seen().Inside(screen)) << options->Seen();
+  EXPECT_TRUE(side->Seen().Inside(screen)) << side->Seen();
+  EXPECT_TRUE(lock->Seen().Inside(side->Seen())) << lock->Seen() << " " << side->Seen();
+  for (const person::Overlap& c : person::Covered(dropped)) {
+    EXPECT_FALSE(c.a->Within(*options)) << person::Describe(*c.a) << "\n  under " << person::Describe(*c.b);
+    EXPECT_FALSE(c.a == lock) << "«Закрепить» under " << person::Describe(*c.b);
+  }
+  for (const person::UiBox* control : dropped.Controls())
+    if (control->Within(*options)) {
+      EXPECT_TRUE(control->Seen().Inside(options->Seen())) << person::Describe(*control);
+    }
 }
 
 TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurationAndListedUnderItsKeys) {
@@ -186,54 +240,8 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
 
-  ASSERT_TRUE(session.ClickText("Демо Brisko"));
-  session.WaitFrames(5);
-  ASSERT_TRUE(session.ClickText("Подтвердить"));
-  {
-    const person::UiBoxes menu = session.WaitForBoxes(
-        [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
-    ASSERT_NE(BriskoListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
-    session.WaitFrames(20);
-    const person::UiBoxes settled = session.Boxes();
-    const person::UiBox* catalog = BriskoListEntry(settled, "Кухни Brisko");
-    ASSERT_NE(catalog, nullptr);
-    session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
-  }
-  ASSERT_TRUE(session.WaitForText("Кухня Альта", 30s)) << "the kitchen's card";
-  session.Wait(1s);
-
-  // The kitchen's card dropped in the room and opened in the kitchen mode; both modules placed; kept.
-  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Альта", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  {
-    // The dropped set's options open over the room's side panel of the set: nothing of that panel
-    // shows through them (its «Закрепить» lies under their empty part).
-    const person::UiBoxes dropped =
-        session.WaitForBoxes([](const person::UiBoxes& b) { return BriskoShows(b, "Глубина столешницы"); }, 30s);
-    const person::Image picture = session.Screenshot(session.WorkDir() / "brisko-kit-dropped.png");
-    const person::UiBox* options = nullptr;
-    const person::UiBox* lock = nullptr;
-    for (const person::UiBox& b : dropped.boxes) {
-      if (b.name == "KitchenOptionsPanel" && !b.Seen().Empty()) options = &b;
-      if (b.IsText() && b.text == "Закрепить" && !b.Seen().Empty()) lock = &b;
-    }
-    ASSERT_NE(options, nullptr) << BriskoShown(dropped);
-    ASSERT_NE(lock, nullptr) << "the room's side panel of the set, under the options";
-    ASSERT_TRUE(lock->Seen().Inside(options->Seen())) << lock->Seen() << " " << options->Seen();
-    ASSERT_FALSE(picture.Empty());
-    {
-      const person::Box under = lock->Seen();
-      const std::uint8_t* panel = picture.At(under.x, under.y);
-      int differing = 0;
-      for (int y = under.y; y < under.Bottom() && y < picture.height; ++y)
-        for (int x = under.x; x < under.Right() && x < picture.width; ++x)
-          for (int c = 0; c < 3; ++c)
-            if (std::abs(picture.At(x, y)[c] - panel[c]) > 3) {
-              ++differing;
-              break;
-            }
-      EXPECT_EQ(differing, 0) << "«Закрепить» shows through the set's options at " << under;
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(BriskoDropTheKitchen(session));
+  ASSERT_NO_FATAL_FAILURE(BriskoOptionsBesideTheSidePanel(session, "brisko-kit-dropped.png"));
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
   for (const char* module : {"ШН 600", "ШН 400"}) {
     ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
@@ -317,6 +325,26 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   EXPECT_EQ(prices, expected) << lines.dump(1);
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// On a 1280 × 720 screen too the dropped kitchen's options stand beside its side panel.
+TEST(BriskoPersonTest, TheDroppedKitchensOptionsStandBesideItsSidePanelOnASmallScreen) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const std::filesystem::path content = person::PersonSession().ContentDir();
+  ASSERT_FALSE(content.empty());
+  person::ShopExportServer exports(kBriskoWorkbook, content / "Companies");
+  person::SessionOptions options;
+  options.screenWidth = 1280;
+  options.screenHeight = 720;
+  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
+  options.readyText = "Демо Brisko";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_NO_FATAL_FAILURE(BriskoDropTheKitchen(session));
+  ASSERT_NO_FATAL_FAILURE(BriskoOptionsBesideTheSidePanel(session, "brisko-kit-dropped-small.png"));
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
 }
 
 }  // namespace

@@ -454,7 +454,14 @@ TEST_P(SmartHomeColourPickerPersonTest, TheColourTypedIntoThePickersFieldsIsTheS
       lit = litBy(on);
     }
     EXPECT_GT(lit, 30) << "«Пипетка» lit while on";
-    session.Click(session.ScreenWidth() / 2, session.ScreenHeight() * 3 / 4);
+    // What the view shows where the press comes: the colour the picker must take.
+    const int pickX = session.ScreenWidth() / 2, pickY = session.ScreenHeight() * 3 / 4;
+    const person::Image view = session.Screenshot(session.WorkDir() / "picker-dropper-view.png");
+    ASSERT_FALSE(view.Empty());
+    const std::array<int, 3> under{view.At(pickX, pickY)[0], view.At(pickX, pickY)[1], view.At(pickX, pickY)[2]};
+    ASSERT_GT(std::abs(under[0] - blue[0]) + std::abs(under[1] - blue[1]) + std::abs(under[2] - blue[2]), 40)
+        << "the view under the press differs from the colour typed before";
+    session.Click(pickX, pickY);
     int unlit = 1000;
     for (int i = 0; i < 20 && unlit > 6; ++i) {
       session.WaitFrames(3);
@@ -464,6 +471,19 @@ TEST_P(SmartHomeColourPickerPersonTest, TheColourTypedIntoThePickersFieldsIsTheS
     }
     EXPECT_LE(unlit, 6) << "«Пипетка» off after the press on the view";
     const person::UiBoxes after = session.Boxes();
+    {
+      // The picker's swatch and the step's show the colour the view had under the press.
+      const person::Image picked = session.Screenshot(session.WorkDir() / "picker-dropper-picked.png");
+      ASSERT_FALSE(picked.Empty());
+      const person::UiBox* current = InPicker(after, "Swatch");
+      const person::UiBox* step = after.FindName("ColorValue");
+      ASSERT_TRUE(current && step);
+      for (const person::UiBox* swatch : {current, step}) {
+        const std::uint8_t* px = picked.At(swatch->Seen().CenterX(), swatch->Seen().CenterY());
+        for (int c = 0; c < 3; ++c)
+          EXPECT_NEAR(px[c], under[c], 12) << "the colour taken from the view, " << swatch->name << " channel " << c;
+      }
+    }
     const person::UiBox* close = nullptr;
     for (const person::UiBox* t : after.Texts())
       if (t->text == "Закрыть" && t->path.find("ColorPickerPanel") != std::string::npos && !t->Seen().Empty()) close = t;

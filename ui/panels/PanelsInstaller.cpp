@@ -140,10 +140,11 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
     if (!menus->leftPanel.Exists()) menus->leftPanel = engine::SceneObject::Find("CatalogPanel");
     if (!menus->rightQuickPanel.Exists()) menus->rightQuickPanel = engine::SceneObject::Find("QuickButtonsPanel");
   }
-  // The ring round the selection keeps off the bottom slot and the side panels, as it keeps off the
-  // selection's fixed menu.
+  // The ring round the selection keeps off the toolbar's rows, the bottom slot and the side panels,
+  // as it keeps off the selection's fixed menu.
   if (CirclePointer* ring = CirclePointer::Instance()) {
     std::vector<engine::SceneObject*> still;
+    still.push_back(engine::SceneObject::Find("ToolbarRows"));
     if (BottomPanelManager* bottom = BottomPanelManager::Instance()) still.push_back(&bottom->GetSceneObject());
     if (DescriptionMenu* side = DescriptionMenu::inst()) still.push_back(&side->GetSceneObject());
     still.push_back(engine::SceneObject::Find("CatalogPanel"));

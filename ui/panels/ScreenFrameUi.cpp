@@ -139,6 +139,15 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
     if (const auto* r = ui::RectTransform::Of(*light)) left = r->GetAnchoredPosition().x + r->GetSizeDelta().x + 6;
   SceneObject& row = ui::CreateUIObject("TopPanel", &canvasObject.GetTransform());
   Place(row, {0, 1}, {0, 1}, {left, -54}, {0, 36});
+  // The strip the two rows take across the screen's top, down to the second row's foot: what
+  // follows a piece in the room keeps out of it. Nothing is drawn of it.
+  SceneObject& band = ui::CreateUIObject("ToolbarRows", &canvasObject.GetTransform());
+  auto* bandRect = ui::RectTransform::Of(band);
+  bandRect->SetAnchorMin({0, 1});
+  bandRect->SetAnchorMax({1, 1});
+  bandRect->SetPivot({0.5f, 1});
+  bandRect->SetAnchoredPosition({0, 0});
+  bandRect->SetSizeDelta({0, 54 + 36});
   auto* top = canvasObject.AddComponent<TopPanelButtonsManager>();
   top->topPanel = &row;
   static const ToolbarEntry kEntries[] = {

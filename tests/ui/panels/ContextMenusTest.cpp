@@ -241,6 +241,53 @@ TEST_F(ContextMenus, TheRingStandsAboveTheShownFixedMenu) {
   EXPECT_LT(engine::ui::RectTransform::Of(ring->GetSceneObject())->GetAnchoredPosition().y, above);
 }
 
+// A strip across the top of another canvas (the toolbar's rows) keeps the ring of a piece high on
+// the screen under it, every button below its foot; hidden, it keeps nothing.
+TEST_F(ContextMenus, TheRingOfAPieceHighOnTheScreenStandsUnderTheToolbarsStrip) {
+  SceneObject* cameraObject = SceneObject::Create("Camera");
+  cameraObject->SetTag("MainCamera");
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  cameraObject->GetTransform().SetPosition({0, 0, -10});
+  SceneObject& frame = engine::ui::CreateUIObject("FrameCanvas", nullptr);
+  frame.AddComponent<engine::ui::Canvas>();
+  auto* frameRect = engine::ui::RectTransform::Of(frame);
+  frameRect->SetAnchorMin({0, 0});
+  frameRect->SetAnchorMax({0, 0});
+  frameRect->SetSizeDelta({1280, 720});
+  SceneObject& band = engine::ui::CreateUIObject("ToolbarRows", &frame.GetTransform());
+  auto* bandRect = engine::ui::RectTransform::Of(band);
+  bandRect->SetAnchorMin({0, 1});
+  bandRect->SetAnchorMax({1, 1});
+  bandRect->SetPivot({0.5f, 1});
+  bandRect->SetAnchoredPosition({0, 0});
+  bandRect->SetSizeDelta({0, 90});
+  ring->keepClearOf.emplace_back(bandRect);
+  ring->Set(static_cast<int>(B::Delete) | static_cast<int>(B::Settings) | static_cast<int>(B::Edit) |
+            static_cast<int>(B::Copy) | static_cast<int>(B::ARButton));
+  ring->Show();
+  Seconds(0.3f);
+  // A point just under the canvas's top, in the middle.
+  const float height = canvas->GetRectTransform().GetRect().height;
+  engine::Vector3 high(0, 0, 0);
+  for (float y = 0; y < 20; y += 0.05f) {
+    high = {0, y, 0};
+    if (camera->WorldToViewportPoint(high).y * height > height - 60) break;
+  }
+  ring->SetPosition(high);
+  world.Step(0.02f);
+  const engine::Rect strip = bandRect->GetScreenRect();
+  ASSERT_GT(strip.width, 0.0f);
+  for (const SceneObject* button : ring->CurrentButtons()) {
+    const engine::Rect b = engine::ui::RectTransform::Of(*button)->GetScreenRect();
+    EXPECT_LE(b.yMax(), strip.yMin() + 0.5f) << button->GetName() << " over the toolbar's rows";
+  }
+  // With the strip hidden the ring comes back up to its piece.
+  const float under = engine::ui::RectTransform::Of(ring->GetSceneObject())->GetAnchoredPosition().y;
+  band.SetActive(false);
+  ring->SetPosition(high);
+  EXPECT_GT(engine::ui::RectTransform::Of(ring->GetSceneObject())->GetAnchoredPosition().y, under);
+}
+
 TEST_F(ContextMenus, InsideCircleGivesHalfTheWidthTowardsThePointsSide) {
   const engine::Rect r = engine::ui::RectTransform::Of(ring->GetSceneObject())->GetRect();
   const float w = r.width;
