@@ -1,6 +1,7 @@
 #include "plan/PlanInstaller.h"
 
 #include "core/base/Provider.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/SceneObject.h"
 #include "plan/BindingManager.h"
 #include "plan/PlanManager.h"
@@ -25,6 +26,9 @@ PlanManager& InstallPlan(StartScene&) {
   auto* plan = object->AddComponent<PlanManager>();
   // The plan's switches that projects record.
   object->AddComponent<PlanRecordSettings>()->plan = plan;
+  // The walking mesh of the plan's floors, rebuilt when a figure is given a walk; the figures
+  // find their way on it.
+  object->AddComponent<engine::NavMeshSurface>();
   // The user's snapping switches for walls and nodes and for objects.
   object->AddComponent<BindingManager>();
   static ObjectsBindingSwitch binding;
