@@ -23,12 +23,12 @@ class ObjectsBindingSwitch final : public IObjectsBinding {
 
 PlanManager& InstallPlan(StartScene&) {
   engine::SceneObject* object = engine::SceneObject::Create("PlanManager");
+  // The walking mesh of the plan's floors, rebuilt when a figure is given a walk; the figures
+  // find their way on it. Made first: the manager takes the surface it finds at its creation.
+  object->AddComponent<engine::NavMeshSurface>();
   auto* plan = object->AddComponent<PlanManager>();
   // The plan's switches that projects record.
   object->AddComponent<PlanRecordSettings>()->plan = plan;
-  // The walking mesh of the plan's floors, rebuilt when a figure is given a walk; the figures
-  // find their way on it.
-  object->AddComponent<engine::NavMeshSurface>();
   // The user's snapping switches for walls and nodes and for objects.
   object->AddComponent<BindingManager>();
   static ObjectsBindingSwitch binding;
