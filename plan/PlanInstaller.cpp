@@ -1,6 +1,7 @@
 #include "plan/PlanInstaller.h"
 
 #include "core/base/Provider.h"
+#include "engine/navigation/NavMeshSurface.h"
 #include "engine/scene/SceneObject.h"
 #include "plan/BindingManager.h"
 #include "plan/PlanManager.h"
@@ -22,6 +23,9 @@ class ObjectsBindingSwitch final : public IObjectsBinding {
 
 PlanManager& InstallPlan(StartScene&) {
   engine::SceneObject* object = engine::SceneObject::Create("PlanManager");
+  // The walking mesh of the plan's floors, rebuilt when a figure is given a walk; the figures
+  // find their way on it. Made first: the manager takes the surface it finds at its creation.
+  object->AddComponent<engine::NavMeshSurface>();
   auto* plan = object->AddComponent<PlanManager>();
   // The plan's switches that projects record.
   object->AddComponent<PlanRecordSettings>()->plan = plan;

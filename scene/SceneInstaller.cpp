@@ -1,6 +1,7 @@
 #include "scene/SceneInstaller.h"
 
 #include "engine/physics/LayerMask.h"
+#include "furniture/FurnitureControllerReader.h"
 #include "furniture/TexturesDependenciesReader.h"
 #include "furniture/resize/ScalePreserverConfigReader.h"
 #include "scene/room/RoomObject.h"
@@ -17,6 +18,7 @@ void InstallScene(StartScene&) {
   RoomObject::HandAnimationServices();
   RegisterTexturesDependenciesReader();
   RegisterScalePreserverConfigReader();
+  RegisterFurnitureControllerReader();
 }
 
 }  // namespace DuduverudIzeriv

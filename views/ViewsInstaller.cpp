@@ -28,6 +28,7 @@
 #include "views/metrics/MetricsCreationUI.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/ObjectMetricsFactory.h"
+#include "views/presence/CharacterModelReaders.h"
 #include "views/presence/CharactersManager.h"
 
 namespace DuduverudIzeriv {
@@ -185,6 +186,7 @@ void InstallViews(StartScene&, PlanManager& plan) {
   AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
   // The registry of walking figures; a figure's room object takes over its walking through it.
   engine::SceneObject::Create("CharactersManager")->AddComponent<CharactersManager>();
+  RegisterCharacterModelReaders();
   const engine::Handle<PlanManager> planHandle(&plan);
   plan.onCreateRoom.Add([planHandle] {
     if (planHandle.Exists()) FrameStartView(*planHandle.Get());

@@ -1,6 +1,6 @@
 // The demo factory's «Умный дом»: one catalog item of the furniture type "sensor" per device kind,
-// with its model bundle and icon, and the sensors catalog file whose models carry the items' names,
-// both read back by the program's own readers.
+// with its model bundle and icon, the figure that walks through their zones, and the sensors catalog
+// file whose models carry the items' names, all read back by the program's own readers.
 
 #include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
 
@@ -9,10 +9,21 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "catalog/model/FurnitureDataJson.h"
 #include "engine/core/JsonUtility.h"
+#include "engine/render/AssetBundle.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Mesh.h"
+#include "furniture/FurnitureController.h"
+#include "furniture/FurnitureControllerReader.h"
+#include "views/CharacterController.h"
+#include "views/presence/CharacterControllerMovement.h"
+#include "views/presence/CharacterModelReaders.h"
+#include "views/presence/CharacterPathfindingInput.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "smarthome/model/sensors/SensorModelData.h"
@@ -112,12 +123,16 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
       << error;
   ASSERT_EQ(catalog.catalogs.size(), 1u);
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
-  const auto& items = catalog.catalogs[0].subCatatlogs[0].furnitures;
-  ASSERT_EQ(items.size(), 12u);
+  const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
+  ASSERT_EQ(listed.size(), 13u);
+  EXPECT_EQ(listed.back().name, kSmartHomeFigureName) << "the figure after the devices";
+  std::vector<const DuduverudIzeriv::Furniture*> items;
+  for (std::size_t i = 0; i + 1 < listed.size(); ++i) items.push_back(&listed[i]);
   std::map<std::string, int> versionSize;
   for (const Json& v : versions) versionSize[v["name"]] = v["variants"][0]["size"];
   std::set<DuduverudIzeriv::SensorModel::SensorType> kinds;
-  for (const auto& item : items) {
+  for (const DuduverudIzeriv::Furniture* device : items) {
+    const DuduverudIzeriv::Furniture& item = *device;
     SCOPED_TRACE(item.name);
     EXPECT_EQ(item.type, DuduverudIzeriv::FurnitureType::Sensor);
     auto copy = item;
@@ -132,8 +147,66 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
   }
   EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired leak sensor is an alert, the DIN-rail module a relay, its controller a hub";
   ASSERT_EQ(sheet.size(), 24u);
-  EXPECT_EQ(sheet[0], items[0].name);
-  EXPECT_EQ(sheet[1], std::to_string(items[0].price));
+  EXPECT_EQ(sheet[0], items[0]->name);
+  EXPECT_EQ(sheet[1], std::to_string(items[0]->price));
+}
+
+// The figure: a character item of the catalog whose bundle, read by the program's readers, is a
+// model 1.78 m tall carrying its character controller (centred at half its height), a walking
+// controller at a walker's pace, the click-to-walk input and the furniture component its room
+// object takes.
+TEST(SmartHomeDemoCatalog, TheFigureIsACharacterWhoseModelCarriesItsWalkingParts) {
+  std::map<std::string, std::string> files;
+  Json mainCatalogs = Json::array(), versions = Json::array(), sheet = Json::array();
+  AddSmartHomeCatalog(files, 8, mainCatalogs, versions, sheet);
+  const std::string res = kResourcesFolder;
+  DuduverudIzeriv::FurnitureDataJson catalog;
+  std::string error;
+  ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(files.at(res + "/CatalogsJson/" + std::string(kSmartHomeCatalogFile)),
+                                                          catalog, error))
+      << error;
+  ASSERT_EQ(catalog.catalogs.size(), 1u);
+  ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
+  const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
+  ASSERT_FALSE(listed.empty());
+  auto figure = listed[listed.size() - 1];
+  ASSERT_EQ(figure.name, kSmartHomeFigureName);
+  EXPECT_EQ(figure.type, DuduverudIzeriv::FurnitureType::Character);
+  EXPECT_TRUE(files.count(res + "/Textures/" + figure.GetIconPath())) << figure.GetIconPath();
+  EXPECT_EQ(std::count(sheet.begin(), sheet.end(), Json(kSmartHomeFigureName)), 0) << "no price of its own";
+  const std::string bundlePath = res + "/Bundles/" + figure.GetUrl() + kPlatformSuffix;
+  ASSERT_TRUE(files.count(bundlePath)) << bundlePath;
+
+  engine::World world;
+  DuduverudIzeriv::RegisterCharacterModelReaders();
+  DuduverudIzeriv::RegisterFurnitureControllerReader();
+  const std::string& glb = files.at(bundlePath);
+  engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(
+      std::span(reinterpret_cast<const std::uint8_t*>(glb.data()), glb.size()), figure.GetUrl(), &error);
+  ASSERT_NE(bundle, nullptr) << error;
+  auto* root = dynamic_cast<engine::SceneObject*>(bundle->LoadAllAssets().at(0));
+  ASSERT_NE(root, nullptr);
+  const auto* cc = root->GetComponent<DuduverudIzeriv::CharacterController>();
+  ASSERT_NE(cc, nullptr);
+  EXPECT_FLOAT_EQ(cc->height, 1.78f);
+  EXPECT_FLOAT_EQ(cc->center.y, 0.89f);
+  EXPECT_LT(cc->radius * 2, figure.size.width + 0.001f);
+  const auto* movement = root->GetComponent<DuduverudIzeriv::CharacterControllerMovement>();
+  ASSERT_NE(movement, nullptr);
+  EXPECT_NEAR(movement->moveSpeed, 1.4f, 1e-5f);
+  const auto* input = root->GetComponent<DuduverudIzeriv::CharacterPathfindingInput>();
+  ASSERT_NE(input, nullptr);
+  EXPECT_TRUE(input->m_pathfinding);
+  EXPECT_NE(root->GetComponent<DuduverudIzeriv::FurnitureController>(), nullptr);
+  // The model stands on y = 0 and is as tall as the item says.
+  float low = 1e9f, high = -1e9f;
+  for (const engine::MeshFilter* filter : root->GetComponentsInChildren<engine::MeshFilter>(true)) {
+    const engine::Bounds b = filter->GetSharedMesh()->GetBounds();
+    low = std::min(low, b.min().y);
+    high = std::max(high, b.max().y);
+  }
+  EXPECT_NEAR(low, 0, 1e-4f);
+  EXPECT_NEAR(high, figure.size.height, 1e-3f);
 }
 
 }  // namespace

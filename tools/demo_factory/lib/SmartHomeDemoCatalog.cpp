@@ -117,39 +117,48 @@ void Describe(SM::BaseSensor& model, const SmartDevice& device, SM::SensorGroupT
   model.sensorGroup.sensorGroupTitle = groupTitle;
 }
 
+// An axis-aligned box from `lo` to `hi` as one mesh of `material` (faces with their own normals).
+void AddBox(Model& model, std::array<float, 3> lo, std::array<float, 3> hi, int material) {
+  ModelMesh mesh;
+  mesh.material = material;
+  for (int axis = 0; axis < 3; ++axis)
+    for (int side = 0; side < 2; ++side) {
+      const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+      const float sign = side == 0 ? -1.0f : 1.0f;
+      const auto base = static_cast<std::uint32_t>(mesh.positions.size() / 3);
+      const float quad[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      for (const auto& q : quad) {
+        std::array<float, 3> p{};
+        p[axis] = side == 0 ? lo[axis] : hi[axis];
+        p[a] = q[0] == 0 ? lo[a] : hi[a];
+        p[b] = q[1] == 0 ? lo[b] : hi[b];
+        for (int k = 0; k < 3; ++k) {
+          mesh.positions.push_back(p[k]);
+          mesh.normals.push_back(k == axis ? sign : 0.0f);
+        }
+        mesh.uvs.push_back(q[0]);
+        mesh.uvs.push_back(q[1]);
+      }
+      // Counter-clockwise seen from outside.
+      const std::uint32_t front[6] = {0, 1, 2, 0, 2, 3};
+      const std::uint32_t back[6] = {0, 2, 1, 0, 3, 2};
+      for (const std::uint32_t i : side == 1 ? front : back) mesh.indices.push_back(base + i);
+    }
+  model.meshes.push_back(std::move(mesh));
+}
+
+ModelMaterial Colour(const char* name, std::array<float, 3> rgb) {
+  ModelMaterial m;
+  m.name = name;
+  m.color = {rgb[0], rgb[1], rgb[2], 1};
+  return m;
+}
+
 // A small flat box with a lighter front plate: the device's stand-in model.
 Model DeviceShape(const std::array<std::uint8_t, 3>& colour) {
   Model model;
-  auto addBox = [&model](std::array<float, 3> lo, std::array<float, 3> hi, int material) {
-    ModelMesh mesh;
-    mesh.material = material;
-    for (int axis = 0; axis < 3; ++axis)
-      for (int side = 0; side < 2; ++side) {
-        const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-        const float sign = side == 0 ? -1.0f : 1.0f;
-        const auto base = static_cast<std::uint32_t>(mesh.positions.size() / 3);
-        const float quad[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        for (const auto& q : quad) {
-          std::array<float, 3> p{};
-          p[axis] = side == 0 ? lo[axis] : hi[axis];
-          p[a] = q[0] == 0 ? lo[a] : hi[a];
-          p[b] = q[1] == 0 ? lo[b] : hi[b];
-          for (int k = 0; k < 3; ++k) {
-            mesh.positions.push_back(p[k]);
-            mesh.normals.push_back(k == axis ? sign : 0.0f);
-          }
-          mesh.uvs.push_back(q[0]);
-          mesh.uvs.push_back(q[1]);
-        }
-        // Counter-clockwise seen from outside.
-        const std::uint32_t front[6] = {0, 1, 2, 0, 2, 3};
-        const std::uint32_t back[6] = {0, 2, 1, 0, 3, 2};
-        for (const std::uint32_t i : side == 1 ? front : back) mesh.indices.push_back(base + i);
-      }
-    model.meshes.push_back(std::move(mesh));
-  };
-  addBox({-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, 0);
-  addBox({-0.3f, 0.2f, 0.5f}, {0.3f, 0.8f, 0.52f}, 1);
+  AddBox(model, {-0.5f, 0, -0.5f}, {0.5f, 1, 0.5f}, 0);
+  AddBox(model, {-0.3f, 0.2f, 0.5f}, {0.3f, 0.8f, 0.52f}, 1);
   ModelMaterial body;
   body.name = "body";
   body.color = {colour[0] / 255.0f, colour[1] / 255.0f, colour[2] / 255.0f, 1};
@@ -172,20 +181,16 @@ std::string SmartPngChunk(const char* type, const std::string& data) {
   return out;
 }
 
-// A device icon: a round badge of the device's colour with a light ring, on white, as PNG.
-std::string DeviceIcon(const std::array<std::uint8_t, 3>& colour, int rings) {
+// A square PNG of 128 pixels a side, each pixel's colour given by `colourAt(x, y)`.
+template <typename ColourAt>
+std::string SmartPng(ColourAt colourAt) {
   constexpr int kSide = 128;
   std::string raw;
   raw.reserve(kSide * (kSide * 4 + 1));
   for (int y = 0; y < kSide; ++y) {
     raw += '\0';
     for (int x = 0; x < kSide; ++x) {
-      const float d = std::hypot(x + 0.5f - kSide / 2.0f, y + 0.5f - kSide / 2.0f);
-      std::array<std::uint8_t, 3> c{255, 255, 255};
-      if (d < 52) c = {70, 70, 80};
-      if (d < 49) c = colour;
-      for (int r = 1; r <= rings; ++r)
-        if (std::abs(d - 12.0f * r) < 2) c = {70, 150, 230};
+      const std::array<std::uint8_t, 3> c = colourAt(x, y);
       raw += static_cast<char>(c[0]);
       raw += static_cast<char>(c[1]);
       raw += static_cast<char>(c[2]);
@@ -202,6 +207,55 @@ std::string DeviceIcon(const std::array<std::uint8_t, 3>& colour, int rings) {
   header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, no interlace
   return std::string("\x89PNG\r\n\x1a\n", 8) + SmartPngChunk("IHDR", header) + SmartPngChunk("IDAT", packed) +
          SmartPngChunk("IEND", std::string());
+}
+
+// A device icon: a round badge of the device's colour with a light ring, on white, as PNG.
+std::string DeviceIcon(const std::array<std::uint8_t, 3>& colour, int rings) {
+  return SmartPng([&](int x, int y) {
+    const float d = std::hypot(x + 0.5f - 64, y + 0.5f - 64);
+    std::array<std::uint8_t, 3> c{255, 255, 255};
+    if (d < 52) c = {70, 70, 80};
+    if (d < 49) c = colour;
+    for (int r = 1; r <= rings; ++r)
+      if (std::abs(d - 12.0f * r) < 2) c = {70, 150, 230};
+    return c;
+  });
+}
+
+// The visitor: a standing figure of boxes, 1.78 m tall, facing +z (its nose), bottom at y = 0.
+Model FigureShape() {
+  Model model;
+  // Legs (trousers), body and arms (shirt), neck, head and nose (skin), shoes.
+  AddBox(model, {-0.16f, 0.06f, -0.07f}, {-0.03f, 0.86f, 0.07f}, 0);
+  AddBox(model, {0.03f, 0.06f, -0.07f}, {0.16f, 0.86f, 0.07f}, 0);
+  AddBox(model, {-0.19f, 0.84f, -0.11f}, {0.19f, 1.44f, 0.11f}, 1);
+  AddBox(model, {-0.27f, 0.82f, -0.05f}, {-0.2f, 1.42f, 0.05f}, 1);
+  AddBox(model, {0.2f, 0.82f, -0.05f}, {0.27f, 1.42f, 0.05f}, 1);
+  AddBox(model, {-0.05f, 1.44f, -0.04f}, {0.05f, 1.5f, 0.04f}, 2);
+  AddBox(model, {-0.1f, 1.5f, -0.11f}, {0.1f, 1.78f, 0.11f}, 2);
+  AddBox(model, {-0.02f, 1.6f, 0.11f}, {0.02f, 1.66f, 0.15f}, 2);
+  AddBox(model, {-0.17f, 0, -0.08f}, {-0.02f, 0.06f, 0.13f}, 3);
+  AddBox(model, {0.02f, 0, -0.08f}, {0.17f, 0.06f, 0.13f}, 3);
+  model.materials = {Colour("trousers", {0.18f, 0.24f, 0.4f}), Colour("shirt", {0.85f, 0.35f, 0.25f}),
+                     Colour("skin", {0.93f, 0.76f, 0.62f}), Colour("shoes", {0.15f, 0.12f, 0.1f})};
+  return model;
+}
+
+// The figure's icon: a standing person in the shirt's colour on white.
+std::string FigureIcon() {
+  return SmartPng([](int x, int y) {
+    const float cx = x + 0.5f - 64;
+    const float cy = y + 0.5f;
+    std::array<std::uint8_t, 3> c{255, 255, 255};
+    const bool head = std::hypot(cx, cy - 26) < 14;
+    const bool body = std::abs(cx) < 20 && cy > 44 && cy < 82;
+    const bool arms = std::abs(cx) >= 23 && std::abs(cx) < 31 && cy > 44 && cy < 80;
+    const bool legs = std::abs(cx) > 3 && std::abs(cx) < 18 && cy >= 82 && cy < 118;
+    if (body || arms) c = {217, 89, 64};
+    if (head) c = {237, 194, 158};
+    if (legs) c = {46, 61, 102};
+    return c;
+  });
 }
 
 std::uint32_t SmartHash(const std::string& text) {
@@ -408,6 +462,42 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
                               {"iconFolder", kModelFolder}});
     sheet.push_back(device.name);
     sheet.push_back(std::to_string(device.price));
+  }
+  // The visitor who walks through the motion sensors' zones: a figure with its walking parts.
+  {
+    const std::string model = kSmartHomeFigureModel;
+    Model shape = FigureShape();
+    FitToSize(shape, kSmartHomeFigureSize, nullptr);
+    GlbExtras extras;
+    extras.components = {
+        {"DuduverudIzeriv.CharacterController",
+         Json{{"height", kSmartHomeFigureSize[1]}, {"radius", 0.25}, {"center", {0, kSmartHomeFigureSize[1] / 2, 0}}}.dump()},
+        {"DuduverudIzeriv.CharacterControllerMovement", Json{{"moveSpeed", 1.4}, {"rotateSpeed", 360}}.dump()},
+        {"DuduverudIzeriv.CharacterPathfindingInput", Json{{"m_pathfinding", true}}.dump()},
+        {"DuduverudIzeriv.FurnitureController", "{}"}};
+    const std::string bundle = ToGlb(shape, model, folder + "/" + model, {}, {}, extras);
+    files[res + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
+    versions.push_back(Json{{"name", model + kPlatformSuffix},
+                            {"variants", Json::array({Json{{"dir", "/" + folder},
+                                                           {"time", 1600000000 + static_cast<std::int64_t>(SmartHash(bundle) % 100000000u)},
+                                                           {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+    files[res + "/Textures/Icons/" + kModelFolder + "/" + kSmartHomeFigureName + "_icon.png"] = FigureIcon();
+    furnitures.push_back(Json{{"name", kSmartHomeFigureName},
+                              {"id", kSmartHomeFigureId},
+                              {"UID", kSmartHomeFigureId},
+                              {"vendorCode", "DF-" + std::to_string(kSmartHomeFigureId)},
+                              {"description", "Фигура для проверки датчиков движения: выберите её и укажите точку на полу"},
+                              {"factory", kCompanyName},
+                              {"size",
+                               {{"width", kSmartHomeFigureSize[0]},
+                                {"height", kSmartHomeFigureSize[1]},
+                                {"length", kSmartHomeFigureSize[2]}}},
+                              {"price", 0},
+                              {"currency", "руб."},
+                              {"type", kSmartHomeFigureType},
+                              {"modelPath", folder},
+                              {"linkModelName", model},
+                              {"iconFolder", kModelFolder}});
   }
   const int subId = catalogId * 100 + 1;
   files[res + "/CatalogsJson/" + kSmartHomeCatalogFile] =

@@ -1,9 +1,10 @@
 #pragma once
 // «Умный дом» of «Демо-фабрика»: one device of each kind the smart-home planner knows (an alarm,
 // a relay, a climate sensor, an RGB lamp, a hub, a door sensor, a motion sensor and a camera) as
-// catalog items of the furniture type "sensor" with box models and icons, and the sensors catalog
-// file that holds their device models under the same names.
+// catalog items of the furniture type "sensor" with box models and icons, a figure to walk through
+// their zones, and the sensors catalog file that holds the device models under the items' names.
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -17,6 +18,14 @@ inline constexpr const char* kSmartHomeSubcatalog = "Устройства";
 inline constexpr const char* kSmartHomeModelFolder = "SmartHome";  // under the factory's model folder
 inline constexpr const char* kSmartHomeSensorsFile = "SmartHomeSensors.json";
 inline constexpr int kSmartHomeFurnitureType = 14;
+// The figure that walks through the devices' zones, listed after the devices: a catalog item of
+// the furniture type "character" whose model carries its character controller, walking
+// controller, click-to-walk input and furniture component.
+inline constexpr const char* kSmartHomeFigureName = "Человек";
+inline constexpr const char* kSmartHomeFigureModel = "df-smart-figure";
+inline constexpr int kSmartHomeFigureId = 9320;
+inline constexpr int kSmartHomeFigureType = 10;
+inline constexpr std::array<float, 3> kSmartHomeFigureSize{0.54f, 1.78f, 0.26f};  // metres: width, height, depth
 
 // The sensors catalog file's text: the device models, written through SensorsModelConfig.
 std::string SmartHomeSensorsCatalog();

@@ -1,0 +1,29 @@
+#include "furniture/FurnitureControllerReader.h"
+
+#include "engine/core/Json.h"
+#include "engine/render/AssetBundle.h"
+#include "engine/scene/SceneObject.h"
+#include "furniture/FurnitureController.h"
+
+namespace DuduverudIzeriv {
+
+bool ReadFurnitureController(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!engine::TryJsonParse(json, record, &error)) return false;
+  if (!record.is_object()) {
+    error = "the component's text is not an object";
+    return false;
+  }
+  if (object.GetComponent<FurnitureController>()) {
+    error = object.GetName() + " has a furniture component already";
+    return false;
+  }
+  object.AddComponent<FurnitureController>();
+  return true;
+}
+
+void RegisterFurnitureControllerReader() {
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.FurnitureController", &ReadFurnitureController);
+}
+
+}  // namespace DuduverudIzeriv

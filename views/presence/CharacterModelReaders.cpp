@@ -1,0 +1,132 @@
+#include "views/presence/CharacterModelReaders.h"
+
+#include <cmath>
+
+#include "engine/core/Json.h"
+#include "engine/render/AssetBundle.h"
+#include "engine/scene/SceneObject.h"
+#include "views/CharacterController.h"
+#include "views/presence/CharacterControllerMovement.h"
+#include "views/presence/CharacterPathfindingInput.h"
+
+namespace DuduverudIzeriv {
+
+namespace {
+
+bool ParseCharacterComponentText(const std::string& json, nlohmann::json& record, std::string& error) {
+  if (!engine::TryJsonParse(json, record, &error)) return false;
+  if (record.is_object()) return true;
+  error = "the component's text is not an object";
+  return false;
+}
+
+// `key` into `out` when present; false with `error` set when it is not a finite number.
+bool CharacterNumberField(const nlohmann::json& record, const char* key, float& out, std::string& error) {
+  const nlohmann::json* value = engine::JsonMember(record, key);
+  if (!value) return true;
+  if (!value->is_number() || !std::isfinite(value->get<double>())) {
+    error = std::string(key) + " is not a number";
+    return false;
+  }
+  out = value->get<float>();
+  return true;
+}
+
+bool CharacterFlagField(const nlohmann::json& record, const char* key, bool& out, std::string& error) {
+  const nlohmann::json* value = engine::JsonMember(record, key);
+  if (!value) return true;
+  if (!value->is_boolean()) {
+    error = std::string(key) + " is not true or false";
+    return false;
+  }
+  out = value->get<bool>();
+  return true;
+}
+
+bool CharacterPointField(const nlohmann::json& record, const char* key, engine::Vector3& out, std::string& error) {
+  const nlohmann::json* value = engine::JsonMember(record, key);
+  if (!value) return true;
+  if (!value->is_array() || value->size() != 3) {
+    error = std::string(key) + " is not three numbers";
+    return false;
+  }
+  float xyz[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const nlohmann::json& v = (*value)[i];
+    if (!v.is_number() || !std::isfinite(v.get<double>())) {
+      error = std::string(key) + " is not three numbers";
+      return false;
+    }
+    xyz[i] = v.get<float>();
+  }
+  out = engine::Vector3(xyz[0], xyz[1], xyz[2]);
+  return true;
+}
+
+}  // namespace
+
+bool ReadCharacterController(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParseCharacterComponentText(json, record, error)) return false;
+  CharacterController defaults;
+  engine::Vector3 center = defaults.center;
+  float height = defaults.height, radius = defaults.radius, step = defaults.stepOffset, skin = defaults.skinWidth,
+        minMove = defaults.minMoveDistance, slope = defaults.slopeLimit;
+  if (!CharacterNumberField(record, "height", height, error) || !CharacterNumberField(record, "radius", radius, error) ||
+      !CharacterPointField(record, "center", center, error) ||
+      !CharacterNumberField(record, "stepOffset", step, error) ||
+      !CharacterNumberField(record, "skinWidth", skin, error) ||
+      !CharacterNumberField(record, "minMoveDistance", minMove, error) ||
+      !CharacterNumberField(record, "slopeLimit", slope, error))
+    return false;
+  if (height <= 0 || radius <= 0 || radius * 2 > height) {
+    error = "the controller's height and radius do not make a capsule";
+    return false;
+  }
+  CharacterController* cc = object.AddComponent<CharacterController>();
+  cc->center = center;
+  cc->height = height;
+  cc->radius = radius;
+  cc->stepOffset = step;
+  cc->skinWidth = skin;
+  cc->minMoveDistance = minMove;
+  cc->slopeLimit = slope;
+  return true;
+}
+
+bool ReadCharacterControllerMovement(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParseCharacterComponentText(json, record, error)) return false;
+  float move = 3, rotate = 900;
+  if (!CharacterNumberField(record, "moveSpeed", move, error) ||
+      !CharacterNumberField(record, "rotateSpeed", rotate, error))
+    return false;
+  CharacterControllerMovement* movement = object.AddComponent<CharacterControllerMovement>();
+  movement->moveSpeed = move;
+  movement->rotateSpeed = rotate;
+  return true;
+}
+
+bool ReadCharacterPathfindingInput(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParseCharacterComponentText(json, record, error)) return false;
+  float stop = 0.1f;
+  bool pathfinding = true;
+  if (!CharacterNumberField(record, "stopThreshold", stop, error) ||
+      !CharacterFlagField(record, "m_pathfinding", pathfinding, error))
+    return false;
+  CharacterPathfindingInput* input = object.AddComponent<CharacterPathfindingInput>();
+  input->stopThreshold = stop;
+  input->m_pathfinding = pathfinding;
+  return true;
+}
+
+void RegisterCharacterModelReaders() {
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterController", &ReadCharacterController);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterControllerMovement",
+                                               &ReadCharacterControllerMovement);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterPathfindingInput",
+                                               &ReadCharacterPathfindingInput);
+}
+
+}  // namespace DuduverudIzeriv
