@@ -549,6 +549,13 @@ TEST_F(ControlGesturesTest, AValueDragNeedsTheArrowsAndCancelsTheLongPress) {
   view->SetViewMode(1);
   view->OnDrag(data);
   EXPECT_EQ(log, "");
+  // A press that moves the badge is no long press, however long the move is held.
+  view->OnPointerDown(data);
+  view->OnDrag(data);
+  Wait(1.05f);
+  view->OnPointerUp(data);
+  view->OnEndDrag(data);
+  EXPECT_EQ(log, "");
 }
 
 }  // namespace
