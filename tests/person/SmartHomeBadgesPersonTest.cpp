@@ -355,6 +355,8 @@ TEST(SmartHomeBadgesPersonTest, ABadgeDraggedWhileMovingIsOnStaysWhereItWasLetGo
   ASSERT_NE(other, nullptr);
   EXPECT_NEAR(other->Seen().CenterX(), right.CenterX(), 2) << "the other badge keeps its place";
   EXPECT_NEAR(other->Seen().CenterY(), right.CenterY(), 2);
+  for (const person::UiBox& b : boxes.boxes)
+    EXPECT_FALSE(b.name == "ColorWheel" && !b.Seen().Empty()) << "a move is no long press: the colour wheel stays shut";
   const person::Box letGo = dragged->Seen();
   constexpr int kTurnX = 460, kTurnY = 560;
 
