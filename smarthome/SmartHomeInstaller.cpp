@@ -201,9 +201,7 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   templates->GetTransform().SetParent(&views->GetTransform(), false);
   BuildSensorViewTemplates(*manager, *templates);
   // The 2D screenshot's UI camera shows the badges placed for itself.
-  Screenshot2D::placeWorldUI = [](engine::Camera& camera) {
-    if (SensorsViewManager* views = SensorsViewManager::inst()) views->UpdateSensorsPositions(&camera);
-  };
+  Screenshot2D::placeWorldUI = &SensorsViewManager::PlaceForCamera;
   manager->sensorsPanel = &sensorsPanel.GetSceneObject();
   BindSensorsButton(sensorsPanel);
   // Its equipment buttons: the export file and the plan tables, the prices of the equipment from

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/math/Bounds.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -45,6 +46,19 @@ void AddMainCamera() {
   camera->GetTransform().SetParent(&rig->GetTransform(), false);
   engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
   rig->AddComponent<RoomCamera>()->target = &target->GetTransform();
+}
+
+// The camera of the world-space UI (the devices' badges, labels and notes) that the plan's pictures
+// draw over their scene from the picture's own place: it sees the "UI" layer alone, keeps the
+// picture's colours (only depth is cleared) and renders only when a picture asks for it.
+engine::Camera& AddUiCamera() {
+  engine::SceneObject* object = engine::SceneObject::Create("UICamera");
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetEnabled(false);
+  camera->SetClearFlags(engine::CameraClearFlags::Depth);
+  const int ui = engine::LayerMask::NameToLayer("UI");
+  camera->SetCullingMask(ui >= 0 ? 1 << ui : 0);
+  return *camera;
 }
 
 // The dimension lines' manager (after the main camera, which it watches), the user's own lines,
@@ -181,7 +195,7 @@ void InstallViews(StartScene&, PlanManager& plan) {
   // the user's screenshots.
   engine::SceneObject* pictures = engine::SceneObject::Create("Screenshots");
   pictures->AddComponent<ScreenshotManager>();
-  pictures->AddComponent<Screenshot2D>();
+  pictures->AddComponent<Screenshot2D>()->uiCamera = &AddUiCamera();
   pictures->AddComponent<Screenshot>();
   AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
   // The registry of walking figures; a figure's room object takes over its walking through it.

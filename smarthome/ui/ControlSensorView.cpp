@@ -44,7 +44,13 @@ void ControlSensorView::OnPointerUp(engine::ui::PointerEventData&) {
 
 void ControlSensorView::OnDrag(engine::ui::PointerEventData& data) {
   MoveByDrag(data);
-  if (m_editPositionMode || !ArrowsShown()) return;
+  // A drag that moves the badge is no long press either: held past a second, it would open the
+  // colour wheel of a lamp being moved.
+  if (m_editPositionMode) {
+    _longTask.Stop();
+    return;
+  }
+  if (!ArrowsShown()) return;
   _longTask.Stop();
   _dragging = true;
   onDrag(data.delta.x, data.delta.y);

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
@@ -19,6 +20,7 @@
 #include "furniture/FurnitureController.h"
 #include "furniture/IFurnitureRoomObject.h"
 #include "editor/RoomTestGUI.h"
+#include "scene/box/BoxObject.h"
 #include "scene/room/RoomObject.h"
 #include "smarthome/model/sensors/SensorParam.h"
 #include "smarthome/ui/SensorValueParamView.h"
@@ -35,6 +37,7 @@ constexpr float kDragRayLength = 1000;
 constexpr int kAllButIgnoreRaycast = -5;
 constexpr float kWidePlateText = 60;  // a value text this wide or wider widens the plate
 constexpr float kPointerBackAfter = 1;  // seconds after the last drag of the anchor
+constexpr float kCarrierLift = 1.15f;   // an attached device's badge: its half height and a margin
 
 bool IsZero(const engine::Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
@@ -77,9 +80,26 @@ SensorsViewManager* SensorView::GetManager() const { return dynamic_cast<Sensors
 
 void SensorView::SetManager(SensorsViewManager* manager) { manager_ = manager; }
 
+const engine::BoxCollider* SensorView::CarrierBox() const {
+  const engine::Transform* anchor = m_trsAttach.Get();
+  const auto* carrier = dynamic_cast<const BoxObject*>(carrier_.Get());
+  if (!anchor || !carrier || !anchor->IsChildOf(carrier->GetTransform())) return nullptr;
+  return carrier->GetBoxCollider();
+}
+
 engine::Vector3 SensorView::AnchoredPosition3D() const {
-  if (const engine::Transform* anchor = m_trsAttach.Get()) return anchor->GetPosition();
-  return m_vPosition3d;
+  const engine::Transform* anchor = m_trsAttach.Get();
+  if (!anchor) return m_vPosition3d;
+  if (const engine::BoxCollider* box = CarrierBox()) {
+    const engine::Vector3 top = box->GetCenter() + engine::Vector3(0, box->GetSize().y * 0.5f, 0);
+    return box->GetTransform().TransformPoint(top);
+  }
+  return anchor->GetPosition();
+}
+
+engine::Vector3 SensorView::CarrierLift() const {
+  if (!Trs.Exists() || !CarrierBox()) return engine::Vector3::Zero();
+  return {0, Trs->GetRect().height * 0.5f * kCarrierLift * _scale.y, 0};
 }
 
 engine::Camera* SensorView::ViewCamera() const {
@@ -228,6 +248,7 @@ void SensorView::AttachAttachedGO(FurnitureController* furniture) {
   engine::Transform* anchor = m_trsAttach.Get();
   engine::Component* room = furniture->GetRoomObjectComponent();
   if (!anchor || !room) return;
+  carrier_ = room;
   anchor->SetParent(&room->GetTransform(), true);
   anchor->SetLocalPosition(engine::Vector3::Zero());
 }
@@ -371,7 +392,7 @@ SensorPlacement SensorView::GetInitialPositionAndScale(const engine::Camera& cam
   const engine::Transform& eye = camera.GetTransform();
   const engine::Vector3 c = eye.GetPosition();
   const float d = camera.GetNearClipPlane() + m_fCamProjectDist;
-  return {c + engine::Vector3::Normalize(a - c) * d + eye.GetRotation() * m_v2dOffset, _scale};
+  return {c + engine::Vector3::Normalize(a - c) * d + eye.GetRotation() * (m_v2dOffset + CarrierLift()), _scale};
 }
 
 void SensorView::GetInitialMinMax(const engine::Matrix4x4& camMatrix, const engine::Camera& camera,
@@ -483,6 +504,7 @@ void SensorView::MoveByDrag(engine::ui::PointerEventData& data) {
     return;
   }
   const engine::Quaternion rotation = camera->GetTransform().GetRotation();
+  // B carries an attached device's lift: the badge's centre follows the pointer.
   const engine::Vector3 b = rest.position - rotation * m_v2dOffset;
   const engine::Plane plane(camera->GetTransform().GetForward(), b);
   float enter = 0;

@@ -4,6 +4,9 @@
 // its own. It is anchored to a scene object; the view manager places it once per frame after the
 // frame's updates (in front of the camera on the line of sight to the anchor, or lying on a
 // surface in full 3D mode) through the Mgr* hooks. The sensor controllers own what it shows.
+// A device attached to a piece (a switch given to a lamp) rests over the top of that piece and, in
+// the projected mode, lifted by half its own height: it never hides the piece it drives, whose
+// clicks stay the piece's.
 // Uses OnStart (first activation: rest placement at once) and OnDestroy (drag subscription).
 // Main thread only.
 
@@ -23,6 +26,7 @@
 #include "engine/ui/EventData.h"
 
 namespace engine {
+class BoxCollider;
 class Camera;
 class Texture2D;
 class Transform;
@@ -119,8 +123,11 @@ class SensorView : public engine::Component, public engine::ui::IPointerClickHan
   bool HideAttachedGO() const { return _hideAttachedGO; }
   const engine::Vector3& Position3D() const { return m_vPosition3d; }
   void Position3D(const engine::Vector3& value) { m_vPosition3d = value; }
-  // The anchor's world position, or Position3D without an anchor.
+  // The anchor's world position, or Position3D without an anchor. A device attached to a piece
+  // (AttachAttachedGO) is anchored over the middle of the top of that piece's box instead.
   engine::Vector3 AnchoredPosition3D() const;
+  // The piece the device is attached to (its room object), or null.
+  engine::Component* Carrier() const { return carrier_.Get(); }
 
   /* OPERATIONS */
   virtual void Init();
@@ -178,6 +185,11 @@ class SensorView : public engine::Component, public engine::ui::IPointerClickHan
   // The right button selects the carrier's room object.
   void SelectCarrier(const engine::ui::PointerEventData& data);
   engine::Camera* ViewCamera() const;
+  // An attached device's badge rests this far above its line of sight (camera axes); zero for
+  // the others.
+  engine::Vector3 CarrierLift() const;
+  // The box of the piece the device is attached to while the anchor hangs under it, or null.
+  const engine::BoxCollider* CarrierBox() const;
 
  private:
   void CreateSensorValue(const std::string& name);
@@ -200,6 +212,7 @@ class SensorView : public engine::Component, public engine::ui::IPointerClickHan
   };
   FreshSubscription draggingSubscription_;
   engine::Handle<engine::Component> manager_;
+  engine::Handle<engine::Component> carrier_;  // the room object of AttachAttachedGO
 };
 
 // The data badge: a plain badge.

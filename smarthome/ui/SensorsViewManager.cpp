@@ -332,6 +332,10 @@ void FindOverlappingPairs(std::vector<CollisionData>& records, std::size_t n, st
       std::sort(records[i].m_collisionsSet.begin(), records[i].m_collisionsSet.end(), std::less<const CollisionData*>());
 }
 
+void SensorsViewManager::PlaceForCamera(engine::Camera& camera) {
+  if (SensorsViewManager* views = inst()) views->UpdateSensorsPositions(&camera);
+}
+
 void SensorsViewManager::UpdateSensorsPositions(engine::Camera* camera) {
   // Badges destroyed by others leave the list here.
   std::erase_if(_sensors, [](const auto& h) { return !h.Exists(); });

@@ -99,6 +99,9 @@ class SensorsViewManager : public Singleton<SensorsViewManager> {
   void SetSensorsInteractable(bool interactable);
   // One placement pass for that camera.
   void UpdateSensorsPositions(engine::Camera* camera);
+  // The plan pictures' hook (Screenshot2D::placeWorldUI): the scene's badges placed for the
+  // picture's UI camera; nothing without a manager.
+  static void PlaceForCamera(engine::Camera& camera);
   std::vector<SensorView*> Sensors() const;
   bool CheckIfRenderVisible() const { return checkIfRenderVisible_; }
   void CheckIfRenderVisible(bool value) { checkIfRenderVisible_ = value; }

@@ -5,9 +5,11 @@
 // and the listener with its window comes back after saving and opening the project again. The
 // request row sends the brightness to the device's address only after the one question about
 // that address. A lamp of the catalog «Свет» is given a wall switch in its side panel's smart-home
-// section, with its power and channel, which the project keeps when it is opened and saved again.
+// section, with its power and channel, which the project keeps when it is opened and saved again;
+// opened again, the switch's badge stands above the lamp, which a click still selects.
 #include <chrono>
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -303,6 +305,13 @@ const person::UiBox* LampMenuBox(const person::UiBoxes& boxes, const std::string
   return nullptr;
 }
 
+// The shown disk of the wall switch's badge; null when it is not shown.
+const person::UiBox* SwitchDisk(const person::UiBoxes& boxes) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == "Background" && b.path.rfind("SensorControl", 0) == 0 && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
 // The text shown inside the box `within`; empty when none.
 std::string TextWithin(const person::UiBoxes& boxes, const person::UiBox& within) {
   for (const person::UiBox* t : boxes.Texts())
@@ -451,7 +460,8 @@ TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenASwitchAndItsPowerAndChannelInIt
   EXPECT_NE(near.find("60"), std::string::npos) << "the typed power: " << near;
   EXPECT_NE(near.find("5"), std::string::npos) << "the chosen channel: " << near;
 
-  // Opened again, the switch is there over the lamp.
+  // Opened again, the switch is there, its badge standing above the lamp: a click on the lamp
+  // selects the lamp, whose section names the switch with the lamp's power and channel.
   person::SessionOptions options;
   options.dataDir = data.Path();
   PERSON_SESSION_OR_SKIP(session, options);
@@ -459,10 +469,35 @@ TEST(SmartHomeSensorMenuPersonTest, ALampIsGivenASwitchAndItsPowerAndChannelInIt
   session.WaitFrames(20);
   ASSERT_TRUE(person::OpenProjectFromWindow(session, "Svetilnik")) << session.Log();
   ASSERT_TRUE(session.ClickText("3D"));
-  const person::UiBoxes boxes = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return !person::DeviceBadgeTexts(b, "SensorControl").empty(); }, 60s);
+  person::UiBoxes boxes = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return !person::DeviceBadgeTexts(b, "SensorControl").empty() && SwitchDisk(b); }, 60s);
+  session.WaitFrames(20);
+  boxes = session.Boxes();
   session.Screenshot(session.WorkDir() / "reopened.png");
   EXPECT_FALSE(person::DeviceBadgeTexts(boxes, "SensorControl").empty()) << "the switch comes back";
+  const person::UiBox* disk = SwitchDisk(boxes);
+  ASSERT_NE(disk, nullptr) << "the switch's badge";
+  EXPECT_LT(disk->Seen().Bottom(), kLampY - 6) << "the badge stands above the lamp: " << disk->Seen();
+  EXPECT_LT(std::abs(disk->Seen().CenterX() - kLampX), 40) << "over the lamp: " << disk->Seen();
+  session.Click(kLampX, kLampY - 6);
+  ASSERT_TRUE(session.WaitForText("Редактировать", 30s)) << "the click reaches the lamp\n" << session.Log();
+  ASSERT_TRUE(person::ClickNamed(session, "SettingsButton"));
+  const bool section = session.WaitForText("Убрать устройство", 60s);
+  session.Screenshot(session.WorkDir() / "reopened-selected.png");
+  ASSERT_TRUE(section) << "the lamp's smart-home section with its device\n" << session.Log();
+  CloseLightPanel(session);
+  if (HasFatalFailure()) return;
+  boxes = session.Boxes();
+  const person::UiBox* attached = LampMenuBox(boxes, "AttachedSensorName");
+  ASSERT_NE(attached, nullptr) << "the attached device is named";
+  EXPECT_EQ(attached->text.rfind("Умный выключатель", 0), 0u) << attached->text;
+  const person::UiBox* power = LampMenuBox(boxes, "PowerInput");
+  ASSERT_NE(power, nullptr);
+  EXPECT_EQ(TextWithin(boxes, *power), "60") << "the lamp's power";
+  const person::UiBox* channel = LampMenuBox(boxes, "ChannelDropdown");
+  ASSERT_NE(channel, nullptr);
+  EXPECT_EQ(TextWithin(boxes, *channel), "5") << "the lamp's channel";
+  session.Screenshot(session.WorkDir() / "reopened-section.png");
   // Saved again as it was opened, the record keeps the lamp's power and channel.
   const auto savedAt = std::filesystem::last_write_time(project);
   ASSERT_TRUE(person::SaveOpenedProject(session)) << session.Log();

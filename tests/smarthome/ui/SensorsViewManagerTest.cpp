@@ -15,6 +15,9 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/BoxCollider.h"
+#include "furniture/FurnitureController.h"
+#include "scene/room/RoomObject.h"
 #include "smarthome/model/sensors/ControlSensor.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "smarthome/ui/ControlSensorView.h"
@@ -390,6 +393,59 @@ TEST_F(SensorsViewManagerTest, ADragMovesTheBadgeOffsetOnlyWhileEditing) {
   EXPECT_EQ(view.GetTransform().GetPosition(), anchor.GetPosition());
 }
 
+// A device given to a piece (a switch attached to a lamp) rests over the middle of the piece's
+// top, lifted by half its own height and a little more: the piece stays in sight and its clicks
+// stay its own. The badge follows the piece, and a drag still puts its middle under the pointer.
+TEST_F(SensorsViewManagerTest, AnAttachedDevicesBadgeStandsAboveTheTopOfItsCarrier) {
+  engine::SceneObject* lampObject = engine::SceneObject::Create("Lamp");
+  auto* lamp = lampObject->AddComponent<RoomObject>();
+  lampObject->GetTransform().SetPosition({1, -1, 8});
+  lamp->GetBoxCollider()->SetCenter({0, 0.25f, 0});
+  lamp->GetBoxCollider()->SetSize({0.3f, 0.5f, 0.3f});
+  engine::SceneObject* model = engine::SceneObject::Create("Model");
+  model->GetTransform().SetParent(&lampObject->GetTransform(), false);
+  auto* fc = model->AddComponent<FurnitureController>();
+  engine::Transform& anchor = Anchor("Switch", {4, 0, 9});
+  SensorView& view = Badge(anchor);
+  world.Step(kBadgeDt);
+  EXPECT_EQ(view.Carrier(), nullptr);
+  EXPECT_EQ(view.AnchoredPosition3D(), Vector3(4, 0, 9));
+
+  view.AttachAttachedGO(fc);
+  EXPECT_EQ(view.Carrier(), lamp);
+  EXPECT_EQ(anchor.GetParent(), &lampObject->GetTransform());
+  EXPECT_EQ(anchor.GetLocalPosition(), Vector3());
+  const Vector3 top(1, -0.5f, 8);
+  EXPECT_LT((view.AnchoredPosition3D() - top).Magnitude(), 1e-4f);
+  world.Step(kBadgeDt);
+  // On the screen its lower edge stands just above the lamp's top, its middle over the lamp's.
+  const engine::Rect rect = view.Trs->GetRect();
+  const Vector3 lampTop = camera->WorldToScreenPoint(top);
+  const Vector3 lower = camera->WorldToScreenPoint(view.GetTransform().TransformPoint({rect.center().x, rect.yMin(), 0}));
+  const Vector3 upper = camera->WorldToScreenPoint(view.GetTransform().TransformPoint({rect.center().x, rect.yMax(), 0}));
+  EXPECT_GT(lower.y, lampTop.y) << lower.y << " " << lampTop.y;
+  EXPECT_LT(lower.y - lampTop.y, 0.2f * (upper.y - lower.y)) << "just above it";
+  EXPECT_NEAR(lower.x, lampTop.x, 1);
+
+  // The lamp moved: the badge goes with it.
+  lampObject->GetTransform().SetPosition({-1, -1, 8});
+  world.Step(kBadgeDt);
+  EXPECT_NEAR(camera->WorldToScreenPoint(view.GetTransform().GetPosition()).x,
+              camera->WorldToScreenPoint({-1, -0.5f, 8}).x, 1);
+
+  // Dragged, its middle follows the pointer and stays there.
+  const Vector3 rest = view.GetTransform().GetPosition();
+  const Vector3 target = rest + Vector3(0.3f, 0.2f, 0);
+  const Vector3 screen = camera->WorldToScreenPoint(target);
+  engine::ui::PointerEventData drag;
+  drag.position = {screen.x, screen.y};
+  view.SetViewMode(1);
+  view.OnDrag(drag);
+  world.Step(kBadgeDt);
+  world.Step(kBadgeDt);
+  EXPECT_LT((view.GetTransform().GetPosition() - target).Magnitude(), 1e-3f);
+}
+
 TEST_F(SensorsViewManagerTest, AnotherCameraPlacesTheBadgesForItself) {
   engine::Transform& anchor = Anchor("Lamp", {0, 0, 10});
   SensorView& view = Badge(anchor);
@@ -492,6 +548,13 @@ TEST_F(ControlGesturesTest, AValueDragNeedsTheArrowsAndCancelsTheLongPress) {
   log.clear();
   view->SetViewMode(1);
   view->OnDrag(data);
+  EXPECT_EQ(log, "");
+  // A press that moves the badge is no long press, however long the move is held.
+  view->OnPointerDown(data);
+  view->OnDrag(data);
+  Wait(1.05f);
+  view->OnPointerUp(data);
+  view->OnEndDrag(data);
   EXPECT_EQ(log, "");
 }
 
