@@ -253,6 +253,20 @@ void VisitLists(P& p, F&& f) {
 
 /* COMPARISONS */
 
+// The pairs of neighbouring bytes of a text, hashed to 256 bits: a text with a pair another text
+// lacks is surely not in it.
+void PairBitsOf(std::string_view text, std::uint64_t (&bits)[4]) {
+  for (std::uint64_t& word : bits) word = 0;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const unsigned slot = (s[i - 1] * 31u + s[i]) & 0xFFu;
+    bits[slot >> 6] |= 1ull << (slot & 63u);
+  }
+}
+bool PairsWithin(const std::uint64_t (&part)[4], const std::uint64_t (&text)[4]) {
+  return !((part[0] & ~text[0]) | (part[1] & ~text[1]) | (part[2] & ~text[2]) | (part[3] & ~text[3]));
+}
+
 // The normalised texts of a print or kit row; an absent text stays absent.
 template <class Key>
 void NormalisedKit(const TrellhavenFacade& row, Key& key) {
@@ -261,6 +275,7 @@ void NormalisedKit(const TrellhavenFacade& row, Key& key) {
   key.moduleName = norm(row.moduleName);
   key.color = norm(row.color);
   key.print = norm(row.print);
+  PairBitsOf(key.facadeName ? std::string_view(*key.facadeName) : std::string_view(), key.facadePairs);
 }
 
 // N(field) equals `n` (an already normalised argument); an absent field equals nothing.
@@ -539,10 +554,14 @@ const TrellhavenFacade* TrellhavenParser2::FindPrint(const OptText& ms, const Op
 }
 
 namespace {
-// Conditions 1 and 2 of the kit look-ups, on a row's normalised texts.
+// Conditions 1 and 2 of the kit look-ups, on a row's normalised texts; `msPairs` is the sieve of
+// the module system's byte pairs: a row whose facade name has a pair the module system lacks is
+// passed over without a search.
 template <class Key>
-bool KitFits(const Key& row, const std::string& ms, const std::string& module, bool threeD) {
-  const bool system = (row.facadeName && !row.facadeName->empty() && Contains(ms, *row.facadeName)) || threeD;
+bool KitFits(const Key& row, const std::string& ms, const std::uint64_t (&msPairs)[4], const std::string& module,
+             bool threeD) {
+  const bool system = threeD || (row.facadeName && !row.facadeName->empty() && PairsWithin(row.facadePairs, msPairs) &&
+                                 Contains(ms, *row.facadeName));
   return system && row.moduleName && Contains(*row.moduleName, module);
 }
 }  // namespace
@@ -552,10 +571,12 @@ const TrellhavenFacade* TrellhavenParser2::FindKit(const OptText& ms, const OptT
   if (!ms || !module || !color) return nullptr;
   const std::string s = Norm(*ms), m = Norm(*module), c = Norm(*color);
   const bool threeD = Contains(s, "3d") && Contains(m, "3d");
+  std::uint64_t msPairs[4];
+  PairBitsOf(s, msPairs);
   Index::KitKey scratch;
   for (std::size_t i = 0; i < prints.size(); ++i) {
     const Index::KitKey& k = KitKeyOf(i, scratch);
-    if (!KitFits(k, s, m, threeD)) continue;
+    if (!KitFits(k, s, msPairs, m, threeD)) continue;
     const bool colourFits = (k.color && Contains(*k.color, c)) || (k.print && Contains(c, *k.print));
     if (colourFits) return &prints[i];
   }
@@ -568,10 +589,12 @@ const TrellhavenFacade* TrellhavenParser2::FindKitWithPrint(const OptText& ms, c
   if (!ms || !module || !printColor || !facadeColor) return nullptr;
   const std::string s = Norm(*ms), m = Norm(*module), p = Norm(*printColor), c = Norm(*facadeColor);
   const bool threeD = Contains(s, "3d") && Contains(m, "3d");
+  std::uint64_t msPairs[4];
+  PairBitsOf(s, msPairs);
   Index::KitKey scratch;
   for (std::size_t i = 0; i < prints.size(); ++i) {
     const Index::KitKey& k = KitKeyOf(i, scratch);
-    if (KitFits(k, s, m, threeD) && k.color && Contains(*k.color, c) && k.print && Contains(p, *k.print))
+    if (KitFits(k, s, msPairs, m, threeD) && k.color && Contains(*k.color, c) && k.print && Contains(p, *k.print))
       return &prints[i];
   }
   return nullptr;

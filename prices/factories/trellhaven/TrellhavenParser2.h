@@ -319,6 +319,8 @@ class TrellhavenParser2 {
     // has as many rows as when it was indexed).
     struct KitKey {
       OptText facadeName, moduleName, color, print;
+      // The facade name's pairs of neighbouring bytes, hashed to 256 bits.
+      std::uint64_t facadePairs[4] = {0, 0, 0, 0};
     };
     std::vector<KitKey> prints;
   };

@@ -247,5 +247,44 @@ TEST_F(TrellhavenSetRulesTest, ThePencilCaseKeepsTheReportsOfTheRulesBeforeIt) {
   EXPECT_EQ(line.moduleSystem, "Белый / Металлик бирюза");
 }
 
+TEST_F(TrellhavenSetRulesTest, TheKitLookUpsAnswerTheSameFromTheIndexAndFromTheRowsThemselves) {
+  TrellhavenParser2& list = router->parser;
+  struct Query {
+    const char* ms;
+    const char* module;
+    const char* colour;
+    const char* print;  // none: FindKit
+    const char* found;  // the row's full name, none for no row
+  } queries[] = {
+      {"Кухня Бренна", "2,2 верх", "Белый глянец", nullptr, "Комплект фасадов верхний Бренна 2,2"},
+      {"кухня бренна", "2,2 НИЗ", "белый", nullptr, "Комплект фасадов нижний Бренна 2,2"},
+      {"Кухня Бренна", "2,2 верх", "Белый", "Лес", "Комплект фасадов верхний Бренна 2,2 принт Лес"},
+      {"Кухня 3D Нова", "3D 1,8м", "Серый", nullptr, "Комплект фасадов 3D 1,8 м"},
+      {"Кухня Корваш", "2,2 верх", "Белый", nullptr, nullptr},
+      {"Кухня Брен", "2,2 верх", "Белый", nullptr, nullptr},
+  };
+  const auto ask = [&list](const Query& q) -> std::string {
+    const TrellhavenFacade* row = q.print ? list.FindKitWithPrint(std::string(q.ms), std::string(q.module),
+                                                                 std::string(q.print), std::string(q.colour))
+                                          : list.FindKit(std::string(q.ms), std::string(q.module), std::string(q.colour));
+    return row ? row->tail.fullName.value_or("") : std::string("(none)");
+  };
+  for (const Query& q : queries) {
+    SCOPED_TRACE(std::string(q.ms) + " " + q.module);
+    const std::string expected = q.found ? q.found : "(none)";
+    EXPECT_EQ(ask(q), expected) << "from the index";
+    list.DropIndex();
+    EXPECT_EQ(ask(q), expected) << "from the rows";
+    list.Reindex();
+  }
+  // A row added after the index was made is found all the same.
+  TrellhavenFacade& added = list.prints.emplace_back();
+  added.moduleName = "2,4 верх";
+  added.facadeName = "Корваш";
+  added.color = "Белый";
+  added.tail.fullName = "Комплект фасадов верхний Корваш 2,4";
+  EXPECT_EQ(ask({"Кухня Корваш", "2,4 верх", "белый", nullptr, nullptr}), "Комплект фасадов верхний Корваш 2,4");
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv
