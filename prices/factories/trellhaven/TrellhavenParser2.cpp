@@ -253,6 +253,31 @@ void VisitLists(P& p, F&& f) {
 
 /* COMPARISONS */
 
+// The pairs of neighbouring bytes of a text, hashed to 256 bits: a text with a pair another text
+// lacks is surely not in it.
+void PairBitsOf(std::string_view text, std::uint64_t (&bits)[4]) {
+  for (std::uint64_t& word : bits) word = 0;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const unsigned slot = (s[i - 1] * 31u + s[i]) & 0xFFu;
+    bits[slot >> 6] |= 1ull << (slot & 63u);
+  }
+}
+bool PairsWithin(const std::uint64_t (&part)[4], const std::uint64_t (&text)[4]) {
+  return !((part[0] & ~text[0]) | (part[1] & ~text[1]) | (part[2] & ~text[2]) | (part[3] & ~text[3]));
+}
+
+// The normalised texts of a print or kit row; an absent text stays absent.
+template <class Key>
+void NormalisedKit(const TrellhavenFacade& row, Key& key) {
+  const auto norm = [](const OptText& t) { return t ? OptText(Norm(*t)) : std::nullopt; };
+  key.facadeName = norm(row.facadeName);
+  key.moduleName = norm(row.moduleName);
+  key.color = norm(row.color);
+  key.print = norm(row.print);
+  PairBitsOf(key.facadeName ? std::string_view(*key.facadeName) : std::string_view(), key.facadePairs);
+}
+
 // N(field) equals `n` (an already normalised argument); an absent field equals nothing.
 bool Eq(const OptText& field, const std::string& n) { return field && Norm(*field) == n; }
 bool Absent(const OptText& t) { return !t; }
@@ -289,7 +314,18 @@ void TrellhavenParser2::Reindex() {
     const TrellhavenTable& row = tables[i];
     if (row.name && row.color) index->tables.emplace(Norm(*row.name) + "\n" + Norm(*row.color), i);
   }
+  index->prints.reserve(prints.size());
+  for (const TrellhavenFacade& row : prints) {
+    Index::KitKey& key = index->prints.emplace_back();
+    NormalisedKit(row, key);
+  }
   index_ = std::move(index);
+}
+
+const TrellhavenParser2::Index::KitKey& TrellhavenParser2::KitKeyOf(std::size_t i, Index::KitKey& scratch) const {
+  if (index_ && index_->prints.size() == prints.size()) return index_->prints[i];
+  NormalisedKit(prints[i], scratch);
+  return scratch;
 }
 
 /* LOOK-UPS */
@@ -509,17 +545,24 @@ const TrellhavenFacade* TrellhavenParser2::FindPrint(const OptText& ms, const Op
                                                      const OptText& color) const {
   if (!ms || !module || !color) return nullptr;
   const std::string s = Norm(*ms), m = Norm(*module), c = Norm(*color);
-  for (const auto& row : prints)
-    if (Eq(row.facadeName, s) && Eq(row.moduleName, m) && Eq(row.color, c)) return &row;
+  Index::KitKey scratch;
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    const Index::KitKey& k = KitKeyOf(i, scratch);
+    if (k.facadeName == s && k.moduleName == m && k.color == c) return &prints[i];
+  }
   return nullptr;
 }
 
 namespace {
-// Conditions 1 and 2 of the kit look-ups.
-bool KitFits(const TrellhavenFacade& row, const std::string& ms, const std::string& module) {
-  const std::string fn = row.facadeName ? Norm(*row.facadeName) : std::string();
-  const bool system = (!fn.empty() && Contains(ms, fn)) || (Contains(ms, "3d") && Contains(module, "3d"));
-  return system && row.moduleName && Contains(Norm(*row.moduleName), module);
+// Conditions 1 and 2 of the kit look-ups, on a row's normalised texts; `msPairs` is the sieve of
+// the module system's byte pairs: a row whose facade name has a pair the module system lacks is
+// passed over without a search.
+template <class Key>
+bool KitFits(const Key& row, const std::string& ms, const std::uint64_t (&msPairs)[4], const std::string& module,
+             bool threeD) {
+  const bool system = threeD || (row.facadeName && !row.facadeName->empty() && PairsWithin(row.facadePairs, msPairs) &&
+                                 Contains(ms, *row.facadeName));
+  return system && row.moduleName && Contains(*row.moduleName, module);
 }
 }  // namespace
 
@@ -527,11 +570,15 @@ const TrellhavenFacade* TrellhavenParser2::FindKit(const OptText& ms, const OptT
                                                    const OptText& color) const {
   if (!ms || !module || !color) return nullptr;
   const std::string s = Norm(*ms), m = Norm(*module), c = Norm(*color);
-  for (const auto& row : prints) {
-    if (!KitFits(row, s, m)) continue;
-    const bool colourFits = (row.color && Contains(Norm(*row.color), c)) ||
-                            (row.print && Contains(c, Norm(*row.print)));
-    if (colourFits) return &row;
+  const bool threeD = Contains(s, "3d") && Contains(m, "3d");
+  std::uint64_t msPairs[4];
+  PairBitsOf(s, msPairs);
+  Index::KitKey scratch;
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    const Index::KitKey& k = KitKeyOf(i, scratch);
+    if (!KitFits(k, s, msPairs, m, threeD)) continue;
+    const bool colourFits = (k.color && Contains(*k.color, c)) || (k.print && Contains(c, *k.print));
+    if (colourFits) return &prints[i];
   }
   return nullptr;
 }
@@ -541,10 +588,15 @@ const TrellhavenFacade* TrellhavenParser2::FindKitWithPrint(const OptText& ms, c
                                                             const OptText& facadeColor) const {
   if (!ms || !module || !printColor || !facadeColor) return nullptr;
   const std::string s = Norm(*ms), m = Norm(*module), p = Norm(*printColor), c = Norm(*facadeColor);
-  for (const auto& row : prints)
-    if (KitFits(row, s, m) && row.color && Contains(Norm(*row.color), c) && row.print &&
-        Contains(p, Norm(*row.print)))
-      return &row;
+  const bool threeD = Contains(s, "3d") && Contains(m, "3d");
+  std::uint64_t msPairs[4];
+  PairBitsOf(s, msPairs);
+  Index::KitKey scratch;
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    const Index::KitKey& k = KitKeyOf(i, scratch);
+    if (KitFits(k, s, msPairs, m, threeD) && k.color && Contains(*k.color, c) && k.print && Contains(p, *k.print))
+      return &prints[i];
+  }
   return nullptr;
 }
 

@@ -8,9 +8,10 @@
 //
 // Every look-up scans its list in order and answers the first row that matches, or null; the
 // texts are compared normalised (lower case, trimmed), and a row text that is absent never
-// equals a given text. The table look-up goes through an index of the normalised names, built
-// by FromJson (and Reindex); a parser whose tables are changed afterwards is indexed again, or
-// DropIndex makes its look-ups scan.
+// equals a given text. The table look-up goes through an index of the normalised names, and the
+// print and kit look-ups scan the prints' normalised texts kept beside it, both built by FromJson
+// (and Reindex); a parser whose tables or prints are changed afterwards is indexed again, or
+// DropIndex makes its look-ups scan and normalise each row.
 
 #include <cstdint>
 #include <memory>
@@ -314,7 +315,17 @@ class TrellhavenParser2 {
   struct Index {
     // N(name) + "\n" + N(colour) to the first table row.
     std::unordered_map<std::string, std::size_t> tables;
+    // The normalised texts of each print and kit row, in the list's order (used while the list
+    // has as many rows as when it was indexed).
+    struct KitKey {
+      OptText facadeName, moduleName, color, print;
+      // The facade name's pairs of neighbouring bytes, hashed to 256 bits.
+      std::uint64_t facadePairs[4] = {0, 0, 0, 0};
+    };
+    std::vector<KitKey> prints;
   };
+  // The normalised texts of print row `i`: from the index, or made into `scratch`.
+  const Index::KitKey& KitKeyOf(std::size_t i, Index::KitKey& scratch) const;
   std::shared_ptr<const Index> index_;
   mutable std::shared_ptr<std::unordered_map<std::string, float>> allPrices_;
 };

@@ -63,10 +63,14 @@ class Request {
     partials_[partial] = 0.0f;
   }
   template <class Row>
-  void Add(Partial partial, const Row& row, ExportModuleType type, const std::string& ms, int amount = 1) {
+  void Add(Partial partial, const Row& row, ExportModuleType type, const std::string& ms, int amount = 1,
+           float size = 1.0f) {
     partials_[partial] += row.price * static_cast<float>(amount);
-    Line(partial, row, type, ms, amount);
+    Line(partial, row, type, ms, amount, size);
   }
+  // The partial price becomes `price`, its lines kept: a rule that sums the rows it recorded in
+  // its own order.
+  void Assign(Partial partial, float price) { partials_[partial] = price; }
   // The colour of the latest line: a rule that records another colour than the row's full one.
   void RecolourLast(const std::string& colour) {
     if (!lines_.empty()) lines_.back().color = colour;
@@ -153,5 +157,9 @@ inline double NeedLength(const std::string& text, const char* what) {
 // The rules for room sets: bedrooms and nurseries, hallways, living rooms, wardrobes, frame
 // shelving, kitchen planks and socles.
 void RoomRules(TrellhavenRouter2& router, const TrellhavenParser2& list, Request& request, const PartsDictionary& parts);
+
+// The rules that run last: ready kitchen sets with their kits and tabletops, the retailer's own
+// collections Lumo and Bello, the 3D pencil case, and the set that nothing else priced.
+void SetRules(TrellhavenRouter2& router, const TrellhavenParser2& list, Request& request, const PartsDictionary& parts);
 
 }  // namespace DuduverudIzeriv::trellhaven_rules

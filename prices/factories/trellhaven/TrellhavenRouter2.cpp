@@ -145,6 +145,14 @@ void TrellhavenRouter2::ApplySettings(const nlohmann::ordered_json& settings) {
     ReadWord(w, "pellish", read.pellish);
     ReadWord(w, "wendrick", read.wendrick);
     ReadWord(w, "coffeeWithMilk", read.coffeeWithMilk);
+    ReadWord(w, "corvash", read.corvash);
+    ReadWord(w, "belloCapital", read.belloCapital);
+    ReadWord(w, "ulvena", read.ulvena);
+    ReadWord(w, "welmot", read.welmot);
+    ReadWord(w, "lumoVariantSuffix", read.lumoVariantSuffix);
+    ReadWord(w, "drusk", read.drusk);
+    ReadWord(w, "pelvane", read.pelvane);
+    ReadWord(w, "tessil", read.tessil);
   }
   isMarch2022Price = march;
   words = std::move(read);

@@ -41,6 +41,10 @@ struct TrellhavenWords {
   std::string tavrin = "таврён", tavrinCapital = "Таврён";
   std::string hollin = "холлин", lindqar = "линдкар", corvash = "корваш";
   std::string weskel = "вескель", belloCapital = "Белло";
+  // Ready kitchen sets: the set sold in two lengths, the sets with a tabletop of their own.
+  std::string ulvena = "ульвена", welmot = "велмот";
+  // The print line of Lumo: the Lumo word followed by this suffix.
+  std::string lumoVariantSuffix = "ика";
   // Furniture collections and models, capitalised.
   std::string olvey = "Олвей", wintra = "Винтра", kesmo = "Кесмо";
   std::string nestra = "Нестра", orbek = "Орбек";
@@ -56,6 +60,11 @@ struct TrellhavenWords {
   std::string valdrin = "валдрин", pellish = "пеллиш", wendrick = "вендрик";
   std::string coffeeWithMilk = "кофе с молоком";
   std::string pallith = "паллит", darkChocolate = "темный шоколад";
+  // Tabletop decors of the ready sets: kept by its own name, the default of Corvash sets, the
+  // default marble of 38 mm tabletops.
+  std::string drusk = "друск", pelvane = "пелване", tessil = "тессил";
+
+  std::string LumoVariant() const { return lumo + lumoVariantSuffix; }
 };
 
 class TrellhavenRouter2 : public FactoryRouter {

@@ -648,6 +648,7 @@ float TrellhavenRouter2::GetModulePrice(const PartsDictionary& parts) {
 
     KitchenRules(*this, list, request, parts);
     RoomRules(*this, list, request, parts);
+    SetRules(*this, list, request, parts);
 
     request.RecordLines();
     const float price = GetPriceWithMarkup(request.Sum(), Markup());

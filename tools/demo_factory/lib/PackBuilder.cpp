@@ -740,7 +740,16 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"Стул кухонный Рио", 9902, {0.45f, 0.9f, 0.5f}, 0},
         {"Табурет Рио", 9903, {0.4f, 0.65f, 0.4f}, 0},
         {"Кровать Нестра 1600", 9904, {1.7f, 1.0f, 2.1f}, 0},
-        {"Шкаф-купе Сарво Люкс 1800", 9905, {1.8f, 2.3f, 0.6f}, 2}}},
+        {"Шкаф-купе Сарво Люкс 1800", 9905, {1.8f, 2.3f, 0.6f}, 2},
+        {"Тумба ТО-1 Люмо", 9906, {0.6f, 0.5f, 0.45f}, 1}}},
+      {kTrellhaven1CompanyName, "DemoTrellhaven1", "demo-trellhaven-1.json", "Мебель Trellhaven 1", "Столовая и спальня 1",
+       kTrellhaven1ModelFolder, "Мебель Trellhaven, первые цены", {208, 192, 172},
+       {{"Стол СТЖ-00 Кесмо", 9911, {1.2f, 0.75f, 0.8f}, 0},
+        {"Стул кухонный Рио", 9912, {0.45f, 0.9f, 0.5f}, 0},
+        {"Табурет Рио", 9913, {0.4f, 0.65f, 0.4f}, 0},
+        {"Кровать Нестра 1600", 9914, {1.7f, 1.0f, 2.1f}, 0},
+        {"Шкаф-купе Сарво Люкс 1800", 9915, {1.8f, 2.3f, 0.6f}, 2},
+        {"Тумба ТО-1 Люмо", 9916, {0.6f, 0.5f, 0.45f}, 1}}},
       {kNrxCompanyName, "DemoNrx", "demo-nrx.json", "Кухни Nrx", "Модули Nrx", kNrxModelFolder,
        "Кухни фабрики Nrx", {225, 205, 190},
        // The cards show what the router gives a piece placed alone (its carcass row, the support's row).
@@ -1074,6 +1083,16 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                {"exelRouters", Json::array({Json{{"router", kTrellhavenRouter},
                                                                  {"type", "TrellhavenRouter2"},
                                                                  {"serverPath", trellhavenPrice}}})}});
+  // «Демо Trellhaven 1»: the first router, given the same list, which it cannot take in; no
+  // estimate exporter.
+  const std::string trellhaven1Price = std::string("Prices/") + kTrellhaven1Router + ".json";
+  files[root + "/" + trellhaven1Price] = trellhavenText;
+  files[res + "/" + trellhaven1Price] = trellhavenText;
+  priceCatalogs.push_back(Json{{"name", kTrellhaven1CompanyName},
+                               {"factoryName", Json::array({companyNamed(kTrellhaven1CompanyName).catalogName})},
+                               {"exelRouters", Json::array({Json{{"router", kTrellhaven1Router},
+                                                                 {"type", "TrellhavenRouter"},
+                                                                 {"serverPath", trellhaven1Price}}})}});
   // «Демо Nrx»: the factory's third-generation router, its envelope written by the router's records.
   const std::string nrxPrice = std::string("Prices/") + kNrxRouter + ".json";
   const std::string nrxText = NrxDemoPriceList() + "\n";

@@ -94,6 +94,11 @@ inline constexpr const char* kBodyColoursCatalog = "Цвета корпуса";
 inline constexpr const char* kTrellhavenCompanyName = "Демо Trellhaven";
 inline constexpr const char* kTrellhavenModelFolder = "DemoTrellhaven";
 inline constexpr const char* kTrellhavenRouter = "TrellhavenDemoRouter";
+// «Демо Trellhaven 1»: the same pieces bound to the retailer's first router, which takes no price
+// list in.
+inline constexpr const char* kTrellhaven1CompanyName = "Демо Trellhaven 1";
+inline constexpr const char* kTrellhaven1ModelFolder = "DemoTrellhaven1";
+inline constexpr const char* kTrellhaven1Router = "TrellhavenFirstDemoRouter";
 // «Демо Nrx» (not "NRX": a company name holding it switches on the Nrx shop's own functions).
 inline constexpr const char* kTlaxoCompanyName = "Демо Tlaxo";
 inline constexpr const char* kTlaxoModelFolder = "DemoTlaxo";

@@ -104,6 +104,16 @@ std::string TrellhavenDemoPriceList() {
   hallway.tail.fullColor = "белый";
   hallway.tail.vendorCode = "ТХ-6101";
   hallway.tail.unitName = "шт";
+  // The Lumo collection's bedside table, an item alone.
+  DuduverudIzeriv::TrellhavenLumoCollection& lumo = list.lumoCollection.emplace_back();
+  lumo.name = "тумба то-1";
+  lumo.facade = "люмо";
+  lumo.type = DuduverudIzeriv::TrellhavenLumoCollectionType::ITEM;
+  lumo.price = 4200;
+  lumo.tail.fullName = "Тумба ТО-1 Люмо";
+  lumo.tail.fullColor = "белый";
+  lumo.tail.vendorCode = "ТХ-7001";
+  lumo.tail.unitName = "шт";
   // The 38 mm worktop in «Бетон», straight.
   DuduverudIzeriv::TrellhavenTableTop& worktop = list.tableTops.emplace_back();
   worktop.width = "0.8";
