@@ -229,7 +229,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
 // colour mapper calls "аква / белый" within the collection: that offer of the product list, 23900;
 // the growing table beside it in «Белый», 15900. Brisko: the third generation's floor module with its facade set
 // and worktop (5400 + 3100 + 2600), the 848 mm high module a fifth dearer (6600 × 1.2); the second generation and the
-// first router at "опт" with the nearer tabletop row (the 601 mm worktop between rows of 400 and
+// first router at "опт" with the nearer tabletop row (the 600 mm worktop between rows of 400 and
 // 1000 mm takes the 400 row's 1700), then at "суперопт" chosen in the price list window.
 INSTANTIATE_TEST_SUITE_P(
     Companies, KitchenSetsPersonTest,

@@ -52,7 +52,7 @@ TEST(TarvikDemoCompanyTest, EveryDemoPieceIsPricedFromTheCompanysList) {
   EXPECT_FLOAT_EQ(goods.at("Кровать интерьерная Модель-1 1,6 м белая"), 24990);
   EXPECT_FLOAT_EQ(goods.at("Тумба прикроватная интерьерная дуб"), 5890);
   EXPECT_FLOAT_EQ(goods.at("Столешница к столу Флора 1200х800 фотопечать"), 8350.5f);
-  EXPECT_FLOAT_EQ(goods.at("столешница 38 0,601 белый прямая"), 2990);
+  EXPECT_FLOAT_EQ(goods.at("столешница 38 0,6 белый прямая"), 2990);
   EXPECT_EQ(goods.size(), 15u);
 }
 

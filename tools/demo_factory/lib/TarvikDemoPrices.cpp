@@ -16,9 +16,9 @@ std::string TarvikDemoPriceList() {
   list.facades.push_back({"Лофт", "графит софт", "ШН 600", 3120.5f, "Фасад ШН 600 графит софт"});
   list.facades.push_back({"Лофт", "бетон темный", "ШВ 600", 2780, "Фасад ШВ 600 бетон темный"});
   list.tabletops.push_back({"прямая", 38, std::nullopt, "3,0", 5980, "белый", "Столешница 38 мм 3,0 м белая"});
-  // The worktop of the kitchen's module ШН 600, by the length the program gives a placed module's
-  // worktop (the kitchen mode's worktop runs 1 mm past the module).
-  list.tabletops.push_back({"прямая", 38, std::nullopt, "0,601", 2990, "белый", "Столешница 38 мм 0,6 м белая"});
+  // The worktop of the kitchen's module ШН 600, by the module's own width (the kitchen mode's
+  // worktop runs 1 mm past the module, which the price does not count).
+  list.tabletops.push_back({"прямая", 38, std::nullopt, "0,6", 2990, "белый", "Столешница 38 мм 0,6 м белая"});
   list.wallPanels.push_back({"Дуб сонома", 4250, "Стеновая панель дуб сонома 3,0 м"});
   list.wallPanels.push_back({"Белый", 3890, "Стеновая панель белая 3,0 м"});
   list.wallPanels.push_back({"Дуб", 4120, "Стеновая панель дуб 3,0 м"});

@@ -58,12 +58,12 @@ std::string VantaDemoPriceList() {
   worktop.type = "обычная";
   worktop.color = "бетон";
   list.tabletops.push_back(worktop);
-  // The worktop of the kitchen's table cabinet ПНД-400 in its decor, by the length the program
-  // gives a placed module's worktop: the kitchen mode's worktop runs 1 mm past the module.
+  // The worktop of the kitchen's table cabinet ПНД-400 in its decor, by the module's own width (the
+  // kitchen mode's worktop runs 1 mm past the module, which the price does not count).
   worktop.fullName = "Столешница 38 мм 400";
   worktop.price = 2600;
   worktop.secondCode = "VN-T3840";
-  worktop.size = "401";
+  worktop.size = "400";
   list.tabletops.push_back(worktop);
   // The worktop a module brings as its part, without a decor of its own.
   worktop.fullName = "Столешница 38 мм 800";
