@@ -104,10 +104,18 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
   SubcatalogItemsPanel* panel = menus->itemsPanel.Get();
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
   std::vector<std::string> cards;
+  bool figure = false;
   for (auto& card : panel->furnitureItems) {
     if (!card.Exists() || !card->furniture) continue;
     const Furniture& item = *card->furniture;
     SCOPED_TRACE(item.name);
+    // The walking figure shares the catalog with the devices: a character, no device and no price.
+    if (item.name == demo_factory::kSmartHomeFigureName) {
+      figure = true;
+      EXPECT_EQ(item.type, FurnitureType::Character);
+      EXPECT_EQ(registry.GetBaseSensor(item.name), nullptr);
+      continue;
+    }
     cards.push_back(item.name);
     EXPECT_EQ(item.type, FurnitureType::Sensor);
     EXPECT_GT(item.price, 0);
@@ -116,6 +124,7 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
     EXPECT_EQ(model->price, item.price);
   }
   EXPECT_EQ(cards.size(), 12u);
+  EXPECT_TRUE(figure) << "the figure's card after the devices";
   EXPECT_EQ(FurnitureData::inst()->GetAllSensors().size(), 12u);
 
   // A placed device's copy: written and read back, it writes the template's text.

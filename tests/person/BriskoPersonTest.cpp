@@ -231,11 +231,7 @@ TEST(BriskoPersonTest, TheKitchensModulesArePricedInTheEstimateAndTheirLinesExpo
   // estimate exports and answers them with a workbook.
   person::ShopExportServer exports(kBriskoWorkbook, content / "Companies");
 
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
-  options.readyText = "Демо Brisko";
+  const person::SessionOptions options = person::ServedCompaniesRootOptions(exports, 1600, 900, "Демо Brisko");
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
@@ -333,11 +329,7 @@ TEST(BriskoPersonTest, TheDroppedKitchensOptionsStandBesideItsSidePanelOnASmallS
   const std::filesystem::path content = person::PersonSession().ContentDir();
   ASSERT_FALSE(content.empty());
   person::ShopExportServer exports(kBriskoWorkbook, content / "Companies");
-  person::SessionOptions options;
-  options.screenWidth = 1280;
-  options.screenHeight = 720;
-  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
-  options.readyText = "Демо Brisko";
+  const person::SessionOptions options = person::ServedCompaniesRootOptions(exports, 1280, 720, "Демо Brisko");
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;

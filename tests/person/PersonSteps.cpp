@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "tests/support/LocalHttpServer.h"
@@ -118,6 +119,15 @@ SessionOptions CopiedCompaniesRootOptions(const std::filesystem::path& built, co
   options.screenHeight = 900;
   options.args = {"--content", root.string(), "--trust-ca", exports.Server().CaFile().string()};
   options.readyText = "Подтвердить";
+  return options;
+}
+
+SessionOptions ServedCompaniesRootOptions(ShopExportServer& exports, int width, int height, std::string readyText) {
+  SessionOptions options;
+  options.screenWidth = width;
+  options.screenHeight = height;
+  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
+  options.readyText = std::move(readyText);
   return options;
 }
 

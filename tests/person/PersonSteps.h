@@ -64,6 +64,11 @@ void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem
 SessionOptions CopiedCompaniesRootOptions(const std::filesystem::path& built, const std::filesystem::path& root,
                                           ShopExportServer& exports);
 
+// The options of a run whose content is the companies root `exports` serves (its certificate
+// trusted): a `width`×`height` screen, ready once `readyText` shows.
+SessionOptions ServedCompaniesRootOptions(ShopExportServer& exports, int width = 1600, int height = 900,
+                                          std::string readyText = "Подтвердить");
+
 // Copies the reader's price list `Prices/<reader>.json` of the companies root `root` into the data
 // folder `data` as the price manager's cache of that reader ("JsonPrices<reader>.json"); false when
 // the root holds no such list.

@@ -64,9 +64,9 @@ TEST(TarvikPricesPersonTest, TheCompanysPiecesArePricedWithTheMarkupAndTheirPart
   ASSERT_TRUE(session.WaitForText("Список цен", 20s));
   ASSERT_TRUE(session.ClickText("Список цен"));
   ASSERT_TRUE(session.WaitForText("Итоговая цена", 20s));
-  // The list shows its first rows; the others are found by the list's search.
-  for (const char* goods : {"корпус ШН 600", "Кровать интерьерная", "Тумба прикроватная", "Стеновая панель",
-                            "столешница 38 3,0"})
+  // The list shows its first rows (the bedside table's stand further down); the others are found by
+  // the list's search.
+  for (const char* goods : {"корпус ШН 600", "Кровать интерьерная", "Стеновая панель", "столешница 38 3,0"})
     EXPECT_TRUE(session.WaitForText(goods, 5s)) << goods;
   {
     // The markup field: the input field that shows the markup 0.

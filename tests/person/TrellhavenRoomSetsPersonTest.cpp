@@ -48,11 +48,7 @@ TEST_P(TrellhavenRoomSetsPersonTest, TheSetsModuleIsPricedByItsRoomRuleAndExport
   ASSERT_FALSE(built.empty());
 
   person::ShopExportServer exports(kRoomSetsWorkbook, built / "Companies");
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", exports.Server().HttpUrl(), "--trust-ca", exports.Server().CaFile().string()};
-  options.readyText = "Подтвердить";
+  const person::SessionOptions options = person::ServedCompaniesRootOptions(exports);
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;

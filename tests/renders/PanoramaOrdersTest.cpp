@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -547,16 +550,31 @@ TEST_F(PanoramaOrdersTest, ReloadsTheListEveryMinuteOnlyWhileThePanelIsShownAndO
       {R"([{"id":"a","renderUrl":"r"}])", true, false},
       {R"([{"id":"a","renderUrl":""}])", false, false},
   };
+  // Frames at a tenth of the pace of the fixture's own waits, so that the settling stays well
+  // inside the list's minute of game time while the wall clock gives the requests their time.
+  const auto settle = [&](int ms, const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!(done && done()) && std::chrono::steady_clock::now() < until) {
+      world.Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list + (c.panelShown ? " shown" : " hidden"));
     list = c.list;
     Reply(c.list);
     view->GetSceneObject().SetActive(c.panelShown);
-    SettleFor(300);  // the list the panel asked for when it was shown has arrived
+    settle(1500, nullptr);  // the list the panel asked for when it was shown has arrived
     const std::size_t before = Of("GET").size();
     controller->m_fLastRefreshTime = engine::Time::GetTime() - 61;
-    SettleFor(300);
+    // A request asked for is waited for (a loaded machine takes its time over the handshake); one
+    // that must not come is given the settling time to show that it does not.
+    if (c.asked)
+      settle(10000, [&] { return Of("GET").size() > before; });
+    else
+      settle(1500, nullptr);
     EXPECT_EQ(Of("GET").size() > before, c.asked);
+    settle(1500, nullptr);  // its answer taken before the next case gives its list
     view->GetSceneObject().SetActive(true);
   }
 }

@@ -224,8 +224,9 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       if (first.count("Столешница")) {
         ASSERT_FALSE(worktop.empty()) << "a worktop part names the worktop";
         parts["Столешница"] = " " + std::to_string(width);
-        // The kitchen mode's worktop runs 1 mm past the module: the length the program gives.
-        parts["Столешница2"] = worktop + "|" + first["Столешница"] + "|" + Mm(width + 0.001);
+        // The module's own width, as the program gives it (the kitchen mode's worktop runs 1 mm past
+        // the module, which the price does not count).
+        parts["Столешница2"] = worktop + "|" + first["Столешница"] + "|" + Mm(width);
         parts["Столешница3"] = parts["Столешница2"];
       }
       const float price = c.router->GetModulePrice(parts);
