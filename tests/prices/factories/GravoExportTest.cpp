@@ -4,31 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/gravo/GravoExport.h"
 #include "prices/factories/gravo/GravoRouter.h"
+#include "tests/prices/factories/ExporterTestWorld.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
-class GravoExportTest : public ::testing::Test {
+class GravoExportTest : public exporter_test::ExporterTestWorld {
  protected:
-  ~GravoExportTest() override {
-    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
-  }
-  void ExpectTheAlert() {
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    ASSERT_NE(dialogs, nullptr);
-    ASSERT_EQ(dialogs->OpenDialogs().size(), 1u);
-    const engine::ui::DialogAlert* alert = dialogs->OpenDialogs().front();
-    EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
-    EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
-  }
-
-  engine::World world;
   GravoExport* exporter = engine::SceneObject::Create("GravoExport")->AddComponent<GravoExport>();
 };
 

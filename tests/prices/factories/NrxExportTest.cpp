@@ -6,35 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/nrx/NrxExport.h"
 #include "prices/factories/nrx/NrxRouter.h"
+#include "tests/prices/factories/ExporterTestWorld.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
 using NRXPriceReaderUpdate3::PriceReaderNrxUpdater3;
 
-class NrxExportTest : public ::testing::Test {
+class NrxExportTest : public exporter_test::ExporterTestWorld {
  protected:
-  ~NrxExportTest() override {
-    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
-  }
-  std::size_t OpenAlerts() {
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    return dialogs ? dialogs->OpenDialogs().size() : 0u;
-  }
-  void ExpectTheAlert() {
-    ASSERT_EQ(OpenAlerts(), 1u);
-    const engine::ui::DialogAlert* alert = engine::ui::DialogManager::InstanceOrNull()->OpenDialogs().front();
-    EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
-    EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
-  }
-
-  engine::World world;
   ExcelExportNRX2* exporter = engine::SceneObject::Create("ExcelExportNRX2")->AddComponent<ExcelExportNRX2>();
 };
 

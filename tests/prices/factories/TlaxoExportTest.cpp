@@ -4,31 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
 #include "prices/factories/tlaxo/TlaxoExport.h"
+#include "tests/prices/factories/ExporterTestWorld.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
-class TlaxoExportTest : public ::testing::Test {
+class TlaxoExportTest : public exporter_test::ExporterTestWorld {
  protected:
-  ~TlaxoExportTest() override {
-    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
-  }
-  void ExpectTheAlert() {
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    ASSERT_NE(dialogs, nullptr);
-    ASSERT_EQ(dialogs->OpenDialogs().size(), 1u);
-    const engine::ui::DialogAlert* alert = dialogs->OpenDialogs().front();
-    EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
-    EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
-  }
-
-  engine::World world;
   TlaxoExport* exporter = engine::SceneObject::Create("TlaxoExport")->AddComponent<TlaxoExport>();
   TlaxoRouter* tlaxo = engine::SceneObject::Create("TlaxoДемо")->AddComponent<TlaxoRouter>();
   engine::SceneObject* tarvikObject = engine::SceneObject::Create("TarvikДемо");

@@ -6,32 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/trellhaven/ExelExportTrellhaven.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "tests/support/LogCapture.h"
+#include "tests/prices/factories/ExporterTestWorld.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
-class TrellhavenExportTest : public ::testing::Test {
+class TrellhavenExportTest : public exporter_test::ExporterTestWorld {
  protected:
-  ~TrellhavenExportTest() override {
-    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
-  }
-  std::size_t OpenAlerts() {
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    return dialogs ? dialogs->OpenDialogs().size() : 0u;
-  }
-  void ExpectTheAlert() {
-    ASSERT_EQ(OpenAlerts(), 1u);
-    const engine::ui::DialogAlert* alert = engine::ui::DialogManager::InstanceOrNull()->OpenDialogs().front();
-    EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
-    EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
-  }
   TrellhavenRouter2* RouterWithALine() {
     auto* router = engine::SceneObject::Create("TrellhavenДемо")->AddComponent<TrellhavenRouter2>();
     router->AddModuleData("Корпус ШН 600 белый", 1, 4300, "белый", "Кухня Сольвей", ExportModuleType::Carcass, 1, "",
@@ -39,7 +23,6 @@ class TrellhavenExportTest : public ::testing::Test {
     return router;
   }
 
-  engine::World world;
   ExelExportTrellhaven* exporter =
       engine::SceneObject::Create("ExelExportTrellhaven")->AddComponent<ExelExportTrellhaven>();
 };

@@ -9,33 +9,17 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/vanta/VantaExport.h"
 #include "prices/factories/vanta/VantaRouter.h"
+#include "tests/prices/factories/ExporterTestWorld.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
 using nlohmann::ordered_json;
 
-class VantaExportTest : public ::testing::Test {
+class VantaExportTest : public exporter_test::ExporterTestWorld {
  protected:
-  ~VantaExportTest() override {
-    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
-  }
-  void ExpectTheAlert() {
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    ASSERT_NE(dialogs, nullptr);
-    ASSERT_EQ(dialogs->OpenDialogs().size(), 1u);
-    const engine::ui::DialogAlert* alert = dialogs->OpenDialogs().front();
-    EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
-    EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
-    EXPECT_EQ(alert->GetAffirmativeText(), "OK");
-    EXPECT_FALSE(alert->HasDismissive()) << "the alert has no cancel button";
-  }
   // The cells of a row as column -> value.
   static std::vector<std::pair<int, std::string>> Cells(const ordered_json& row) {
     std::vector<std::pair<int, std::string>> cells;
@@ -48,7 +32,6 @@ class VantaExportTest : public ::testing::Test {
     return cells;
   }
 
-  engine::World world;
   VantaExport* exporter = engine::SceneObject::Create("VantaExport")->AddComponent<VantaExport>();
   VantaRouter* router = engine::SceneObject::Create("VantaДемо")->AddComponent<VantaRouter>();
 };

@@ -9,31 +9,17 @@
 
 #include "engine/core/Json.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/dialogs/DialogAlert.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/vrenka/VrenkaExport.h"
 #include "prices/factories/vrenka/VrenkaRouter.h"
+#include "tests/prices/factories/ExporterTestWorld.h"
 
 namespace DuduverudIzeriv {
 namespace {
 
 using nlohmann::ordered_json;
 
-class VrenkaExportTest : public ::testing::Test {
+class VrenkaExportTest : public exporter_test::ExporterTestWorld {
  protected:
-  ~VrenkaExportTest() override {
-    if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
-  }
-  void ExpectTheAlert() {
-    for (int i = 0; i < 3; ++i) world.Step(1.0f / 60.0f);
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    ASSERT_NE(dialogs, nullptr);
-    ASSERT_EQ(dialogs->OpenDialogs().size(), 1u);
-    const engine::ui::DialogAlert* alert = dialogs->OpenDialogs().front();
-    EXPECT_EQ(alert->GetTitle(), "Цены не найдены");
-    EXPECT_EQ(alert->GetBody(), "Сначала необходимо загрузить цены в программу.");
-  }
   // The cells of a row as "column=value".
   static std::vector<std::string> Cells(const ordered_json& row) {
     std::vector<std::string> cells;
@@ -42,7 +28,6 @@ class VrenkaExportTest : public ::testing::Test {
     return cells;
   }
 
-  engine::World world;
   VrenkaExport* exporter = engine::SceneObject::Create("VrenkaExport")->AddComponent<VrenkaExport>();
   VrenkaRouter* router = engine::SceneObject::Create("VrenkaДемо")->AddComponent<VrenkaRouter>();
 };
