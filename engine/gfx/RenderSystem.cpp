@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,6 +50,36 @@ constexpr int kCookieUnit = kShadowUnit + detail::kMaxShadows + detail::kMaxPoin
 constexpr int kProbeUnit = kCookieUnit + 3;
 constexpr int kLightmapUnit = kProbeUnit + 1;
 
+// The optional features of the mesh program, each a keyword of its full set.
+enum MeshFeature : unsigned {
+  kMeshShadows = 1u << 0,      // MESH_SHADOWS, SHADOW_CASCADES
+  kMeshCookies = 1u << 1,      // LIGHT_COOKIES
+  kMeshProbes = 1u << 2,       // REFLECTION_PROBES
+  kMeshMaps = 1u << 3,         // MESH_MAPS
+  kMeshDiscard = 1u << 4,      // MESH_DISCARD
+  kMeshFog = 1u << 5,          // MESH_FOG
+  kMeshVertexColor = 1u << 6,  // MESH_VERTEX_COLOR
+  kMeshFull = (1u << 7) - 1,
+};
+
+std::string MeshKeywords(unsigned features) {
+  if (features == kMeshFull) return detail::kMeshKeywords;
+  std::string keywords;
+  auto add = [&](unsigned bit, const char* words) {
+    if (!(features & bit)) return;
+    if (!keywords.empty()) keywords += ' ';
+    keywords += words;
+  };
+  add(kMeshShadows, "SHADOW_CASCADES MESH_SHADOWS");
+  add(kMeshCookies, "LIGHT_COOKIES");
+  add(kMeshProbes, "REFLECTION_PROBES");
+  add(kMeshMaps, "MESH_MAPS");
+  add(kMeshDiscard, "MESH_DISCARD");
+  add(kMeshFog, "MESH_FOG");
+  add(kMeshVertexColor, "MESH_VERTEX_COLOR");
+  return keywords;
+}
+
 struct MeshProgram {
   GLuint id = 0;
   GLint model, viewProjection, normalMatrix, mainST, color, mainTex, lit, vertexColor, metallic, glossiness,
@@ -60,8 +91,9 @@ struct MeshProgram {
       cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
       lightmapScale, linearSpace, mainTexEncoded, vertexLightCount, vertexLightPosition, vertexLightDirection,
       vertexLightColor, vertexLightParams;
-  void Build() {
-    id = detail::BuildProgram("Internal/Mesh", detail::kMeshKeywords, detail::kMeshVertex, detail::kMeshFragment);
+  std::uint64_t epoch = 0;  // the camera whose uniforms it holds
+  void Build(unsigned features) {
+    id = detail::BuildProgram("Internal/Mesh", MeshKeywords(features), detail::kMeshVertex, detail::kMeshFragment);
     auto u = [this](const char* name) { return glGetUniformLocation(id, name); };
     model = u("uModel");
     viewProjection = u("uViewProjection");
@@ -249,7 +281,24 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
 
 struct RenderSystem::Impl {
   detail::GpuResources gpu;
-  MeshProgram mesh;
+  // The mesh program with every feature, its variants built as draws ask for them, and the one
+  // in use (the camera's uniforms are uploaded into each variant once per camera).
+  MeshProgram meshFull;
+  std::unordered_map<unsigned, MeshProgram> meshVariants;
+  MeshProgram* mesh = &meshFull;
+  bool variantsAllowed = false;
+  std::uint64_t cameraEpoch = 0;
+  struct CameraUniforms {
+    Matrix4x4 viewProjection;
+    Vector3 eye;
+    float forward[4] = {0, 0, 1, 1};
+    float rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  } cam;
+  // What the shadow and cookie passes of this camera set, for the variants that read them.
+  int shadowCount = 0, pointCount = 0;
+  bool cookiesBound = false;
+  float cookieMatrices[16 * 3] = {};
+  int cookieTiled[2] = {0, 0};
   GLuint sky = 0;
   GLint skyInverse = -1, skyColor = -1, skyHorizon = -1, skyGround = -1, skyExposure = -1;
   GLuint emptyVao = 0;
@@ -316,7 +365,9 @@ struct RenderSystem::Impl {
   int maskWidth = 0, maskHeight = 0;
 
   Impl() {
-    mesh.Build();
+    meshFull.Build(kMeshFull);
+    // A mesh program that failed to build draws with the error shader; its variants would not.
+    variantsAllowed = meshFull.lit >= 0;
     depth = detail::BuildProgram("Internal/Depth", "", detail::kDepthVertex, detail::kDepthFragment);
     depthModel = glGetUniformLocation(depth, "uModel");
     depthViewProjection = glGetUniformLocation(depth, "uViewProjection");
@@ -351,7 +402,8 @@ struct RenderSystem::Impl {
     glBindVertexArray(0);
   }
   ~Impl() {
-    glDeleteProgram(mesh.id);
+    glDeleteProgram(meshFull.id);
+    for (auto& [features, variant] : meshVariants) glDeleteProgram(variant.id);
     glDeleteProgram(sky);
     glDeleteProgram(depth);
     glDeleteProgram(proceduralSky);
@@ -440,31 +492,31 @@ struct RenderSystem::Impl {
   }
 
   void UploadMaterial(const detail::MaterialState& s) {
-    glUniform1i(mesh.lit, static_cast<int>(s.lighting));
-    glUniform1i(mesh.vertexColor, s.vertexColor ? 1 : 0);
+    glUniform1i(mesh->lit, static_cast<int>(s.lighting));
+    glUniform1i(mesh->vertexColor, s.vertexColor ? 1 : 0);
     const bool linear = LinearSpace();
-    glUniform1i(mesh.linearSpace, linear ? 1 : 0);
+    glUniform1i(mesh->linearSpace, linear ? 1 : 0);
     // A drawn target holds encoded colours; in the linear colour space it is decoded when sampled.
-    glUniform1i(mesh.mainTexEncoded, linear && dynamic_cast<const RenderTexture*>(s.mainTexture) ? 1 : 0);
-    SetColor(mesh.color, SpaceColor(s.color));
-    glUniform4f(mesh.mainST, s.mainST.x, s.mainST.y, s.mainST.z, s.mainST.w);
-    glUniform1f(mesh.metallic, s.metallic);
-    glUniform1f(mesh.glossiness, s.glossiness);
-    SetColor3(mesh.emission, SpaceColor(s.emission));
-    glUniform1i(mesh.alphaTest, s.alphaTest ? 1 : 0);
-    glUniform1f(mesh.cutoff, s.cutoff);
-    glUniform1i(mesh.premultiply, s.premultiply ? 1 : 0);
-    SetColor3(mesh.specColor, SpaceColor(s.specColor));
-    glUniform1i(mesh.hasMetallicGlossMap, s.metallicGlossMap ? 1 : 0);
-    glUniform1f(mesh.glossMapScale, s.glossMapScale);
-    glUniform1i(mesh.hasBumpMap, s.bumpMap ? 1 : 0);
-    glUniform1f(mesh.bumpScale, s.bumpScale);
-    glUniform1i(mesh.hasOcclusionMap, s.occlusionMap ? 1 : 0);
-    glUniform1f(mesh.occlusionStrength, s.occlusionStrength);
-    glUniform1i(mesh.hasEmissionMap, s.emissionMap ? 1 : 0);
-    glUniform1i(mesh.hasLightmap, s.lightmap ? 1 : 0);
-    glUniform4f(mesh.lightmapST, s.lightmapST.x, s.lightmapST.y, s.lightmapST.z, s.lightmapST.w);
-    glUniform1f(mesh.lightmapScale, s.lightmapScale);
+    glUniform1i(mesh->mainTexEncoded, linear && dynamic_cast<const RenderTexture*>(s.mainTexture) ? 1 : 0);
+    SetColor(mesh->color, SpaceColor(s.color));
+    glUniform4f(mesh->mainST, s.mainST.x, s.mainST.y, s.mainST.z, s.mainST.w);
+    glUniform1f(mesh->metallic, s.metallic);
+    glUniform1f(mesh->glossiness, s.glossiness);
+    SetColor3(mesh->emission, SpaceColor(s.emission));
+    glUniform1i(mesh->alphaTest, s.alphaTest ? 1 : 0);
+    glUniform1f(mesh->cutoff, s.cutoff);
+    glUniform1i(mesh->premultiply, s.premultiply ? 1 : 0);
+    SetColor3(mesh->specColor, SpaceColor(s.specColor));
+    glUniform1i(mesh->hasMetallicGlossMap, s.metallicGlossMap ? 1 : 0);
+    glUniform1f(mesh->glossMapScale, s.glossMapScale);
+    glUniform1i(mesh->hasBumpMap, s.bumpMap ? 1 : 0);
+    glUniform1f(mesh->bumpScale, s.bumpScale);
+    glUniform1i(mesh->hasOcclusionMap, s.occlusionMap ? 1 : 0);
+    glUniform1f(mesh->occlusionStrength, s.occlusionStrength);
+    glUniform1i(mesh->hasEmissionMap, s.emissionMap ? 1 : 0);
+    glUniform1i(mesh->hasLightmap, s.lightmap ? 1 : 0);
+    glUniform4f(mesh->lightmapST, s.lightmapST.x, s.lightmapST.y, s.lightmapST.z, s.lightmapST.w);
+    glUniform1f(mesh->lightmapScale, s.lightmapScale);
     if (s.lightmap) {
       glActiveTexture(GL_TEXTURE0 + kLightmapUnit);
       glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.lightmap, linear));
@@ -476,9 +528,9 @@ struct RenderSystem::Impl {
       // The emission map holds colours; the other maps hold data.
       glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(maps[i], linear && i == 3));
     }
-    glUniform3f(mesh.sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
-    glUniform3f(mesh.sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
-    glUniform1f(mesh.clipOffset, s.clipOffset);
+    glUniform3f(mesh->sectionNormal, s.sectionNormal.x, s.sectionNormal.y, s.sectionNormal.z);
+    glUniform3f(mesh->sectionPoint, s.sectionPoint.x, s.sectionPoint.y, s.sectionPoint.z);
+    glUniform1f(mesh->clipOffset, s.clipOffset);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture, linear));
   }
@@ -513,21 +565,21 @@ struct RenderSystem::Impl {
       cookie[n] = lights[i].cookie;
       ++n;
     }
-    glUniform1i(mesh.vertexLightCount, v);
+    glUniform1i(mesh->vertexLightCount, v);
     if (v > 0) {
-      glUniform4fv(mesh.vertexLightPosition, v, vertexPosition);
-      glUniform4fv(mesh.vertexLightDirection, v, vertexDirection);
-      glUniform4fv(mesh.vertexLightColor, v, vertexColor);
-      glUniform4fv(mesh.vertexLightParams, v, vertexParams);
+      glUniform4fv(mesh->vertexLightPosition, v, vertexPosition);
+      glUniform4fv(mesh->vertexLightDirection, v, vertexDirection);
+      glUniform4fv(mesh->vertexLightColor, v, vertexColor);
+      glUniform4fv(mesh->vertexLightParams, v, vertexParams);
     }
-    glUniform1i(mesh.lightCount, n);
+    glUniform1i(mesh->lightCount, n);
     if (n == 0) return;
-    glUniform4fv(mesh.lightPosition, n, position);
-    glUniform4fv(mesh.lightDirection, n, direction);
-    glUniform4fv(mesh.lightColor, n, color);
-    glUniform4fv(mesh.lightParams, n, params);
-    glUniform1iv(mesh.lightShadow, n, shadow);
-    glUniform1iv(mesh.lightCookie, n, cookie);
+    glUniform4fv(mesh->lightPosition, n, position);
+    glUniform4fv(mesh->lightDirection, n, direction);
+    glUniform4fv(mesh->lightColor, n, color);
+    glUniform4fv(mesh->lightParams, n, params);
+    glUniform1iv(mesh->lightShadow, n, shadow);
+    glUniform1iv(mesh->lightCookie, n, cookie);
   }
 
   void GatherLights(World& world, const Vector3& eye, int cameraMask) {
@@ -582,9 +634,9 @@ struct RenderSystem::Impl {
   void UploadEnvironment(const Vector3& eye) {
     const float k = RenderSettings::GetAmbientIntensity();
     const bool trilight = RenderSettings::GetAmbientMode() == AmbientMode::Trilight;
-    SetColor3(mesh.ambientSky, SpaceColor(RenderSettings::GetAmbientSkyColor()), k);
-    SetColor3(mesh.ambientEquator, SpaceColor(RenderSettings::GetAmbientEquatorColor()), k);
-    SetColor3(mesh.ambientGround, SpaceColor(RenderSettings::GetAmbientGroundColor()), k);
+    SetColor3(mesh->ambientSky, SpaceColor(RenderSettings::GetAmbientSkyColor()), k);
+    SetColor3(mesh->ambientEquator, SpaceColor(RenderSettings::GetAmbientEquatorColor()), k);
+    SetColor3(mesh->ambientGround, SpaceColor(RenderSettings::GetAmbientGroundColor()), k);
     int mode = trilight ? 1 : 0;
     Material* sky = RenderSettings::GetSkybox();
     if (RenderSettings::GetAmbientMode() == AmbientMode::Skybox && sky) {
@@ -596,16 +648,16 @@ struct RenderSystem::Impl {
         values[3 * i + 1] = sh[i].y * k;
         values[3 * i + 2] = sh[i].z * k;
       }
-      glUniform3fv(mesh.ambientSH, 9, values);
+      glUniform3fv(mesh->ambientSH, 9, values);
       mode = 2;
     }
-    glUniform1i(mesh.ambientMode, mode);
-    glUniform3f(mesh.cameraPosition, eye.x, eye.y, eye.z);
-    glUniform1i(mesh.fog, RenderSettings::GetFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
-    SetColor(mesh.fogColor, SpaceColor(RenderSettings::GetFogColor()));
-    glUniform3f(mesh.fogParams, RenderSettings::GetFogDensity(), RenderSettings::GetFogStartDistance(),
+    glUniform1i(mesh->ambientMode, mode);
+    glUniform3f(mesh->cameraPosition, eye.x, eye.y, eye.z);
+    glUniform1i(mesh->fog, RenderSettings::GetFog() ? static_cast<int>(RenderSettings::GetFogMode()) : 0);
+    SetColor(mesh->fogColor, SpaceColor(RenderSettings::GetFogColor()));
+    glUniform3f(mesh->fogParams, RenderSettings::GetFogDensity(), RenderSettings::GetFogStartDistance(),
                 RenderSettings::GetFogEndDistance());
-    glUniform1i(mesh.mainTex, 0);
+    glUniform1i(mesh->mainTex, 0);
   }
 
   void DrawSky(const Matrix4x4& viewProjection, const Material& skybox) {
@@ -763,6 +815,7 @@ struct RenderSystem::Impl {
   void RenderShadows(const std::vector<Caster>& casters, const Matrix4x4& viewProjection, const Camera& camera) {
     int count = 0, points = 0;
     for (LightData& l : lights) l.shadow = -1;
+    shadowCount = pointCount = 0;
     const ShadowQuality quality = QualitySettings::GetShadows();
     if (quality == ShadowQuality::Disable || casters.empty()) return;
     Bounds all = casters.front().bounds;
@@ -889,17 +942,10 @@ struct RenderSystem::Impl {
       std::copy_n(texel, 4, shadowTexel + 4 * count);
       l.shadow = count++;
     }
-    glUseProgram(mesh.id);
-    if (count > 0) {
-      glUniformMatrix4fv(mesh.shadowMatrix, count * detail::kMaxCascades, GL_FALSE, shadowMatrices);
-      glUniform4fv(mesh.cascadeBias, count * detail::kMaxCascades, cascadeBias);
-      glUniform4fv(mesh.cascadeFar, count, cascadeFar);
-    }
-    if (count > 0 || points > 0) {
-      glUniform4fv(mesh.shadowParams, detail::kMaxShadows + detail::kMaxPointShadows, shadowParams);
-      glUniform4fv(mesh.shadowTexel, detail::kMaxShadows + detail::kMaxPointShadows, shadowTexel);
-      glUniform2fv(mesh.pointShadowDepth, detail::kMaxPointShadows, pointDepth);
-    }
+    glUseProgram(mesh->id);
+    shadowCount = count;
+    pointCount = points;
+    UploadShadows();
     for (int i = 0; i < detail::kMaxShadows; ++i) {
       glActiveTexture(GL_TEXTURE0 + kShadowUnit + i);
       glBindTexture(GL_TEXTURE_2D, i < count ? shadowMaps[i].texture : noShadow);
@@ -912,11 +958,28 @@ struct RenderSystem::Impl {
     uploadedLights = ~0u;
   }
 
+  // What the shadow pass set, into the program in use.
+  void UploadShadows() {
+    if (shadowCount > 0) {
+      glUniformMatrix4fv(mesh->shadowMatrix, shadowCount * detail::kMaxCascades, GL_FALSE, shadowMatrices);
+      glUniform4fv(mesh->cascadeBias, shadowCount * detail::kMaxCascades, cascadeBias);
+      glUniform4fv(mesh->cascadeFar, shadowCount, cascadeFar);
+    }
+    if (shadowCount > 0 || pointCount > 0) {
+      glUniform4fv(mesh->shadowParams, detail::kMaxShadows + detail::kMaxPointShadows, shadowParams);
+      glUniform4fv(mesh->shadowTexel, detail::kMaxShadows + detail::kMaxPointShadows, shadowTexel);
+      glUniform2fv(mesh->pointShadowDepth, detail::kMaxPointShadows, pointDepth);
+    }
+  }
+
   // Cookies of this camera's lights: two projected ones (spot and directional) and one cube
   // (point); a cookie of the wrong kind for its light, or beyond those, is left out.
   void BindCookies() {
-    float matrices[16 * 3] = {};
-    int tiled[2] = {0, 0};
+    float* matrices = cookieMatrices;
+    int* tiled = cookieTiled;
+    std::fill_n(matrices, 16 * 3, 0.0f);
+    std::fill_n(tiled, 2, 0);
+    cookiesBound = false;
     int projected = 0;
     bool cube = false;
     for (LightData& l : lights) {
@@ -965,10 +1028,59 @@ struct RenderSystem::Impl {
     }
     glActiveTexture(GL_TEXTURE0);
     if (projected == 0 && !cube) return;
-    glUseProgram(mesh.id);
-    glUniformMatrix4fv(mesh.cookieMatrix, 3, GL_FALSE, matrices);
-    glUniform1iv(mesh.cookieTiled, 2, tiled);
+    cookiesBound = true;
+    glUseProgram(mesh->id);
+    UploadCookies();
     uploadedLights = ~0u;
+  }
+
+  void UploadCookies() {
+    if (!cookiesBound) return;
+    glUniformMatrix4fv(mesh->cookieMatrix, 3, GL_FALSE, cookieMatrices);
+    glUniform1iv(mesh->cookieTiled, 2, cookieTiled);
+  }
+
+  // The camera's uniforms (as RenderCamera set them into the full program) into the program in use.
+  void UploadCamera() {
+    glUniformMatrix4fv(mesh->viewProjection, 1, GL_FALSE, cam.viewProjection.m);
+    UploadEnvironment(cam.eye);
+    glUniform4fv(mesh->cameraForward, 1, cam.forward);
+    glUniformMatrix3fv(mesh->viewRotation, 1, GL_FALSE, cam.rotation);
+    UploadShadows();
+    UploadCookies();
+  }
+
+  // The features a draw needs: a variant without the others draws it exactly as the full program.
+  unsigned FeaturesOf(const DrawItem& item, bool shadowsLive, bool cookiesLive, bool fog) const {
+    const detail::MaterialState& s = item.state;
+    unsigned f = 0;
+    if (shadowsLive && item.receiveShadows) f |= kMeshShadows;
+    if (cookiesLive) f |= kMeshCookies;
+    if (item.probe >= 0) f |= kMeshProbes;
+    if (s.metallicGlossMap || s.bumpMap || s.occlusionMap || s.emissionMap || s.lightmap) f |= kMeshMaps;
+    if (s.alphaTest || s.sectionNormal.x != 0 || s.sectionNormal.y != 0 || s.sectionNormal.z != 0) f |= kMeshDiscard;
+    if (fog) f |= kMeshFog;
+    if (s.vertexColor) f |= kMeshVertexColor;
+    return f;
+  }
+
+  // The mesh program of these features in use, with this camera's uniforms.
+  void UseMesh(unsigned features) {
+    MeshProgram* program = &meshFull;
+    if (variantsAllowed && features != kMeshFull) {
+      auto [it, made] = meshVariants.try_emplace(features);
+      if (made) it->second.Build(features);
+      program = &it->second;
+    }
+    if (program == mesh) return;
+    mesh = program;
+    glUseProgram(mesh->id);
+    if (mesh->epoch != cameraEpoch) {
+      UploadCamera();
+      mesh->epoch = cameraEpoch;
+    }
+    uploadedLights = ~0u;
+    uploadedProbe = -2;
   }
 
   /* REFLECTION PROBES */
@@ -1053,14 +1165,14 @@ struct RenderSystem::Impl {
   void UploadProbe(int index) {
     if (index == uploadedProbe) return;
     uploadedProbe = index;
-    glUniform1i(mesh.hasProbe, index >= 0 ? 1 : 0);
+    glUniform1i(mesh->hasProbe, index >= 0 ? 1 : 0);
     if (index < 0) return;
     const ProbeUse& p = probes[static_cast<std::size_t>(index)];
-    glUniform4f(mesh.probePosition, p.position.x, p.position.y, p.position.z, p.boxProjection ? 1.0f : 0.0f);
+    glUniform4f(mesh->probePosition, p.position.x, p.position.y, p.position.z, p.boxProjection ? 1.0f : 0.0f);
     const Vector3 lo = p.box.min(), hi = p.box.max();
-    glUniform3f(mesh.probeBoxMin, lo.x, lo.y, lo.z);
-    glUniform3f(mesh.probeBoxMax, hi.x, hi.y, hi.z);
-    glUniform2f(mesh.probeParams, p.intensity, p.mips);
+    glUniform3f(mesh->probeBoxMin, lo.x, lo.y, lo.z);
+    glUniform3f(mesh->probeBoxMax, hi.x, hi.y, hi.z);
+    glUniform2f(mesh->probeParams, p.intensity, p.mips);
     glActiveTexture(GL_TEXTURE0 + kProbeUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, p.texture);
     glActiveTexture(GL_TEXTURE0);
@@ -1070,9 +1182,9 @@ struct RenderSystem::Impl {
     if (list.vertices.empty()) return;
     ApplyState(list.state, depth, false);
     UploadMaterial(list.state);
-    glUniformMatrix4fv(mesh.model, 1, GL_FALSE, Matrix4x4::Identity().m);
+    glUniformMatrix4fv(mesh->model, 1, GL_FALSE, Matrix4x4::Identity().m);
     const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, identity3);
+    glUniformMatrix3fv(mesh->normalMatrix, 1, GL_FALSE, identity3);
     glBindVertexArray(streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(float)), list.vertices.data(),
@@ -1166,6 +1278,9 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const Vector3 eye = camera.GetTransform().GetPosition();
   const CameraClearFlags flags = camera.GetClearFlags();
   const int mask = camera.GetCullingMask();
+  // Each camera draws from the full mesh program first; the variants take its uniforms when used.
+  im.mesh = &im.meshFull;
+  ++im.cameraEpoch;
   im.GatherLights(world_, eye, mask);
   Shader* replacement = replacementShader_;
   std::string replacementTag = replacementTag_;
@@ -1341,28 +1456,41 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     return a.distance > b.distance;
   });
 
-  glUseProgram(im.mesh.id);
-  glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
-  im.UploadEnvironment(eye);
+  glUseProgram(im.mesh->id);
   {
+    Impl::CameraUniforms& u = im.cam;
+    u.viewProjection = viewProjection;
+    u.eye = eye;
     const Vector3 forward = camera.GetTransform().GetForward();
-    glUniform4f(im.mesh.cameraForward, forward.x, forward.y, forward.z, 1.0f / std::max(camera.GetFarClipPlane(), 1e-4f));
-    float rotation[9];
+    const float invFar = 1.0f / std::max(camera.GetFarClipPlane(), 1e-4f);
+    const float f[4] = {forward.x, forward.y, forward.z, invFar};
+    std::copy_n(f, 4, u.forward);
     for (int c = 0; c < 3; ++c)
-      for (int r = 0; r < 3; ++r) rotation[c * 3 + r] = view(r, c);
-    glUniformMatrix3fv(im.mesh.viewRotation, 1, GL_FALSE, rotation);
+      for (int r = 0; r < 3; ++r) u.rotation[c * 3 + r] = view(r, c);
+    glUniformMatrix4fv(im.mesh->viewProjection, 1, GL_FALSE, viewProjection.m);
+    im.UploadEnvironment(eye);
+    glUniform4fv(im.mesh->cameraForward, 1, u.forward);
+    glUniformMatrix3fv(im.mesh->viewRotation, 1, GL_FALSE, u.rotation);
+    im.mesh->epoch = im.cameraEpoch;
   }
+  // What the camera's lights and settings ask of each draw's program.
+  const bool shadowsLive = std::any_of(im.lights.begin(), im.lights.end(),
+                                       [](const LightData& l) { return !l.vertex && l.shadow >= 0; });
+  const bool cookiesLive = std::any_of(im.lights.begin(), im.lights.end(),
+                                       [](const LightData& l) { return !l.vertex && l.cookie >= 0; });
+  const bool fog = RenderSettings::GetFog();
   glVertexAttrib4f(3, 1, 1, 1, 1);
   auto draw = [&](const DrawItem& item) {
+    im.UseMesh(im.FeaturesOf(item, shadowsLive, cookiesLive, fog));
     im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
     im.UploadMaterial(item.state);
-    glUniform1i(im.mesh.receiveShadows, item.receiveShadows ? 1 : 0);
+    glUniform1i(im.mesh->receiveShadows, item.receiveShadows ? 1 : 0);
     im.UploadLights(item.layer);
     im.UploadProbe(item.probe);
-    glUniformMatrix4fv(im.mesh.model, 1, GL_FALSE, item.model.m);
+    glUniformMatrix4fv(im.mesh->model, 1, GL_FALSE, item.model.m);
     float normal[9];
     NormalMatrix(item.model, normal);
-    glUniformMatrix3fv(im.mesh.normalMatrix, 1, GL_FALSE, normal);
+    glUniformMatrix3fv(im.mesh->normalMatrix, 1, GL_FALSE, normal);
     glBindVertexArray(item.mesh->vao);
     glVertexAttrib4f(3, 1, 1, 1, 1);
     const detail::GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
@@ -1370,10 +1498,12 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   };
   for (const DrawItem& item : opaque) draw(item);
   for (const DrawItem& item : transparent) draw(item);
+  // Lines, immediate lists and the camera's callbacks draw with the full program.
+  im.UseMesh(kMeshFull);
 
   // Line renderers and immediate lists in world space.
-  glUniform1i(im.mesh.lightCount, 0);
-  glUniform1i(im.mesh.vertexLightCount, 0);
+  glUniform1i(im.mesh->lightCount, 0);
+  glUniform1i(im.mesh->vertexLightCount, 0);
   im.uploadedLights = ~0u;
   for (const ColorList& list : lines) im.DrawColorList(list, depthOk);
 
@@ -1406,10 +1536,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (b.space == GL::Space::Ortho) vp = Matrix4x4::Ortho(0, 1, 0, 1, -1, 100);
       if (b.space == GL::Space::Pixels)
         vp = Matrix4x4::Ortho(0, static_cast<float>(vw), 0, static_cast<float>(vh), -1, 100);
-      glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, vp.m);
+      glUniformMatrix4fv(im.mesh->viewProjection, 1, GL_FALSE, vp.m);
       im.DrawColorList(list, depthOk && b.space == GL::Space::World);
     }
-    glUniformMatrix4fv(im.mesh.viewProjection, 1, GL_FALSE, viewProjection.m);
+    glUniformMatrix4fv(im.mesh->viewProjection, 1, GL_FALSE, viewProjection.m);
   };
   if (probePass_) {
     // A probe sees the scene only: no immediate lists, callbacks or post-processing.
@@ -1429,7 +1559,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
   glViewport(ox, oy, vw, vh);
   glScissor(ox, oy, vw, vh);
-  glUseProgram(im.mesh.id);
+  glUseProgram(im.mesh->id);
   drawBatches(GL::TakeBatches(true));
 
   if (offscreen) {
@@ -1729,7 +1859,7 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
-  glUseProgram(im.mesh.id);
+  glUseProgram(im.mesh->id);
 }
 
 void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {

@@ -26,8 +26,14 @@ inline constexpr int kMaxPointShadows = 2;  // cube maps, shadow indices kMaxSha
 inline constexpr int kMaxCascades = 4;      // per directional map, in the quarters of its atlas
 inline constexpr int kMaxCookies = 2;       // projected cookies (spot, directional) per camera; one cube cookie
 
-// The features the mesh program is built with (its keyword set).
-inline constexpr const char* kMeshKeywords = "SHADOW_CASCADES LIGHT_COOKIES REFLECTION_PROBES";
+// The features the mesh program is built with (its keyword set). The full set draws every
+// material; a draw that needs fewer takes a variant built without the others (see
+// MeshVariant), so that a software rasteriser does not run the unused paths for every pixel:
+// MESH_SHADOWS shadow look-ups, LIGHT_COOKIES cookies, REFLECTION_PROBES the probe's cube map,
+// MESH_MAPS the gloss, normal, occlusion, emission and light maps, MESH_DISCARD the alpha test
+// and the section cut, MESH_FOG fog, MESH_VERTEX_COLOR the vertices' colours.
+inline constexpr const char* kMeshKeywords =
+    "SHADOW_CASCADES LIGHT_COOKIES REFLECTION_PROBES MESH_SHADOWS MESH_MAPS MESH_DISCARD MESH_FOG MESH_VERTEX_COLOR";
 
 // The direction towards a light and its falloff at a world point, shared by the per-vertex and the
 // per-pixel lights: `position` xyz and its type in w (0 spot, 1 directional, 2 point), `direction`
@@ -322,7 +328,9 @@ vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
 }
 
 void main() {
+#ifdef MESH_DISCARD
   if (dot(uSectionNormal, uSectionNormal) > 0.0 && dot(vWorld - uSectionPoint, uSectionNormal) > uClipOffset) discard;
+#endif
   if (uLit == 4) {
     fragColor = vec4(1.0, 0.0, 1.0, 1.0);
     return;
@@ -346,11 +354,16 @@ void main() {
   vec4 main = texture(uMainTex, vUV);
   if (uMainTexEncoded != 0) main.rgb = ToLinear(main.rgb);
   vec4 albedo = uColor * main;
+#ifdef MESH_VERTEX_COLOR
   if (uVertexColor != 0) albedo *= vec4(Decode(vColor.rgb), vColor.a);
+#endif
+#ifdef MESH_DISCARD
   if (uAlphaTest != 0 && albedo.a < uCutoff) discard;
+#endif
   vec3 rgb = albedo.rgb;
   if (uLit != 0) {
     vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
+#ifdef MESH_MAPS
     if (uHasBumpMap != 0 && dot(vTangent.xyz, vTangent.xyz) > 0.0 && dot(n, n) > 0.0) {
       vec3 t = normalize(vTangent.xyz - n * dot(n, vTangent.xyz));
       vec3 b = cross(n, t) * (vTangent.w < 0.0 ? -1.0 : 1.0);
@@ -358,14 +371,17 @@ void main() {
       m.xy *= uBumpScale;
       n = normalize(t * m.x + b * m.y + n * max(m.z, 1e-3));
     }
+#endif
     vec3 v = normalize(uCameraPosition - vWorld);
     float nv = max(dot(n, v), 1e-4);
     float metallic = uMetallic, smoothness = uGlossiness;
+#ifdef MESH_MAPS
     if (uHasMetallicGlossMap != 0) {
       vec4 mg = texture(uMetallicGlossMap, vUV);
       if (uLit == 2) metallic = mg.r;
       smoothness = mg.a * uGlossMapScale;
     }
+#endif
     vec3 diffuseColor = albedo.rgb;
     vec3 f0 = vec3(0.0);
     if (uLit == 2) {
@@ -379,8 +395,12 @@ void main() {
     float roughness = max((1.0 - smoothness) * (1.0 - smoothness), 0.002);
     float a2 = roughness * roughness;
     float occlusion = 1.0;
+#ifdef MESH_MAPS
     if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
     vec3 baked = uHasLightmap != 0 ? texture(uLightmap, vLightmapUV).rgb * uLightmapScale : Ambient(n);
+#else
+    vec3 baked = Ambient(n);
+#endif
     vec3 sum = baked * diffuseColor * occlusion + vVertexLight * diffuseColor;
     if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
     for (int i = 0; i < uLightCount; ++i) {
@@ -389,10 +409,12 @@ void main() {
       if (!LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation)) continue;
       float nl = max(dot(n, l), 0.0);
       if (nl <= 0.0) continue;
+#ifdef MESH_SHADOWS
       int s = uLightShadow[i];
       if (s >= 0 && uReceiveShadows != 0)
         attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
                                        : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
+#endif
       vec3 light = uLightColor[i].rgb * attenuation;
 #ifdef LIGHT_COOKIES
       if (uLightCookie[i] >= 0) light *= Cookie(uLightCookie[i], vWorld);
@@ -411,7 +433,12 @@ void main() {
     }
     rgb = sum;
   }
+#ifdef MESH_MAPS
   rgb += uEmission * (uHasEmissionMap != 0 ? texture(uEmissionMap, vUV).rgb : vec3(1.0));
+#else
+  rgb += uEmission;
+#endif
+#ifdef MESH_FOG
   if (uFog != 0) {
     float dist = length(uCameraPosition - vWorld);
     float f = 1.0;
@@ -420,6 +447,7 @@ void main() {
     else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
     rgb = mix(uFogColor.rgb, rgb, f);
   }
+#endif
   float a = albedo.a;
   if (uLinearSpace != 0) rgb = ToSrgb(rgb);
   if (uPremultiply != 0) rgb *= a;
