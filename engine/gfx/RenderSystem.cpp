@@ -287,6 +287,7 @@ struct RenderSystem::Impl {
   std::unordered_map<unsigned, MeshProgram> meshVariants;
   MeshProgram* mesh = &meshFull;
   bool variantsAllowed = false;
+  bool variantsOn = true;
   std::uint64_t cameraEpoch = 0;
   struct CameraUniforms {
     Matrix4x4 viewProjection;
@@ -1067,7 +1068,7 @@ struct RenderSystem::Impl {
   // The mesh program of these features in use, with this camera's uniforms.
   void UseMesh(unsigned features) {
     MeshProgram* program = &meshFull;
-    if (variantsAllowed && features != kMeshFull) {
+    if (variantsAllowed && variantsOn && features != kMeshFull) {
       auto [it, made] = meshVariants.try_emplace(features);
       if (made) it->second.Build(features);
       program = &it->second;
@@ -1861,6 +1862,8 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
   glDisable(GL_BLEND);
   glUseProgram(im.mesh->id);
 }
+
+void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
 
 void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {
   if (!shader) {

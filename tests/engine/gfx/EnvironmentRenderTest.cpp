@@ -480,6 +480,90 @@ int Contrast(const std::vector<Color32>& pixels, int x0, int y0, int x1, int y1)
   return sum;
 }
 
+/* MESH PROGRAM VARIANTS */
+
+// A draw that uses only some of the mesh program's features takes a variant built without the
+// others; the picture must be the one the full program draws. The scene uses each feature on
+// some draws and not on others: soft sun shadows, a spot light's cookie, a probe reflected by a
+// metal, a normal map, an alpha-tested cut-out, a section cut and fog.
+TEST_F(EnvironmentRender, EveryDrawLooksTheSameFromItsVariantAsFromTheFullProgram) {
+  RenderSettings::SetAmbientMode(AmbientMode::Flat);
+  RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+  Camera* camera = MakeCamera();
+  camera->GetTransform().SetPosition({0, 6, -6});
+  camera->GetTransform().SetEulerAngles({40, 0, 0});
+  Sun(LightShadows::Soft)->SetIntensity(0.8f);
+  Floor(20, MakeMaterial("Diffuse", Color::White()));
+  MakeShape(PrimitiveType::Cube, {-2, 0.5f, 0}, MakeMaterial("Diffuse", Color::Red()));
+
+  Material* bumped = MakeMaterial("Standard", Color(0.6f, 0.7f, 0.9f, 1));
+  Texture2D* normals = Solid(4, 4, std::vector<Color32>(16, Color32(Color(0.85f, 0.5f, 0.85f, 1))));
+  bumped->SetTexture("_BumpMap", normals);
+  MakeShape(PrimitiveType::Sphere, {0, 1, 0}, bumped);
+
+  std::vector<Color32> holes(16 * 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) holes[y * 16 + x] = Color32(40, 200, 40, (x / 4 + y / 4) % 2 ? 255 : 0);
+  Material* cutout = MakeMaterial("Diffuse", Color::White());
+  cutout->SetTexture("_MainTex", Solid(16, 16, holes));
+  cutout->EnableKeyword("_ALPHATEST_ON");
+  cutout->SetFloat("_Cutoff", 0.5f);
+  SceneObject* fence = MakeShape(PrimitiveType::Quad, {2, 1, 0}, cutout);
+  fence->GetTransform().SetLocalScale({2, 2, 1});
+
+  Material* cut = MakeMaterial("Diffuse", Color(0.9f, 0.8f, 0.2f, 1));
+  cut->SetVector("_SectionPlane", Vector4(0, 1, 0, 0));
+  cut->SetVector("_SectionPoint", Vector4(0, 1.2f, 0, 0));
+  MakeShape(PrimitiveType::Cube, {0, 1, 3}, cut)->GetTransform().SetLocalScale({1, 2, 1});
+
+  Material* metal = MakeMaterial("Standard", Color::White());
+  metal->SetFloat("_Metallic", 1);
+  metal->SetFloat("_Glossiness", 0.8f);
+  MakeShape(PrimitiveType::Cube, {3, 0.5f, 3}, metal);
+  SceneObject* probeObject = SceneObject::Create("probe");
+  probeObject->GetTransform().SetPosition({3, 1, 3});
+  ReflectionProbe* probe = probeObject->AddComponent<ReflectionProbe>();
+  probe->SetMode(ReflectionProbeMode::Realtime);
+  probe->SetRefreshMode(ReflectionProbeRefreshMode::ViaScripting);
+  probe->SetResolution(32);
+  probe->SetSize({2, 2, 2});
+
+  std::vector<Color32> half(16 * 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) half[y * 16 + x] = Color32(255, 255, 255, x < 8 ? 255 : 0);
+  SceneObject* lampObject = SceneObject::Create("lamp");
+  lampObject->GetTransform().SetPosition({-3, 3, 3});
+  lampObject->GetTransform().SetEulerAngles({90, 0, 0});
+  Light* lamp = lampObject->AddComponent<Light>();
+  lamp->SetType(LightType::Spot);
+  lamp->SetSpotAngle(80);
+  lamp->SetRange(10);
+  lamp->SetIntensity(3);
+  lamp->SetCookie(Solid(16, 16, half));
+
+  RenderSettings::SetFog(true);
+  RenderSettings::SetFogMode(FogMode::Linear);
+  RenderSettings::SetFogColor(Color(0.5f, 0.5f, 0.6f, 1));
+  RenderSettings::SetFogStartDistance(6);
+  RenderSettings::SetFogEndDistance(20);
+
+  const int request = probe->RenderProbe();
+  Frame();
+  ASSERT_TRUE(probe->IsFinishedRendering(request));
+  const std::vector<Color32> variants = Frame();
+  render->SetMeshVariants(false);
+  const std::vector<Color32> full = Frame();
+  ASSERT_EQ(variants.size(), full.size());
+  int differing = 0, lit = 0;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    const Color32 a = variants[i], b = full[i];
+    if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differing;
+    if (b.r != kBackground.r * 255 || b.g != 0) ++lit;
+  }
+  EXPECT_EQ(differing, 0) << "pixels that differ between the variants and the full program";
+  EXPECT_GT(lit, static_cast<int>(full.size()) / 2) << "the scene fills the picture";
+}
+
 TEST_F(EnvironmentRender, DepthOfFieldBlursWhatLiesOutOfFocusOnly) {
   Camera* camera = MakeCamera();
   camera->GetSceneObject().AddComponent<PostProcessLayer>();
