@@ -145,10 +145,17 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
   quality->SetQualityLevel(level);
   program.Frames(5);
-  bench::Samples picked, bare;
+  bench::Samples picked, bare, fullProgram;
+  engine::RenderSystem* render = engine::RenderSystem::Current();
   for (auto _ : state) {
     picked.Add(MedianFrameMs(program, 10));
     bare.Add(BareFrameMs(program, 10));
+    // The same frame with every draw from the full mesh program (no variants), beside it.
+    if (render) {
+      render->SetMeshVariants(false);
+      fullProgram.Add(MedianFrameMs(program, 10));
+      render->SetMeshVariants(true);
+    }
   }
   state.counters["level"] = level;
   state.counters["start_ms"] = startMs;
@@ -156,6 +163,8 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["fps"] = picked.Median() > 0 ? 1000.0 / picked.Median() : 0;
   state.counters["bare_ms"] = bare.Median();
   state.counters["ratio"] = bare.Median() > 0 ? picked.Median() / bare.Median() : 0;
+  state.counters["full_program_ms"] = fullProgram.Median();
+  state.counters["variants_vs_full"] = fullProgram.Median() > 0 ? picked.Median() / fullProgram.Median() : 0;
 }
 BENCHMARK(BM_RoomFrameAtThePickedLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
