@@ -22,6 +22,7 @@
 #include "scene/GizmoDragState.h"
 #include "scene/objects/AttachedRoomObject.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/SelectionComplexObject.h"
 #include "scene/room/IWallObject.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/WindowObject.h"
@@ -38,10 +39,12 @@ bool AnyButtonDown() { return CustomInput::GetMouseButtonDown(0) || CustomInput:
 bool AnyButtonUp() { return CustomInput::GetMouseButtonUp(0) || CustomInput::GetMouseButtonUp(1); }
 bool AnyButtonHeld() { return CustomInput::GetMouseButton(0) || CustomInput::GetMouseButton(1); }
 
-// The object is the selection or a member of the selected complex object.
+// The object is the selection, a member of the selected complex object, or one of the objects
+// selected together (Ctrl-clicks or a frame), which keep their own parents.
 bool IsSelectionOrMember(RoomObject* ro, RoomObject* selection) {
   if (!ro || !selection) return false;
   if (ro == selection) return true;
+  if (const auto* together = dynamic_cast<SelectionComplexObject*>(selection)) return together->ContainsRoomObject(ro);
   auto* complex = dynamic_cast<ComplexObject*>(selection);
   return complex && ro->GetTransform().IsChildOf(complex->GetTransform());
 }
@@ -254,6 +257,10 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
     RoomObject* candidate = nullptr;
     if (hold) {
       RoomObject* picked = GetRoomObjectByRaycast(mask, false);
+      // A member held down holds the selection it belongs to, as the press picked it.
+      if (RoomObject* selection = EditorSelection();
+          raycastObject.Get() == selection && IsMemberOfSelectedComplex(picked, selection))
+        picked = selection;
       if (picked != raycastObject.Get())
         raycastObject.Reset();
       else

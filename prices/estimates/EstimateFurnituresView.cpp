@@ -163,8 +163,22 @@ void EstimateFurnituresView::SetPool(FurnitureItemDescriptionPool* viewPool, eng
 }
 
 void EstimateFurnituresView::TakeViewsInSight() {
-  for (const auto& h : items)
-    if (FurnitureItemDescription* line = h.Get(); line && line->pool.Exists()) line->CreatePoolItem();
+  // The lines stand one under another in their order: once one in view is followed by one out of
+  // view, none after it is in view. A table wholly out of view has no line to show.
+  const engine::ui::RectTransform* area = poolRootTransform.Get();
+  const engine::ui::RectTransform* lines = root.Get();
+  if (area && lines && !area->GetScreenRect().Overlaps(lines->GetScreenRect())) return;
+  bool seen = false;
+  for (const auto& h : items) {
+    FurnitureItemDescription* line = h.Get();
+    if (!line || !line->pool.Exists()) continue;
+    if (line->WithinRect()) {
+      line->InitItemFromPool();
+      seen = true;
+    } else if (seen) {
+      return;
+    }
+  }
 }
 
 void EstimateFurnituresView::ClearItems() {

@@ -113,6 +113,39 @@ TEST_F(MultiSelectionTest, AFrameOverNothingChangesNothing) {
   EXPECT_EQ(framed, 0);
 }
 
+TEST_F(MultiSelectionTest, ADragStartedOnAFramedObjectMovesEveryObjectOfTheContainerAlike) {
+  editor->SelectRoomObject(left);
+  const engine::Vector2 a = ScreenOf(left), b = ScreenOf(middle);
+  CtrlFrame({a.x - 60, a.y - 60}, {b.x + 60, b.y + 60});
+  drive.KeyUp(engine::KeyCode::LeftControl);
+  Frame();
+  SelectionComplexObject* co = editor->CurrentSelectionCO.Get();
+  ASSERT_NE(co, nullptr);
+  ASSERT_EQ(editor->CurrentRoomObject.Get(), co);
+  ASSERT_EQ(co->ObjectsCount(), 2);
+  const Vector3 leftFrom = left->GetTransform().GetPosition(), middleFrom = middle->GetTransform().GetPosition();
+  const Vector3 rightFrom = right->GetTransform().GetPosition();
+  // Pressed on one of them, held a frame (the press becomes a long press), dragged.
+  drive.MoveMouse(ScreenOf(middle));
+  drive.MouseDown(0);
+  Frame();
+  Frame();
+  for (int i = 0; i < 8; ++i) {
+    drive.MoveMouseBy({0, -25});
+    Frame();
+  }
+  drive.MouseUp(0);
+  Frame();
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), co) << "the container stays selected";
+  const Vector3 step = left->GetTransform().GetPosition() - leftFrom;
+  EXPECT_GT(step.SqrMagnitude(), 0.25f) << "the framed objects moved";
+  const Vector3 middleStep = middle->GetTransform().GetPosition() - middleFrom;
+  EXPECT_NEAR(middleStep.x, step.x, 1e-3f);
+  EXPECT_NEAR(middleStep.y, step.y, 1e-3f);
+  EXPECT_NEAR(middleStep.z, step.z, 1e-3f);
+  EXPECT_EQ(right->GetTransform().GetPosition(), rightFrom) << "what the frame left out stays";
+}
+
 TEST_F(MultiSelectionTest, TheFrameOutlineIsAClosedRectangleOrNothing) {
   RoomTestGUI::SelectionFrame frame(Vector3(30, 10, 0));
   EXPECT_TRUE(frame.GetScreenPointsArray().empty());

@@ -589,6 +589,16 @@ void PersonSession::Key(const std::string& keys) {
   WaitFrames(2);
 }
 
+void PersonSession::KeyDown(const std::string& key) {
+  Xdo({"keydown", key});
+  WaitFrames(2);
+}
+
+void PersonSession::KeyUp(const std::string& key) {
+  Xdo({"keyup", key});
+  WaitFrames(2);
+}
+
 void PersonSession::Type(const std::string& text) {
   // A key's press lasts half the delay: about a frame, short whatever the frame rate.
   const int delay = std::clamp(static_cast<int>(frameSeconds_ * 2000), 30, 300);

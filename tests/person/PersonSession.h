@@ -124,6 +124,10 @@ class PersonSession {
   void Scroll(int x, int y, int clicks);
   // An xdotool key name or chord: "Return", "Escape", "ctrl+z", "Delete", "Left".
   void Key(const std::string& keys);
+  // Holds a key down (an xdotool key name: "ctrl", "shift") until KeyUp lets it go: pointer
+  // steps in between are made with the key held, as a person's Ctrl-drag.
+  void KeyDown(const std::string& key);
+  void KeyUp(const std::string& key);
   // Types the text (UTF-8, Russian included).
   void Type(const std::string& text);
   // A real pause.

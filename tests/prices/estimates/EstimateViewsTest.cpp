@@ -297,6 +297,28 @@ TEST_F(EstimateViewsTest, APooledTableLendsViewsOnlyToTheRowsInViewOnceLaidOut) 
 
   table->ClearItems();
   EXPECT_EQ(pool->FreeCount(), 10) << "every view came back";
+
+  // Scrolled: rows above the area, the rows in it, rows below; and the table wholly under it.
+  struct Case {
+    float scrolled;
+    int firstInView, inView;
+  };
+  for (const Case& c : {Case{800, 20, 10}, Case{830, 21, 10}, Case{-400, -1, 0}, Case{3950, 99, 1}}) {
+    world.StepFrames(1);  // the cleared rows leave the table
+    tableRect->SetAnchoredPosition({0, c.scrolled});
+    table->FillItemsWithExportData(rows);
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*tableRect);
+    table->TakeViewsInSight();
+    std::vector<int> shown;
+    for (std::size_t i = 0; i < table->items.size(); ++i)
+      if (table->items[i]->currentPoolItem.Exists()) shown.push_back(static_cast<int>(i));
+    EXPECT_EQ(static_cast<int>(shown.size()), c.inView) << "scrolled by " << c.scrolled;
+    if (!shown.empty()) {
+      EXPECT_EQ(shown.front(), c.firstInView) << "scrolled by " << c.scrolled;
+      EXPECT_EQ(shown.back() - shown.front() + 1, c.inView) << "the rows in view, one after another";
+    }
+    table->ClearItems();
+  }
 }
 
 TEST_F(EstimateViewsTest, AnEmptyListCostsTheProjectWidePartsAloneInTheDefaultCurrency) {
