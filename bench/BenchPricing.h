@@ -1,7 +1,10 @@
 #pragma once
 // The steps the price routers' benchmarks share: a router pricing a list of parts dictionaries,
-// and the bare floor of hash look-ups of keys built beforehand.
+// the bare floor of hash look-ups of keys built beforehand, and an estimate exporter's run timed
+// beside the repricing of its scene.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchTiming.h"
 
 namespace bench {
 
@@ -25,6 +28,25 @@ float SumOfLookUps(const Table& table, const Keys& keys) {
   }
   benchmark::DoNotOptimize(sum);
   return sum;
+}
+
+// Times `exporter`'s ExportPrice (clear, reprice, the lines converted and handed to the sending
+// task) of a furnished `scene` in each iteration, and beside it, outside the timing, the sending
+// task's first steps and the scene's UpdateModulesPrice alone, the bare floor; reports both
+// medians and their ratio.
+template <class Exporter, class Scene>
+void MeasureExportBesideRepricing(benchmark::State& state, Exporter& exporter, Scene& scene) {
+  Samples timed, bare;
+  for (auto _ : state) {
+    timed.Time([&] { exporter.ExportPrice(); });
+    state.PauseTiming();
+    scene.world.Step(0.02f);
+    bare.Time([&] { scene.editor->UpdateModulesPrice(); });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
 }
 
 }  // namespace bench

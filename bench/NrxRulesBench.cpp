@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/BenchFurnishedScene.h"
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -164,17 +165,7 @@ void BM_NrxExportPriceOf200Pieces(benchmark::State& state) {
   auto* exporter = engine::SceneObject::Create("ExcelExportNRX2")->AddComponent<ExcelExportNRX2>();
   exporter->priceReaderNrxUpdater3 = router;
   exporter->roomTestGUI = scene.editor;
-  bench::Samples timed, bare;
-  for (auto _ : state) {
-    timed.Time([&] { exporter->ExportPrice(); });
-    state.PauseTiming();
-    scene.world.Step(0.02f);  // the sending task's first steps, outside the timing
-    bare.Time([&] { scene.editor->UpdateModulesPrice(); });
-    state.ResumeTiming();
-  }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  bench::MeasureExportBesideRepricing(state, *exporter, scene);
   state.counters["lines"] = static_cast<double>(router->exportModulesData.size());
   if (router->exportModulesData.empty()) state.SkipWithError("the scene recorded no line");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchFurnishedScene.h"
+#include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -129,17 +130,7 @@ void BM_TrellhavenExportPriceOf200Pieces(benchmark::State& state) {
   auto* exporter = engine::SceneObject::Create("ExelExportTrellhaven")->AddComponent<ExelExportTrellhaven>();
   exporter->trellhavenRouter2 = router;
   exporter->roomTestGUI = scene.editor;
-  bench::Samples timed, bare;
-  for (auto _ : state) {
-    timed.Time([&] { exporter->ExportPrice(); });
-    state.PauseTiming();
-    scene.world.Step(0.02f);  // the sending task's first steps, outside the timing
-    bare.Time([&] { scene.editor->UpdateModulesPrice(); });
-    state.ResumeTiming();
-  }
-  state.counters["ms"] = timed.Median();
-  state.counters["bare_ms"] = bare.Median();
-  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  bench::MeasureExportBesideRepricing(state, *exporter, scene);
   state.counters["lines"] = static_cast<double>(router->exportModulesData.size());
   if (router->exportModulesData.size() != static_cast<std::size_t>(kKinds)) state.SkipWithError("a kind recorded no line");
 }

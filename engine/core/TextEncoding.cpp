@@ -82,12 +82,14 @@ Bom DetectBom(std::string_view b, std::size_t& length) {
 std::string FromCp1251(std::string_view bytes) {
   if (bytes.empty()) return {};
   const Cp1251Table& table = Cp1251();
-  // At most three UTF-8 bytes per byte (the euro sign, "№", U+FFFD); one written beyond, as the
-  // upper bytes' forms are copied four at a time.
-  std::string out(bytes.size() * 3 + 1, '\0');
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  char* o = out.data();
   const std::size_t n = bytes.size();
+  // The text's length first, so that only what it needs is made (and cleared): one byte beyond,
+  // as the upper bytes' forms are copied four at a time.
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < n; ++i) length += in[i] < 0x80 ? 1u : table.length[in[i] - 0x80];
+  std::string out(length + 3, '\0');
+  char* o = out.data();
   for (std::size_t i = 0; i < n; ++i) {
     const unsigned char c = in[i];
     if (c < 0x80) {

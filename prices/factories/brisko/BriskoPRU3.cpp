@@ -87,35 +87,28 @@ void BriskoPRU3::ClearPrices() {
 void BriskoPRU3::FillAllModules(std::unordered_map<std::string, float>& prices) const {
   if (!briskoPRU3Parser) return;
   const BriskoPRU3Parser& p = *briskoPRU3Parser;
-  // Room for every key at once: a reservation short of them would shrink the buckets the list
-  // kept and grow them again while it is filled.
+  // Room for every key at once (a list built anew).
   std::size_t keys = p.tabletops.size() * 4;
   for (const BriskoModule& row : p.modules) keys += 1 + std::min(row.facadeNames.size(), row.facadePrices.size());
-  prices.reserve(keys);
-  // Each key is made in one piece, at its full length.
-  auto joined = [](std::string_view first, std::string_view second) {
-    std::string key;
-    key.reserve(first.size() + 1 + second.size());
-    key.append(first).append(1, ' ').append(second);
-    return key;
-  };
+  ReserveListed(prices, keys);
   for (const BriskoModule& row : p.modules) {
-    const bool bar = row.corpusName.rfind("бс", 0) == 0;
-    prices[bar ? row.corpusName : joined("корпус", row.corpusName)] = row.corpusPrice;
+    if (row.corpusName.rfind("бс", 0) == 0) PutListed(prices, {row.corpusName}, row.corpusPrice);
+    else PutListed(prices, {"корпус ", row.corpusName}, row.corpusPrice);
     for (std::size_t i = 0; i < row.facadeNames.size() && i < row.facadePrices.size(); ++i)
-      prices[joined(row.facadeNames[i], row.corpusName)] = row.facadePrices[i];
+      PutListed(prices, {row.facadeNames[i], " ", row.corpusName}, row.facadePrices[i]);
   }
+  std::string base;
   for (const BriskoPRU3Tabletop& row : p.tabletops) {
     const char* kind = row.isAngular ? "столешница угловая"
                        : row.isLeft  ? "столешница левая"
                        : row.isRight ? "столешница правая"
                                      : "столешница";
-    const std::string base = std::string(kind) + " " + std::to_string(row.titleSize) + "мм " +
-                             router_kit::DefaultFloatText(row.size) + "мм";
-    prices[base + " 1 к"] = row.firstPrice;
-    prices[base + " 2 к"] = row.secondPrice;
-    prices[base + " 3 к"] = row.thirdPrice;
-    prices[base + " 4 к"] = row.fourthPrice;
+    base.assign(kind).append(" ").append(std::to_string(row.titleSize)).append("мм ");
+    base.append(router_kit::DefaultFloatText(row.size)).append("мм");
+    PutListed(prices, {base, " 1 к"}, row.firstPrice);
+    PutListed(prices, {base, " 2 к"}, row.secondPrice);
+    PutListed(prices, {base, " 3 к"}, row.thirdPrice);
+    PutListed(prices, {base, " 4 к"}, row.fourthPrice);
   }
 }
 

@@ -143,8 +143,20 @@ bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
     }
     return false;
   }
-  pricesDictionary.clear();
+  // The rows of the table read before are taken apart and their entries written over by the
+  // rows read now, so that a price list read again makes no new entry and, while its texts are
+  // no longer than the old ones, no new text; what the new list does not take is freed at the end.
+  using Entry = decltype(pricesDictionary)::node_type;
+  std::vector<Entry> spare;
+  spare.reserve(pricesDictionary.size());
+  while (!pricesDictionary.empty()) spare.push_back(pricesDictionary.extract(pricesDictionary.begin()));
   allModules_.clear();
+  // Room for a row per line at once.
+  std::size_t lines = 1;
+  for (const char* at = text.data(), *end = at + text.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+    ++lines;
+  pricesDictionary.reserve(lines);
   const std::vector<std::string>& words = wordsForExclude.wordsForExclude;
   std::vector<std::string_view> fields;
   // A field that holds an excluded word is cleaned into its cell; the others stay views of the text.
@@ -154,6 +166,7 @@ bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
     const std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (wellFormed && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     fields.clear();
     std::size_t start = 0;
     for (;;) {
@@ -181,13 +194,23 @@ bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
         if (cleaned) fields[i] = cells[i];
       }
       // The first row of a key stays: one look-up, the entry's texts written only when it is new.
-      auto [entry, added] = pricesDictionary.try_emplace(rk::Norm(fields[0]));
-      if (added) {
-        FurniturePriceAndDescription& row = entry->second;
-        row.price.assign(fields[1]);
-        row.description.assign(fields[2]);
-        row.color.assign(fields.size() == 4 ? fields[3] : fields[2]);
-        row.vendorCode.assign(fields[0]);
+      FurniturePriceAndDescription* row = nullptr;
+      if (spare.empty()) {
+        auto [entry, added] = pricesDictionary.try_emplace(rk::Norm(fields[0]));
+        if (added) row = &entry->second;
+      } else {
+        Entry kept = std::move(spare.back());
+        spare.pop_back();
+        rk::NormTo(fields[0], kept.key());
+        auto placed = pricesDictionary.insert(std::move(kept));
+        if (placed.inserted) row = &placed.position->second;
+        else spare.push_back(std::move(placed.node));
+      }
+      if (row != nullptr) {
+        row->price.assign(fields[1]);
+        row->description.assign(fields[2]);
+        row->color.assign(fields.size() == 4 ? fields[3] : fields[2]);
+        row->vendorCode.assign(fields[0]);
       }
     }
     if (rest.empty()) break;
@@ -195,7 +218,7 @@ bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
   return true;
 }
 
-std::string CsvReaderDolvane::GetCSVFileContent(const std::string& fileName) {
+std::string CsvReaderDolvane::DecodedFile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot open the price file " + fileName);
   const std::streamoff size = in.tellg();
@@ -203,7 +226,11 @@ std::string CsvReaderDolvane::GetCSVFileContent(const std::string& fileName) {
   std::string bytes(static_cast<std::size_t>(size), '\0');
   in.seekg(0);
   if (!in.read(bytes.data(), size)) throw std::runtime_error("cannot read the price file " + fileName);
-  std::string text = engine::TextEncoding::DecodeCp1251OrBom(bytes);
+  return engine::TextEncoding::DecodeCp1251OrBom(bytes);
+}
+
+std::string CsvReaderDolvane::GetCSVFileContent(const std::string& fileName) {
+  std::string text = DecodedFile(fileName);
   // Each line without its "\r" and followed by a line break, written over the text in place.
   std::size_t write = 0;
   const std::size_t n = text.size();
@@ -226,12 +253,13 @@ std::string CsvReaderDolvane::GetCSVFileContent(const std::string& fileName) {
 bool CsvReaderDolvane::ReadFromPath(const std::string& filepath) {
   std::string text;
   try {
-    text = GetCSVFileContent(filepath);
+    text = DecodedFile(filepath);
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Dolvane: ") + e.what());
     return false;
   }
-  // The decoded text is well-formed UTF-8; bytes that did not decode are U+FFFD in it.
+  // The decoded text is well-formed UTF-8; bytes that did not decode are U+FFFD in it. Its lines
+  // are read as GetCSVFileContent gives them: a "\r" ending a line is the line break's.
   return LoadText(text, true);
 }
 

@@ -107,9 +107,13 @@ class CsvReaderDolvane : public ExelReader, public IFurnitureCalculator, public 
 
  private:
   float RowPrice(const FurniturePriceAndDescription& row) const;
-  // SplitString's loading; `wellFormed` tells that the text is decoded UTF-8 already (a file's
-  // text), so only the replacement character is looked for.
+  // SplitString's loading; `wellFormed` tells that the text is a file's, decoded UTF-8 already,
+  // so only the replacement character is looked for, and a "\r" ending a line goes with the line
+  // break (as GetCSVFileContent drops it).
   bool LoadText(const std::string& text, bool wellFormed);
+  // The file's bytes decoded, cp1251 unless a byte-order mark says otherwise; throws as
+  // GetCSVFileContent does.
+  static std::string DecodedFile(const std::string& fileName);
 
   bool useVenderCodeAndDescription_ = true;
   bool useSquareCalculator_ = false;

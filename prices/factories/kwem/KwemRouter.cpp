@@ -53,23 +53,36 @@ void KwemRouter::SetFromShopJson(const KwemShopPrice& kwemShop) {
     if (s.PARENT) section.parentId = NeedInt(s.PARENT, "the section PARENT");
     section.name = s.NAME;
   }
-  std::vector<KwemModule> modules;
-  std::vector<KwemProduct> products;
+  // The rows are written over those of the list before the one in force, kept for this, so that
+  // a rebuild of about the same shop makes no new texts while the old ones have room.
+  std::vector<KwemModule> modules = std::move(spareModules_);
+  std::vector<KwemProduct> products = std::move(spareProducts_);
+  spareModules_.clear();
+  spareProducts_.clear();
+  std::size_t moduleCount = 0, productCount = 0;
   modules.reserve(kwemShop.ELEMENT.size());
   products.reserve(kwemShop.ELEMENT.size());
   for (const KwemShopElement& element : kwemShop.ELEMENT) {
     const int sectionId = NeedInt(element.SECTION, "the element SECTION");
     const KwemShopSection* section = kwemShop.SECTIONS.Find(*element.SECTION);
     if (!section) throw PriceRuleError("the element SECTION \"" + *element.SECTION + "\" names no section");
-    KwemProduct& product = products.emplace_back();
+    KwemProduct& product = productCount < products.size() ? products[productCount] : products.emplace_back();
+    ++productCount;
+    product.id = 0;
     product.name = element.NAME;
     product.parentId = sectionId;
     const auto add = [&](const KwemText& name, const KwemText& code, const KwemText& priceText) {
-      KwemModule& m = modules.emplace_back();
+      KwemModule& m = moduleCount < modules.size() ? modules[moduleCount] : modules.emplace_back();
+      ++moduleCount;
+      m.sectionId = 0;
+      m.productId = 0;
+      m.parentId = 0;
+      m.color.reset();
       m.name = name;
       m.fullName = name;
       m.vendorCode = code;
       m.sectionName = section->NAME;
+      m.price = 0.0f;
       float price = 0.0f;
       if (priceText && router_kit::ParseDecimal(*priceText, price)) {
         m.price = price;
@@ -81,8 +94,12 @@ void KwemRouter::SetFromShopJson(const KwemShopPrice& kwemShop) {
     if (element.OFFERS.empty() && element.CODE && !element.CODE->empty()) add(element.NAME, element.CODE, element.PRICE);
     for (const KwemShopOffer& offer : element.OFFERS) add(offer.NAME, offer.CODE, offer.PRICE);
   }
+  modules.resize(moduleCount);
+  products.resize(productCount);
   if (!parser) parser.emplace();
   parser->sections = std::move(sections);
+  spareModules_ = std::move(parser->modules);
+  spareProducts_ = std::move(parser->products);
   parser->modules = std::move(modules);
   parser->products = std::move(products);
   parser->Reindex();

@@ -67,6 +67,9 @@ class KwemRouter : public FactoryRouter {
   float PriceModule(const PartsDictionary& parts);
   std::vector<std::string> excludedCorpusCollections_ = KwemParser::DefaultExcludedCorpusCollections();
   std::string lineKey_;  // the key of the line a row adds to, its storage reused
+  // The rows of the list before the one in force, which the next rebuild writes over.
+  std::vector<KwemModule> spareModules_;
+  std::vector<KwemProduct> spareProducts_;
 };
 
 }  // namespace DuduverudIzeriv

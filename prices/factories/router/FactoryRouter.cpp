@@ -106,7 +106,15 @@ void FactoryRouter::ClearPrices() {
 }
 
 const std::unordered_map<std::string, float>& FactoryRouter::GetAllModulesPrice() {
-  if (allModules.empty() && HasParser()) FillAllModules(allModules);
+  if (allModules.empty()) {
+    if (HasParser()) {
+      listingNodes_.Begin();
+      FillAllModules(allModules);
+      listingNodes_.End(allModules);
+    } else {
+      listingNodes_.Forget();
+    }
+  }
   return allModules;
 }
 

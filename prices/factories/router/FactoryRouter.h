@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "prices/factories/router/ListingNodes.h"
 #include "prices/factories/router/RouterJson.h"
 #include "prices/model/ExelReader.h"
 #include "prices/model/ExportModuleData.h"
@@ -123,8 +124,8 @@ class FactoryRouter : public ExelReader,
   // The last step: when there are handlers and misses, the report is stamped with the priced
   // piece's GUID and a copy raised.
   void RaiseNotFound();
-  // Drops the flat list, so that the next request builds it again.
-  void ClearAllModules() { allModules.clear(); }
+  // Drops the flat list, so that the next request builds it again (into the entries it had).
+  void ClearAllModules() { listingNodes_.Drop(allModules); }
   // The name of the router's scene object (empty before it has one).
   std::string RouterName() const;
 
@@ -147,6 +148,16 @@ class FactoryRouter : public ExelReader,
   virtual void RestoreKeptParser() = 0;
   // Fills the empty flat list from the parser.
   virtual void FillAllModules(std::unordered_map<std::string, float>& prices) const = 0;
+  // For a FillAllModules that puts all its keys this way: prices[pieces joined] = price, written
+  // into the entry of the list dropped last while the keys come as they came then; and room made
+  // for `count` keys when they do not.
+  void PutListed(std::unordered_map<std::string, float>& prices, std::initializer_list<std::string_view> pieces,
+                 float price) const {
+    listingNodes_.Put(prices, pieces, price);
+  }
+  void ReserveListed(std::unordered_map<std::string, float>& prices, std::size_t count) const {
+    listingNodes_.Reserve(prices, count);
+  }
 
  private:
   bool LoadParserText(const std::string& text);
@@ -156,6 +167,8 @@ class FactoryRouter : public ExelReader,
 
   float markup_ = 0.0f;
   FurnitureController* currentModule_ = nullptr;
+  // The flat list last dropped and the order of its keys, until the next fill.
+  mutable ListingNodes listingNodes_;
   // Sums the line into the one of the same key, or adds it: the new line, or null when summed.
   ExportModuleData* AddOrSumLine(const std::string& name, int amount, float price, const std::string& color,
                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,

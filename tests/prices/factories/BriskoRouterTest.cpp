@@ -132,6 +132,38 @@ TEST_F(BriskoRouterTest, TheFirstListIsTakenALaterOneReplacesTheRowsAndKeepsTheP
   EXPECT_EQ(router->briskoPRU3Parser->GetModule("шн 600"), nullptr) << "a dropped row is no longer found";
 }
 
+TEST_F(BriskoRouterTest, TheListingOfAListReloadedWithNewPricesOrRowsIsTheNewListsOwn) {
+  Load();
+  const std::size_t entries = router->GetAllModulesPrice().size();
+  // The same rows at new prices: the listing follows them.
+  ordered_json dearer = BriskoList();
+  dearer["modules"][0]["corpusPrice"] = 4400;
+  dearer["modules"][0]["facadePrices"][1] = 2700;
+  Load(dearer);
+  EXPECT_EQ(router->GetAllModulesPrice().size(), entries);
+  EXPECT_EQ(router->GetAllModulesPrice().at("корпус шн 600"), 4400);
+  EXPECT_EQ(router->GetAllModulesPrice().at("Вега шн 600"), 2700);
+  EXPECT_EQ(router->GetAllModulesPrice().at("Альта шн 600"), 2000);
+  // A row renamed in the middle of the list, and one more at its end.
+  ordered_json changed = dearer;
+  changed["modules"][2]["corpusName"] = "шн 350";
+  changed["modules"].push_back(BriskoRow("шн 900", 6100));
+  Load(changed);
+  const auto& all = router->GetAllModulesPrice();
+  EXPECT_EQ(all.size(), entries + 1);
+  EXPECT_EQ(all.count("корпус шн 300"), 0u);
+  EXPECT_EQ(all.count("альта шн 300"), 0u);
+  EXPECT_EQ(all.at("корпус шн 350"), 2500);
+  EXPECT_EQ(all.at("корпус шн 900"), 6100);
+  EXPECT_EQ(all.at("корпус шн 600"), 4400);
+  // Cleared: nothing of the old listing is left.
+  router->ClearPrices();
+  EXPECT_TRUE(router->GetAllModulesPrice().empty());
+  Load();
+  EXPECT_EQ(router->GetAllModulesPrice().size(), entries);
+  EXPECT_EQ(router->GetAllModulesPrice().at("корпус шн 600"), 4000);
+}
+
 TEST_F(BriskoRouterTest, ATextThatDoesNotReadIsLoggedAndTheListStays) {
   Load();
   for (const std::string& text : {std::string("{broken"), std::string(R"({"modules": 5})"),

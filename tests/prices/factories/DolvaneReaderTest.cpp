@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/core/Paths.h"
 #include "engine/core/TextEncoding.h"
@@ -98,6 +99,50 @@ TEST_F(DolvaneReaderTest, FilesAreCp1251UnlessAByteOrderMarkSaysOtherwise) {
   EXPECT_EQ(CsvReaderDolvane::GetCSVFileContent((dir.Path() / "utf16.csv").string()), "A1;7;Ш\n");
   EXPECT_FALSE(reader->ReadFromPath((dir.Path() / "missing.csv").string()));
   EXPECT_TRUE(log.Has(engine::LogType::Error, "missing.csv"));
+}
+
+TEST_F(DolvaneReaderTest, ATextReadOverAnotherGivesTheTableAFreshReaderGives) {
+  reader->wordsForExclude.wordsForExclude = {"[акция]"};
+  const std::string first = "A1;100;Шкаф КАРКАС;белый\nB2;50;Полка\nC3;70;Стол обеденный раздвижной;дуб сонома\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"the same keys, new prices and longer texts",
+       "A1;110;Шкаф КАРКАС распашной двухдверный;белый глянец\nB2;55;Полка\nC3;75;Стол;дуб\n"},
+      {"fewer rows", "B2;51;Полка навесная\n"},
+      {"more rows", first + "D4;10;Тумба;венге\nE5;20;Комод [акция]\n"},
+      {"a key met twice: the first row stays", "B2;1;Первая\n b2 ;2;Вторая\nA1;3;Шкаф\n"},
+      {"other keys only", "X9;9;Зеркало;серебро\n"},
+  };
+  for (const auto& [name, second] : cases) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(reader->Read(first));
+    ASSERT_TRUE(reader->Read(second));
+    auto* fresh = engine::SceneObject::Create("Dolvane")->AddComponent<CsvReaderDolvane>();
+    fresh->wordsForExclude.wordsForExclude = reader->wordsForExclude.wordsForExclude;
+    ASSERT_TRUE(fresh->Read(second));
+    EXPECT_EQ(reader->pricesDictionary, fresh->pricesDictionary);
+    EXPECT_EQ(reader->GetAllModulesPrice(), fresh->GetAllModulesPrice());
+  }
+}
+
+TEST_F(DolvaneReaderTest, AFileReadsAsTheTextOfItsContentDoes) {
+  // Line ends of every kind, in cp1251 ("Шкаф" is \xD8\xEA\xE0\xF4).
+  const std::pair<const char*, std::string> files[] = {
+      {"crlf", "A1;100;\xD8\xEA\xE0\xF4\r\nB2;5;x;\r\n"},
+      {"two carriage returns", "A1;100;\xD8\xEA\xE0\xF4;\xE4\xF3\xE1\r\r\nB2;5;x\r\r\n"},
+      {"no line break at the end", "A1;100;\xD8\xEA\xE0\xF4\nB2;5;x\r"},
+      {"a carriage return inside a row", "A1;1\r0;\xD8\xEA\r\xE0\xF4\nB2;5;\r;y\r\n"},
+      {"a carriage return alone in the last field", "A1;100;\xD8\xEA\xE0\xF4;\r\r\n"},
+  };
+  for (const auto& [name, bytes] : files) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path path = dir.Path() / "rows.csv";
+    WriteFile(path, bytes);
+    ASSERT_TRUE(reader->ReadFromPath(path.string()));
+    auto* fromText = engine::SceneObject::Create("Dolvane")->AddComponent<CsvReaderDolvane>();
+    ASSERT_TRUE(fromText->Read(CsvReaderDolvane::GetCSVFileContent(path.string())));
+    EXPECT_EQ(reader->pricesDictionary, fromText->pricesDictionary);
+    EXPECT_FALSE(reader->pricesDictionary.empty());
+  }
 }
 
 TEST(TextEncodingTest, Utf8ChecksAndCp1251) {

@@ -111,6 +111,43 @@ TEST_F(KwemRouterTest, ARebuildThatDoesNotReadKeepsTheList) {
   }
 }
 
+TEST_F(KwemRouterTest, ARebuildOverEarlierListsGivesTheListAFreshRouterBuilds) {
+  // A list of rows carrying what the shop never sets (colours, product and parent numbers), and
+  // shops of fewer and more offers, rebuilt over one another, a failing rebuild among them.
+  KwemParser cached;
+  for (int i = 0; i < 20; ++i) {
+    KwemModule& m = cached.modules.emplace_back();
+    m.sectionId = 3;
+    m.productId = 4;
+    m.parentId = 5;
+    m.color = "цвет " + std::to_string(i);
+    m.name = m.fullName = "Модуль из сохранённого списка с длинным названием №" + std::to_string(i);
+    m.price = 1;
+  }
+  router->parser = cached;
+  const char* small = R"({"SECTIONS": {"1": {"NAME": "Барные модули", "ID": "1"}},
+    "ELEMENT": [{"NAME": "Стул", "SECTION": "1", "CODE": "S-1", "PRICE": "5"}]})";
+  const char* failing = R"({"SECTIONS": {"1": {"NAME": "x", "ID": "1"}}, "ELEMENT": [{"NAME": "a", "SECTION": "2", "CODE": "a"}]})";
+  auto* fresh = engine::SceneObject::Create("KwemFresh")->AddComponent<KwemRouter>();
+  fresh->SetFromShopJson(KwemShopPrice::FromJsonText(kShop));
+  auto* freshSmall = engine::SceneObject::Create("KwemFreshSmall")->AddComponent<KwemRouter>();
+  freshSmall->SetFromShopJson(KwemShopPrice::FromJsonText(small));
+  for (const char* shop : {kShop, small, failing, kShop, kShop, small, kShop}) {
+    SCOPED_TRACE(shop);
+    if (shop == failing) {
+      EXPECT_THROW(router->SetFromShopJson(KwemShopPrice::FromJsonText(shop)), router_kit::PriceRuleError);
+      continue;
+    }
+    router->SetFromShopJson(KwemShopPrice::FromJsonText(shop));
+    const KwemRouter& expected = shop == small ? *freshSmall : *fresh;
+    EXPECT_EQ(list().ToJson(), expected.parser->ToJson());
+    EXPECT_EQ(router->GetAllModulesPrice(), const_cast<KwemRouter&>(expected).GetAllModulesPrice());
+  }
+  ASSERT_NE(list().GetModule("бс-001"), nullptr) << "the rebuilt list is looked up anew";
+  EXPECT_EQ(list().GetModule("бс-001")->vendorCode, "B-1");
+  EXPECT_EQ(list().GetModule("длинным названием"), nullptr);
+}
+
 TEST_F(KwemRouterTest, TheCachedListTextReadsBackAndAnUnreadableOneChangesNothing) {
   LoadShop();
   std::string name;
