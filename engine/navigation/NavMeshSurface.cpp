@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshModifier.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -126,6 +127,9 @@ bool NavMeshSurface::BuildNavMesh() {
     if (!renderer || !renderer->IsEnabled() || !go.ActiveInHierarchy()) continue;
     if ((layerMask & (1 << go.GetLayer())) == 0) continue;
     if (NavMeshModifier::IsIgnored(go)) continue;
+    // A walking body moves over the mesh: as an obstacle it would cut a hole where it stands,
+    // and its own walk would start off the mesh.
+    if (go.GetComponentInParent<CharacterController>(true)) continue;
     AddMesh(*filter, geometry);
   }
   const int nv = static_cast<int>(geometry.vertices.size() / 3);

@@ -1,7 +1,9 @@
 #pragma once
 // NavMeshSurface: builds a walking mesh for agents from the render meshes of the scene (or of
 // the surface's own subtree) with recastnavigation, and answers point queries on it. One tile,
-// built on request; a copy starts without a mesh. Main thread only; no lifecycle steps.
+// built on request; a copy starts without a mesh. The meshes of walking bodies (an object with a
+// character controller, and what hangs below it) are left out: they move over the mesh and are
+// no obstacles of it. Main thread only; no lifecycle steps.
 
 #include <cstdint>
 #include <memory>

@@ -41,8 +41,16 @@ void AlertSensorView::SetBackgroundColor(const engine::Color& color) {
 void AlertSensorView::OnAlert(bool on) {
   SensorView::SetBackgroundColor(on ? ColorAlertOn : ColorAlertOff);
   if (!SensorAlertAnimation || !animation_.Exists()) return;
-  if (on) SensorAlertAnimation->Play();
-  else SensorAlertAnimation->Stop();
+  if (!on) {
+    SensorAlertAnimation->Stop();
+    return;
+  }
+  // An alarm told again while its rings still play (a sensor that sees motion frame after frame)
+  // lets them play on: started anew each time, no ring would ever grow.
+  if (const auto* rings = dynamic_cast<const DuduverudIzeriv::SensorAlertAnimation*>(animation_.Get());
+      rings && rings->_playTask.IsRunning())
+    return;
+  SensorAlertAnimation->Play();
 }
 
 void AlertSensorView::OnPointerClick(engine::ui::PointerEventData& data) {

@@ -23,7 +23,8 @@ class AlertSensorView : public SensorView {
   // Paints and stores the colour; the alarm colours and the rings follow it.
   void SetBackgroundColor(const engine::Color& color) override;
   void OnPointerClick(engine::ui::PointerEventData& data) override;
-  // On: the alarm colour and the rings; off: the quiet colour, rings stopped.
+  // On: the alarm colour and the rings (rings still playing play on); off: the quiet colour,
+  // rings stopped.
   void OnAlert(bool on);
 
  protected:

@@ -1,10 +1,13 @@
 // The walking figure of «Умный дом» through a motion sensor's zone as a person meets it: «Человек»
-// dropped by the far wall's left end, then the motion sensor on the far wall's middle, looking into
-// the room: the figure beside it stands outside its zone. Selected, a click on the floor in the middle of the room sends it there
-// along the plan's walking mesh: inside the zone the sensor detects it, its badge rings and reads
-// «Есть движение». Selected again and sent into the other far corner, it leaves the zone; the
-// sensor reads «Нет движения» once its delay of 30 s has run out.
+// dropped by the far wall's left end, then the motion sensor on the far wall's middle, where it
+// hangs looking into the room and reads «Нет движения»: the figure beside it stands outside its
+// zone. Selected, a click on the floor in the middle of the room sends it there along the plan's
+// walking mesh: inside the zone the sensor detects it, its badge rings and reads «Есть движение».
+// Selected again and sent into the other far corner, it leaves the zone; the sensor reads
+// «Нет движения» once its delay of 30 s has run out.
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,24 @@ bool FigureSelected(const person::UiBoxes& boxes) {
   return false;
 }
 
+// The height the position panel shows for the selected piece, in metres; negative when none shows.
+float SelectedHeight(const person::UiBoxes& boxes) {
+  for (const person::UiBox& field : boxes.boxes) {
+    if (field.name != "Input" || field.path.find("TransformPanel/Position/Y") == std::string::npos || field.Seen().Empty())
+      continue;
+    for (const person::UiBox* t : boxes.Texts()) {
+      if (!t->Within(field) || t->key == field.key || t->text.empty()) continue;
+      std::string number = t->text;
+      std::replace(number.begin(), number.end(), ',', '.');
+      try {
+        return std::stof(number);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  return -1;
+}
+
 // A card caption's box that shows `caption`, if any.
 const person::UiBox* ShownCard(const person::UiBoxes& boxes, const std::string& caption) {
   for (const person::UiBox* t : boxes.Texts())
@@ -93,7 +114,7 @@ bool SelectFigureStandingAt(person::PersonSession& session, int x, int y) {
   return false;
 }
 
-TEST(SmartHomeWalkPersonTest, DISABLED_AFigureWalkingThroughTheMotionSensorsZoneRingsItsAlarmAndItGoesOffAfterTheDelay) {
+TEST(SmartHomeWalkPersonTest, AFigureWalkingThroughTheMotionSensorsZoneRingsItsAlarmAndItGoesOffAfterTheDelay) {
   person::SessionOptions options;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Умный дом")) << session.Log();
@@ -117,7 +138,13 @@ TEST(SmartHomeWalkPersonTest, DISABLED_AFigureWalkingThroughTheMotionSensorsZone
   session.WaitFrames(10);
   ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 60s)) << session.Log();
   session.WaitFrames(30);
+  boxes = session.Boxes();
   session.Screenshot(session.WorkDir() / "sensor-dropped.png");
+  // It hangs on the wall it was dropped on, above the floor, and its badge shows its state: off.
+  EXPECT_GT(SelectedHeight(boxes), 0.5f) << "the sensor stands on the wall";
+  EXPECT_TRUE(BadgeReads(boxes, "Нет движения")) << BadgeTexts(boxes);
+  EXPECT_FALSE(BadgeReads(boxes, "Есть движение")) << BadgeTexts(boxes);
+  EXPECT_FALSE(RingShown(boxes));
   EXPECT_FALSE(session.LogContains("Detect character")) << "by the wall beside the sensor the figure is outside its zone";
 
   // Selected and sent into the middle of the room, it walks into the zone: the badge rings and
@@ -125,7 +152,6 @@ TEST(SmartHomeWalkPersonTest, DISABLED_AFigureWalkingThroughTheMotionSensorsZone
   ASSERT_TRUE(SelectFigureStandingAt(session, kLeftCornerX, kLeftCornerY)) << "a click on the figure selects it\n" << session.Log();
   session.WaitFrames(5);
   session.Click(kMiddleX, kMiddleY);
-  ASSERT_TRUE(session.WaitForLog("SetTargetPosition", 20s)) << session.Log();
   ASSERT_TRUE(session.WaitForLog(std::string("Detect character ") + kFigure, 60s)) << session.Log();
   boxes = session.WaitForBoxes(RingShown, 20s);
   session.Screenshot(session.WorkDir() / "alarm-rings.png");

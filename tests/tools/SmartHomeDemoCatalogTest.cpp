@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/BaseFurniture.h"
 #include "catalog/model/FurnitureDataJson.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/render/AssetBundle.h"
@@ -66,6 +67,29 @@ TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTh
   EXPECT_EQ(data.controlSensors[1].values.size(), 1u);
   EXPECT_EQ(data.hubSensors[0].supportedTags, std::vector<std::string>{"zigbee"});
   EXPECT_GT(data.hubSensors[0].maxAttachedSensors, 0);
+}
+
+// A placed device starts quiet: each alarm state is off and reads its off text, as its value says.
+TEST(SmartHomeDemoCatalog, EveryAlarmStateStartsOffAndReadsItsOffText) {
+  DuduverudIzeriv::SensorsModelConfig config;
+  config.ParseFromJson(SmartHomeSensorsCatalog());
+  const auto& data = config.sensorModelData;
+  struct Case {
+    const DuduverudIzeriv::SensorModel::SensorBoolParam* flag;
+    const char* off;
+  };
+  const Case cases[] = {{&data.motionSensors[0].state, "Нет движения"},
+                        {&data.cameraSensors[0].state, "Нет движения"},
+                        {&data.alertSensors[0].state, "Сухо"},
+                        {&data.alertSensors[1].state, "Сухо"},
+                        {&data.openCloseSensors[0].state, "Спокойно"},
+                        {&data.openCloseSensors[0].opened, "Закрыто"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.off);
+    EXPECT_FALSE(c.flag->boolValue);
+    EXPECT_FALSE(c.flag->IsOn());
+    EXPECT_EQ(c.flag->GetValueText(), c.off);
+  }
 }
 
 struct GroupEntries : engine::JsonRecord {
@@ -144,6 +168,11 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
     ASSERT_NE(model, nullptr) << "the item's device model is in the sensors file";
     EXPECT_EQ(model->price, item.price);
     kinds.insert(model->GetSensorType());
+    // The sensors that look into the room go onto the wall they are dropped on (or the floor);
+    // the others stand on the floor.
+    const bool looksIntoTheRoom = item.name == "Датчик движения" || item.name == "Видеокамера";
+    EXPECT_EQ(item.layer, looksIntoTheRoom ? DuduverudIzeriv::FurniturePlacementLayer::FloorWall
+                                           : DuduverudIzeriv::FurniturePlacementLayer::Floor);
   }
   EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired leak sensor is an alert, the DIN-rail module a relay, its controller a hub";
   ASSERT_EQ(sheet.size(), 24u);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavMeshSurface.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PrimitiveMesh.h"
@@ -23,6 +24,21 @@ SceneObject* Ground(const Vector3& position, engine::Transform* parent = nullptr
   if (parent) go->GetTransform().SetParent(parent, false);
   go->GetTransform().SetPosition(position);
   return go;
+}
+
+// A standing box 0.5 m wide, 1.8 m high and 0.3 m deep with its foot at `foot`, below `parent`;
+// its mesh hangs one object below the returned root.
+SceneObject* StandingBox(const Vector3& foot, engine::Transform& parent) {
+  SceneObject* root = SceneObject::Create("Standing");
+  root->GetTransform().SetParent(&parent, false);
+  root->GetTransform().SetPosition(foot);
+  SceneObject* body = SceneObject::Create("Body");
+  body->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::PrimitiveMesh::Get(engine::PrimitiveType::Cube));
+  body->AddComponent<engine::MeshRenderer>();
+  body->GetTransform().SetParent(&root->GetTransform(), false);
+  body->GetTransform().SetLocalPosition(Vector3(0.0f, 0.9f, 0.0f));
+  body->GetTransform().SetLocalScale(Vector3(0.5f, 1.8f, 0.3f));
+  return root;
 }
 
 class NavMesh : public ::testing::Test {
@@ -59,6 +75,36 @@ TEST_F(NavMesh, CollectingChildrenLeavesOtherGroundOut) {
   Vector3 hit;
   EXPECT_TRUE(surface->SamplePosition(Vector3(0.0f, 0.0f, 0.0f), 0.5f, hit));
   EXPECT_FALSE(surface->SamplePosition(Vector3(100.0f, 0.0f, 0.0f), 0.5f, hit));
+}
+
+// A figure standing on the floor is no obstacle of the mesh it walks on: the floor under it stays
+// walkable and its walk starts where it stands; a piece of furniture of the same shape blocks.
+TEST_F(NavMesh, AWalkingBodyIsLeftOutOfTheBuildWhileFurnitureBlocks) {
+  auto* surface = SceneObject::Create("Surface")->AddComponent<NavMeshSurface>();
+  surface->collectObjects = engine::CollectObjects::Children;
+  Ground(Vector3::Zero(), &surface->GetTransform());
+  SceneObject* figure = StandingBox(Vector3(-2.0f, 0.0f, 0.0f), surface->GetTransform());
+  auto* body = figure->AddComponent<engine::CharacterController>();
+  body->height = 1.8f;
+  body->radius = 0.25f;
+  body->center = Vector3(0.0f, 0.9f, 0.0f);
+  StandingBox(Vector3(2.0f, 0.0f, 0.0f), surface->GetTransform());
+  ASSERT_TRUE(surface->BuildNavMesh());
+  Vector3 hit;
+  ASSERT_TRUE(surface->SamplePosition(Vector3(-2.0f, 0.0f, 0.0f), 0.3f, hit)) << "the floor under the figure";
+  EXPECT_NEAR(hit.x, -2.0f, 0.05f);
+  EXPECT_NEAR(hit.y, 0.0f, 0.05f);
+  EXPECT_NEAR(hit.z, 0.0f, 0.05f);
+  EXPECT_FALSE(surface->SamplePosition(Vector3(2.0f, 0.0f, 0.0f), 0.3f, hit)) << "the floor under the furniture";
+  std::vector<Vector3> corners;
+  bool complete = false;
+  ASSERT_TRUE(surface->FindPath(Vector3(-2.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 3.0f), corners, complete, 0.3f));
+  EXPECT_TRUE(complete);
+  EXPECT_NEAR((corners.front() - Vector3(-2.0f, 0.0f, 0.0f)).Magnitude(), 0.0f, 0.05f) << "the walk starts at its feet";
+  // A controller switched off (a seated figure) still marks a walking body.
+  body->SetEnabled(false);
+  ASSERT_TRUE(surface->BuildNavMesh());
+  EXPECT_TRUE(surface->SamplePosition(Vector3(-2.0f, 0.0f, 0.0f), 0.3f, hit));
 }
 
 TEST_F(NavMesh, NothingToWalkOnIsReportedAndLeavesNoMesh) {

@@ -1,5 +1,7 @@
 // One badge on its own: the value labels and their holders, the static panel and its plate, the
 // on/off look, the alarm colours and the rings' cycles, orthographic and full 3D rest places.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -235,6 +237,34 @@ TEST_F(SensorViewTest, AlarmColoursFollowTheBackgroundAndTheRingsPlayTheirCycles
   for (int i = 0; i < 60 * 8; ++i) world.Step(kViewDt);
   EXPECT_EQ(rings->_count, 4);
   EXPECT_FALSE(rings->_playTask.IsRunning());
+}
+
+// A sensor that sees motion in frame after frame tells its badge the alarm every frame: the rings
+// play on (each grows to its size) instead of starting anew; once their cycles are over, the next
+// alarm plays them again.
+TEST_F(SensorViewTest, AnAlarmToldEveryFrameLetsTheRingsPlayOn) {
+  AlertSensorView& view = Make<AlertSensorView>(false);
+  auto* rings = view.GetSceneObject().AddComponent<SensorAlertAnimation>();
+  for (int i = 0; i < 2; ++i) {
+    engine::SceneObject& ring = engine::ui::CreateUIObject("Ring", &view.GetTransform());
+    ring.AddComponent<engine::ui::Image>();
+    ring.SetActive(false);
+    rings->Circles.emplace_back(ring.GetComponent<engine::ui::RectTransform>());
+  }
+  view.Init();
+  engine::ui::RectTransform& first = *rings->Circles[0].Get();
+  float largest = 0;
+  for (int i = 0; i < 24; ++i) {  // 0.4 s
+    view.OnAlert(true);
+    world.Step(kViewDt);
+    largest = std::max(largest, first.GetSizeDelta().x);
+  }
+  EXPECT_GT(largest, rings->_targetSize.x * 0.6f) << "the first ring grows on";
+  EXPECT_TRUE(rings->Circles[1]->GetSceneObject().ActiveSelf()) << "and the second follows it";
+  for (int i = 0; i < 60 * 9; ++i) world.Step(kViewDt);
+  EXPECT_FALSE(rings->_playTask.IsRunning());
+  view.OnAlert(true);
+  EXPECT_TRUE(rings->_playTask.IsRunning()) << "an alarm after the cycles rings again";
 }
 
 TEST_F(SensorViewTest, TheMultiControlContainerFillsItsSlotsAndHidesTheRest) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "catalog/model/BaseFurniture.h"
 #include "engine/core/JsonUtility.h"
 #include "smarthome/model/sensors/SensorModelData.h"
 #include "tools/demo_factory/lib/GlbExport.h"
@@ -61,6 +62,13 @@ constexpr SmartDevice kSmartDevices[] = {
      "Управляет модулями в щите"},
 };
 
+// Where a dropped device goes: the sensors that look into the room stand on the wall they are
+// dropped on (or on the floor when dropped there); the others stand on the floor.
+DuduverudIzeriv::FurniturePlacementLayer PlacementOf(DeviceKind kind) {
+  return kind == DeviceKind::Motion || kind == DeviceKind::Camera ? DuduverudIzeriv::FurniturePlacementLayer::FloorWall
+                                                                  : DuduverudIzeriv::FurniturePlacementLayer::Floor;
+}
+
 std::string DeviceModelName(const SmartDevice& device) { return "df-smart-" + std::to_string(device.id); }
 
 SM::SensorFloatParam FloatParam(const char* name, const char* units, float value, float min, float max, float step) {
@@ -75,11 +83,14 @@ SM::SensorFloatParam FloatParam(const char* name, const char* units, float value
   return p;
 }
 
+// A flag that starts off: its value and its on-state agree, so a placed device shows `off`.
 SM::SensorBoolParam BoolParam(const char* name, const char* on, const char* off) {
   SM::SensorBoolParam p;
   p.name = name;
   p.textParamOn = on;
   p.textParamOff = off;
+  p.boolValue = false;
+  p.active = false;
   return p;
 }
 
@@ -457,6 +468,7 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
                               {"price", device.price},
                               {"currency", "руб."},
                               {"type", kSmartHomeFurnitureType},
+                              {"layer", static_cast<int>(PlacementOf(device.kind))},
                               {"modelPath", folder},
                               {"linkModelName", model},
                               {"iconFolder", kModelFolder}});
