@@ -300,15 +300,13 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
     return false;
   }
   if (!listener) return false;
-  if (auto* device = dynamic_cast<SensorController*>(listener); device && (device == this || ReachableFrom(device))) {
+  if (auto* device = ComponentCast<SensorController>(InterfaceComponent(listener));
+      device && (device == this || ReachableFrom(device))) {
     engine::Log::Error("Link refused: " + device->GetName() + " already drives " + GetName() +
                        ", so the link would pass changes round in a cycle");
     return false;
   }
-  HeldLink link;
-  link.ParamIndex = paramIndex;
-  link.SensorController = HeldListener<ISensorToSensorListener>(listener);
-  paramToParamListeners[param->name].push_back(link);
+  paramToParamListeners[param->name].emplace_back(paramIndex, listener);
   HeldAdded();
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
@@ -628,9 +626,8 @@ void SensorController::UpdateParam(const std::string& paramName, SensorValueType
 
 void SensorController::OnAttachActionToParam(const std::string& objectName, SensorParam* param) {
   if (!param) return;
-  SensorModel::AssignedAction action;
-  action.objectName = objectName;
-  param->AssignAction(action);
+  // Made in the parameter's list, as AssignAction would add it.
+  param->assignedActions.emplace_back().objectName = objectName;
 }
 
 /* CONDITIONS */

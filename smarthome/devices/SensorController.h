@@ -81,6 +81,10 @@ struct HeldListener {
 struct HeldLink {
   int ParamIndex = -1;
   HeldListener<ISensorToSensorListener> SensorController;
+
+  HeldLink() = default;
+  // Made in its list's place: a held handle copied is counted twice.
+  HeldLink(int paramIndex, ISensorToSensorListener* listener) : ParamIndex(paramIndex), SensorController(listener) {}
 };
 
 class SensorController : public engine::Component,

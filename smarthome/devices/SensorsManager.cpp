@@ -70,18 +70,9 @@ std::vector<FurnitureController*> SensorsManager::SceneFurniture() const {
   return world ? world->FindObjectsOfType<FurnitureController>(true) : std::vector<FurnitureController*>{};
 }
 
-SensorsManager::FurnitureById SensorsManager::IndexFurniture() const {
-  FurnitureById byId;
-  for (FurnitureController* f : SceneFurniture())
-    if (f) byId.try_emplace(f->GUID(), f);  // the first of an id wins, as a scan would find it
-  return byId;
-}
+SensorsManager::FurnitureById SensorsManager::IndexFurniture() const { return FurnitureIdIndex(SceneFurniture()); }
 
-FurnitureController* SensorsManager::Find(const FurnitureById& byId, const std::string& id) {
-  if (id.empty()) return nullptr;
-  const auto it = byId.find(id);
-  return it == byId.end() ? nullptr : it->second;
-}
+FurnitureController* SensorsManager::Find(const FurnitureById& byId, const std::string& id) { return byId.Find(id); }
 
 IObjectToSensorListener* SensorsManager::FindListener(const FurnitureById& byId, const std::string& id) {
   FurnitureController* f = Find(byId, id);

@@ -9,11 +9,11 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/base/Singleton.h"
 #include "furniture/IFurnitureServices.h"
+#include "smarthome/devices/FurnitureIdIndex.h"
 #include "smarthome/model/SensorModel.h"
 #include "smarthome/model/sensors/SensorListeners.h"
 
@@ -85,7 +85,7 @@ class SensorsManager : public Singleton<SensorsManager>, public IFurnitureSensor
   void OnDestroy() override;
 
  private:
-  using FurnitureById = std::unordered_map<std::string, FurnitureController*>;
+  using FurnitureById = FurnitureIdIndex;
   std::vector<FurnitureController*> SceneFurniture() const;
   FurnitureById IndexFurniture() const;
   static FurnitureController* Find(const FurnitureById& byId, const std::string& id);

@@ -55,6 +55,9 @@ TEST(TimeOfDayTest, WindowsPassAsTheirBoundsSay) {
   TimeCondition night;  // across midnight: from the start to midnight and from midnight to the end
   night.Enabled = true;
   night.SetTimeBetween(22, 0, 6, 0);
+  TimeCondition moment;  // a start equal to its end: that minute only
+  moment.Enabled = true;
+  moment.SetTimeBetween(12, 0, 12, 0);
   TimeCondition disabled = night;
   disabled.Enabled = false;
   TimeCondition unbounded;
@@ -75,7 +78,8 @@ TEST(TimeOfDayTest, WindowsPassAsTheirBoundsSay) {
       {"night at 00:00", &night, 0, 0, true},           {"night at 06:00", &night, 6, 0, true},
       {"night at 06:01", &night, 6, 1, false},          {"night at 12:00", &night, 12, 0, false},
       {"night at 21:59", &night, 21, 59, false},        {"disabled at noon", &disabled, 12, 0, true},
-      {"no bounds", &unbounded, 3, 0, true},
+      {"no bounds", &unbounded, 3, 0, true},            {"moment at 12:00", &moment, 12, 0, true},
+      {"moment at 12:01", &moment, 12, 1, false},       {"moment at 11:59", &moment, 11, 59, false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.window->CheckTimeCondition(TimeOfDayAt(c.hours, c.minutes, 59)), c.passes) << c.name;
 }
