@@ -170,8 +170,17 @@ Furniture* FurnitureData::CreateStoredCopy(const Furniture& catalogItem, const s
   item->SavedName(savedName);
   item->loadFromJson = true;
   item->type = type;
+  // Priced as its catalog item is: a set priced as a whole asks the same router.
+  item->furnitureCalculator = catalogItem.furnitureCalculator;
   madeItems_.push_back(std::move(item));
   return madeItems_.back().get();
+}
+
+std::vector<Furniture*> FurnitureData::MadeItems() const {
+  std::vector<Furniture*> items;
+  items.reserve(madeItems_.size());
+  for (const std::unique_ptr<Furniture>& item : madeItems_) items.push_back(item.get());
+  return items;
 }
 
 Furniture* FurnitureData::CreateFurnitureForKitchen(const std::string& name, int id) {
