@@ -216,7 +216,11 @@ TEST(TrellhavenReadySetPersonTest, TheBedroomTheHallwayAndTheReadyKitchenArePric
   const int w = session.ScreenWidth(), h = session.ScreenHeight();
   PlaceReadySet(session, w / 2, "trellhaven-mixed-ready-set");
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(session.ClickText("Спальни и прихожие")) << "the room sets' catalog";
+  // The catalogs' column beside the cards: the room sets' catalog under its picture, its caption
+  // on two lines.
+  ASSERT_TRUE(session.WaitForText("прихожие", 30s)) << "the room sets' catalog";
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("прихожие", false)) << "the room sets' catalog";
   ASSERT_TRUE(session.WaitForText("Спальня Мира", 30s)) << "the bedroom's card";
   session.Wait(1s);
   PlaceSet(session, "Спальня Мира", {"КР-80"}, w / 2 - 220, h * 5 / 8, "trellhaven-mixed-bedroom");
