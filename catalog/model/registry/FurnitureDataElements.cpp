@@ -170,8 +170,9 @@ Furniture* FurnitureData::CreateStoredCopy(const Furniture& catalogItem, const s
   item->SavedName(savedName);
   item->loadFromJson = true;
   item->type = type;
-  // Priced as its catalog item is: a set priced as a whole asks the same router.
-  item->furnitureCalculator = catalogItem.furnitureCalculator;
+  // A set priced as a whole asks the router its catalog item is bound to; a set priced by its
+  // modules keeps none of its own.
+  if (catalogItem.estimate) item->furnitureCalculator = catalogItem.furnitureCalculator;
   madeItems_.push_back(std::move(item));
   return madeItems_.back().get();
 }
