@@ -283,6 +283,7 @@ void ExelManager::OnDestroy() {
         for (Furniture& item : sub.furnitures) drop(item);
     for (ElementCatalog& elements : registry->elementsCatalog)
       for (FurnitureElement& module : elements.furnitureElements) drop(module);
+    for (Furniture* made : registry->MadeItems()) drop(*made);
   }
 }
 
@@ -446,6 +447,11 @@ void ExelManager::UpdateFurnituresCalculators() {
         for (Furniture& item : sub.furnitures)
           if (bind(item)) items = true;
   }
+  // The stored copies of placed sets priced as a whole are priced by their company's router as the
+  // catalog's items.
+  if (registry)
+    for (Furniture* made : registry->MadeItems())
+      if (made->estimate) bind(*made);
   if (items)
     engine::Log::Info("calculator for furnitures was founded");
   else

@@ -153,6 +153,26 @@ TEST_F(ExelManagerTest, AtLoadedTheCompanyCatalogIsActiveAndItemsAreBoundByFacto
   EXPECT_EQ(inited, 2);
 }
 
+// A placed set is kept as a stored copy of its catalog item; priced as a whole, it asks the router
+// its catalog item is bound to: a copy made before the company's routers are bound is bound with
+// the catalog's items, and one made after takes the item's router. A set priced by its modules
+// keeps none.
+TEST_F(ExelManagerTest, AStoredCopyOfAPlacedSetPricedAsAWholeIsBoundAsItsCatalogItem) {
+  Company("Main", {CompanyRouter({"Фабрика"})});
+  // A set priced by its modules: its stored copy keeps no router.
+  Furniture* byModules = registry->CreateStoredCopy(Item("Шкаф"), "Кухня по модулям", FurnitureType::ModularKitchen);
+  Item("Шкаф").estimate = true;
+  Furniture* before = registry->CreateStoredCopy(Item("Шкаф"), "Моя кухня", FurnitureType::ModularKitchen);
+  EXPECT_EQ(before->furnitureCalculator, nullptr);
+  loader->OnLoaded.Invoke();
+  const auto* router = static_cast<IFurnitureCalculator*>(Router("RouterA"));
+  ASSERT_NE(router, nullptr);
+  EXPECT_EQ(before->furnitureCalculator, router);
+  Furniture* after = registry->CreateStoredCopy(Item("Шкаф"), "Вторая кухня", FurnitureType::ModularKitchen);
+  EXPECT_EQ(after->furnitureCalculator, router);
+  EXPECT_EQ(byModules->furnitureCalculator, nullptr);
+}
+
 TEST_F(ExelManagerTest, TheFirstStoredNonZeroMarkupInCatalogOrderDecidesEveryRoutersMarkup) {
   Company("Main", {CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"}), CompanyRouter({"Фабрика"})});
   engine::Settings::SetInt("RouterAMarkup", 0);

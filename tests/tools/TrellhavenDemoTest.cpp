@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,10 +61,53 @@ TEST(TrellhavenDemoPrices, EveryDemoPieceIsPricedFromItsRowsAndTheChairsSeatIsRe
   // Every line the pricings recorded, and every row in the list of all prices.
   EXPECT_EQ(lines, 7u);
   // The pieces' eight rows, the kitchen's (four carcasses, five fronts, one the end panel, a
-  // closer, a worktop and a cornice), the bedroom's chest, the hallway's wardrobe and the Lumo
-  // bedside table.
-  EXPECT_EQ(router->GetAllModulesPrice().size(), 23u);
+  // closer, a worktop and a cornice), the bedroom's chest, the hallway's wardrobe, the Lumo
+  // bedside table and the ready kitchen's set, two kits and tabletop.
+  EXPECT_EQ(router->GetAllModulesPrice().size(), 27u);
   EXPECT_FLOAT_EQ(router->GetAllModulesPrice().at("Шкаф-купе Сарво Люкс 1800 венге"), 31900);
+}
+
+// The ready kitchen «Бренна» as the program describes the set priced as a whole: its 1.2 m span,
+// the kit colours of its modules' upper and lower fronts, no carcass colour; the tabletop's keys
+// only while tabletops are priced. Its lines sum to its price, with and without the tabletop.
+TEST(TrellhavenDemoPrices, TheReadyKitchenIsPricedAsItsSetKitsAndTabletop) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create(demo_factory::kTrellhavenRouter)->AddComponent<TrellhavenRouter2>();
+  ASSERT_TRUE(router->Read(demo_factory::TrellhavenDemoPriceList()));
+  const PartsDictionary set{{"Модульная система2", "Кухня Бренна"}, {"Комплексный объект", ""},
+                            {"Цвет", ""},                          {"Размер", "1,2"},
+                            {"Фасад верх", "Белый"},               {"Фасад нижний", "Белый"},
+                            {"Палитра_Фасад", ""},                 {"AdditionalParts_Столешницы", "Столешница 38 мм|1"}};
+  PartsDictionary withTabletop = set;
+  withTabletop["СтолешницаНаКомплект"] = "0,6";
+  withTabletop["СтолешницаНаКомплектЦвет"] = "Мрамор 0,6";
+  const struct {
+    const char* what;
+    const PartsDictionary* parts;
+    float price;
+    std::vector<std::string> lines;
+  } cases[] = {{"with the tabletop", &withTabletop, 32400,
+                {"Комплект фасадов Бренна 1,2 м, верх", "Комплект фасадов Бренна 1,2 м, низ", "Кухня Бренна 1,2 м, корпуса",
+                 "Столешница Бренна 0,6 м, 38 мм"}},
+               {"without it", &set, 29500,
+                {"Комплект фасадов Бренна 1,2 м, верх", "Комплект фасадов Бренна 1,2 м, низ", "Кухня Бренна 1,2 м, корпуса"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    router->ClearExportModulesData();
+    EXPECT_FLOAT_EQ(router->GetModulePrice(*c.parts), c.price);
+    EXPECT_TRUE(router->NotFoundModulePrice().notFoundedElements.empty());
+    std::vector<std::string> names;
+    float sum = 0;
+    for (const auto& [key, line] : router->exportModulesData) {
+      names.push_back(line.name);
+      sum += line.price;
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = c.lines;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_FLOAT_EQ(sum, c.price);
+  }
 }
 
 std::string TrellhavenPackFile(const std::filesystem::path& path) {

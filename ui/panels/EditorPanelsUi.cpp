@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/RoomTestGUI.h"
 #include "editor/plan/RoomUI.h"
 #include "editor/plan/WallUI.h"
 #include "engine/scene/SceneObject.h"
@@ -395,8 +396,14 @@ DescriptionMenu& BuildSidePanel() {
   menu->roomPanel = room;
   engine::SceneObject& common = Block(content, "CommonSettings", {16, 200}, {308, 60});
   menu->commonSettingsPanel = &common;
-  menu->dragStatic = &Toggle(common, "DragStatic", "Закрепить", {0, 0}, 308);
-  menu->showInEstimate = &Toggle(common, "ShowInEstimate", "В смете", {0, 30}, 308);
+  menu->dragStatic = &Toggle(common, "DragStatic", "Закрепить", {0, 0}, 150);
+  menu->showInEstimate = &Toggle(common, "ShowInEstimate", "В смете", {0, 30}, 150);
+  // The two global switches of tabletops in prices, beside them; a switch prices the room again.
+  menu->useTabletopInPrice = &Toggle(common, "UseTabletopInPrice", "Столешница в цене", {150, 0}, 158);
+  menu->useSingleTabletopInPrice = &Toggle(common, "UseSingleTabletopInPrice", "Единая столешница", {150, 30}, 158);
+  menu->updatePrice = [] {
+    if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->UpdatePrice();
+  };
   engine::SceneObject& destroy = CreateLabelledButton(content, "Удалить", {16, -270}, {0, 1});
   engine::ui::RectTransform::Of(destroy)->SetPivot({0, 0.5f});  // inside the panel from its left margin
   destroy.AddComponent<engine::ui::Button>();

@@ -257,6 +257,8 @@ class FurnitureData : public Singleton<FurnitureData> {
   Furniture* CreateSavedCupboard(const Furniture& catalogItem, const std::string& savedName);
   // The same for a stored piece of any constructor (a wardrobe, a kitchen set) of the given type.
   Furniture* CreateStoredCopy(const Furniture& catalogItem, const std::string& savedName, FurnitureType type);
+  // The records made for saved sets and removed groups (stored copies among them), in the order made.
+  std::vector<Furniture*> MadeItems() const;
 
  protected:
   void OnCreate() override;

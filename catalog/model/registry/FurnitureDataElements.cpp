@@ -170,8 +170,18 @@ Furniture* FurnitureData::CreateStoredCopy(const Furniture& catalogItem, const s
   item->SavedName(savedName);
   item->loadFromJson = true;
   item->type = type;
+  // A set priced as a whole asks the router its catalog item is bound to; a set priced by its
+  // modules keeps none of its own.
+  if (catalogItem.estimate) item->furnitureCalculator = catalogItem.furnitureCalculator;
   madeItems_.push_back(std::move(item));
   return madeItems_.back().get();
+}
+
+std::vector<Furniture*> FurnitureData::MadeItems() const {
+  std::vector<Furniture*> items;
+  items.reserve(madeItems_.size());
+  for (const std::unique_ptr<Furniture>& item : madeItems_) items.push_back(item.get());
+  return items;
 }
 
 Furniture* FurnitureData::CreateFurnitureForKitchen(const std::string& name, int id) {

@@ -566,38 +566,37 @@ bool KitFits(const Key& row, const std::string& ms, const std::uint64_t (&msPair
 }
 }  // namespace
 
-const TrellhavenFacade* TrellhavenParser2::FindKit(const OptText& ms, const OptText& module,
-                                                   const OptText& color) const {
-  if (!ms || !module || !color) return nullptr;
-  const std::string s = Norm(*ms), m = Norm(*module), c = Norm(*color);
+template <class ColourFits>
+const TrellhavenFacade* TrellhavenParser2::WalkKits(const std::string& s, const std::string& m,
+                                                    ColourFits colourFits) const {
   const bool threeD = Contains(s, "3d") && Contains(m, "3d");
   std::uint64_t msPairs[4];
   PairBitsOf(s, msPairs);
   Index::KitKey scratch;
   for (std::size_t i = 0; i < prints.size(); ++i) {
     const Index::KitKey& k = KitKeyOf(i, scratch);
-    if (!KitFits(k, s, msPairs, m, threeD)) continue;
-    const bool colourFits = (k.color && Contains(*k.color, c)) || (k.print && Contains(c, *k.print));
-    if (colourFits) return &prints[i];
+    if (KitFits(k, s, msPairs, m, threeD) && colourFits(k)) return &prints[i];
   }
   return nullptr;
+}
+
+const TrellhavenFacade* TrellhavenParser2::FindKit(const OptText& ms, const OptText& module,
+                                                   const OptText& color) const {
+  if (!ms || !module || !color) return nullptr;
+  const std::string c = Norm(*color);
+  return WalkKits(Norm(*ms), Norm(*module), [&c](const Index::KitKey& k) {
+    return (k.color && Contains(*k.color, c)) || (k.print && Contains(c, *k.print));
+  });
 }
 
 const TrellhavenFacade* TrellhavenParser2::FindKitWithPrint(const OptText& ms, const OptText& module,
                                                             const OptText& printColor,
                                                             const OptText& facadeColor) const {
   if (!ms || !module || !printColor || !facadeColor) return nullptr;
-  const std::string s = Norm(*ms), m = Norm(*module), p = Norm(*printColor), c = Norm(*facadeColor);
-  const bool threeD = Contains(s, "3d") && Contains(m, "3d");
-  std::uint64_t msPairs[4];
-  PairBitsOf(s, msPairs);
-  Index::KitKey scratch;
-  for (std::size_t i = 0; i < prints.size(); ++i) {
-    const Index::KitKey& k = KitKeyOf(i, scratch);
-    if (KitFits(k, s, msPairs, m, threeD) && k.color && Contains(*k.color, c) && k.print && Contains(p, *k.print))
-      return &prints[i];
-  }
-  return nullptr;
+  const std::string p = Norm(*printColor), c = Norm(*facadeColor);
+  return WalkKits(Norm(*ms), Norm(*module), [&p, &c](const Index::KitKey& k) {
+    return k.color && Contains(*k.color, c) && k.print && Contains(p, *k.print);
+  });
 }
 
 bool TrellhavenTabletopWidth(const std::string& text, float& value) {

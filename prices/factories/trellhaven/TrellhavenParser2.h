@@ -326,6 +326,10 @@ class TrellhavenParser2 {
   };
   // The normalised texts of print row `i`: from the index, or made into `scratch`.
   const Index::KitKey& KitKeyOf(std::size_t i, Index::KitKey& scratch) const;
+  // The first print or kit row of module system `s` and module `m` (both normalised) whose colours
+  // pass `colourFits`, a test of the row's normalised texts.
+  template <class ColourFits>
+  const TrellhavenFacade* WalkKits(const std::string& s, const std::string& m, ColourFits colourFits) const;
   std::shared_ptr<const Index> index_;
   mutable std::shared_ptr<std::unordered_map<std::string, float>> allPrices_;
 };

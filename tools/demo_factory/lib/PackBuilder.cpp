@@ -330,6 +330,13 @@ struct KitModule {
   // A wall cabinet with a cornice bar along its top front (an object of its own, "Карниз", which
   // the model's resize configuration names as its top cornice).
   bool cornice = false;
+  // The front's material (none: "Фасад"): a ready set names its upper and lower fronts apart.
+  const char* frontMaterial = nullptr;
+  // The body in the root's carcass colours; a ready set's module is sold with its set, its body
+  // no part of its own.
+  bool bodyColours = true;
+  // The worktop an object of its own, "Столешница", which the set measures its tabletop by.
+  bool worktopObject = false;
 };
 // The object of a module's cornice bar.
 constexpr const char* kCorniceObject = "Карниз";
@@ -351,6 +358,10 @@ struct KitchenSetDef {
   std::string catalog = {};
   std::string sub = {};
   std::vector<KitModule> pieces = {};
+  // A ready set, priced as a whole (the card marked for the estimate), and the additional parts
+  // of its card (group, the part chosen as it comes).
+  bool estimate = false;
+  std::vector<std::pair<const char*, const char*>> setParts = {};
 };
 
 // The companies' sets: their names and modules agree with the rows of each company's price list.
@@ -398,6 +409,20 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                    {"ШН 800", 11155, {0.8f, 0.82f, 0.56f}, 5200 + 2600 + 3100, true, true,
                     {{"Фасады нижние", "Фасад ШН 800"}, {"Столешницы", "Столешница 38мм"}}},
                    {"Фасад торцевой ТПН", 11156, {0.016f, 0.715f, 0.562f}, 900, true, false, {}, false, 0, true}}});
+  // «Демо Trellhaven»'s ready kitchen «Бренна», priced as a whole: the set's carcasses, the kits of
+  // its upper and lower fronts (the wall module's «Фасад верх», the floor module's «Фасад нижний»)
+  // and, while tabletops are priced, the set's 38 mm tabletop over the floor module's worktop. The
+  // modules are sold with the set: no carcass colours of their own, and the floor module's own
+  // worktop not chosen (the set's tabletop is).
+  sets.push_back({kTrellhavenCompanyName, "Кухня Бренна", 11180, "Готовая кухня Trellhaven «Бренна»: собирается в режиме кухни",
+                  "Модули кухни Бренна", "Фасады Бренна", {{"Белый", "#F5F4F0"}, {"Графит", "#4B4B4E"}},
+                  "Столешницы Бренна", {{"Мрамор", "#D9D6D0"}},
+                  {{.name = "ВМ 600", .id = 11181, .size = {0.6f, 0.72f, 0.32f}, .price = 0, .facade = true,
+                    .frontMaterial = "Фасад верх", .bodyColours = false},
+                   {.name = "НМ 600", .id = 11182, .size = {0.6f, 0.82f, 0.56f}, .price = 0, .facade = true, .worktop = true,
+                    .parts = {{"Столешницы", "Отсутствует"}}, .frontMaterial = "Фасад нижний", .bodyColours = false,
+                    .worktopObject = true}},
+                  "", "", {}, true, {{"Столешницы", "Столешница 38 мм"}}});
   // «Демо Trellhaven»'s bedroom «Мира» and hallway «Лорен», in a catalog of their own: the chest
   // КР-80 the list names "кр-080", and the hallway's wardrobe in its carcass colour.
   sets.push_back({kTrellhavenCompanyName, "Спальня Мира", 11160, "Спальня Trellhaven «Мира»: собирается в режиме кухни",
@@ -485,7 +510,8 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
 // A module's model: its body ("Корпус"), and the front ("Фасад") and the worktop ("Столешница")
 // when it has them, each a box of its own material, together of `size`.
 Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4>& body, bool facade, bool worktop,
-                     bool secondFacade = false, bool frontOnly = false, bool cornice = false) {
+                     bool secondFacade = false, bool frontOnly = false, bool cornice = false,
+                     const char* frontMaterial = "Фасад") {
   Model model;
   auto add = [&model](const char* material, const std::array<float, 4>& color, std::array<float, 3> lo,
                       std::array<float, 3> hi) {
@@ -511,7 +537,7 @@ Model KitModuleModel(const std::array<float, 3>& size, const std::array<float, 4
     add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, 0.01f, front}, {0.49f, top - 0.02f, 0.5f});
     add("Фасад 2", {0.8f, 0.8f, 0.77f, 1}, {-0.49f, -0.48f, front}, {0.49f, -0.01f, 0.5f});
   } else if (facade) {
-    add("Фасад", {0.85f, 0.85f, 0.82f, 1}, {-0.49f, -0.4f, front}, {0.49f, top - 0.02f, 0.5f});
+    add(frontMaterial, {0.85f, 0.85f, 0.82f, 1}, {-0.49f, -0.4f, front}, {0.49f, top - 0.02f, 0.5f});
   }
   if (worktop) add("Столешница", {0.6f, 0.6f, 0.58f, 1}, {-0.5f, top, -0.5f}, {0.5f, 0.5f, 0.5f});
   // The cornice bar last: the bundle puts it on an object of its own.
@@ -567,9 +593,12 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     const std::string model = Slug(folder) + "-kit-" + std::to_string(m.id);
     const bool fronts = m.facade && !kit.facades.empty();
     const bool worktop = m.worktop && !kit.worktops.empty();
+    const char* frontMaterial = m.frontMaterial ? m.frontMaterial : "Фасад";
     const Model shape = KitModuleModel(m.size, body, fronts, worktop, fronts && m.secondFacade, fronts && m.frontOnly,
-                                       m.cornice && !worktop && !(fronts && m.frontOnly));
+                                       m.cornice && !worktop && !(fronts && m.frontOnly), frontMaterial);
     GlbExtras extras;
+    // The worktop is the model's last mesh.
+    if (worktop && m.worktopObject) extras.children.push_back({"Столешница", {shape.meshes.size() - 1}});
     if (m.cornice && !worktop && !(fronts && m.frontOnly)) {
       extras.children.push_back({kCorniceObject, {shape.meshes.size() - 1}});
       extras.components.emplace_back("DuduverudIzeriv.ScalePreserverConfig",
@@ -580,8 +609,8 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     files[res + "/Textures/Icons/" + folder + "/" + m.name + " " + kKitchenModulesFolder + "_icon.png"] =
         MadeToOrderIcon(colour, m.facade ? std::max(1, static_cast<int>(m.size[0] / 0.3f)) : 1, false, m.size[0] / m.size[1]);
     Json textures = Json::array();
-    if (!(fronts && m.frontOnly)) textures.push_back(texturesOf("Корпус", "Корпус"));
-    if (fronts) textures.push_back(texturesOf("Фасад", kit.facades));
+    if (!(fronts && m.frontOnly) && m.bodyColours) textures.push_back(texturesOf("Корпус", "Корпус"));
+    if (fronts) textures.push_back(texturesOf(frontMaterial, kit.facades));
     if (fronts && m.secondFacade) textures.push_back(texturesOf("Фасад 2", kit.facades));
     if (m.worktop && !kit.worktops.empty()) textures.push_back(texturesOf("Столешница", kit.worktops));
     Json record{{"name", m.name},
@@ -635,6 +664,13 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
                    {"modelPath", folder},
                    {"linkModelName", setModel},
                    {"iconFolder", folder}};
+  if (kit.estimate) made.card["estimate"] = true;
+  if (!kit.setParts.empty()) {
+    Json groups = Json::array();
+    for (const auto& [group, part] : kit.setParts)
+      groups.push_back(Json{{"name", group}, {"currentPart", part}, {"parts", Json::array({Json{{"name", part}}})}});
+    made.card["additionalParts"] = groups;
+  }
   made.elementsCatalog = Json{{"name", kit.elements}, {"id", kit.id}, {"furnitureElements", modules}};
   for (const KitModule& p : kit.pieces) {
     const std::string model = Slug(folder) + "-" + std::to_string(p.id);

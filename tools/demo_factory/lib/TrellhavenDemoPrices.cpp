@@ -114,6 +114,31 @@ std::string TrellhavenDemoPriceList() {
   lumo.tail.fullColor = "белый";
   lumo.tail.vendorCode = "ТХ-7001";
   lumo.tail.unitName = "шт";
+  // The ready kitchen «Бренна» of 1.2 m: its carcasses in white, the kits of its upper and lower
+  // fronts in white, and its 38 mm tabletop of 0.6 m in the default marble.
+  DuduverudIzeriv::TrellhavenKitchen2& brenna = list.kitchenSets.emplace_back();
+  brenna.module = "кухня бренна";
+  brenna.facade = "бренна";
+  brenna.color = "белый";
+  brenna.price = 18000;
+  brenna.tail.fullName = "Кухня Бренна 1,2 м, корпуса";
+  brenna.tail.fullColor = "белый";
+  brenna.tail.vendorCode = "ТХ-8001";
+  brenna.tail.unitName = "шт";
+  const auto kit = [&list](const char* module, float price, const char* fullName, const char* vendorCode) {
+    DuduverudIzeriv::TrellhavenFacade& row = list.prints.emplace_back();
+    row.moduleName = module;
+    row.facadeName = "бренна";
+    row.color = "белый";
+    row.price = price;
+    row.tail.fullName = fullName;
+    row.tail.fullColor = "белый";
+    row.tail.vendorCode = vendorCode;
+    row.tail.unitName = "шт";
+  };
+  kit("комплект фасадов 1,2 верх", 5200, "Комплект фасадов Бренна 1,2 м, верх", "ТХ-8002");
+  kit("комплект фасадов 1,2 низ", 6300, "Комплект фасадов Бренна 1,2 м, низ", "ТХ-8003");
+  table("столешница 0,6м", "мрамор тессил (38мм)", 2900, "Столешница Бренна 0,6 м, 38 мм", "ТХ-8004");
   // The 38 mm worktop in «Бетон», straight.
   DuduverudIzeriv::TrellhavenTableTop& worktop = list.tableTops.emplace_back();
   worktop.width = "0.8";
