@@ -1,10 +1,12 @@
 // A person's road through the room: a catalog card dragged fast onto the floor, a drag called off
-// with Escape, and the view answering the wheel after typing in a field.
+// with Escape, the view answering the wheel after typing in a field, and the wheel zooming the
+// view with a piece selected, over the piece and over its ring.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -143,5 +145,66 @@ TEST(CameraPersonTest, TheViewAnswersTheWheelAndATurnRightAfterTypingInAField) {
   const person::Image turned = session.Screenshot(session.WorkDir() / "turned.png");
   EXPECT_GT(ViewChange(zoomed, turned), 0.05) << "a right-button drag over the view turns it";
 }
+
+// The wheel over the view zooms while a piece is selected, as without one: over the piece and
+// over the buttons of its ring, which float over the view; on a small and a middling screen.
+class SelectedPieceWheelPersonTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A shown button of the ring round the selection (not of its fixed menu), or null.
+const person::UiBox* RingButton(const person::UiBoxes& boxes) {
+  for (const person::UiBox* c : boxes.Controls())
+    if (c->path.rfind("ContextMenusCanvas/", 0) == 0 && c->path.find("ContextMenuStatic") == std::string::npos &&
+        !c->Seen().Empty())
+      return c;
+  return nullptr;
+}
+
+TEST_P(SelectedPieceWheelPersonTest, TheWheelZoomsTheViewWhileAPieceIsSelected) {
+  person::SessionOptions options;
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const int floorX = session.ScreenWidth() / 2, floorY = session.ScreenHeight() * 5 / 12;
+  const std::optional<person::Box> card = OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  DragFastAndHold(session, *card, floorX, floorY);
+  session.Release(1);
+  ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(20);
+  // Let go by a click on the empty floor, and selected again by a click on it: its ring opens.
+  session.Click(floorX - session.ScreenWidth() / 10, floorY + session.ScreenHeight() / 12);
+  session.WaitFrames(20);
+  ASSERT_EQ(session.Boxes().FindText("Положение"), nullptr) << "the chair is let go";
+  session.Click(floorX, floorY);
+  const person::UiBoxes ring =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return RingButton(b) && b.FindText("Положение"); }, 30s);
+  const person::UiBox* button = RingButton(ring);
+  ASSERT_NE(button, nullptr) << "the chair is selected by a click and its ring shown\n" << session.Log();
+  const person::Box over = button->Seen();
+  session.WaitFrames(20);
+  // Over the chair itself.
+  session.Move(floorX, floorY);
+  session.WaitFrames(10);
+  const person::Image before = session.Screenshot(session.WorkDir() / "selected.png");
+  session.Scroll(floorX, floorY, -3);
+  session.WaitFrames(40);
+  const person::Image out = session.Screenshot(session.WorkDir() / "selected-zoomed-out.png");
+  EXPECT_GT(ViewChange(before, out), 0.05) << "the wheel over the selected chair zooms";
+  // Over a button of its ring (it follows the chair: its place is read again).
+  const person::UiBoxes moved = session.Boxes();
+  const person::UiBox* again = RingButton(moved);
+  ASSERT_NE(again, nullptr) << "the ring stays";
+  session.Scroll(again->Seen().CenterX(), again->Seen().CenterY(), 3);
+  session.WaitFrames(40);
+  const person::Image in = session.Screenshot(session.WorkDir() / "selected-zoomed-in.png");
+  EXPECT_GT(ViewChange(out, in), 0.05) << "the wheel over the ring's button at " << over << " zooms";
+  EXPECT_NE(session.Boxes().FindText("Положение"), nullptr) << "the chair stays selected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SelectedPieceWheelPersonTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
