@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -202,6 +203,47 @@ TEST_P(SelectedPieceWheelPersonTest, TheWheelZoomsTheViewWhileAPieceIsSelected) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SelectedPieceWheelPersonTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+// The estimate window opened with a piece selected covers the selection's «Положение и размер»:
+// nothing of that panel shows beside or under the window.
+class EstimateOverSelectionPersonTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EstimateOverSelectionPersonTest, TheEstimateWindowCoversThePositionPanel) {
+  person::SessionOptions options;
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const int floorX = session.ScreenWidth() / 2, floorY = session.ScreenHeight() * 5 / 12;
+  const std::optional<person::Box> card = OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  DragFastAndHold(session, *card, floorX, floorY);
+  session.Release(1);
+  ASSERT_TRUE(session.WaitForText("Положение и размер", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 60s)) << session.Log();
+  session.WaitFrames(30);
+  session.Screenshot(session.WorkDir() / "estimate-over-selection.png");
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* window = boxes.FindName("EstimateForm");
+  ASSERT_NE(window, nullptr);
+  const person::Box covering = window->Seen();
+  int panelParts = 0;
+  for (const person::UiBox& b : boxes.boxes) {
+    if (b.path.find("TransformPanel") == std::string::npos || b.Seen().Empty()) continue;
+    ++panelParts;
+    EXPECT_TRUE(b.Seen().Inside(covering)) << b.path << " " << b.Seen() << " beside the estimate " << covering;
+  }
+  EXPECT_GT(panelParts, 0) << "the position panel stays open under the window";
+  ASSERT_TRUE(person::CloseEstimate(session));
+  EXPECT_TRUE(session.WaitForText("Положение и размер", 30s)) << "the panel shows again once the window is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EstimateOverSelectionPersonTest,
                          testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
                          [](const testing::TestParamInfo<std::pair<int, int>>& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
