@@ -249,4 +249,56 @@ INSTANTIATE_TEST_SUITE_P(Screens, EstimateOverSelectionPersonTest,
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
+// The estimate's plan picture, enlarged by a click, reads as a printed plan: the walls drawn in
+// dark lines on white, not a pale square.
+class EstimatePlanPicturePersonTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EstimatePlanPicturePersonTest, TheEnlargedPlanPictureShowsTheWallsInDarkLines) {
+  person::SessionOptions options;
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 60s)) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Ремонт"));
+  // The plan picture is taken after the tab opens: its place waits for it.
+  const person::UiBoxes tab = session.WaitForBoxes(
+      [](const person::UiBoxes& b) {
+        const person::UiBox* p = b.FindName("Picture");
+        return p && p->path.find("/FloorImage/") != std::string::npos && !p->Seen().Empty();
+      },
+      60s);
+  const person::UiBox* picture = tab.FindName("Picture");
+  ASSERT_TRUE(picture && picture->path.find("/FloorImage/") != std::string::npos) << session.Log();
+  session.Wait(5s);
+  session.Click(picture->Seen().CenterX(), picture->Seen().CenterY());
+  session.WaitFrames(30);
+  const person::UiBoxes zoomed = session.Boxes();
+  // The enlarged picture: the largest shown «Picture» now.
+  const person::UiBox* large = nullptr;
+  for (const person::UiBox& b : zoomed.boxes)
+    if (b.name == "Picture" && !b.Seen().Empty() && (!large || b.Seen().w > large->Seen().w)) large = &b;
+  ASSERT_NE(large, nullptr);
+  ASSERT_GT(large->Seen().w, picture->Seen().w) << "a click enlarges the plan";
+  const person::Image shot = session.Screenshot(session.WorkDir() / "plan-picture.png");
+  const person::Box area = large->Seen();
+  int dark = 0;
+  for (int y = std::max(0, area.y); y < std::min(shot.height, area.Bottom()); ++y)
+    for (int x = std::max(0, area.x); x < std::min(shot.width, area.Right()); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (std::max({p[0], p[1], p[2]}) < 150) ++dark;
+    }
+  // The walls of the demo room drawn round it: a thousand dark pixels and more.
+  EXPECT_GT(dark, 1000) << "dark line pixels in the plan picture " << area;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EstimatePlanPicturePersonTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
 }  // namespace
