@@ -515,13 +515,18 @@ void RoomCamera::ReadInput() {
   if (!held && !AnyMouseButtonDown()) pressBeganOverUi_ = false;
   // The pointer belongs to the view whenever it is over it and nothing else holds it; a focused
   // field keeps only the keys (see KeysHeldByField).
-  const bool taken = (overView || dragging) && !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
-                     !(CameraController::isEditorDragging && CameraController::isEditorDragging()) &&
-                     !GizmoDragState::IsDragging() && !DragItemController::isDragging && !pressBeganOverUi_;
+  const bool free = !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
+                    !(CameraController::isEditorDragging && CameraController::isEditorDragging()) &&
+                    !GizmoDragState::IsDragging() && !DragItemController::isDragging;
+  const bool taken = (overView || dragging) && free && !pressBeganOverUi_;
   engine::Camera& c = *cam_;
   if (!taken) {
     dragging = dragging2 = false;
-    if (c.GetOrthographic() && !CustomInput::IsPointerOverUIObject("PlanUI")) OrthoWheelZoom();
+    // The selection's ring and menus float over the view: the wheel over them zooms it as over
+    // the view itself, unless what lies under the pointer scrolls.
+    const bool wheelThrough = !overView && free && !CustomInput::IsWheelOverUI();
+    if (c.GetOrthographic() && (wheelThrough || !CustomInput::IsPointerOverUIObject("PlanUI"))) OrthoWheelZoom();
+    else if (wheelThrough && !c.GetOrthographic()) WheelZoom3d(SignOrZero(engine::Input::GetAxis("Mouse ScrollWheel")));
     return;
   }
   const RoomCameraGestures g = RoomCameraGestures::Read();
@@ -587,7 +592,7 @@ void RoomCamera::Orbit3dInput(const RoomCameraGestures& g) {
   } else {
     TargetPan(KeyAxis("Horizontal"), KeyAxis("Vertical"));
   }
-  desiredDistance = Mathf::Clamp(desiredDistance - w * zoomStep * dumpingFromDistance, -heightFromFloor, maxDistance);
+  WheelZoom3d(w);
   if (CustomInput::GetButtonUp(moveButton, true) || CustomInput::GetButtonUp(rotateButton, true)) RestartDraggingReset();
   if (enableDumping) {
     dumpingFromDistance = Mathf::Clamp(currentDesiredDistance * dumpingFactor / maxDistance, 0.2f, 1.0f);
@@ -596,6 +601,10 @@ void RoomCamera::Orbit3dInput(const RoomCameraGestures& g) {
   } else {
     dumpingFromDistance = dumpingFromFloor = rotationDumping = 1;
   }
+}
+
+void RoomCamera::WheelZoom3d(float notches) {
+  desiredDistance = Mathf::Clamp(desiredDistance - notches * zoomStep * dumpingFromDistance, -heightFromFloor, maxDistance);
 }
 
 void RoomCamera::Ortho3dInput(const RoomCameraGestures& g) {

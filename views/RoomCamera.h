@@ -253,6 +253,8 @@ class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
  private:
   void ReadInput();
   void Orbit3dInput(const RoomCameraGestures& g);
+  // Wheel notches (positive in) move the wanted distance to the target.
+  void WheelZoom3d(float notches);
   void Ortho3dInput(const RoomCameraGestures& g);
   void Input2d(const RoomCameraGestures& g);
   void OrthoWheelZoom();

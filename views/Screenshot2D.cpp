@@ -113,6 +113,13 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
       materials.Exists() ? materials->edgeLinePostEffect : engine::Handle<engine::Component>();
   auto* effect = camera->GetSceneObject().AddComponent<EdgeLinePostEffect>();
   if (mainEffect) effect->CopySettings(*mainEffect);
+  effect->SetCamera(camera);
+  // A plan read as a printed one: dark lines of the walls, rooms and pieces on white paper, the
+  // scene's own colours kept under them.
+  effect->BGColor = engine::Color::White();
+  effect->AugmentSceneColor = true;
+  effect->SILineColor = effect->CRLineColor = engine::Color(0.12f, 0.12f, 0.14f, 1);
+  effect->SILineThickness = effect->CRLineThickness = 4;
   if (MaterialsManager* m = materials.Get()) {
     m->edgeLinePostEffect = effect;
     m->mainCamera = camera;
@@ -211,6 +218,12 @@ Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam) {
   Bytes png;
   try {
     render->RenderCamera(cam, target);
+    // The shot camera renders off screen: its line drawing is laid over the picture here.
+    if (EdgeLinePostEffect* edges = cam.GetSceneObject().GetComponent<EdgeLinePostEffect>()) {
+      engine::RenderTexture* lines = engine::RenderTexture::GetTemporary(w, h, 0);
+      if (edges->OnRenderImage(target, lines) != EdgeLinePostEffect::Drawn::Nothing) render->Blit(lines, target);
+      engine::RenderTexture::ReleaseTemporary(lines);
+    }
     RenderUICamera(cam, target);
     engine::RenderTexture::SetActive(target);
     const std::vector<engine::Color32> pixels = render->ReadPixels(target, 0, 0, w, h);

@@ -1,8 +1,10 @@
 #pragma once
 // Screenshot2D: orthographic pictures of the plan on white: the current floor from above (with
 // the "UI" layer), a wall side seen from the room, and one room from above. Each shot makes its
-// own camera "Screenshot2DCamera" with an edge-line effect copied from the main camera's, points
-// the materials manager's main camera and edge-line effect at them, switches the line drawing for
+// own camera "Screenshot2DCamera" with an edge-line effect copied from the main camera's and set
+// as a printed plan (dark lines over the scene's colours on white, laid over the off-screen
+// picture as it is read), points the materials manager's main camera and edge-line effect at
+// them, switches the line drawing for
 // 2D dimensions on (the floor shot also shows the rooms' dimensions turned toward the shot
 // camera), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
 // to a callback. Afterwards the line drawing is off, the references and the grid are back, also

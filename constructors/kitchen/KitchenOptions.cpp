@@ -163,7 +163,11 @@ void KitchenOptionsPanel::Show(KitchenOptions* options) {
   if (options->EditableTabletop) {
     if (tabletopWidth.Exists()) tabletopWidth->SetInput(options->TabletopHeight);
     shownDepth_ = ShownDepth(*options);
-    if (tabletopDepth.Exists()) tabletopDepth->SetInput(shownDepth_);
+    if (SizeValueInput* depth = tabletopDepth.Get()) {
+      depth->SetInput(shownDepth_);
+      // A set without tabletops yet has no depth to show: the field stays empty, not 0.
+      if (shownDepth_ == 0) depth->ShowNoValue();
+    }
   }
   const engine::Handle<KitchenOptions> o(options);
   SetCallbacks(
@@ -198,7 +202,10 @@ void KitchenOptionsPanel::OnUpdate() {
   const float now = ShownDepth(*options);
   if (now == shownDepth_) return;
   shownDepth_ = now;
-  depth->SetInputValue(now);
+  if (now == 0)
+    depth->ShowNoValue();
+  else
+    depth->SetInputValue(now);
 }
 
 void KitchenOptionsPanel::Show() { TexturesRightSlot::ShowCurrentPanel(GetSceneObject()); }

@@ -560,8 +560,11 @@ void AddTableExportButtons(EstimateCupboardController& cupboards) {
 
 Plan::EstimateForm& CreateEstimateWindow(SceneObject& canvas, EstimatePlanFurnitures*& footerOut) {
   SceneObject& window = ui::CreateUIObject("EstimateForm", &canvas.GetTransform());
-  Stretch(window, {0.5f, 0.5f}, {0.5f, 0.5f}, {-560, -390}, {560, 390});
-  window.AddComponent<ui::Image>()->SetColor(engine::Color(0.9f, 0.91f, 0.93f, 0.98f));
+  // A full window right of the catalog column, from under the toolbar's rows down to the
+  // screen's foot: the editor's panels (the selection's «Положение и размер», the time and step
+  // panels, the view's buttons) lie wholly under it, none half-covered beside it.
+  Stretch(window, {0, 0}, {1, 1}, {344, 8}, {-8, -150});
+  window.AddComponent<ui::Image>()->SetColor(engine::Color(0.9f, 0.91f, 0.93f, 1));
   window.SetActive(false);
   auto* form = window.AddComponent<Plan::EstimateForm>();
   form->panel = &window;

@@ -335,6 +335,19 @@ TEST(BriskoPersonTest, TheDroppedKitchensOptionsStandBesideItsSidePanelOnASmallS
   ASSERT_TRUE(session.Start(error)) << error;
   ASSERT_NO_FATAL_FAILURE(BriskoDropTheKitchen(session));
   ASSERT_NO_FATAL_FAILURE(BriskoOptionsBesideTheSidePanel(session, "brisko-kit-dropped-small.png"));
+  // No module is placed yet, so no tabletop: its depth field shows no depth rather than 0.
+  const person::UiBoxes shown = session.Boxes();
+  bool field = false;
+  for (const person::UiBox& b : shown.boxes) {
+    if (b.control == "InputField" && b.path.find("/Глубина столешницы/Input") != std::string::npos &&
+        !b.Seen().Empty())
+      field = true;
+    if (b.IsText() && b.path.find("/Глубина столешницы/Input/") != std::string::npos) {
+      EXPECT_NE(b.text, "0") << b.path;
+      EXPECT_TRUE(b.text.empty() || std::strtod(b.text.c_str(), nullptr) > 0) << b.text;
+    }
+  }
+  EXPECT_TRUE(field) << "the tabletop's depth field is shown";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

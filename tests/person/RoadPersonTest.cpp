@@ -1,14 +1,17 @@
 // A person's road through the room: a catalog card dragged fast onto the floor, a drag called off
-// with Escape, and the view answering the wheel after typing in a field.
+// with Escape, the view answering the wheel after typing in a field, and the wheel zooming the
+// view with a piece selected, over the piece and over its ring.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -143,5 +146,159 @@ TEST(CameraPersonTest, TheViewAnswersTheWheelAndATurnRightAfterTypingInAField) {
   const person::Image turned = session.Screenshot(session.WorkDir() / "turned.png");
   EXPECT_GT(ViewChange(zoomed, turned), 0.05) << "a right-button drag over the view turns it";
 }
+
+// The wheel over the view zooms while a piece is selected, as without one: over the piece and
+// over the buttons of its ring, which float over the view; on a small and a middling screen.
+class SelectedPieceWheelPersonTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A shown button of the ring round the selection (not of its fixed menu), or null.
+const person::UiBox* RingButton(const person::UiBoxes& boxes) {
+  for (const person::UiBox* c : boxes.Controls())
+    if (c->path.rfind("ContextMenusCanvas/", 0) == 0 && c->path.find("ContextMenuStatic") == std::string::npos &&
+        !c->Seen().Empty())
+      return c;
+  return nullptr;
+}
+
+TEST_P(SelectedPieceWheelPersonTest, TheWheelZoomsTheViewWhileAPieceIsSelected) {
+  person::SessionOptions options;
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const int floorX = session.ScreenWidth() / 2, floorY = session.ScreenHeight() * 5 / 12;
+  const std::optional<person::Box> card = OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  DragFastAndHold(session, *card, floorX, floorY);
+  session.Release(1);
+  ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(20);
+  // Let go by a click on the empty floor, and selected again by a click on it: its ring opens.
+  session.Click(floorX - session.ScreenWidth() / 10, floorY + session.ScreenHeight() / 12);
+  session.WaitFrames(20);
+  ASSERT_EQ(session.Boxes().FindText("Положение"), nullptr) << "the chair is let go";
+  session.Click(floorX, floorY);
+  const person::UiBoxes ring =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return RingButton(b) && b.FindText("Положение"); }, 30s);
+  const person::UiBox* button = RingButton(ring);
+  ASSERT_NE(button, nullptr) << "the chair is selected by a click and its ring shown\n" << session.Log();
+  const person::Box over = button->Seen();
+  session.WaitFrames(20);
+  // Over the chair itself.
+  session.Move(floorX, floorY);
+  session.WaitFrames(10);
+  const person::Image before = session.Screenshot(session.WorkDir() / "selected.png");
+  session.Scroll(floorX, floorY, -3);
+  session.WaitFrames(40);
+  const person::Image out = session.Screenshot(session.WorkDir() / "selected-zoomed-out.png");
+  EXPECT_GT(ViewChange(before, out), 0.05) << "the wheel over the selected chair zooms";
+  // Over a button of its ring (it follows the chair: its place is read again).
+  const person::UiBoxes moved = session.Boxes();
+  const person::UiBox* again = RingButton(moved);
+  ASSERT_NE(again, nullptr) << "the ring stays";
+  session.Scroll(again->Seen().CenterX(), again->Seen().CenterY(), 3);
+  session.WaitFrames(40);
+  const person::Image in = session.Screenshot(session.WorkDir() / "selected-zoomed-in.png");
+  EXPECT_GT(ViewChange(out, in), 0.05) << "the wheel over the ring's button at " << over << " zooms";
+  EXPECT_NE(session.Boxes().FindText("Положение"), nullptr) << "the chair stays selected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SelectedPieceWheelPersonTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+// The estimate window opened with a piece selected covers the selection's «Положение и размер»:
+// nothing of that panel shows beside or under the window.
+class EstimateOverSelectionPersonTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EstimateOverSelectionPersonTest, TheEstimateWindowCoversThePositionPanel) {
+  person::SessionOptions options;
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const int floorX = session.ScreenWidth() / 2, floorY = session.ScreenHeight() * 5 / 12;
+  const std::optional<person::Box> card = OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  DragFastAndHold(session, *card, floorX, floorY);
+  session.Release(1);
+  ASSERT_TRUE(session.WaitForText("Положение и размер", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 60s)) << session.Log();
+  session.WaitFrames(30);
+  session.Screenshot(session.WorkDir() / "estimate-over-selection.png");
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* window = boxes.FindName("EstimateForm");
+  ASSERT_NE(window, nullptr);
+  const person::Box covering = window->Seen();
+  int panelParts = 0;
+  for (const person::UiBox& b : boxes.boxes) {
+    if (b.path.find("TransformPanel") == std::string::npos || b.Seen().Empty()) continue;
+    ++panelParts;
+    EXPECT_TRUE(b.Seen().Inside(covering)) << b.path << " " << b.Seen() << " beside the estimate " << covering;
+  }
+  EXPECT_GT(panelParts, 0) << "the position panel stays open under the window";
+  ASSERT_TRUE(person::CloseEstimate(session));
+  EXPECT_TRUE(session.WaitForText("Положение и размер", 30s)) << "the panel shows again once the window is closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EstimateOverSelectionPersonTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+// The estimate's plan picture, enlarged by a click, reads as a printed plan: the walls drawn in
+// dark lines on white, not a pale square.
+class EstimatePlanPicturePersonTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(EstimatePlanPicturePersonTest, TheEnlargedPlanPictureShowsTheWallsInDarkLines) {
+  person::SessionOptions options;
+  options.screenWidth = GetParam().first;
+  options.screenHeight = GetParam().second;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 60s)) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Ремонт"));
+  // The plan picture is taken after the tab opens: its place waits for it.
+  const person::UiBoxes tab = session.WaitForBoxes(
+      [](const person::UiBoxes& b) {
+        const person::UiBox* p = b.FindName("Picture");
+        return p && p->path.find("/FloorImage/") != std::string::npos && !p->Seen().Empty();
+      },
+      60s);
+  const person::UiBox* picture = tab.FindName("Picture");
+  ASSERT_TRUE(picture && picture->path.find("/FloorImage/") != std::string::npos) << session.Log();
+  session.Wait(5s);
+  session.Click(picture->Seen().CenterX(), picture->Seen().CenterY());
+  session.WaitFrames(30);
+  const person::UiBoxes zoomed = session.Boxes();
+  // The enlarged picture: the largest shown «Picture» now.
+  const person::UiBox* large = nullptr;
+  for (const person::UiBox& b : zoomed.boxes)
+    if (b.name == "Picture" && !b.Seen().Empty() && (!large || b.Seen().w > large->Seen().w)) large = &b;
+  ASSERT_NE(large, nullptr);
+  ASSERT_GT(large->Seen().w, picture->Seen().w) << "a click enlarges the plan";
+  const person::Image shot = session.Screenshot(session.WorkDir() / "plan-picture.png");
+  const person::Box area = large->Seen();
+  int dark = 0;
+  for (int y = std::max(0, area.y); y < std::min(shot.height, area.Bottom()); ++y)
+    for (int x = std::max(0, area.x); x < std::min(shot.width, area.Right()); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (std::max({p[0], p[1], p[2]}) < 150) ++dark;
+    }
+  // The walls of the demo room drawn round it: a thousand dark pixels and more.
+  EXPECT_GT(dark, 1000) << "dark line pixels in the plan picture " << area;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EstimatePlanPicturePersonTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1600, 900}),
+                         [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+                           return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
 
 }  // namespace

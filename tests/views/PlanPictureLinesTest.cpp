@@ -118,7 +118,14 @@ TEST_F(PlanPictureLines, TheFloorShotDrawsLinesThroughItsOwnCameraAndPutsTheRefe
   ASSERT_NE(shotObject, nullptr);
   auto* shotEffect = shotObject->GetComponent<EdgeLinePostEffect>();
   ASSERT_NE(shotEffect, nullptr);
-  EXPECT_EQ(shotEffect->BGColor, mainEffect->BGColor);
+  // Set from the main camera's effect, then as a printed plan: dark lines over the scene's own
+  // colours on white, drawn through the shot's camera.
+  EXPECT_EQ(shotEffect->SILineEnable, mainEffect->SILineEnable);
+  EXPECT_EQ(shotEffect->BGColor, engine::Color::White());
+  EXPECT_TRUE(shotEffect->AugmentSceneColor);
+  EXPECT_LT(shotEffect->SILineColor.r, 0.2f);
+  EXPECT_LT(shotEffect->CRLineColor.r, 0.2f);
+  EXPECT_EQ(shotEffect->Cam(), shotObject->GetComponent<engine::Camera>());
   EXPECT_EQ(materials->mainCamera.Get(), shotObject->GetComponent<engine::Camera>());
   EXPECT_EQ(materials->edgeLinePostEffect.Get(), shotEffect);
   EXPECT_FALSE(materials->IsWireframeFor2dMetricks());  // two frames first

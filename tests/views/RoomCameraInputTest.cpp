@@ -8,6 +8,9 @@
 #include <string>
 
 #include "editor/RoomTestGUI.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/views/RoomCameraFixture.h"
 
 namespace room_camera_test {
@@ -145,6 +148,46 @@ TEST_F(RoomCameraTest, InputIsNotTakenWhileSomethingElseOwnsThePointer) {
     EXPECT_FLOAT_EQ(camera->desiredDistance, before);
     EXPECT_FALSE(RoomCamera::dragging);
     b.set(false);
+  }
+}
+
+TEST_F(RoomCameraTest, TheWheelZoomsOverTheSelectionsRingButNotOverAPanelOrWhileSomethingHoldsThePointer) {
+  auto* canvas = SceneObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+  auto box = [&](const std::string& name, engine::Rect r) -> SceneObject& {
+    SceneObject& o = engine::ui::CreateUIObject(name, &canvas->GetTransform());
+    auto* rt = o.GetComponent<engine::ui::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition(r.position());
+    rt->SetSizeDelta(r.size());
+    o.AddComponent<engine::ui::Image>();
+    return o;
+  };
+  SceneObject& ring = box("Ring", {400, 300, 200, 200});
+  ring.SetTag(std::string(CustomInput::kViewOverlayTag));
+  box("Panel", {0, 0, 200, 200});
+  const struct {
+    engine::Vector2 at;
+    bool gizmo;
+    bool zooms;
+    const char* what;
+  } cases[] = {
+      {{500, 400}, false, true, "over the ring"},
+      {{500, 400}, true, false, "over the ring while a gizmo is dragged"},
+      {{100, 100}, false, false, "over a panel"},
+      {{800, 700}, false, true, "over the view"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    drive.MoveMouse(c.at);
+    Step();
+    GizmoDragState::isDragging = c.gizmo;
+    const float before = camera->desiredDistance;
+    drive.Scroll(1);
+    Step();
+    GizmoDragState::isDragging = false;
+    EXPECT_FLOAT_EQ(camera->desiredDistance, c.zooms ? before - camera->zoomStep : before);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "ui/panels/StartLoadingScreen.h"
 #include "ui/panels/UIConfiguration.h"
 #include "ui/panels/UIMenuManager.h"
+#include "ui/toolkit/CustomInput.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
@@ -128,7 +129,9 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildEditorPanels(canvasObject, managers);
   // The selection's ring and menus follow the piece in the room: they lie under every panel and
   // window (the estimate, the constructors, the catalog column), which cover them where they meet.
+  // They float over the view: the wheel over them zooms the view (CustomInput::IsWheelOverUI).
   engine::SceneObject& ringCanvas = engine::ui::CreateUIObject("ContextMenusCanvas", nullptr);
+  ringCanvas.SetTag(std::string(CustomInput::kViewOverlayTag));
   ringCanvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kContextMenusSortingOrder);
   BuildContextMenus(ringCanvas, managers);
   BindPlanEditorPanels();

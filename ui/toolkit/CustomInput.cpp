@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tasks/Task.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 
 namespace DuduverudIzeriv {
@@ -48,6 +50,19 @@ bool CustomInput::IsPointerOverUIObject(std::string_view tag) {
     return false;
   }
   raycastOverUI = true;
+  return true;
+}
+
+bool CustomInput::IsWheelOverUI() {
+  if (!engine::ui::EventSystem::Current()) return true;
+  engine::SceneObject* hit = GetSelectedObject();
+  if (!hit) return false;
+  if (engine::ui::GetEventHandler<engine::ui::IScrollHandler>(hit)) return true;
+  for (engine::SceneObject* o = hit; o;) {
+    if (o->CompareTag(kViewOverlayTag)) return false;
+    engine::Transform* parent = o->GetTransform().GetParent();
+    o = parent ? &parent->GetSceneObject() : nullptr;
+  }
   return true;
 }
 

@@ -27,6 +27,13 @@ class CustomInput {
   // A hit on an element carrying `tag` does not count as UI. An empty tag reuses the raycast
   // made in the same fixed step.
   static bool IsPointerOverUIObject(std::string_view tag);
+  // Elements that float over the view with the piece they belong to (the selection's ring and
+  // menus) carry this tag on an ancestor: the wheel over them still turns the view's zoom.
+  static constexpr std::string_view kViewOverlayTag = "ViewOverlay";
+  // Whether the interface keeps the wheel at the pointer: the pointer is over an element that
+  // scrolls under the wheel (itself or an ancestor), or over one that is not a view overlay.
+  // False over the view and over an overlay that does not scroll; true without an event system.
+  static bool IsWheelOverUI();
   // Raycasts the UI at the pointer; the first hit's object (also kept as LastSelectedObject).
   static engine::SceneObject* GetSelectedObject();
   static engine::SceneObject* LastSelectedObject() { return lastSelectedObject.Get(); }

@@ -177,6 +177,11 @@ void SizeValueInput::SetValueWithoutNotify(float val) {
   ShowValue(false);
 }
 
+void SizeValueInput::ShowNoValue() {
+  currentVal = 0;
+  if (engine::ui::InputField* field = input.Get()) field->SetTextWithoutNotify("");
+}
+
 bool SizeValueInput::IsFocused() const {
   const engine::ui::InputField* field = input.Get();
   return field && field->IsFocused();

@@ -68,6 +68,8 @@ class SizeValueInput : public engine::Component {
   void SetInputValueInCurrentUnits(float val);
   void SetInputValueAndChange(float val);
   void SetValueWithoutNotify(float val);
+  // The field shows no number while the value is not known yet (kept as 0, nobody told).
+  void ShowNoValue();
   float GetCurrentVal() const { return currentVal; }
   bool IsFocused() const;
   // `onlyOne` replaces the callbacks.

@@ -556,6 +556,8 @@ TEST_F(KitchenModules, TheOptionsPanelShowsTheDepthTheTabletopsHaveUntilOneIsCho
   ASSERT_TRUE(panel.IsShown());
   Frame();
   EXPECT_EQ(panel.tabletopDepth->GetCurrentVal(), 0);
+  ASSERT_TRUE(panel.tabletopDepth->input.Exists());
+  EXPECT_EQ(panel.tabletopDepth->input->GetText(), "") << "no tabletop 0 deep is shown";
   // The modules placed afterwards bring their tabletops, and the field follows them.
   auto* module = dynamic_cast<Module*>(
       room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16));
@@ -563,6 +565,7 @@ TEST_F(KitchenModules, TheOptionsPanelShowsTheDepthTheTabletopsHaveUntilOneIsCho
   ASSERT_EQ(module->ParentComplexObj(), set) << "the kitchen room attaches it to the set";
   Frame();
   EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.601f, kEps) << "the modules' own tabletops";
+  EXPECT_NE(panel.tabletopDepth->input->GetText(), "");
   EXPECT_EQ(options->TabletopDepth, 0) << "showing chooses nothing";
   module->Tabletop()->SetForwardOverhang(0.05f);
   Frame();
@@ -573,6 +576,11 @@ TEST_F(KitchenModules, TheOptionsPanelShowsTheDepthTheTabletopsHaveUntilOneIsCho
   EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.65f, kEps);
   panel.Show(options);
   EXPECT_NEAR(panel.tabletopDepth->GetCurrentVal(), 0.65f, kEps);
+  // The module taken out again with no depth chosen: the field is empty once more.
+  options->SetTabletopDepth(0);
+  engine::Object::DestroyImmediate(&module->GetSceneObject());
+  Frame();
+  EXPECT_EQ(panel.tabletopDepth->input->GetText(), "");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace {
 
@@ -119,6 +120,41 @@ TEST_F(CustomInputTest, TaggedElementsDoNotCountAsUi) {
   EXPECT_EQ(CustomInput::LastSelectedObject(), nullptr);
   EXPECT_TRUE(CustomInput::IsPointerOverUIObject("Other"));
   EXPECT_EQ(CustomInput::LastSelectedObject(), panel);
+}
+
+TEST_F(CustomInputTest, TheWheelPassesOverViewOverlaysThatDoNotScroll) {
+  // An overlay over the view (its root tagged), a button in it, and a list in it that scrolls.
+  SceneObject& overlay = Box("Overlay", {300, 300, 300, 200});
+  overlay.SetTag(std::string(CustomInput::kViewOverlayTag));
+  SceneObject& button = engine::ui::CreateUIObject("Button", &overlay.GetTransform());
+  button.AddComponent<engine::ui::Image>();
+  SceneObject& list = engine::ui::CreateUIObject("List", &overlay.GetTransform());
+  auto* listRect = list.GetComponent<engine::ui::RectTransform>();
+  listRect->SetAnchorMin({0, 0});
+  listRect->SetAnchorMax({0, 0});
+  listRect->SetPivot({0, 0});
+  listRect->SetAnchoredPosition({200, 100});
+  listRect->SetSizeDelta({100, 100});
+  list.AddComponent<engine::ui::Image>();
+  list.AddComponent<engine::ui::ScrollRect>();
+  const struct {
+    engine::Vector2 at;
+    bool keptByUi;
+    const char* what;
+  } cases[] = {
+      {{500, 150}, false, "the view"},
+      {{50, 50}, true, "a panel that is no overlay"},
+      {{310, 310}, false, "the overlay"},
+      {{450, 400}, false, "a button in the overlay"},
+      {{550, 450}, true, "a list in the overlay that scrolls"},
+  };
+  for (const auto& c : cases) {
+    drive.MoveMouse(c.at);
+    world.Step(0.02f);
+    EXPECT_EQ(CustomInput::IsWheelOverUI(), c.keptByUi) << c.what;
+  }
+  engine::Object::DestroyImmediate(&events->GetSceneObject());
+  EXPECT_TRUE(CustomInput::IsWheelOverUI()) << "without an event system";
 }
 
 TEST_F(CustomInputTest, KeyboardKeysAreIgnoredWhileAFieldHasFocus) {
