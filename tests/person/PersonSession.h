@@ -124,8 +124,10 @@ class PersonSession {
   void Scroll(int x, int y, int clicks);
   // An xdotool key name or chord: "Return", "Escape", "ctrl+z", "Delete", "Left".
   void Key(const std::string& keys);
-  // Types the text (UTF-8, Russian included).
+  // Types the text (UTF-8, Russian included; a leading "-" too).
   void Type(const std::string& text);
+  // The xdotool arguments that type `text` with `delayMs` between the keys.
+  static std::vector<std::string> TypeArguments(const std::string& text, int delayMs);
   // A real pause.
   static void Wait(std::chrono::milliseconds time);
   // A pause of about `frames` of the program's frames (measured as it runs), at least 30 ms.
