@@ -2,7 +2,10 @@
 // - they click into the X field of «Положение и размер» under the view, type a new value and
 //   press Enter; the typed characters show in the field as they are typed and the chair moves to
 //   the typed place (its ring follows it);
+// - they press on the chair and drag it across the floor: the chair goes with the pointer and
+//   the view stays as it was (the room's walls stand where they stood on the screen).
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -167,6 +170,66 @@ TEST(PositionFieldPersonTest, TheTypedXShowsAndMovesTheChair) {
   fields = PosFieldFields(boxes);
   ASSERT_FALSE(fields.empty());
   EXPECT_NEAR(std::stod(PosFieldText(boxes, *fields[0])), typedX, 0.011) << "the field reads the chair's new X back";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// A shown number ("-4,83" or "-4.83").
+double PosFieldNumber(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  return text.empty() ? 0.0 : std::stod(text);
+}
+
+// The share of pixels of the band (x0..x1, y0..y1) that differ by more than 24 in some channel.
+double PosFieldChanged(const person::Image& a, const person::Image& b, int x0, int y0, int x1, int y1) {
+  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return 1;
+  long changed = 0, all = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      ++all;
+      if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24) ++changed;
+    }
+  return all ? static_cast<double>(changed) / static_cast<double>(all) : 1;
+}
+
+TEST(PieceDragPersonTest, ADragThatStartsOnTheChairMovesOnlyTheChair) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(PosFieldPlaceTheChair(session)) << session.Log();
+  person::UiBoxes boxes = session.Boxes();
+  std::vector<const person::UiBox*> fields = PosFieldFields(boxes);
+  ASSERT_GE(fields.size(), 3u) << "the position panel's X, Y and Z fields";
+  const double xBefore = PosFieldNumber(PosFieldText(boxes, *fields[0]));
+  // The walls' tops and the sky above them, clear of the chair, its ring and the panels.
+  const int x0 = 300, x1 = 1300, y0 = 90, y1 = 240;
+  const person::Image before = session.Screenshot(session.WorkDir() / "before-drag.png");
+  // A still frame changes nothing there: the measure itself.
+  session.WaitFrames(10);
+  const double still = PosFieldChanged(before, session.Screenshot(), x0, y0, x1, y1);
+  ASSERT_LT(still, 0.01) << "the view stands still untouched";
+
+  // Pressed on the chair, dragged 200 px to the right in short steps, let go.
+  const int cx = session.ScreenWidth() / 2, cy = session.ScreenHeight() / 2 - 70;
+  session.Drag(cx, cy, cx + 200, cy + 20, 1, 16);
+  session.WaitFrames(20);
+  boxes = session.Boxes();
+  const person::Image after = session.Screenshot(session.WorkDir() / "after-drag.png");
+  fields = PosFieldFields(boxes);
+  ASSERT_GE(fields.size(), 3u) << "the position panel stays";
+  const double xAfter = PosFieldNumber(PosFieldText(boxes, *fields[0]));
+  EXPECT_GT(std::abs(xAfter - xBefore), 0.3) << "the chair followed the pointer: its X from " << xBefore << " to " << xAfter;
+  const double turned = PosFieldChanged(before, after, x0, y0, x1, y1);
+  EXPECT_LT(turned, 0.01) << "the view did not move: " << turned * 100 << "% of the walls' band changed";
+
+  // The same drag begun on the empty ground beside the room moves the view: the measure sees it.
+  session.Drag(1300, 420, 1450, 440, 1, 16);
+  session.WaitFrames(20);
+  const person::Image panned = session.Screenshot(session.WorkDir() / "after-view-drag.png");
+  EXPECT_GT(PosFieldChanged(after, panned, x0, y0, x1, y1), 0.02) << "a drag on empty space moves the view";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
