@@ -249,7 +249,11 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
   if (lockLeftButtonSelection && (doubleClick || leftDown || hold || leftUp)) return;
   // 5. Picking.
   bool nearestIsWall = false;
-  if (hold || leftDown || (rightUp && !leftDown && !dragBeforeUp)) {
+  // A long press that comes once the press on the selection has become its drag picks nothing: at
+  // a low frame rate the pointer is already off the piece that has not followed it yet, and a pick
+  // there dropped the drag and left the pointer to the camera.
+  const bool holdPicks = hold && !(moving && dragBeforeUp);
+  if (holdPicks || leftDown || (rightUp && !leftDown && !dragBeforeUp)) {
     FurnitureController* wallUnder = GetWallObjectByRaycast();
     engine::SceneObject* objectUnder = GetObjectByRaycast(GetAllLayersMask());
     nearestIsWall = wallUnder && objectUnder == &wallUnder->GetSceneObject();

@@ -503,6 +503,8 @@ void RoomCamera::ReadInput() {
     dragging = dragging2 = false;
     return;
   }
+  // The scene's editor when none was given: its selection's drag must hold the pointer.
+  if (!roomController.Exists()) roomController = RoomTestGUI::inst();
   const RoomTestGUI* editor = roomController.Get();
   const bool overView = !CustomInput::IsPointerOverUI();
   // A press in the view ends the focus of a field, whichever button presses.
@@ -513,9 +515,16 @@ void RoomCamera::ReadInput() {
   const bool held = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1) ||
                     engine::Input::GetMouseButton(2);
   if (!held && !AnyMouseButtonDown()) pressBeganOverUi_ = false;
+  // A press the editor took for a drag of the selection stays the editor's until it is let go,
+  // even in a frame where the editor does not report the move (the pointer ahead of the piece).
+  const bool editorMoves = editor && editor->IsCurrentSelectedGameObjectMoving();
+  if (!held && !AnyMouseButtonDown())
+    pressHeldByEditor_ = false;
+  else if (editorMoves)
+    pressHeldByEditor_ = true;
   // The pointer belongs to the view whenever it is over it and nothing else holds it; a focused
   // field keeps only the keys (see KeysHeldByField).
-  const bool free = !(editor && editor->IsCurrentSelectedGameObjectMoving()) &&
+  const bool free = !editorMoves && !pressHeldByEditor_ &&
                     !(CameraController::isEditorDragging && CameraController::isEditorDragging()) &&
                     !GizmoDragState::IsDragging() && !DragItemController::isDragging;
   const bool taken = (overView || dragging) && free && !pressBeganOverUi_;

@@ -107,6 +107,29 @@ TEST_F(PointerInputTest, ADragThatStartsOnAScreenElementOverThePieceLeavesThePie
   EXPECT_GT((chair->GetTransform().GetPosition() - start).SqrMagnitude(), 1.0f);
 }
 
+// At a low frame rate the pointer is off the piece in the first frame after the press, before the
+// piece has moved: the long press that frame brings must not pick again and drop the drag.
+TEST_F(PointerInputTest, APressOnTheSelectionThatLeavesItInTheNextFrameStillDragsIt) {
+  for (const float firstStep : {40.0f, 120.0f, 250.0f}) {
+    SCOPED_TRACE(firstStep);
+    editor->SelectRoomObject(chair);
+    Frame();
+    const Vector3 start = chair->GetTransform().GetPosition();
+    Press(kOnChair);
+    EXPECT_TRUE(input->Moving());
+    DragBy({0, -firstStep}, 1);
+    EXPECT_TRUE(input->Moving()) << "the drag holds the piece";
+    EXPECT_TRUE(editor->moving);
+    DragBy({0, -60}, 3);
+    EXPECT_TRUE(input->Moving());
+    Release();
+    EXPECT_GT((chair->GetTransform().GetPosition() - start).SqrMagnitude(), 0.01f) << "the piece went with the pointer";
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), chair);
+    chair->GetTransform().SetPosition(start);
+    world.StepFrames(40);
+  }
+}
+
 TEST_F(PointerInputTest, AFarDragOnTheFloorKeepsTheSelection) {
   editor->SelectRoomObject(chair);
   Press(kOnFloor);

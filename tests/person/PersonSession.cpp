@@ -599,10 +599,16 @@ void PersonSession::KeyUp(const std::string& key) {
   WaitFrames(2);
 }
 
+std::vector<std::string> PersonSession::TypeArguments(const std::string& text, int delayMs) {
+  // "--" ends xdotool's options: a text that starts with "-" (a negative number) is typed, not
+  // taken for an option and dropped.
+  return {"type", "--delay", std::to_string(delayMs), "--", text};
+}
+
 void PersonSession::Type(const std::string& text) {
   // A key's press lasts half the delay: about a frame, short whatever the frame rate.
   const int delay = std::clamp(static_cast<int>(frameSeconds_ * 2000), 30, 300);
-  Xdo({"type", "--delay", std::to_string(delay), text});
+  Xdo(TypeArguments(text, delay));
   WaitFrames(2);
 }
 

@@ -128,8 +128,10 @@ class PersonSession {
   // steps in between are made with the key held, as a person's Ctrl-drag.
   void KeyDown(const std::string& key);
   void KeyUp(const std::string& key);
-  // Types the text (UTF-8, Russian included).
+  // Types the text (UTF-8, Russian included; a leading "-" too).
   void Type(const std::string& text);
+  // The xdotool arguments that type `text` with `delayMs` between the keys.
+  static std::vector<std::string> TypeArguments(const std::string& text, int delayMs);
   // A real pause.
   static void Wait(std::chrono::milliseconds time);
   // A pause of about `frames` of the program's frames (measured as it runs), at least 30 ms.

@@ -191,6 +191,42 @@ TEST_F(RoomCameraTest, TheWheelZoomsOverTheSelectionsRingButNotOverAPanelOrWhile
   }
 }
 
+// A press the editor drags the selection with stays the editor's to its release, also through the
+// frames in which the editor does not report the move; the next press on empty space is the view's.
+// The rig finds the scene's editor itself: nothing hands it over in the program.
+TEST_F(RoomCameraTest, APressThatMovedTheSelectionNeitherTurnsNorPansTheViewUntilReleased) {
+  SceneObject* editorObject = SceneObject::Create("Editor");
+  auto* editor = editorObject->AddComponent<RoomTestGUI>();
+  ASSERT_FALSE(camera->roomController.Exists());
+  for (int button : {0, 1}) {
+    SCOPED_TRACE(button);
+    Step(10);
+    const float pitch = camera->xRot, yaw = camera->yRot;
+    const Vector3 target = camera->m_targetPosition;
+    drive.MouseDown(button);
+    editor->moving = true;
+    Step();
+    editor->moving = false;  // a frame where the pointer ran ahead of the piece
+    for (int i = 0; i < 5; ++i) {
+      drive.MoveMouseBy({40, 15});
+      Step();
+    }
+    EXPECT_FLOAT_EQ(camera->xRot, pitch);
+    EXPECT_FLOAT_EQ(camera->yRot, yaw);
+    EXPECT_EQ(camera->m_targetPosition, target);
+    EXPECT_FALSE(RoomCamera::dragging);
+    Release(button);
+    Step(10);
+    // The next press, on nothing the editor moves, is the view's.
+    drive.MoveMouse({500, 400});
+    Drag(button, {100, 40});
+    Step(3);
+    EXPECT_TRUE(camera->xRot != pitch || camera->yRot != yaw || camera->m_targetPosition != target)
+        << "the view answers the next drag";
+    Release(button);
+  }
+}
+
 TEST_F(RoomCameraTest, AFocusedFieldKeepsOnlyTheKeysAndAPressInTheViewEndsItsFocus) {
   SceneObject* field = SceneObject::Create("Field");
   events->SetSelectedGameObject(field);
