@@ -32,13 +32,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The first shown text of the catalog's list with this name.
-const person::UiBox* BriskoListEntry(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
-
 std::string BriskoShown(const person::UiBoxes& boxes) {
   std::string out;
   for (const person::UiBox* t : boxes.Texts())
@@ -65,11 +58,11 @@ void BriskoDropTheKitchen(person::PersonSession& session) {
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   {
     const person::UiBoxes menu = session.WaitForBoxes(
-        [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
-    ASSERT_NE(BriskoListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
+        [](const person::UiBoxes& b) { return person::CatalogListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
+    ASSERT_NE(person::CatalogListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
     session.WaitFrames(20);
     const person::UiBoxes settled = session.Boxes();
-    const person::UiBox* catalog = BriskoListEntry(settled, "Кухни Brisko");
+    const person::UiBox* catalog = person::CatalogListEntry(settled, "Кухни Brisko");
     ASSERT_NE(catalog, nullptr);
     session.Click(catalog->Seen().CenterX(), catalog->Seen().CenterY());
   }
@@ -136,8 +129,8 @@ TEST(BriskoPersonTest, TheFactorysListIsReadFromTheServerWithItsParseConfigurati
   session.WaitFrames(5);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   const person::UiBoxes menu = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return BriskoListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
-  ASSERT_NE(BriskoListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
+      [](const person::UiBoxes& b) { return person::CatalogListEntry(b, "Кухни Brisko") != nullptr; }, 120s);
+  ASSERT_NE(person::CatalogListEntry(menu, "Кухни Brisko"), nullptr) << BriskoShown(menu) << session.Log();
 
   // «Список цен»: the list read from the factory's price file, under the router's keys.
   ASSERT_TRUE(session.ClickText("Цены"));

@@ -411,4 +411,36 @@ std::string FormField(const std::string& body, const std::string& name) {
   return {};
 }
 
+const UiBox* CatalogListEntry(const UiBoxes& boxes, const std::string& name) {
+  for (const UiBox* t : boxes.Texts())
+    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
+  return nullptr;
+}
+
+const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption) {
+  for (const UiBox* t : boxes.Texts()) {
+    if (t->text.find(caption) == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;
+    const std::string card = t->key.substr(0, t->key.rfind('/'));
+    for (const UiBox& b : boxes.boxes)
+      if (b.key == card && !b.Seen().Empty()) return &b;
+  }
+  return nullptr;
+}
+
+std::optional<Box> OpenTheChairs(PersonSession& session) {
+  using namespace std::chrono_literals;
+  if (!session.WaitForText("Гостиная")) return std::nullopt;
+  for (const char* entry : {"Гостиная", "Сиденье"}) {
+    const UiBoxes boxes = session.WaitForBoxes([&](const UiBoxes& b) { return CatalogListEntry(b, entry) != nullptr; }, 30s);
+    const UiBox* e = CatalogListEntry(boxes, entry);
+    if (!e) return std::nullopt;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  const UiBoxes cards = session.WaitForBoxes([](const UiBoxes& b) { return ShownCard(b, "Стул") != nullptr; }, 60s);
+  const UiBox* card = ShownCard(cards, "Стул");
+  if (!card) return std::nullopt;
+  PersonSession::Wait(2s);  // its picture comes in
+  return card->Seen();
+}
+
 }  // namespace person

@@ -176,4 +176,14 @@ void TypeIntoField(PersonSession& session, const UiBoxes& boxes, const UiBox& fi
 // The value of the field `name` of a URL-encoded form body; empty when absent.
 std::string FormField(const std::string& body, const std::string& name);
 
+// The first shown text of the catalog's list (not of the strip beside it) named `name`, or null.
+const UiBox* CatalogListEntry(const UiBoxes& boxes, const std::string& name);
+
+// The shown catalog card whose caption holds `caption`, or null.
+const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption);
+
+// The catalog's chairs shown (the living room's «Сиденье»); the box of the chair card «Стул»,
+// once its picture has had time to come in; none when a step of the way is not shown.
+std::optional<Box> OpenTheChairs(PersonSession& session);
+
 }  // namespace person

@@ -31,42 +31,6 @@ int BluePixelsAround(const person::Image& shot, int cx, int cy, int radius = 130
   return count;
 }
 
-// The first shown text of the catalog's list (not of the strip beside it) with this name.
-const person::UiBox* ListEntry(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
-
-// The shown card of the blue chair ("Стул"), or null.
-const person::UiBox* ChairCard(const person::UiBoxes& boxes) {
-  for (const person::UiBox* t : boxes.Texts()) {
-    if (t->text.find("Стул") == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;
-    const std::string card = t->key.substr(0, t->key.rfind('/'));
-    for (const person::UiBox& b : boxes.boxes)
-      if (b.key == card && !b.Seen().Empty()) return &b;
-  }
-  return nullptr;
-}
-
-// The catalog's chairs shown (the living room's seats); the chair card's box.
-std::optional<person::Box> OpenTheChairs(person::PersonSession& session) {
-  if (!session.WaitForText("Гостиная")) return std::nullopt;
-  for (const char* entry : {"Гостиная", "Сиденье"}) {
-    const person::UiBoxes boxes =
-        session.WaitForBoxes([&](const person::UiBoxes& b) { return ListEntry(b, entry) != nullptr; }, 30s);
-    const person::UiBox* e = ListEntry(boxes, entry);
-    if (!e) return std::nullopt;
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
-  const person::UiBoxes cards =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return ChairCard(b) != nullptr; }, 60s);
-  const person::UiBox* card = ChairCard(cards);
-  if (!card) return std::nullopt;
-  person::PersonSession::Wait(2s);  // its picture comes in
-  return card->Seen();
-}
-
 // A drag of the card in three long jumps (a fast hand on a slow frame), held at the end.
 void DragFastAndHold(person::PersonSession& session, const person::Box& card, int x, int y) {
   // By its picture, in the card's upper part.
@@ -85,7 +49,7 @@ void DragFastAndHold(person::PersonSession& session, const person::Box& card, in
 
 TEST(CatalogDragPersonTest, ACardDraggedFastOntoTheFloorStandsWhereItWasLetGo) {
   PERSON_SESSION_OR_SKIP(session);
-  const std::optional<person::Box> card = OpenTheChairs(session);
+  const std::optional<person::Box> card = person::OpenTheChairs(session);
   ASSERT_TRUE(card) << session.Log();
   const int before = BluePixelsAround(session.Screenshot(), kFloorX, kFloorY);
   DragFastAndHold(session, *card, kFloorX, kFloorY);
@@ -98,7 +62,7 @@ TEST(CatalogDragPersonTest, ACardDraggedFastOntoTheFloorStandsWhereItWasLetGo) {
 
 TEST(CatalogDragPersonTest, EscapeCallsTheDragOffAndLeavesNothingBehind) {
   PERSON_SESSION_OR_SKIP(session);
-  const std::optional<person::Box> card = OpenTheChairs(session);
+  const std::optional<person::Box> card = person::OpenTheChairs(session);
   ASSERT_TRUE(card) << session.Log();
   DragFastAndHold(session, *card, kFloorX, kFloorY);
   session.WaitFrames(20);  // its model comes while the card is held
@@ -166,7 +130,7 @@ TEST_P(SelectedPieceWheelPersonTest, TheWheelZoomsTheViewWhileAPieceIsSelected) 
   options.screenHeight = GetParam().second;
   PERSON_SESSION_OR_SKIP(session, options);
   const int floorX = session.ScreenWidth() / 2, floorY = session.ScreenHeight() * 5 / 12;
-  const std::optional<person::Box> card = OpenTheChairs(session);
+  const std::optional<person::Box> card = person::OpenTheChairs(session);
   ASSERT_TRUE(card) << session.Log();
   DragFastAndHold(session, *card, floorX, floorY);
   session.Release(1);
@@ -218,7 +182,7 @@ TEST_P(EstimateOverSelectionPersonTest, TheEstimateWindowCoversThePositionPanel)
   options.screenHeight = GetParam().second;
   PERSON_SESSION_OR_SKIP(session, options);
   const int floorX = session.ScreenWidth() / 2, floorY = session.ScreenHeight() * 5 / 12;
-  const std::optional<person::Box> card = OpenTheChairs(session);
+  const std::optional<person::Box> card = person::OpenTheChairs(session);
   ASSERT_TRUE(card) << session.Log();
   DragFastAndHold(session, *card, floorX, floorY);
   session.Release(1);

@@ -47,11 +47,14 @@ const Overlay kOverlays[] = {
     {"ScreenFrameCanvas/CameraPanel/", "PlanPanelCanvas/", "a right edge panel over the view's camera menu"},
     // The prices menu drops down over the catalog beside it, as the top row's menus do.
     {"CatalogCanvas/", "PricesCanvas/OrderPanel", "the prices menu"},
-    // The estimate is a window over the view and the catalog; it has its own close button.
+    // The estimate is a full window right of the catalog, over the view and every panel there;
+    // it has its own close button.
     {"CatalogCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"ScreenFrameCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"EstimateButtonsCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"PanelsCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    {"SmartHomeCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    {"RendersCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
 };
 
 bool Intended(const person::UiBox& under, const person::UiBox& over) {

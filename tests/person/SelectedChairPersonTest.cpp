@@ -13,30 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 bool PosFieldStartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-// The first shown text of the catalog's list (not of the strip beside it) with this name.
-const person::UiBox* PosFieldListEntry(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
-
-// The shown card whose caption holds `caption`, or null.
-const person::UiBox* PosFieldCard(const person::UiBoxes& boxes, const std::string& caption) {
-  for (const person::UiBox* t : boxes.Texts()) {
-    if (t->text.find(caption) == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;
-    const std::string card = t->key.substr(0, t->key.rfind('/'));
-    for (const person::UiBox& b : boxes.boxes)
-      if (b.key == card && !b.Seen().Empty()) return &b;
-  }
-  return nullptr;
-}
 
 // The shown controls of the selection's ring round the chair (the fixed row of its buttons under
 // the view aside: it does not follow the chair).
@@ -68,14 +51,14 @@ bool PosFieldPlaceTheChair(person::PersonSession& session) {
   if (!session.WaitForText("Гостиная")) return false;
   for (const char* entry : {"Гостиная", "Сиденье"}) {
     const person::UiBoxes boxes =
-        session.WaitForBoxes([&](const person::UiBoxes& b) { return PosFieldListEntry(b, entry) != nullptr; }, 30s);
-    const person::UiBox* e = PosFieldListEntry(boxes, entry);
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    const person::UiBox* e = person::CatalogListEntry(boxes, entry);
     if (!e) return false;
     session.Click(e->Seen().CenterX(), e->Seen().CenterY());
   }
   const person::UiBoxes cards =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return PosFieldCard(b, "Стул") != nullptr; }, 60s);
-  const person::UiBox* card = PosFieldCard(cards, "Стул");
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Стул") != nullptr; }, 60s);
+  const person::UiBox* card = person::ShownCard(cards, "Стул");
   if (!card) return false;
   person::PersonSession::Wait(2s);  // its picture comes in
   const person::Box c = card->Seen();

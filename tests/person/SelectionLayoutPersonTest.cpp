@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -17,38 +18,20 @@ using namespace std::chrono_literals;
 
 bool SelLayoutStartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
-// The first shown text of the catalog's list (not of the strip beside it) with this name.
-const person::UiBox* SelLayoutListEntry(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
-
-// The shown card whose caption holds `caption`, or null.
-const person::UiBox* SelLayoutCard(const person::UiBoxes& boxes, const std::string& caption) {
-  for (const person::UiBox* t : boxes.Texts()) {
-    if (t->text.find(caption) == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;
-    const std::string card = t->key.substr(0, t->key.rfind('/'));
-    for (const person::UiBox& b : boxes.boxes)
-      if (b.key == card && !b.Seen().Empty()) return &b;
-  }
-  return nullptr;
-}
-
 // The living room's chair set down on the floor in front of the start view; false when a step
 // of the way is not shown.
 bool SelLayoutPlaceTheChair(person::PersonSession& session) {
   if (!session.WaitForText("Гостиная")) return false;
   for (const char* entry : {"Гостиная", "Сиденье"}) {
     const person::UiBoxes boxes =
-        session.WaitForBoxes([&](const person::UiBoxes& b) { return SelLayoutListEntry(b, entry) != nullptr; }, 30s);
-    const person::UiBox* e = SelLayoutListEntry(boxes, entry);
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    const person::UiBox* e = person::CatalogListEntry(boxes, entry);
     if (!e) return false;
     session.Click(e->Seen().CenterX(), e->Seen().CenterY());
   }
   const person::UiBoxes cards =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return SelLayoutCard(b, "Стул") != nullptr; }, 60s);
-  const person::UiBox* card = SelLayoutCard(cards, "Стул");
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Стул") != nullptr; }, 60s);
+  const person::UiBox* card = person::ShownCard(cards, "Стул");
   if (!card) return false;
   person::PersonSession::Wait(2s);  // its picture comes in
   const person::Box c = card->Seen();

@@ -82,7 +82,7 @@ float SelectedHeight(const person::UiBoxes& boxes) {
 }
 
 // A card caption's box that shows `caption`, if any.
-const person::UiBox* ShownCard(const person::UiBoxes& boxes, const std::string& caption) {
+const person::UiBox* WalkCardCaption(const person::UiBoxes& boxes, const std::string& caption) {
   for (const person::UiBox* t : boxes.Texts())
     if (t->text == caption && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) return t;
   return nullptr;
@@ -92,7 +92,7 @@ const person::UiBox* ShownCard(const person::UiBoxes& boxes, const std::string& 
 bool ScrollToCard(person::PersonSession& session, const std::string& caption) {
   for (int step = 0; step < 16; ++step) {
     const person::UiBoxes boxes = session.Boxes();
-    if (ShownCard(boxes, caption)) return true;
+    if (WalkCardCaption(boxes, caption)) return true;
     const person::UiBox* any = nullptr;
     for (const person::UiBox* t : boxes.Texts())
       if (t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) any = t;

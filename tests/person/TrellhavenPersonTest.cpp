@@ -13,30 +13,13 @@
 #include <vector>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// The shown card whose title holds `name`, or null.
-const person::UiBox* Card(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts()) {
-    if (t->text.find(name) == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;
-    const std::string card = t->key.substr(0, t->key.rfind('/'));
-    for (const person::UiBox& b : boxes.boxes)
-      if (b.key == card && !b.Seen().Empty()) return &b;
-  }
-  return nullptr;
-}
-
-// The first shown text of the catalog's list with this name.
-const person::UiBox* ListEntry(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == name && t->path.find("/CatalogMenu/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
 
 // The shown text equal to `text` nearest below and right of `anchor` (in the same window).
 const person::UiBox* Near(const person::UiBoxes& boxes, const person::UiBox& anchor, const std::string& text) {
@@ -78,8 +61,8 @@ bool ShowsText(const person::UiBoxes& boxes, const std::string& text) {
 // Drags the card of `name` onto the floor at (x, y) in real-time steps.
 void DragCard(person::PersonSession& session, const std::string& name, int x, int y) {
   const person::UiBoxes boxes =
-      session.WaitForBoxes([&](const person::UiBoxes& b) { return Card(b, name) != nullptr; }, 60s);
-  const person::UiBox* card = Card(boxes, name);
+      session.WaitForBoxes([&](const person::UiBoxes& b) { return person::ShownCard(b, name) != nullptr; }, 60s);
+  const person::UiBox* card = person::ShownCard(boxes, name);
   ASSERT_NE(card, nullptr) << name << "\n" << Shown(boxes);
   const person::Box seen = card->Seen();
   const int x0 = seen.CenterX(), y0 = seen.y + seen.h / 3;
@@ -121,8 +104,8 @@ TEST(TrellhavenPersonTest, TheRetailersPiecesArePricedFromItsRowsWithTheTypedMar
   session.WaitFrames(5);
   ASSERT_TRUE(session.ClickText("Подтвердить"));
   const person::UiBoxes menu =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return ListEntry(b, "Мебель Trellhaven") != nullptr; }, 120s);
-  const person::UiBox* entry = ListEntry(menu, "Мебель Trellhaven");
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::CatalogListEntry(b, "Мебель Trellhaven") != nullptr; }, 120s);
+  const person::UiBox* entry = person::CatalogListEntry(menu, "Мебель Trellhaven");
   ASSERT_NE(entry, nullptr) << Shown(menu) << session.Log();
   session.Click(entry->Seen().CenterX(), entry->Seen().CenterY());
 
