@@ -38,11 +38,11 @@ TEST(FurnitureIdIndex, FindsEachIdKeepsTheFirstOfARepeatedIdAndNoneForOthers) {
 TEST(FurnitureIdIndex, AThousandPiecesAreEachFoundByTheirOwnId) {
   engine::World world;
   std::vector<FurnitureController*> pieces;
-  for (int i = 0; i < 1000; ++i) pieces.push_back(Piece("piece-" + std::to_string(i)));
+  for (int i = 0; i < 1000; ++i) pieces.push_back(Piece("furniture-" + std::to_string(i)));
   const FurnitureIdIndex index(pieces);
   EXPECT_EQ(index.size(), 1000u);
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(index.Find("piece-" + std::to_string(i)), pieces[i]) << i;
-  EXPECT_EQ(index.Find("piece-1000"), nullptr);
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(index.Find("furniture-" + std::to_string(i)), pieces[i]) << i;
+  EXPECT_EQ(index.Find("furniture-1000"), nullptr);
 }
 
 }  // namespace
