@@ -287,11 +287,13 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
 
     // Closing asks the kitchen saver's question; "ДА" stores the kitchen and places it.
     controller->CloseAndSave();
-    program.Frames(2);
-    ASSERT_NE(ShownText("Сохранить кухню?"), nullptr);
+    ASSERT_TRUE(FramesUntil(program, [] { return ShownText("Сохранить кухню?") != nullptr; })) << "the saver asks";
     engine::SceneObject* yes = ShownText("ДА");
     ASSERT_NE(yes, nullptr);
     program.Play(Click(yes->GetTransform().GetParent()->GetSceneObject()), 10);
+    // Closing ends when the room's mode is back and the kitchen's menus are gone; a loaded machine
+    // may take more frames than an idle one for the store's write and the room's return.
+    EXPECT_TRUE(FramesUntil(program, [&] { return modes->CurrentProjectmanager() == plan && !KitchenMenu::inst()->IsOpen(); }));
     EXPECT_EQ(modes->CurrentProjectmanager(), plan) << "back in the room";
     EXPECT_FALSE(controller->IsEnabled());
     EXPECT_FALSE(KitchenMenu::inst()->IsOpen());
