@@ -294,6 +294,10 @@ struct RenderSystem::Impl {
     Vector3 eye;
     float forward[4] = {0, 0, 1, 1};
     float rotation[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    // The sky's light in spherical harmonics, scaled by the ambient intensity: measured once per
+    // camera (`ambientEpoch`) and handed to every program variant the camera's draws use.
+    float ambientSH[27] = {};
+    std::uint64_t ambientEpoch = ~std::uint64_t{0};
   } cam;
   // What the shadow and cookie passes of this camera set, for the variants that read them.
   int shadowCount = 0, pointCount = 0;
@@ -641,15 +645,18 @@ struct RenderSystem::Impl {
     int mode = trilight ? 1 : 0;
     Material* sky = RenderSettings::GetSkybox();
     if (RenderSettings::GetAmbientMode() == AmbientMode::Skybox && sky) {
-      // The sky's light in spherical harmonics, measured again each camera (a few hundred samples).
-      const auto sh = detail::SkyLighting::Ambient(skyLighting.Read(*sky));
-      float values[27];
-      for (int i = 0; i < 9; ++i) {
-        values[3 * i] = sh[i].x * k;
-        values[3 * i + 1] = sh[i].y * k;
-        values[3 * i + 2] = sh[i].z * k;
+      // The sky's light in spherical harmonics, measured again each camera (a few hundred samples)
+      // but once for all the program variants that camera's draws use.
+      if (cam.ambientEpoch != cameraEpoch) {
+        const auto sh = detail::SkyLighting::Ambient(skyLighting.Read(*sky));
+        for (int i = 0; i < 9; ++i) {
+          cam.ambientSH[3 * i] = sh[i].x * k;
+          cam.ambientSH[3 * i + 1] = sh[i].y * k;
+          cam.ambientSH[3 * i + 2] = sh[i].z * k;
+        }
+        cam.ambientEpoch = cameraEpoch;
       }
-      glUniform3fv(mesh->ambientSH, 9, values);
+      glUniform3fv(mesh->ambientSH, 9, cam.ambientSH);
       mode = 2;
     }
     glUniform1i(mesh->ambientMode, mode);
