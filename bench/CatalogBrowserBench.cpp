@@ -71,9 +71,11 @@ void BM_FillCards5000(benchmark::State& state) {
   Browser browser(5000);
   bench::Samples fill, bare;
   engine::Transform& content = browser.Panel().furnitureContentPanel->GetTransform();
+  std::size_t made = 0;
   for (auto _ : state) {
     fill.Time([&] { browser.menus->ShowItems(browser.Modules()); });
     state.PauseTiming();
+    made = browser.Panel().furnitureItems.size();
     browser.Panel().ClearItems();
     std::vector<engine::SceneObject*> made;
     made.reserve(5000);
@@ -84,7 +86,7 @@ void BM_FillCards5000(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["ratio"] = fill.Median() / bare.Median();
-  state.counters["made"] = static_cast<double>(browser.Panel().Window().Size());
+  state.counters["made"] = static_cast<double>(made);
 }
 BENCHMARK(BM_FillCards5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
