@@ -443,8 +443,9 @@ void SubcatalogItemsPanel::FillFurnitureItems(const std::vector<Furniture*>& fur
   }
   givenItems_ = order.size();
   Place(true);
+  // A lone composite item is chosen at once, as its card's choice would.
   if (createImmedialtelyIfOne && order.size() == 1 && order.front()->IsComplex())
-    if (FurnitureItem* card = FindCard(order.front())) card->SelectAndSet();
+    if (ICatalogProjectFront* front = Front()) front->SelectFurniture(order.front());
 }
 
 void SubcatalogItemsPanel::HookScroll() {

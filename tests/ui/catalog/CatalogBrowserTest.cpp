@@ -3,6 +3,7 @@
 // cards of the rows in view and recycles them while it scrolls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -472,4 +473,24 @@ TEST_F(LongCatalogBrowser, HeadingsAreEntriesOfTheGridAndComeAndGoWithTheirRows)
     const auto& entry = Panel().Entries()[e];
     EXPECT_EQ(order[e - w.first], entry.item ? entry.item->name : "# " + entry.heading);
   }
+}
+
+TEST_F(LongCatalogBrowser, ADeletedSavedGroupLeavesTheListAndTheCardsAfterItMoveUp) {
+  ASSERT_NE(many, nullptr);
+  for (Furniture& f : many->furnitures) f.type = FurnitureType::GroupObject;
+  menus->ShowItems(*many);
+  Run(0.1f);
+  FurnitureItem* third = Panel().furnitureItems[2].Get();
+  ASSERT_NE(third, nullptr);
+  Furniture* gone = third->furniture;
+  Furniture* next = Panel().Entries()[3].item;
+  third->ConfirmDelete();
+  Run(0.06f);
+  EXPECT_EQ(Panel().Items().size(), 999u);
+  const std::vector<Furniture*> items = Panel().Items();
+  EXPECT_EQ(std::find(items.begin(), items.end(), gone), items.end());
+  EXPECT_EQ(Panel().Entries()[2].item, next);
+  ExpectCardsMatchTheirEntries();
+  ASSERT_NE(Panel().FindCard(next), nullptr);
+  EXPECT_EQ(Panel().FindCard(next), Panel().furnitureItems[2].Get()) << "the next card takes its cell";
 }
