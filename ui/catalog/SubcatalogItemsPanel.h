@@ -240,7 +240,8 @@ class SubcatalogItemsPanel : public engine::Component {
   void ReleaseCard(FurnitureItem& card);
   void OnDeleteItem(FurnitureItem* card);
   void HookScroll();
-  // The window for the present scroll, view and grid; `all`: every entry (no grid to count on).
+  // The window for the present scroll, view and grid, with the grid's columns and row pitch; every
+  // entry (columns 0) when the content is no grid filled row by row from the top.
   CardsWindow CurrentWindow(int& columns, float& pitch) const;
   // Brings the made cards and headings to the window; `refill`: the entries are new, every card
   // made is given its item again.
