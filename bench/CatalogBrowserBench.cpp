@@ -1,6 +1,7 @@
-// The catalog browser's long lists: filling the cards panel with 5,000 cards (against creating
-// 5,000 bare objects under the same content), one frame in which all 5,000 cards make their
-// rate-limited visibility test (against a bare loop of 5,000 containment tests), and a search over
+// The catalog browser's long lists: filling the cards panel with a list of 5,000 items, of which
+// only the cards in view and a margin are made (against creating 5,000 bare objects under the
+// same content), one frame in which every made card of that list makes its rate-limited
+// visibility test (against a bare loop of 5,000 containment tests), and a search over
 // 20,000 items (against a bare substring scan of names kept lower-cased), and the first listing of
 // the demo factory's whole pack (its catalogs read into an empty registry, the main list shown and
 // every subcatalog's cards opened once; against reading the same catalog texts alone). Inputs are
@@ -70,9 +71,11 @@ void BM_FillCards5000(benchmark::State& state) {
   Browser browser(5000);
   bench::Samples fill, bare;
   engine::Transform& content = browser.Panel().furnitureContentPanel->GetTransform();
+  std::size_t made = 0;
   for (auto _ : state) {
     fill.Time([&] { browser.menus->ShowItems(browser.Modules()); });
     state.PauseTiming();
+    made = browser.Panel().furnitureItems.size();
     browser.Panel().ClearItems();
     std::vector<engine::SceneObject*> made;
     made.reserve(5000);
@@ -83,6 +86,7 @@ void BM_FillCards5000(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["ratio"] = fill.Median() / bare.Median();
+  state.counters["made"] = static_cast<double>(made);
 }
 BENCHMARK(BM_FillCards5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -95,6 +99,8 @@ void BM_VisibilityFrame5000(benchmark::State& state) {
     const engine::Vector3 p = h->GetTransform().GetPosition();
     positions.emplace_back(p.x, p.y);
   }
+  // The baseline tests 5,000 points, the made cards' over again.
+  for (std::size_t i = 0; !positions.empty() && positions.size() < 5000; ++i) positions.push_back(positions[i]);
   const engine::Rect area = browser.Panel().rootPanel->GetScreenRect();
   bench::Samples frame, bare;
   for (auto _ : state) {
@@ -178,7 +184,7 @@ void BM_FirstListingDemoPack(benchmark::State& state) {
       for (Catalog* catalog : browser->registry->Catalogs())
         for (SubCatalog& sub : catalog->subCatatlogs) {
           browser->menus->ShowItems(sub);
-          cards += browser->Panel().furnitureItems.size();
+          cards += browser->Panel().Items().size();
         }
     });
     bare.Time([&] {

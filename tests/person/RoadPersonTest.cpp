@@ -1,10 +1,15 @@
 // A person's road through the room: a catalog card dragged fast onto the floor, a drag called off
-// with Escape, the view answering the wheel after typing in a field, and the wheel zooming the
-// view with a piece selected, over the piece and over its ring.
+// with Escape, a long list of cards scrolled with the wheel to its end and its last card dragged
+// in, the view answering the wheel after typing in a field, and the wheel zooming the view with a
+// piece selected, over the piece and over its ring.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -12,6 +17,7 @@
 
 #include "tests/person/PersonSession.h"
 #include "tests/person/PersonSteps.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -74,6 +80,121 @@ TEST(CatalogDragPersonTest, EscapeCallsTheDragOffAndLeavesNothingBehind) {
   EXPECT_EQ(boxes.FindText("Положение"), nullptr) << "nothing was set down";
   const person::Image shot = session.Screenshot(session.WorkDir() / "called-off.png");
   EXPECT_LT(BluePixelsAround(shot, kFloorX, kFloorY), 50) << "no chair and no drag picture are left";
+}
+
+// The demo content with one more subcatalog of the living room, «Стулья», holding `count` copies of
+// its chair named «Стул 01» … (the chair's model, size, price and picture).
+class LongChairsContent {
+ public:
+  static constexpr int kCount = 40;
+  LongChairsContent() {
+    const person::PersonSession probe;
+    if (probe.ContentDir().empty()) return;
+    const std::filesystem::path root = dir_ / "content";
+    std::error_code error;
+    std::filesystem::copy(probe.ContentDir(), root, std::filesystem::copy_options::recursive, error);
+    if (error) return;
+    const std::filesystem::path catalogs = root / "DirazuvudOzezavo" / "CatalogsJson";
+    const std::filesystem::path icons = root / "DirazuvudOzezavo" / "Textures" / "Icons" / "DemoFactory";
+    std::string text = person::ReadWholeFile(catalogs / "living-room.json");
+    const std::size_t list = text.find("\"subCatatlogs\"");
+    const std::size_t open = list == std::string::npos ? list : text.find('[', list);
+    if (open == std::string::npos) return;
+    std::string chairs = R"({"name":"Стулья","id":190,"furnitures":[)";
+    for (int i = 1; i <= kCount; ++i) {
+      const std::string name = Name(i);
+      if (i > 1) chairs += ",";
+      chairs += R"({"name":")" + name + R"(","id":)" + std::to_string(1900 + i) + R"(,"vendorCode":"DF-)" +
+                std::to_string(1900 + i) +
+                R"(","factory":"Демо-фабрика","size":{"width":0.444,"height":0.82,"length":0.584},"price":57420,)"
+                R"("currency":"руб.","type":0,"modelPath":"DemoFactory","linkModelName":"bs-plasticchair","iconFolder":"DemoFactory"})";
+      std::filesystem::copy_file(icons / "Стул_icon.png", icons / (name + "_icon.png"), error);
+      if (error) return;
+    }
+    text.insert(open + 1, chairs + "]},");
+    std::ofstream(catalogs / "living-room.json", std::ios::binary) << text;
+    folder_ = root;
+  }
+  static std::string Name(int i) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", i);
+    return std::string("Стул ") + digits;
+  }
+  const std::filesystem::path& Folder() const { return folder_; }
+  person::SessionOptions Options() const {
+    person::SessionOptions options;
+    options.args = {"--content", folder_.string()};
+    return options;
+  }
+
+ private:
+  testing_support::TempDir dir_;
+  std::filesystem::path folder_;
+};
+
+// A card of the cards panel with exactly this caption, shown inside the panel's view; null when none.
+const person::UiBox* ShownCardCaption(const person::UiBoxes& boxes, const std::string& caption) {
+  const person::UiBox* view = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.path.size() >= 27 && b.path.compare(b.path.size() - 27, 27, "/SubcatalogItemsPanel/Cards") == 0 &&
+        !b.Seen().Empty())
+      view = &b;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == caption && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty() &&
+        (!view || t->Seen().Inside(view->Seen())))
+      return t;
+  return nullptr;
+}
+
+TEST(CatalogDragPersonTest, ALongListScrolledWithTheWheelToItsEndHasItsLastCardDraggedIntoTheRoom) {
+  const LongChairsContent content;
+  ASSERT_FALSE(content.Folder().empty()) << "the content with the long list could not be made";
+  PERSON_SESSION_OR_SKIP(session, content.Options());
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  for (const char* entry : {"Гостиная", "Стулья"}) {
+    const person::UiBoxes boxes =
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    const person::UiBox* e = person::CatalogListEntry(boxes, entry);
+    ASSERT_NE(e, nullptr) << entry << "\n" << session.Log();
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  const std::string first = LongChairsContent::Name(1), last = LongChairsContent::Name(LongChairsContent::kCount);
+  person::UiBoxes boxes =
+      session.WaitForBoxes([&](const person::UiBoxes& b) { return ShownCardCaption(b, first) != nullptr; }, 60s);
+  const person::UiBox* top = ShownCardCaption(boxes, first);
+  ASSERT_NE(top, nullptr) << "the list opens at its first card";
+  EXPECT_EQ(ShownCardCaption(boxes, last), nullptr) << "the last card is far below";
+  session.Screenshot(session.WorkDir() / "long-list-top.png");
+  // The wheel over the cards, in turns of twenty clicks, until the last card shows.
+  const int wheelX = top->Seen().CenterX(), wheelY = top->Seen().y;
+  const person::UiBox* end = nullptr;
+  for (int turn = 0; turn < 12 && !end; ++turn) {
+    session.Scroll(wheelX, wheelY, -20);
+    session.WaitFrames(3);
+    boxes = session.Boxes();
+    end = ShownCardCaption(boxes, last);
+  }
+  ASSERT_NE(end, nullptr) << "the wheel brings the list's end into view";
+  EXPECT_EQ(ShownCardCaption(boxes, first), nullptr) << "the first card went up out of view";
+  // The cards in view read in order; the last one shows its picture and its price.
+  const person::UiBox* before = ShownCardCaption(boxes, LongChairsContent::Name(LongChairsContent::kCount - 2));
+  ASSERT_NE(before, nullptr) << "the card two before the last, in the row above";
+  EXPECT_LT(before->Seen().y, end->Seen().y);
+  EXPECT_NE(boxes.FindText("57420"), nullptr);
+  person::PersonSession::Wait(2s);  // its picture comes in
+  session.Screenshot(session.WorkDir() / "long-list-end.png");
+  // The wheel further down keeps the end in view.
+  session.Scroll(wheelX, wheelY, -10);
+  session.WaitFrames(3);
+  boxes = session.Boxes();
+  end = ShownCardCaption(boxes, last);
+  ASSERT_NE(end, nullptr) << "the list stops at its end";
+  const int floorBefore = BluePixelsAround(session.Screenshot(), kFloorX, kFloorY);
+  person::DragCardAtCaption(session, end->Seen(), kFloorX, kFloorY);
+  ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(10);
+  const person::Image shot = session.Screenshot(session.WorkDir() / "last-card-dropped.png");
+  EXPECT_GT(BluePixelsAround(shot, kFloorX, kFloorY), floorBefore + 200) << "the chair stands under the release point";
 }
 
 // The share of sampled pixels of the view that differ between two pictures.

@@ -1,14 +1,19 @@
 #pragma once
 // SubcatalogItemsPanel: the cards (FurnitureItem) of one subcatalog, the favourites, the saved
 // wardrobes or kitchens, or search results, optionally under headings by category name
-// (CatalogFurnituresGroupTitle). With a pooled view template a card is a placeholder in the
-// layout that borrows a visual view (FurniturePoolItem) from a pool of 20 (grown on demand) only
-// while it is inside the visible area, tested every 0.5 s. Back returns to the subcatalog list.
+// (CatalogFurnituresGroupTitle). The list is kept as entries (items and headings, one grid cell
+// each); only the entries of the rows in view, and kMarginRows more each side, have their card or
+// heading made. While the list scrolls the cards leaving that window are given the items entering
+// it; the grid's padding stands for the rows not made, so the content (and the scrolling's extent)
+// is as tall as the whole list. With a pooled view template a card is a placeholder in the layout
+// that borrows a visual view (FurniturePoolItem) from a pool of 20 (grown on demand) only while it
+// is inside the visible area, tested every 0.5 s. Back returns to the subcatalog list.
 //
 // FurnitureItem: one card: icon, name, size, price, view and delete buttons. A press makes it the
 // current card of the furniture drag controller; a drag past the threshold carries it into the
 // scene; a click places its item through the project front (ICatalogProjectFront).
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +28,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/catalog/CatalogCard.h"
@@ -84,6 +90,8 @@ class FurnitureItem : public engine::Component,
   ViewPool* pool = nullptr;  // the panel's
   engine::Handle<FurniturePoolItem> furniturePoolItem;
   engine::Event<FurnitureItem*> onSelectItem;
+  // Just before a deleted card goes: its list drops the item.
+  engine::Event<FurnitureItem*> onDeleteItem;
 
   bool UseRawImage() const { return rawImage.Exists(); }
 
@@ -141,10 +149,29 @@ class FurnitureItem : public engine::Component,
   bool viewEnabled_ = false;  // the shown subcatalog lets its items be viewed alone
 };
 
+// Which entries of a list laid out in a grid are made: `entries` cells fill rows of `columns`, a
+// row every `rowPitch` (cell and spacing) from `top`; the view, `viewHeight` high, is scrolled
+// `scroll` down the content. The rows it touches and `marginRows` more on each side: entries
+// [first, last), whole rows (the last one may be short).
+struct CardsWindow {
+  std::size_t first = 0, last = 0;
+  bool operator==(const CardsWindow&) const = default;
+  bool Contains(std::size_t entry) const { return entry >= first && entry < last; }
+  std::size_t Size() const { return last - first; }
+  static CardsWindow Of(std::size_t entries, int columns, float top, float rowPitch, float scroll, float viewHeight,
+                        int marginRows);
+};
+
 class SubcatalogItemsPanel : public engine::Component {
  public:
   static constexpr const char* kOtherHeading = "Прочее";
   static constexpr std::size_t kPoolSize = 20;
+  static constexpr int kMarginRows = 2;
+  // One entry of the list: an item's card, or (no item) the heading of the category after it.
+  struct ListEntry {
+    Furniture* item = nullptr;
+    std::string heading;
+  };
   // Lists show only items whose model bundle is known (constructor items and primitives always).
   static inline bool checkBundles = false;
 
@@ -154,21 +181,36 @@ class SubcatalogItemsPanel : public engine::Component {
   engine::Handle<engine::ui::RectTransform> rootPanel;
   engine::Handle<engine::ui::RectTransform> furnitureContentPanel;
   bool createImmedialtelyIfOne = false;
+  // The cards made (the window's), in list order; the whole list is Entries() / Items().
   std::vector<engine::Handle<FurnitureItem>> furnitureItems;
   SubCatalog* subcatalog = nullptr;
   SubCatalog* currentModulesSystemSubcatalog = nullptr;
   engine::Handle<FurniturePoolItem> furniturePoolItem;
   std::unique_ptr<ViewPool> pool;
   SubCatalog* CurrentActiveCatalog = nullptr;
+  // The headings made, by category name.
   std::map<std::string, engine::Handle<CatalogFurnituresGroupTitle>> groupsTitles;
   engine::Event<FurnitureItem*> onSelectItem;
+
+  // The list shown, cards and headings in order (hidden items and those without a model are not
+  // listed).
+  const std::vector<ListEntry>& Entries() const { return entries_; }
+  // The items listed, in order.
+  std::vector<Furniture*> Items() const;
+  // The entries whose card or heading is made.
+  const CardsWindow& Window() const { return window_; }
+  // Scrolls the list until the item's card is wholly in view (if the view is tall enough) and
+  // returns it; null when the item is not listed.
+  FurnitureItem* ShowCard(const Furniture* item);
+  // Makes the cards of the rows now in view (and the margin), recycling the others; called when
+  // the list scrolls and every frame (the view or the cells may change size).
+  void UpdateWindow() { Place(false); }
 
   void SetPanel(SubCatalog* shown);
   void ShowSerachResults(const std::vector<Furniture*>* furnitures);
   void FillFurnitureItems(const std::vector<Furniture*>& furnitures);
+  // Lists the item after the others (not sorted, under no new heading).
   void AddItem(Furniture* fur);
-  // A new card; `withPool`: it borrows its view at once when in view (after a layout pass).
-  FurnitureItem* CreateItem(bool withPool = true);
   void Reset();
   void ResetModuleSystem();
   void SetCurrentModuleSystemSubcatalog() { currentModulesSystemSubcatalog = subcatalog; }
@@ -182,12 +224,41 @@ class SubcatalogItemsPanel : public engine::Component {
   bool HaveItems() const;
   void InitPool();
   void OnSelectItem(FurnitureItem* item) { onSelectItem.Invoke(item); }
-  // The card showing that item, or null.
+  // The card made for that item, or null.
   FurnitureItem* FindCard(const Furniture* item) const;
+
+ protected:
+  void OnUpdate() override { UpdateWindow(); }
 
  private:
   void SetTitleFor(CatalogBase* record);
-  void ApplyActivity(FurnitureItem& card, Furniture& item) const;
+  static bool Listed(const Furniture& item);
+  // A card object of the template under the content, not yet given an item.
+  FurnitureItem* CreateItem();
+  // A spare card (or a new one) for the item: the same icon size, active.
+  FurnitureItem* TakeCard(const Furniture& item);
+  void ReleaseCard(FurnitureItem& card);
+  void OnDeleteItem(FurnitureItem* card);
+  void HookScroll();
+  // The window for the present scroll, view and grid, with the grid's columns and row pitch; every
+  // entry (columns 0) when the content is no grid filled row by row from the top.
+  CardsWindow CurrentWindow(int& columns, float& pitch) const;
+  // Brings the made cards and headings to the window; `refill`: the entries are new, every card
+  // made is given its item again.
+  void Place(bool refill);
+
+  std::vector<ListEntry> entries_;
+  CardsWindow window_;
+  std::vector<int> cardEntries_;  // the entry of each card in furnitureItems
+  std::map<std::string, std::size_t> headingEntries_;
+  std::vector<engine::Handle<FurnitureItem>> spareCards_;
+  std::size_t givenItems_ = 0;  // items given to the list, listed or not
+  engine::ui::RectOffset basePadding_;
+  bool paddingRead_ = false;
+  bool scrollHooked_ = false;
+  bool placing_ = false;
+  int placedColumns_ = 0;
+  float placedPitch_ = 0;
 };
 
 }  // namespace DuduverudIzeriv

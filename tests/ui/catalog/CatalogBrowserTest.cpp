@@ -1,7 +1,10 @@
 // The catalog browser as the start scene builds it: the main list and its title, cards under
-// headings, the delayed search, the category strip's tabs and widths.
+// headings, the delayed search, the category strip's tabs and widths; a long list makes only the
+// cards of the rows in view and recycles them while it scrolls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,14 +17,19 @@
 #include "engine/core/SettingsStore.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
 #include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/ComplexObjectElementsPanel.h"
+#include "ui/catalog/DragFurnitureItemController.h"
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/toolkit/DragItemController.h"
 
 namespace {
 
@@ -257,3 +265,232 @@ TEST_F(CatalogBrowser, TheListsEntriesAndTheStripsTabsStandOneBelowAnother) {
 }
 
 }  // namespace
+
+// Which entries of a grid list are made for a scroll position: the rows in view and two more on
+// each side, whole rows, none past the list's end.
+TEST(CardsWindowTest, TheRowsInViewAndTheMarginAreMade) {
+  struct Case {
+    std::size_t entries;
+    int columns;
+    float top, pitch, scroll, view;
+    int margin;
+    std::size_t first, last;
+  };
+  const Case cases[] = {
+      {0, 2, 0, 156, 0, 600, 2, 0, 0},           // an empty list
+      {5, 2, 0, 156, 0, 600, 2, 0, 5},           // all of a short list, its last row short
+      {5000, 2, 0, 156, 0, 600, 2, 0, 12},       // the top: rows 0-3 seen, 4-5 margin
+      {5000, 2, 0, 156, 0, 0, 2, 0, 6},          // a view not laid out yet: the first row and the margin
+      {5000, 2, 0, 156, 1560, 600, 2, 16, 32},   // row 10 at the view's top, rows 10-13 seen
+      {5000, 2, 0, 156, 1600, 600, 0, 20, 30},   // no margin: the rows touched, 10 to 14
+      {5000, 2, 10, 156, 1570, 600, 2, 16, 32},  // padding above the first row
+      {5000, 3, 0, 156, 1560, 600, 1, 27, 45},   // three columns
+      {5000, 2, 0, 156, 389844, 600, 2, 4994, 5000},  // the end: row 2,499 is the last
+      {5001, 2, 0, 156, 389844, 600, 2, 4994, 5001},  // the last row has one card
+      {5000, 2, 0, 156, 1e9f, 600, 2, 5000, 5000},    // scrolled past the end: nothing
+      {5000, 2, 0, 156, -300, 600, 2, 0, 8},          // pulled down past the top: fewer rows seen
+      {7, 0, 0, 156, 0, 600, 2, 0, 7},                // no column count: every entry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.entries) + " entries, scroll " + std::to_string(c.scroll));
+    const CardsWindow w = CardsWindow::Of(c.entries, c.columns, c.top, c.pitch, c.scroll, c.view, c.margin);
+    EXPECT_EQ(w.first, c.first);
+    EXPECT_EQ(w.last, c.last);
+  }
+}
+
+// The browser with a subcatalog of 1,000 items: only the cards of the window are made, in list
+// order, each showing its entry's item where the whole list's grid would put it.
+class LongCatalogBrowser : public CatalogBrowser {
+ protected:
+  LongCatalogBrowser() {
+    std::string json = R"({"catalogName":"L","catalogs":[{"name":"Много","id":100,"subCatatlogs":[{"name":"Все","id":101,"furnitures":[)";
+    for (int i = 0; i < 1000; ++i) {
+      if (i) json += ",";
+      json += R"({"name":"Модель )" + std::to_string(1000 + i) + R"(","id":)" + std::to_string(200 + i) + "}";
+    }
+    registry->MergeFromJsonData(engine::JsonUtility::FromJson<FurnitureDataJson>(json + "]}]}]}"));
+    for (Catalog& c : registry->catalogs)
+      if (c.name == "Много") many = &c.subCatatlogs[0];
+  }
+  engine::ui::GridLayoutGroup& Grid() {
+    return *Panel().furnitureContentPanel->GetSceneObject().GetComponent<engine::ui::GridLayoutGroup>();
+  }
+  engine::ui::ScrollRect& Scroll() { return *Panel().rootPanel->GetSceneObject().GetComponent<engine::ui::ScrollRect>(); }
+  float Pitch() { return Grid().cellSize.y + Grid().spacing.y; }
+  float ViewHeight() { return Panel().rootPanel->GetRect().height; }
+  // Every made card shows the item of its entry, in list order, at its entry's cell.
+  void ExpectCardsMatchTheirEntries() {
+    const auto& entries = Panel().Entries();
+    const CardsWindow w = Panel().Window();
+    ASSERT_EQ(Panel().furnitureItems.size(), w.Size());
+    for (std::size_t i = 0; i < w.Size(); ++i) {
+      FurnitureItem* card = Panel().furnitureItems[i].Get();
+      ASSERT_NE(card, nullptr);
+      EXPECT_EQ(card->furniture, entries[w.first + i].item) << "card " << i;
+      EXPECT_TRUE(card->GetSceneObject().ActiveSelf());
+      const float expectedTop = static_cast<float>((w.first + i) / 2) * Pitch();
+      EXPECT_NEAR(-engine::ui::RectTransform::Of(card->GetSceneObject())->GetAnchoredPosition().y,
+                  expectedTop + Grid().cellSize.y / 2, 0.5f)
+          << "card " << i;
+    }
+  }
+  std::size_t CardObjects() {
+    return Panel().furnitureContentPanel->GetSceneObject().GetComponentsInChildren<FurnitureItem>(true).size();
+  }
+  SubCatalog* many = nullptr;
+};
+
+TEST_F(LongCatalogBrowser, OnlyTheCardsInViewAndTheMarginAreMadeAndTheContentIsAsTallAsTheList) {
+  ASSERT_NE(many, nullptr);
+  menus->ShowItems(*many);
+  Run(0.1f);
+  ASSERT_GT(ViewHeight(), Pitch()) << "the view shows more than a row";
+  EXPECT_EQ(Panel().Items().size(), 1000u);
+  EXPECT_EQ(Panel().Entries().size(), 1000u);
+  const CardsWindow w = Panel().Window();
+  EXPECT_EQ(w.first, 0u);
+  const std::size_t rowsSeen = static_cast<std::size_t>(std::floor(ViewHeight() / Pitch())) + 1;
+  EXPECT_EQ(w.last, (rowsSeen + SubcatalogItemsPanel::kMarginRows) * 2);
+  ExpectCardsMatchTheirEntries();
+  EXPECT_LE(CardObjects(), w.Size() + 2);
+  EXPECT_NEAR(Panel().furnitureContentPanel->GetRect().height, 500 * Pitch() - Grid().spacing.y, 0.5f)
+      << "the scrolling runs over the whole list";
+  // The cards in view have their look, those of the margin below the view not.
+  EXPECT_TRUE(Panel().furnitureItems.front()->HasPoolView());
+  EXPECT_FALSE(Panel().furnitureItems.back()->HasPoolView());
+  EXPECT_EQ(Panel().FindCard(&many->furnitures[999]), nullptr) << "the end of the list has no card yet";
+}
+
+TEST_F(LongCatalogBrowser, ScrollingRecyclesTheCardsLeavingTheWindowForTheItemsEnteringIt) {
+  ASSERT_NE(many, nullptr);
+  menus->ShowItems(*many);
+  Run(0.1f);
+  // The most a window holds: the rows a view can touch and the margin on both sides.
+  const std::size_t most =
+      (static_cast<std::size_t>(std::floor(ViewHeight() / Pitch())) + 2 + 2 * SubcatalogItemsPanel::kMarginRows) * 2;
+  // The wheel: twelve clicks down move the content 240 units.
+  engine::ui::PointerEventData wheel;
+  wheel.scrollDelta = {0, -12};
+  Scroll().OnScroll(wheel);
+  EXPECT_NEAR(Panel().furnitureContentPanel->GetAnchoredPosition().y, 240, 0.01f);
+  ExpectCardsMatchTheirEntries();
+  // The scroll position a scroll bar sets: the middle of the list, then its end.
+  for (const float position : {0.5f, 0.25f, 0.0f}) {
+    SCOPED_TRACE(position);
+    Scroll().SetVerticalNormalizedPosition(position);
+    Run(0.06f);
+    ExpectCardsMatchTheirEntries();
+    EXPECT_LE(Panel().Window().Size(), most);
+    EXPECT_LE(CardObjects(), most) << "the cards are used again, not made anew";
+  }
+  EXPECT_EQ(Panel().Window().last, 1000u) << "at the end the last cards are made";
+  FurnitureItem* last = Panel().FindCard(Panel().Items().back());
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->furniture->name, "Модель 1999");
+  EXPECT_TRUE(Panel().rootPanel->GetScreenRect().Contains(
+      {last->GetTransform().GetPosition().x, last->GetTransform().GetPosition().y}))
+      << "the last card lies in the view";
+  EXPECT_TRUE(last->HasPoolView()) << "and it shows its look";
+  EXPECT_EQ(last->furnitureName->GetText(), "Модель 1999");
+  // Back to the top: the first card again shows the first item.
+  Scroll().SetVerticalNormalizedPosition(1);
+  Run(0.06f);
+  ExpectCardsMatchTheirEntries();
+  ASSERT_FALSE(Panel().furnitureItems.empty());
+  EXPECT_EQ(Panel().furnitureItems.front()->furniture->name, "Модель 1000");
+  EXPECT_TRUE(Panel().furnitureItems.front()->HasPoolView());
+  EXPECT_EQ(Panel().furnitureItems.front()->furnitureName->GetText(), "Модель 1000");
+}
+
+TEST_F(LongCatalogBrowser, ACardHeldByAPressKeepsItsItemWhileTheListScrollsAway) {
+  ASSERT_NE(many, nullptr);
+  menus->ShowItems(*many);
+  Run(0.1f);
+  FurnitureItem* pressed = Panel().furnitureItems[1].Get();
+  ASSERT_NE(pressed, nullptr);
+  Furniture* item = pressed->furniture;
+  DragFurnitureItemController::inst()->SetCurrentItem(pressed);
+  Scroll().SetVerticalNormalizedPosition(0.5f);
+  Run(0.06f);
+  EXPECT_EQ(Panel().FindCard(item), pressed) << "the held card is not given another item";
+  EXPECT_EQ(pressed->furniture, item);
+  EXPECT_EQ(DragItemController::CurrentItem, static_cast<IDragItem*>(pressed));
+  ExpectCardsMatchTheirEntries();
+  DragItemController::Furniture().ResetIcon();
+  Run(0.06f);
+  EXPECT_EQ(Panel().FindCard(item), nullptr) << "let go, it leaves the window";
+  ExpectCardsMatchTheirEntries();
+}
+
+TEST_F(LongCatalogBrowser, ShowCardScrollsToTheItemAndAListedItemAddedLaterIsMadeWhenInView) {
+  ASSERT_NE(many, nullptr);
+  menus->ShowItems(*many);
+  Run(0.1f);
+  FurnitureItem* card = Panel().ShowCard(&many->furnitures[600]);
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->furniture, &many->furnitures[600]);
+  Run(0.06f);
+  EXPECT_TRUE(card->HasPoolView());
+  ExpectCardsMatchTheirEntries();
+  EXPECT_EQ(Panel().ShowCard(&registry->catalogs[0].subCatatlogs[0].furnitures[0]), nullptr) << "not listed";
+  Furniture extra;
+  extra.name = "Добавленная";
+  extra.id = 5000;
+  Panel().AddItem(&extra);
+  EXPECT_EQ(Panel().Items().back(), &extra);
+  EXPECT_EQ(Panel().FindCard(&extra), nullptr);
+  ASSERT_NE(Panel().ShowCard(&extra), nullptr);
+  ExpectCardsMatchTheirEntries();
+  Panel().ClearItems();
+  EXPECT_TRUE(Panel().furnitureItems.empty());
+  EXPECT_EQ(CardObjects(), 0u);
+}
+
+TEST_F(LongCatalogBrowser, HeadingsAreEntriesOfTheGridAndComeAndGoWithTheirRows) {
+  ASSERT_NE(many, nullptr);
+  for (std::size_t i = 0; i < many->furnitures.size(); ++i) many->furnitures[i].categoryName = i < 500 ? "Б" : "А";
+  menus->ShowItems(*many);
+  Run(0.1f);
+  ASSERT_EQ(Panel().Entries().size(), 1002u);
+  EXPECT_EQ(Panel().Entries()[0].heading, "Б");
+  EXPECT_EQ(Headings(), std::vector<std::string>{"Б"});
+  // Scrolled to the second heading's row (entry 501, row 250).
+  Panel().ShowCard(Panel().Entries()[502].item);
+  Run(0.06f);
+  EXPECT_EQ(Headings(), std::vector<std::string>{"А"}) << "the first heading went with its row";
+  const auto& children = Panel().furnitureContentPanel->GetTransform().Children();
+  std::vector<std::string> order;
+  for (const auto& t : children) {
+    engine::SceneObject& o = t->GetSceneObject();
+    if (!o.ActiveSelf()) continue;
+    if (auto* h = o.GetComponent<CatalogFurnituresGroupTitle>()) order.push_back("# " + h->title->GetText());
+    else if (auto* c = o.GetComponent<FurnitureItem>(); c && c->furniture) order.push_back(c->furniture->name);
+  }
+  const CardsWindow w = Panel().Window();
+  ASSERT_EQ(order.size(), w.Size());
+  for (std::size_t e = w.first; e < w.last; ++e) {
+    const auto& entry = Panel().Entries()[e];
+    EXPECT_EQ(order[e - w.first], entry.item ? entry.item->name : "# " + entry.heading);
+  }
+}
+
+TEST_F(LongCatalogBrowser, ADeletedSavedGroupLeavesTheListAndTheCardsAfterItMoveUp) {
+  ASSERT_NE(many, nullptr);
+  for (Furniture& f : many->furnitures) f.type = FurnitureType::GroupObject;
+  menus->ShowItems(*many);
+  Run(0.1f);
+  FurnitureItem* third = Panel().furnitureItems[2].Get();
+  ASSERT_NE(third, nullptr);
+  Furniture* gone = third->furniture;
+  Furniture* next = Panel().Entries()[3].item;
+  third->ConfirmDelete();
+  Run(0.06f);
+  EXPECT_EQ(Panel().Items().size(), 999u);
+  const std::vector<Furniture*> items = Panel().Items();
+  EXPECT_EQ(std::find(items.begin(), items.end(), gone), items.end());
+  EXPECT_EQ(Panel().Entries()[2].item, next);
+  ExpectCardsMatchTheirEntries();
+  ASSERT_NE(Panel().FindCard(next), nullptr);
+  EXPECT_EQ(Panel().FindCard(next), Panel().furnitureItems[2].Get()) << "the next card takes its cell";
+}
