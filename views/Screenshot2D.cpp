@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "core/utils/UtilsObjectBounds.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
+#include "plan/WallPartMono.h"
 #include "views/EdgeLinePostEffect.h"
 #include "views/GridManager.h"
 #include "views/metrics/MarkNotes.h"
@@ -37,6 +43,95 @@ engine::Camera* NewShotCamera() {
   cam->SetOrthographic(true);
   cam->SetEnabled(false);  // renders only when a shot asks
   return cam;
+}
+
+// The walls of the floor picture are filled as the plan view draws them: solid and dark.
+const engine::Color kWallFill(0.24f, 0.24f, 0.26f, 1);
+
+engine::Material* WallFillMaterial() {
+  static engine::Handle<engine::Material> kept;
+  if (!kept.Exists()) {
+    engine::Shader* unlit = engine::Shader::Find("Unlit/Color");
+    if (!unlit) return nullptr;
+    engine::Material* m = engine::Material::Create(unlit);
+    m->SetName("PlanPictureWall");
+    m->SetColor(kWallFill);
+    kept = m;
+  }
+  return kept.Get();
+}
+
+// Every active wall side drawn in the fill while it lives, its own materials and switch given
+// back after; seen from above, the sides' tops make the walls' solid bands.
+class SolidWalls {
+ public:
+  SolidWalls() {
+    engine::Material* fill = WallFillMaterial();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!fill || !world) return;
+    for (WallPartMono* side : world->FindObjectsOfType<WallPartMono>(false)) {
+      engine::MeshRenderer* r = side->MR();
+      if (!r) continue;
+      Kept k{engine::Handle<engine::MeshRenderer>(r), {}, r->IsEnabled()};
+      const std::vector<engine::Material*> own = r->GetSharedMaterials();
+      k.materials.assign(own.begin(), own.end());
+      r->SetSharedMaterials(std::vector<engine::Material*>(std::max<std::size_t>(own.size(), 1), fill));
+      r->SetEnabled(true);
+      kept_.push_back(std::move(k));
+    }
+  }
+  ~SolidWalls() {
+    for (const Kept& k : kept_) {
+      engine::MeshRenderer* r = k.renderer.Get();
+      if (!r) continue;
+      std::vector<engine::Material*> back;
+      back.reserve(k.materials.size());
+      for (const auto& m : k.materials) back.push_back(m.Get());
+      r->SetSharedMaterials(back);
+      r->SetEnabled(k.enabled);
+    }
+  }
+  SolidWalls(const SolidWalls&) = delete;
+  SolidWalls& operator=(const SolidWalls&) = delete;
+
+ private:
+  struct Kept {
+    engine::Handle<engine::MeshRenderer> renderer;
+    std::vector<engine::Handle<engine::Material>> materials;
+    bool enabled = true;
+  };
+  std::vector<Kept> kept_;
+};
+
+// The picture cut to what is drawn on the white paper, with a border of a fortieth of its larger
+// side (at least 8 pixels): the plan fills the place it is shown in, whatever the screen's shape.
+void TrimPaper(std::vector<engine::Color32>& pixels, int& w, int& h) {
+  if (w <= 0 || h <= 0 || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return;
+  int minX = w, minY = h, maxX = -1, maxY = -1;
+  for (int y = 0; y < h; ++y) {
+    const engine::Color32* row = pixels.data() + static_cast<std::size_t>(y) * w;
+    for (int x = 0; x < w; ++x)
+      if (std::min({row[x].r, row[x].g, row[x].b}) < 245) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+  }
+  if (maxX < 0) return;  // blank paper: kept whole
+  const int border = std::max(8, std::max(w, h) / 40);
+  minX = std::max(0, minX - border);
+  minY = std::max(0, minY - border);
+  maxX = std::min(w - 1, maxX + border);
+  maxY = std::min(h - 1, maxY + border);
+  const int cw = maxX - minX + 1, ch = maxY - minY + 1;
+  if (cw == w && ch == h) return;
+  std::vector<engine::Color32> cut(static_cast<std::size_t>(cw) * ch);
+  for (int y = 0; y < ch; ++y)
+    std::copy_n(pixels.data() + static_cast<std::size_t>(minY + y) * w + minX, cw, cut.data() + static_cast<std::size_t>(y) * cw);
+  pixels = std::move(cut);
+  w = cw;
+  h = ch;
 }
 
 float ScreenAspect() {
@@ -142,7 +237,10 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
       if (MaterialsManager* m = materials.Get(); m && floorShot) m->UpdateRooms2dMetricks(cam.Get());
       // Notes face the shot camera; they turn back with their next per-frame update.
       if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*cam.Get());
-      Bytes bytes = SaveScreenshot(*cam.Get());
+      std::optional<SolidWalls> solid;
+      if (floorShot) solid.emplace();
+      Bytes bytes = SaveScreenshot(*cam.Get(), floorShot);
+      solid.reset();
       self->screenshotBytes = bytes;
       if (onShot) onShot(bytes);
       if (MaterialsManager* m = materials.Get()) m->ShowWireframeModeFor2dMetricks(false, false);
@@ -208,7 +306,7 @@ engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Byt
   co_await Shoot(cam, ShotKind::Room, std::move(done));
 }
 
-Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam) {
+Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam, bool trimPaper) {
   engine::RenderSystem* render = engine::RenderSystem::Current();
   const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
   if (!render || w <= 0 || h <= 0) return {};
@@ -226,8 +324,10 @@ Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam) {
     }
     RenderUICamera(cam, target);
     engine::RenderTexture::SetActive(target);
-    const std::vector<engine::Color32> pixels = render->ReadPixels(target, 0, 0, w, h);
-    engine::Texture2D image(w, h, engine::TextureFormat::RGB24, false);
+    std::vector<engine::Color32> pixels = render->ReadPixels(target, 0, 0, w, h);
+    int outW = w, outH = h;
+    if (trimPaper) TrimPaper(pixels, outW, outH);
+    engine::Texture2D image(outW, outH, engine::TextureFormat::RGB24, false);
     if (image.SetPixels32(pixels)) png = image.EncodeToPNG();
   } catch (...) {
     engine::RenderTexture::SetActive(previous);

@@ -420,9 +420,9 @@ static Plan::EstimateFloorViewItem& FloorBlockTemplate(SceneObject& parent, Plan
   auto* floor = o.AddComponent<Plan::EstimateFloorViewItem>();
   floor->floorNumber = &AddText(Row(o, "Header", 40), "Text", 0, 1, 15);
   // The plan picture of a one-floor plan: a click opens it enlarged.
-  SceneObject& picture = Row(o, "FloorImage", 260);
+  SceneObject& picture = Row(o, "FloorImage", 340);
   SceneObject& shown = ui::CreateUIObject("Picture", &picture.GetTransform());
-  Stretch(shown, {0, 0}, {0, 1}, {0, 4}, {420, -4});
+  Stretch(shown, {0, 0}, {0, 1}, {0, 4}, {560, -4});
   auto* image = shown.AddComponent<ui::Image>();
   image->preserveAspect = true;
   auto* floorImage = shown.AddComponent<FloorImage>();
