@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -153,7 +154,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
       partsTaken.insert(f);
     }
     const std::string fullName = m->FullName();
-    const std::string key = RowKey(fullName, row.fullDescription, parentName);
+    std::string key = RowKey(fullName, row.fullDescription, parentName);
     m->FullDescription(row.fullDescription);
     if (const auto found = rowOf.find(key); found != rowOf.end()) {
       FurnitureExportData& merged = result[found->second];
@@ -188,7 +189,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
       sub += 1;
     }
     const std::size_t index = result.size();
-    rowOf.emplace(key, index);
+    rowOf.emplace(std::move(key), index);
     result.push_back(std::move(row));
     std::vector<FurnitureExportData> tabletops;
     if (f->GetComplexTabletop(n, tabletops)) {

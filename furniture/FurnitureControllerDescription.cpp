@@ -3,7 +3,6 @@
 // The keys are shared with every factory calculator and are written letter for letter.
 
 #include <array>
-#include <utility>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -219,18 +218,11 @@ struct FurnitureController::ModuleFormCache {
   TabletopSearch tabletop;
   bool valid = false;
   ModuleFormInputs inputs;  // as the last build found them
-  // One build from one starting map with these inputs.
-  struct Built {
-    PartsDictionary before, after;
-    // The colour the closing steps looked up in the material presets, and the set they found.
-    std::string colour;
-    bool colourSetFound = false;
-    std::string colourSet;
-  };
-  // The last two builds with these inputs, the latest used first: a piece priced and then listed
-  // asks from two maps in turn (the price calculator merges its parts into the map in between).
-  std::array<Built, 2> built;
-  int builds = 0;
+  PartsDictionary before, after;
+  // The colour the closing steps looked up in the material presets, and the set they found.
+  std::string colour;
+  bool colourSetFound = false;
+  std::string colourSet;
 };
 
 FurnitureController::ModuleFormCacheBox::ModuleFormCacheBox() = default;
@@ -350,42 +342,23 @@ PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
     // The module form is a function of its inputs and of the map it starts from: the same
     // inputs and the same map give the map the last build gave.
     ModuleFormCache& cache = moduleForm_.Get();
-    int from = -1;
-    if (cache.valid)
-      for (int i = 0; i < cache.builds && from < 0; ++i)
-        if (map == cache.built[i].before) from = i;
-    // The other kept build stays only while the inputs are those it was made with.
-    bool sameInputs = false;
-    if (from >= 0 && SameModuleFormInputs(cache.inputs)) {
-      sameInputs = true;
-      ModuleFormCache::Built& kept = cache.built[from];
+    if (cache.valid && map == cache.before && SameModuleFormInputs(cache.inputs)) {
       std::string set;
-      const bool found = ColourSetOf(materialPresets, kept.colour, set);
-      if (found == kept.colourSetFound && set == kept.colourSet) {
-        map = kept.after;
-        if (from == 1) std::swap(cache.built[0], cache.built[1]);
+      const bool found = ColourSetOf(materialPresets, cache.colour, set);
+      if (found == cache.colourSetFound && set == cache.colourSet) {
+        map = cache.after;
         return map;
       }
-      sameInputs = false;  // the presets changed under every kept build
-    } else if (from < 0 && cache.valid) {
-      sameInputs = SameModuleFormInputs(cache.inputs);
     }
     cache.valid = false;
     ReadModuleFormInputs(cache.inputs);
-    if (sameInputs && cache.builds > 0) {
-      std::swap(cache.built[0], cache.built[1]);  // the latest becomes the other one
-      cache.builds = 2;
-    } else {
-      cache.builds = 1;
-    }
-    ModuleFormCache::Built& made = cache.built[0];
-    made.before = map;
+    cache.before = map;
     BuildModuleForm(map);
     auto colour = map.find("Цвет");
-    made.colour = colour != map.end() ? colour->second : std::string();
-    made.colourSetFound = ColourSetOf(materialPresets, made.colour, made.colourSet);
+    cache.colour = colour != map.end() ? colour->second : std::string();
+    cache.colourSetFound = ColourSetOf(materialPresets, cache.colour, cache.colourSet);
     BuildClosingSteps(map);
-    made.after = map;
+    cache.after = map;
     // A build that changed its own inputs (the facade side found, the size taken from the room
     // object) is kept only once a build leaves them as it found them.
     cache.valid = SameModuleFormInputs(cache.inputs);
