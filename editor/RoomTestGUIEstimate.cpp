@@ -114,7 +114,12 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
   std::unordered_set<const FurnitureController*> partsTaken;
   // Row index by merge key: one look-up per object instead of a scan of the rows.
   std::unordered_map<std::string, std::size_t> rowOf;
-  for (FurnitureController* f : GetFurnituresWithChilds(takeAll, sort)) {
+  const std::vector<FurnitureController*> pieces = GetFurnituresWithChilds(takeAll, sort);
+  // Room for a row per piece, made once.
+  result.reserve(pieces.size());
+  rowOf.reserve(pieces.size());
+  partsTaken.reserve(pieces.size());
+  for (FurnitureController* f : pieces) {
     Furniture* m = f->furnitureModel;
     if (!m) continue;
     if (!isNeedSensors && f->ownSensorController.Exists()) continue;
