@@ -395,7 +395,8 @@ static Plan::EstimateRoomItemView& RoomBlockTemplate(SceneObject& parent, Estima
 static ZoomImage& ZoomImageTemplate(SceneObject& parent) {
   SceneObject& o = ui::CreateUIObject("ZoomImage", &parent.GetTransform());
   Stretch(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-520, -370}, {520, 370});
-  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.15f, 0.15f, 0.17f, 0.96f));
+  // Opaque: the tab's own plan under it does not show through.
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.15f, 0.15f, 0.17f, 1));
   auto* zoom = o.AddComponent<ZoomImage>();
   SceneObject& title = ui::CreateUIObject("Title", &o.GetTransform());
   Stretch(title, {0, 1}, {1, 1}, {12, -44}, {-130, -8});
