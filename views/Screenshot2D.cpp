@@ -103,37 +103,6 @@ class SolidWalls {
   std::vector<Kept> kept_;
 };
 
-// The picture cut to what is drawn on the white paper, with a border of a fortieth of its larger
-// side (at least 8 pixels): the plan fills the place it is shown in, whatever the screen's shape.
-void TrimPaper(std::vector<engine::Color32>& pixels, int& w, int& h) {
-  if (w <= 0 || h <= 0 || pixels.size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) return;
-  int minX = w, minY = h, maxX = -1, maxY = -1;
-  for (int y = 0; y < h; ++y) {
-    const engine::Color32* row = pixels.data() + static_cast<std::size_t>(y) * w;
-    for (int x = 0; x < w; ++x)
-      if (std::min({row[x].r, row[x].g, row[x].b}) < 245) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-      }
-  }
-  if (maxX < 0) return;  // blank paper: kept whole
-  const int border = std::max(8, std::max(w, h) / 40);
-  minX = std::max(0, minX - border);
-  minY = std::max(0, minY - border);
-  maxX = std::min(w - 1, maxX + border);
-  maxY = std::min(h - 1, maxY + border);
-  const int cw = maxX - minX + 1, ch = maxY - minY + 1;
-  if (cw == w && ch == h) return;
-  std::vector<engine::Color32> cut(static_cast<std::size_t>(cw) * ch);
-  for (int y = 0; y < ch; ++y)
-    std::copy_n(pixels.data() + static_cast<std::size_t>(minY + y) * w + minX, cw, cut.data() + static_cast<std::size_t>(y) * cw);
-  pixels = std::move(cut);
-  w = cw;
-  h = ch;
-}
-
 float ScreenAspect() {
   const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
   return w > 0 && h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 16.0f / 9.0f;
@@ -239,7 +208,7 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
       if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*cam.Get());
       std::optional<SolidWalls> solid;
       if (floorShot) solid.emplace();
-      Bytes bytes = SaveScreenshot(*cam.Get(), floorShot);
+      Bytes bytes = SaveScreenshot(*cam.Get());
       solid.reset();
       self->screenshotBytes = bytes;
       if (onShot) onShot(bytes);
@@ -306,7 +275,7 @@ engine::Task Screenshot2D::GetScreenshotOfOneRoom2D(std::function<void(const Byt
   co_await Shoot(cam, ShotKind::Room, std::move(done));
 }
 
-Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam, bool trimPaper) {
+Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam) {
   engine::RenderSystem* render = engine::RenderSystem::Current();
   const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
   if (!render || w <= 0 || h <= 0) return {};
@@ -324,10 +293,8 @@ Screenshot2D::Bytes Screenshot2D::SaveScreenshot(engine::Camera& cam, bool trimP
     }
     RenderUICamera(cam, target);
     engine::RenderTexture::SetActive(target);
-    std::vector<engine::Color32> pixels = render->ReadPixels(target, 0, 0, w, h);
-    int outW = w, outH = h;
-    if (trimPaper) TrimPaper(pixels, outW, outH);
-    engine::Texture2D image(outW, outH, engine::TextureFormat::RGB24, false);
+    const std::vector<engine::Color32> pixels = render->ReadPixels(target, 0, 0, w, h);
+    engine::Texture2D image(w, h, engine::TextureFormat::RGB24, false);
     if (image.SetPixels32(pixels)) png = image.EncodeToPNG();
   } catch (...) {
     engine::RenderTexture::SetActive(previous);

@@ -6,8 +6,7 @@
 // picture as it is read), points the materials manager's main camera and edge-line effect at
 // them, switches the line drawing for
 // 2D dimensions on (the floor shot also shows the rooms' dimensions turned toward the shot
-// camera, fills the walls solid and dark as the plan view draws them, and is cut to what is
-// drawn on the white), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
+// camera and fills the walls solid and dark as the plan view draws them), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
 // to a callback. Afterwards the line drawing is off, the references and the grid are back, also
 // when a step failed (logged; the picture is still taken after a failed switch). One shot at a
 // time: a request made while another runs waits for it. The screen's own controls (toolbars,
@@ -55,9 +54,8 @@ class Screenshot2D : public Singleton<Screenshot2D> {
                                         engine::Bounds roomBounds, std::string name);
   bool IsBusy() const { return busy_; }
   // The shot camera's picture at the screen size as PNG with the UI camera's pass, without the
-  // screen's controls; empty without a renderer. `trimPaper` cuts it to what is drawn on the
-  // white (with a small border).
-  Bytes SaveScreenshot(engine::Camera& cam, bool trimPaper = false);
+  // screen's controls; empty without a renderer.
+  Bytes SaveScreenshot(engine::Camera& cam);
   // The UI camera drawn into `rt` from the shot camera's place and projection, then put back;
   // nothing without a UI camera.
   void RenderUICamera(const engine::Camera& shot, engine::RenderTexture* rt);

@@ -291,12 +291,12 @@ TEST_P(EstimatePlanPicturePersonTest, TheRepairTabsPlanAndItsEnlargementShowTheW
   EXPECT_GT(inTab.dark, 1500) << "dark pixels of the plan in the tab " << small;
   EXPECT_GE(inTab.widestRun, 4) << "the walls are filled, not outlined";
   EXPECT_GT(inTab.lightInside, small.w * small.h / 20) << "the floor inside stays light";
-  // The plan fills its place: the room across most of the picture's height.
+  // Large enough to read: the room stands at least 140 pixels tall in the tab.
   int top = small.Bottom(), bottom = small.y;
   for (int y = std::max(0, small.y); y < std::min(tabShot.height, small.Bottom()); ++y)
     for (int x = std::max(0, small.x); x < std::min(tabShot.width, small.Right()); ++x)
       if (Dark(tabShot.At(x, y))) top = std::min(top, y), bottom = std::max(bottom, y);
-  EXPECT_GT(bottom - top, small.h * 3 / 4) << "the room's height in the tab's picture";
+  EXPECT_GE(bottom - top, 140) << "the room's height in the tab's picture " << small;
 
   session.Click(small.CenterX(), small.CenterY());
   session.WaitFrames(30);

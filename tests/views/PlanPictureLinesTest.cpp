@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -234,7 +233,7 @@ std::vector<std::pair<int, int>> DarkRuns(const engine::Texture2D& image, int ro
   return runs;
 }
 
-TEST_F(PlanPictureLines, TheFloorShotFillsTheWallsSolidAndDarkOnTheCutPaperAndGivesTheirLooksBack) {
+TEST_F(PlanPictureLines, TheFloorShotFillsTheWallsSolidAndDarkAndGivesTheirLooksBack) {
   engine::RenderSystem::SetScreenSize(400, 300);
   // The line drawing's near-white surfaces, as the program sets them.
   engine::Material* paper = engine::Material::Create(engine::Shader::Find("Unlit/Color"));
@@ -260,10 +259,8 @@ TEST_F(PlanPictureLines, TheFloorShotFillsTheWallsSolidAndDarkOnTheCutPaperAndGi
   ASSERT_FALSE(png.empty());
   engine::Texture2D image(2, 2);
   ASSERT_TRUE(image.LoadImage(png));
-  // Cut to the square room with a small border: no wide white sides of the 4:3 screen.
-  EXPECT_LT(image.GetWidth(), 400);
-  EXPECT_LE(std::abs(image.GetWidth() - image.GetHeight()), image.GetHeight() / 10)
-      << image.GetWidth() << " x " << image.GetHeight();
+  EXPECT_EQ(image.GetWidth(), 400);  // the screen's size
+  EXPECT_EQ(image.GetHeight(), 300);
   // Across the middle: the two side walls, each one solid dark band, the light floor between.
   const int middle = image.GetHeight() / 2;
   const std::vector<std::pair<int, int>> runs = DarkRuns(image, middle);
