@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -113,7 +114,12 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
   std::unordered_set<const FurnitureController*> partsTaken;
   // Row index by merge key: one look-up per object instead of a scan of the rows.
   std::unordered_map<std::string, std::size_t> rowOf;
-  for (FurnitureController* f : GetFurnituresWithChilds(takeAll, sort)) {
+  const std::vector<FurnitureController*> pieces = GetFurnituresWithChilds(takeAll, sort);
+  // Room for a row per piece, made once.
+  result.reserve(pieces.size());
+  rowOf.reserve(pieces.size());
+  partsTaken.reserve(pieces.size());
+  for (FurnitureController* f : pieces) {
     Furniture* m = f->furnitureModel;
     if (!m) continue;
     if (!isNeedSensors && f->ownSensorController.Exists()) continue;
@@ -153,7 +159,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
       partsTaken.insert(f);
     }
     const std::string fullName = m->FullName();
-    const std::string key = RowKey(fullName, row.fullDescription, parentName);
+    std::string key = RowKey(fullName, row.fullDescription, parentName);
     m->FullDescription(row.fullDescription);
     if (const auto found = rowOf.find(key); found != rowOf.end()) {
       FurnitureExportData& merged = result[found->second];
@@ -188,7 +194,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
       sub += 1;
     }
     const std::size_t index = result.size();
-    rowOf.emplace(key, index);
+    rowOf.emplace(std::move(key), index);
     result.push_back(std::move(row));
     std::vector<FurnitureExportData> tabletops;
     if (f->GetComplexTabletop(n, tabletops)) {

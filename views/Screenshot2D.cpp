@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "core/utils/UtilsObjectBounds.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
+#include "plan/WallPartMono.h"
 #include "views/EdgeLinePostEffect.h"
 #include "views/GridManager.h"
 #include "views/metrics/MarkNotes.h"
@@ -38,6 +44,64 @@ engine::Camera* NewShotCamera() {
   cam->SetEnabled(false);  // renders only when a shot asks
   return cam;
 }
+
+// The walls of the floor picture are filled as the plan view draws them: solid and dark.
+const engine::Color kWallFill(0.24f, 0.24f, 0.26f, 1);
+
+engine::Material* WallFillMaterial() {
+  static engine::Handle<engine::Material> kept;
+  if (!kept.Exists()) {
+    engine::Shader* unlit = engine::Shader::Find("Unlit/Color");
+    if (!unlit) return nullptr;
+    engine::Material* m = engine::Material::Create(unlit);
+    m->SetName("PlanPictureWall");
+    m->SetColor(kWallFill);
+    kept = m;
+  }
+  return kept.Get();
+}
+
+// Every active wall side drawn in the fill while it lives, its own materials and switch given
+// back after; seen from above, the sides' tops make the walls' solid bands.
+class SolidWalls {
+ public:
+  SolidWalls() {
+    engine::Material* fill = WallFillMaterial();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!fill || !world) return;
+    for (WallPartMono* side : world->FindObjectsOfType<WallPartMono>(false)) {
+      engine::MeshRenderer* r = side->MR();
+      if (!r) continue;
+      Kept k{engine::Handle<engine::MeshRenderer>(r), {}, r->IsEnabled()};
+      const std::vector<engine::Material*> own = r->GetSharedMaterials();
+      k.materials.assign(own.begin(), own.end());
+      r->SetSharedMaterials(std::vector<engine::Material*>(std::max<std::size_t>(own.size(), 1), fill));
+      r->SetEnabled(true);
+      kept_.push_back(std::move(k));
+    }
+  }
+  ~SolidWalls() {
+    for (const Kept& k : kept_) {
+      engine::MeshRenderer* r = k.renderer.Get();
+      if (!r) continue;
+      std::vector<engine::Material*> back;
+      back.reserve(k.materials.size());
+      for (const auto& m : k.materials) back.push_back(m.Get());
+      r->SetSharedMaterials(back);
+      r->SetEnabled(k.enabled);
+    }
+  }
+  SolidWalls(const SolidWalls&) = delete;
+  SolidWalls& operator=(const SolidWalls&) = delete;
+
+ private:
+  struct Kept {
+    engine::Handle<engine::MeshRenderer> renderer;
+    std::vector<engine::Handle<engine::Material>> materials;
+    bool enabled = true;
+  };
+  std::vector<Kept> kept_;
+};
 
 float ScreenAspect() {
   const int w = engine::Camera::GetScreenWidth(), h = engine::Camera::GetScreenHeight();
@@ -142,7 +206,10 @@ engine::Task Screenshot2D::Shoot(engine::Camera* camera, ShotKind kind, OnShot o
       if (MaterialsManager* m = materials.Get(); m && floorShot) m->UpdateRooms2dMetricks(cam.Get());
       // Notes face the shot camera; they turn back with their next per-frame update.
       if (MarkNotesManager* notes = MarkNotesManager::inst()) notes->UpdateRotationAllNotes(*cam.Get());
+      std::optional<SolidWalls> solid;
+      if (floorShot) solid.emplace();
       Bytes bytes = SaveScreenshot(*cam.Get());
+      solid.reset();
       self->screenshotBytes = bytes;
       if (onShot) onShot(bytes);
       if (MaterialsManager* m = materials.Get()) m->ShowWireframeModeFor2dMetricks(false, false);

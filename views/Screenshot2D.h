@@ -6,7 +6,7 @@
 // picture as it is read), points the materials manager's main camera and edge-line effect at
 // them, switches the line drawing for
 // 2D dimensions on (the floor shot also shows the rooms' dimensions turned toward the shot
-// camera), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
+// camera and fills the walls solid and dark as the plan view draws them), hides the plan grid while it renders (floor and wall shots), and hands the PNG bytes
 // to a callback. Afterwards the line drawing is off, the references and the grid are back, also
 // when a step failed (logged; the picture is still taken after a failed switch). One shot at a
 // time: a request made while another runs waits for it. The screen's own controls (toolbars,

@@ -1,5 +1,6 @@
 #include "prices/estimates/EstimateFurnituresGroups.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "catalog/model/registry/FurnitureData.h"
@@ -42,6 +43,8 @@ void EstimateFurnituresGroups::FillItemsWithExportData() {
     const auto group = static_cast<FurnitureExportDataType>(g);
     // Each row belongs to one group: it moves into its group's list.
     std::vector<FurnitureExportData> ofGroup;
+    ofGroup.reserve(static_cast<std::size_t>(
+        std::count_if(rows.begin(), rows.end(), [group](const FurnitureExportData& row) { return row.type == group; })));
     for (FurnitureExportData& row : rows)
       if (row.type == group) ofGroup.push_back(std::move(row));
     if (!ofGroup.empty()) CreateTable(group, ofGroup);

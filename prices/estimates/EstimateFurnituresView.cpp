@@ -7,6 +7,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
@@ -163,6 +164,12 @@ void EstimateFurnituresView::SetPool(FurnitureItemDescriptionPool* viewPool, eng
 }
 
 void EstimateFurnituresView::TakeViewsInSight() {
+  // This is each shown line's visibility test: the next one comes after the line's own interval,
+  // not again in the next frame with the lines where they stand now.
+  const float now = engine::Time::GetTime();
+  for (const auto& h : items)
+    if (FurnitureItemDescription* line = h.Get(); line && line->pool.Exists() && line->GetSceneObject().ActiveInHierarchy())
+      line->lastUpdate = now;
   // The lines stand one under another in their order: once one in view is followed by one out of
   // view, none after it is in view. A table wholly out of view has no line to show.
   const engine::ui::RectTransform* area = poolRootTransform.Get();

@@ -45,6 +45,8 @@ std::optional<EstimatePicture> CreateEstimatePicture(const std::vector<std::uint
   if (bytes.empty()) return std::nullopt;
   auto texture = std::make_shared<engine::Texture2D>(256, 256);
   if (!texture->LoadImage(bytes)) return std::nullopt;
+  // Shown smaller than it was taken: the lines are averaged down, not dropped.
+  texture->SetFilterMode(engine::FilterMode::Trilinear);
   const engine::Vector2 size(static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight()));
   EstimatePicture picture;
   picture.sprite = engine::ui::Sprite::Create(engine::Handle<engine::Object>(texture.get()), size,

@@ -395,7 +395,8 @@ static Plan::EstimateRoomItemView& RoomBlockTemplate(SceneObject& parent, Estima
 static ZoomImage& ZoomImageTemplate(SceneObject& parent) {
   SceneObject& o = ui::CreateUIObject("ZoomImage", &parent.GetTransform());
   Stretch(o, {0.5f, 0.5f}, {0.5f, 0.5f}, {-520, -370}, {520, 370});
-  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.15f, 0.15f, 0.17f, 0.96f));
+  // Opaque: the tab's own plan under it does not show through.
+  o.AddComponent<ui::Image>()->SetColor(engine::Color(0.15f, 0.15f, 0.17f, 1));
   auto* zoom = o.AddComponent<ZoomImage>();
   SceneObject& title = ui::CreateUIObject("Title", &o.GetTransform());
   Stretch(title, {0, 1}, {1, 1}, {12, -44}, {-130, -8});
@@ -420,9 +421,9 @@ static Plan::EstimateFloorViewItem& FloorBlockTemplate(SceneObject& parent, Plan
   auto* floor = o.AddComponent<Plan::EstimateFloorViewItem>();
   floor->floorNumber = &AddText(Row(o, "Header", 40), "Text", 0, 1, 15);
   // The plan picture of a one-floor plan: a click opens it enlarged.
-  SceneObject& picture = Row(o, "FloorImage", 260);
+  SceneObject& picture = Row(o, "FloorImage", 340);
   SceneObject& shown = ui::CreateUIObject("Picture", &picture.GetTransform());
-  Stretch(shown, {0, 0}, {0, 1}, {0, 4}, {420, -4});
+  Stretch(shown, {0, 0}, {0, 1}, {0, 4}, {560, -4});
   auto* image = shown.AddComponent<ui::Image>();
   image->preserveAspect = true;
   auto* floorImage = shown.AddComponent<FloorImage>();

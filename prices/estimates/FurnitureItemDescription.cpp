@@ -24,6 +24,12 @@ void Write(const engine::Handle<engine::ui::Text>& text, const std::string& valu
   if (engine::ui::Text* t = text.Get()) t->SetText(value);
 }
 
+// Two values on two lines; joined only for a line that shows them (a pooled line without its
+// view keeps its values and shows nothing).
+void WriteLines(const engine::Handle<engine::ui::Text>& text, const std::string& first, const std::string& second) {
+  if (engine::ui::Text* t = text.Get()) t->SetText(first + "\n" + second);
+}
+
 void Show(const engine::Handle<engine::SceneObject>& object, bool active) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(active);
 }
@@ -165,20 +171,24 @@ void FurnitureItemDescription::Init(float numberValue, const std::string& name, 
                                     std::function<void()> select) {
   FurnitureDescriptionEntity entity{numberValue, name, size, descriptionText, factory, priceValue,
                                     unitsText, amountValue, totalPriceValue, notificationMessage};
-  if (pool.Exists()) furnitureDescriptionEntity = entity;
-  InitView(entity);
+  if (pool.Exists()) {
+    furnitureDescriptionEntity = std::move(entity);
+    InitView(*furnitureDescriptionEntity);
+  } else {
+    InitView(entity);
+  }
   fur = furLink;
   SetIcon(nullptr);
   if (select) onSelect = std::move(select);
 }
 
 void FurnitureItemDescription::InitView(const FurnitureDescriptionEntity& e) {
-  Write(title, e.name + "\n" + e.size);
-  Write(description, e.description + "\n" + e.factory);
-  Write(price, Number(e.price));
-  Write(amount, std::to_string(e.amount));
-  Write(totalPrice, Number(e.totalPrice));
-  Write(number, Number(e.number));
+  WriteLines(title, e.name, e.size);
+  WriteLines(description, e.description, e.factory);
+  if (price.Exists()) Write(price, Number(e.price));
+  if (amount.Exists()) Write(amount, std::to_string(e.amount));
+  if (totalPrice.Exists()) Write(totalPrice, Number(e.totalPrice));
+  if (number.Exists()) Write(number, Number(e.number));
   Write(units, e.units);
   if (!e.notificationText.empty()) {
     SetNotificationText(e.notificationText);

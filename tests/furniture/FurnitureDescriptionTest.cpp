@@ -348,5 +348,45 @@ TEST_F(FurnitureDescriptionTest, ACachedModuleFormEqualsAFreshBuild) {
   }
 }
 
+// A piece asked for its form from two starting maps in turn (priced, then listed) keeps both
+// builds: each answer is what a fresh copy builds from the same map, and a change of the piece
+// after both were kept is seen from either map.
+TEST_F(FurnitureDescriptionTest, TwoStartingMapsInTurnEachGiveAFreshBuildsFormAndSeeAChange) {
+  fc->currentUsedMaterials["Корпус_мат"] = "Белый.png";
+  fc->currentUsedMaterials["столешница"] = "Камень";
+  fc->additionalParts["Ножки"] = "Опора";
+  engine::SceneObject::Create("Столешница 38 мм")->GetTransform().SetParent(&fc->GetTransform(), false);
+  // The two maps the piece starts from: one as a price calculator leaves it, one written over.
+  const auto start = [&](int which) {
+    if (which == 1)
+      fc->carcassFacadeAndCountertop["Дополнительно"] = "слияние";
+    else
+      if (auto it = fc->carcassFacadeAndCountertop.find("Дополнительно"); it != fc->carcassFacadeAndCountertop.end())
+        fc->carcassFacadeAndCountertop.erase(it);
+  };
+  const auto fresh = [&] {
+    engine::SceneObject* copy = engine::SceneObject::Instantiate(ro->GetSceneObject());
+    auto* twin = copy->GetComponentInChildren<FurnitureController>(true);
+    twin->carcassFacadeAndCountertop = fc->carcassFacadeAndCountertop;
+    PartsDictionary built = twin->GetCarcassFacadeAndCountertopFullName();
+    engine::Object::DestroyImmediate(copy);
+    return built;
+  };
+  for (int round = 0; round < 6; ++round) {
+    const int which = round % 2;
+    start(which);
+    const PartsDictionary expected = fresh();
+    EXPECT_EQ(fc->GetCarcassFacadeAndCountertopFullName(), expected) << "round " << round;
+    EXPECT_EQ(At(fc->carcassFacadeAndCountertop, "Дополнительно"), which == 1 ? "слияние" : "<none>");
+  }
+  fc->currentUsedMaterials["Корпус_мат"] = "Дуб.png";
+  for (int which = 0; which < 2; ++which) {
+    start(which);
+    const PartsDictionary expected = fresh();
+    EXPECT_EQ(fc->GetCarcassFacadeAndCountertopFullName(), expected) << "after the change, map " << which;
+    EXPECT_EQ(At(fc->carcassFacadeAndCountertop, "Корпус цвет"), "Дуб.png") << which;
+  }
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv

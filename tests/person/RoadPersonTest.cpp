@@ -334,11 +334,55 @@ INSTANTIATE_TEST_SUITE_P(Screens, EstimateOverSelectionPersonTest,
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
 
-// The estimate's plan picture, enlarged by a click, reads as a printed plan: the walls drawn in
-// dark lines on white, not a pale square.
+// Dark pixels of a plan picture: the walls' fill and the lines.
+bool Dark(const std::uint8_t* p) { return std::max({p[0], p[1], p[2]}) < 110; }
+
+struct PlanInk {
+  int dark = 0;        // dark pixels in the box
+  int widestRun = 0;   // the widest unbroken run of dark pixels along a row of the middle fifth
+  int lightInside = 0; // light pixels (every channel above 200) in the box's middle ninth
+};
+
+PlanInk InkIn(const person::Image& shot, const person::Box& box) {
+  PlanInk ink;
+  for (int y = std::max(0, box.y); y < std::min(shot.height, box.Bottom()); ++y) {
+    // Across the side walls, clear of the walls along the rows.
+    const bool across = y >= box.y + 2 * box.h / 5 && y < box.y + 3 * box.h / 5;
+    int run = 0;
+    for (int x = std::max(0, box.x); x < std::min(shot.width, box.Right()); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (Dark(p)) {
+        ++ink.dark;
+        ++run;
+        if (across) ink.widestRun = std::max(ink.widestRun, run);
+      } else {
+        run = 0;
+      }
+      const bool middle = x >= box.x + box.w / 3 && x < box.x + 2 * box.w / 3 && y >= box.y + box.h / 3 &&
+                          y < box.y + 2 * box.h / 3;
+      if (middle && std::min({p[0], p[1], p[2]}) > 200) ++ink.lightInside;
+    }
+  }
+  return ink;
+}
+
+// The share of the box's pixels that are not white paper.
+double MarkedShare(const person::Image& shot, const person::Box& box) {
+  int marked = 0, all = 0;
+  for (int y = std::max(0, box.y); y < std::min(shot.height, box.Bottom()); ++y)
+    for (int x = std::max(0, box.x); x < std::min(shot.width, box.Right()); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      ++all;
+      if (std::min({p[0], p[1], p[2]}) < 240) ++marked;
+    }
+  return all ? static_cast<double>(marked) / all : 0;
+}
+
+// The estimate's plan picture in «Ремонт» reads as the plan view draws it: the demo room's walls a
+// solid dark band round a light floor, legible at the size the tab shows it and enlarged by a click.
 class EstimatePlanPicturePersonTest : public testing::TestWithParam<std::pair<int, int>> {};
 
-TEST_P(EstimatePlanPicturePersonTest, TheEnlargedPlanPictureShowsTheWallsInDarkLines) {
+TEST_P(EstimatePlanPicturePersonTest, TheRepairTabsPlanAndItsEnlargementShowTheWallsSolidAndDark) {
   person::SessionOptions options;
   options.screenWidth = GetParam().first;
   options.screenHeight = GetParam().second;
@@ -358,8 +402,24 @@ TEST_P(EstimatePlanPicturePersonTest, TheEnlargedPlanPictureShowsTheWallsInDarkL
       60s);
   const person::UiBox* picture = tab.FindName("Picture");
   ASSERT_TRUE(picture && picture->path.find("/FloorImage/") != std::string::npos) << session.Log();
-  session.Wait(5s);
-  session.Click(picture->Seen().CenterX(), picture->Seen().CenterY());
+  const person::Box small = picture->Seen();
+  ASSERT_TRUE(person::WaitUntil([&] { return MarkedShare(session.Screenshot(), small) > 0.05; }, 90s))
+      << "the plan comes into its place " << small;
+  session.WaitFrames(5);
+  const person::Image tabShot = session.Screenshot(session.WorkDir() / "repair-tab.png");
+  // As shown in the tab: the walls of a 5 m room a band several pixels wide, the floor light.
+  const PlanInk inTab = InkIn(tabShot, small);
+  EXPECT_GT(inTab.dark, 1500) << "dark pixels of the plan in the tab " << small;
+  EXPECT_GE(inTab.widestRun, 4) << "the walls are filled, not outlined";
+  EXPECT_GT(inTab.lightInside, small.w * small.h / 20) << "the floor inside stays light";
+  // Large enough to read: the room stands at least 140 pixels tall in the tab.
+  int top = small.Bottom(), bottom = small.y;
+  for (int y = std::max(0, small.y); y < std::min(tabShot.height, small.Bottom()); ++y)
+    for (int x = std::max(0, small.x); x < std::min(tabShot.width, small.Right()); ++x)
+      if (Dark(tabShot.At(x, y))) top = std::min(top, y), bottom = std::max(bottom, y);
+  EXPECT_GE(bottom - top, 140) << "the room's height in the tab's picture " << small;
+
+  session.Click(small.CenterX(), small.CenterY());
   session.WaitFrames(30);
   const person::UiBoxes zoomed = session.Boxes();
   // The enlarged picture: the largest shown «Picture» now.
@@ -367,17 +427,13 @@ TEST_P(EstimatePlanPicturePersonTest, TheEnlargedPlanPictureShowsTheWallsInDarkL
   for (const person::UiBox& b : zoomed.boxes)
     if (b.name == "Picture" && !b.Seen().Empty() && (!large || b.Seen().w > large->Seen().w)) large = &b;
   ASSERT_NE(large, nullptr);
-  ASSERT_GT(large->Seen().w, picture->Seen().w) << "a click enlarges the plan";
+  ASSERT_GT(large->Seen().w, small.w) << "a click enlarges the plan";
   const person::Image shot = session.Screenshot(session.WorkDir() / "plan-picture.png");
-  const person::Box area = large->Seen();
-  int dark = 0;
-  for (int y = std::max(0, area.y); y < std::min(shot.height, area.Bottom()); ++y)
-    for (int x = std::max(0, area.x); x < std::min(shot.width, area.Right()); ++x) {
-      const std::uint8_t* p = shot.At(x, y);
-      if (std::max({p[0], p[1], p[2]}) < 150) ++dark;
-    }
-  // The walls of the demo room drawn round it: a thousand dark pixels and more.
-  EXPECT_GT(dark, 1000) << "dark line pixels in the plan picture " << area;
+  const PlanInk enlarged = InkIn(shot, large->Seen());
+  EXPECT_GT(enlarged.dark, 10000) << "dark pixels of the enlarged plan " << large->Seen();
+  EXPECT_GE(enlarged.widestRun, 10) << "the enlarged walls are filled, not outlined";
+  EXPECT_GT(enlarged.lightInside, large->Seen().w * large->Seen().h / 20) << "the floor inside stays light";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EstimatePlanPicturePersonTest,

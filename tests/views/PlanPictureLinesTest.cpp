@@ -4,18 +4,26 @@
 // the estimate's edge-line picture taken in the line drawing with transparent fronts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/Provider.h"
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/RenderSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "materials/IMetricsDisplay.h"
 #include "materials/MaterialsManager.h"
 #include "plan/PlanManager.h"
+#include "plan/WallPartMono.h"
 #include "tests/support/LogCapture.h"
 #include "views/EdgeLinePostEffect.h"
 #include "views/GridManager.h"
@@ -208,6 +216,65 @@ TEST_F(PlanPictureLines, TheEstimateSequenceTakesTheEdgeLinePictureInTheTranspar
   EXPECT_FALSE(materials->_isActive);
   EXPECT_FALSE(materials->IsWireframeWithTransparent());
   EXPECT_FALSE(mainEffect->IsEnabled());  // the line drawing switched the scene's effect off again
+}
+
+// The runs of dark pixels (every channel below 110) along one row of the picture, as
+// {first column, width}.
+std::vector<std::pair<int, int>> DarkRuns(const engine::Texture2D& image, int row) {
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < image.GetWidth(); ++x) {
+    const engine::Color32 c = image.GetPixels32()[static_cast<std::size_t>(row) * image.GetWidth() + x];
+    if (std::max({c.r, c.g, c.b}) >= 110) continue;
+    if (!runs.empty() && runs.back().first + runs.back().second == x)
+      ++runs.back().second;
+    else
+      runs.emplace_back(x, 1);
+  }
+  return runs;
+}
+
+TEST_F(PlanPictureLines, TheFloorShotFillsTheWallsSolidAndDarkAndGivesTheirLooksBack) {
+  engine::RenderSystem::SetScreenSize(400, 300);
+  // The line drawing's near-white surfaces, as the program sets them.
+  engine::Material* paper = engine::Material::Create(engine::Shader::Find("Unlit/Color"));
+  paper->SetName("UnlitWireframe");
+  paper->SetColor(engine::Color(0.96f, 0.96f, 0.96f, 1));
+  materials->unlitMaterial = paper;
+  plan->CreateRoom();
+  Frames(1);
+  struct Look {
+    engine::MeshRenderer* renderer;
+    std::vector<engine::Material*> materials;
+    bool enabled;
+  };
+  std::vector<Look> before;
+  for (WallPartMono* side : world.FindObjectsOfType<WallPartMono>())
+    if (engine::MeshRenderer* r = side->MR()) before.push_back({r, r->GetSharedMaterials(), r->IsEnabled()});
+  ASSERT_EQ(before.size(), 8u);  // two sides of four walls
+  before.front().renderer->SetEnabled(false);  // a wall the view hides still stands on the plan
+  before.front().enabled = false;
+  Bytes png;
+  shots2d->StartTask(shots2d->GetCurrentFloorScreenshot([&](const Bytes& b) { png = b; }));
+  Frames(5);
+  ASSERT_FALSE(png.empty());
+  engine::Texture2D image(2, 2);
+  ASSERT_TRUE(image.LoadImage(png));
+  EXPECT_EQ(image.GetWidth(), 400);  // the screen's size
+  EXPECT_EQ(image.GetHeight(), 300);
+  // Across the middle: the two side walls, each one solid dark band, the light floor between.
+  const int middle = image.GetHeight() / 2;
+  const std::vector<std::pair<int, int>> runs = DarkRuns(image, middle);
+  ASSERT_EQ(runs.size(), 2u) << "dark runs across the middle row";
+  const int wallPixels = static_cast<int>(0.2f * static_cast<float>(image.GetHeight()) / 6.5f);
+  for (const auto& [x, w] : runs) EXPECT_GE(w, wallPixels - 2) << "a wall band from column " << x;
+  const engine::Color floor = image.GetPixel(image.GetWidth() / 2, middle);
+  EXPECT_GT(std::min({floor.r, floor.g, floor.b}), 0.8f);
+  // Each wall side has its own materials and switch again.
+  for (const Look& look : before) {
+    EXPECT_EQ(look.renderer->GetSharedMaterials(), look.materials);
+    EXPECT_EQ(look.renderer->IsEnabled(), look.enabled);
+  }
+  ExpectPutBack();
 }
 
 }  // namespace
