@@ -1,6 +1,7 @@
 #include "ui/catalog/CatalogWidgets.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +57,9 @@ SceneObject& Row(const std::string& name, SceneObject& parent, float height) {
 SceneObject& ScrollView(const std::string& name, SceneObject& parent, ui::ScrollRect*& scroll, SceneObject*& viewport) {
   SceneObject& view = Fill(name, parent);
   Paint(view, engine::Color(0.97f, 0.97f, 0.97f, 1));
+  // Rows scrolled past the view's edges are cut off there, not drawn over the title above or the
+  // buttons below, and take no clicks.
+  view.AddComponent<ui::Mask>();
   scroll = view.AddComponent<ui::ScrollRect>();
   scroll->horizontal = false;
   viewport = &view;
