@@ -186,6 +186,32 @@ TEST(RouterTextTest, RemovingInPlaceGivesWhatRemovingWordAfterWordGives) {
   EXPECT_EQ(inPlace, "кмя600 кмя");
 }
 
+TEST(RouterTextTest, SearchesFindWhatTheStandardSearchFindsAtEveryPlaceAndLength) {
+  // Texts of every length up to past the short texts' bound, with the part (and near misses of
+  // it) at every place: the first occurrence found, and every one replaced, as the standard search
+  // and a plain replacement give them.
+  const std::vector<std::string> parts = {"ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
+  const std::string filler = "корпус универсальный серый шн 300 кмя сн 60";
+  for (const std::string& part : parts)
+    for (std::size_t length = 0; length <= 80; ++length)
+      for (std::size_t place = 0; place <= length; place += 3) {
+        std::string text;
+        while (text.size() < length) text += filler;
+        text.resize(length);
+        if (place + part.size() <= length) text.replace(place, part.size(), part);
+        const std::string_view view(text);
+        EXPECT_EQ(Contains(text, part), view.find(part) != std::string_view::npos) << text << " / " << part;
+        std::string replaced;
+        std::size_t at = 0;
+        for (std::size_t found = view.find(part); found != std::string_view::npos; found = view.find(part, at)) {
+          replaced.append(view.substr(at, found - at)).append("|");
+          at = found + part.size();
+        }
+        replaced.append(view.substr(at));
+        EXPECT_EQ(ReplaceAll(text, part, "|"), replaced) << text << " / " << part;
+      }
+}
+
 TEST(RouterTextTest, TheBytePairSieveLetsThroughEveryPartTheTextHolds) {
   const std::string text = "фасад дунвик илви шв/шн 300 (белый)";
   const BytePairs pairs(text);
