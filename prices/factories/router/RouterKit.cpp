@@ -288,9 +288,17 @@ float AddPercentToValue(float value, float percent) { return UtilsGeometry::AddP
 /* RULE FAILURES */
 
 const std::string* Find(const PartsDictionary& parts, std::string_view key) {
-  // Compared as views: a key given as a literal makes no text.
+  // Compared as views: a key given as a literal makes no text. Keys of one length mostly differ
+  // in their last byte (the parts' names are Cyrillic, their first bytes alike): it is compared
+  // before the rest.
+  if (key.empty()) {
+    for (const auto& [name, value] : parts)
+      if (name.empty()) return &value;
+    return nullptr;
+  }
+  const char last = key.back();
   for (const auto& [name, value] : parts)
-    if (name == key) return &value;
+    if (name.size() == key.size() && name.back() == last && std::string_view(name) == key) return &value;
   return nullptr;
 }
 

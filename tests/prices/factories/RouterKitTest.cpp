@@ -290,6 +290,15 @@ TEST(RouterPartsTest, CheckedReadsRaiseARuleErrorAndTheGuardTurnsItIntoItsValue)
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады нижние"));
   EXPECT_TRUE(IsChosen(parts, "AdditionalParts_Фасады верхние"));
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады ШНД"));
+  // Keys of one length that differ in their first, middle or last byte, and the empty key.
+  const PartsDictionary same{{"Столешница2", "а"}, {"Корпус цвет", "б"}, {"Xорпус цвет", "в"},
+                             {"Корпус цвеm", "г"}, {"", "д"}, {"Корпуc цвет", "е"}};
+  for (const auto& [key, value] : same) {
+    ASSERT_NE(Find(same, key), nullptr) << key;
+    EXPECT_EQ(*Find(same, key), value) << key;
+  }
+  EXPECT_EQ(Find(same, "Корпус цвеТ"), nullptr);
+  EXPECT_EQ(Find(parts, ""), nullptr);
 
   testing_support::LogCapture log;
   EXPECT_EQ(GuardPricing("Роутер", 0.0f, [&] { return Need(parts, "Цвет").size() * 1.0f; }), 0.0f);
