@@ -5,6 +5,10 @@
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine::TextCase {
 
 namespace {
@@ -83,7 +87,41 @@ void ToLower(std::string_view text, std::string& out) {
 bool IsLower(std::string_view text) {
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n;) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time, each with the bytes before and after it: a byte is right when it is
+  // ASCII and no capital, or a lead byte 0xD0 followed by 0xB0..0xBF, or a lead byte 0xD1 followed
+  // by 0x80..0x9F, or a byte after a lead byte (the lead's own test tells whether it belongs
+  // there). That is the walk below, a letter at a time, for the sixteen places at once.
+  if (n >= 17) {
+    const auto load = [](const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    const __m128i d0 = _mm_set1_epi8(static_cast<char>(0xD0)), d1 = _mm_set1_epi8(static_cast<char>(0xD1));
+    const __m128i high4 = _mm_set1_epi8(static_cast<char>(0xF0)), high3 = _mm_set1_epi8(static_cast<char>(0xE0));
+    const __m128i b0 = _mm_set1_epi8(static_cast<char>(0xB0)), x80 = _mm_set1_epi8(static_cast<char>(0x80));
+    const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1);
+    for (; i + 17 <= n; i += 16) {
+      const __m128i bytes = load(in + i);
+      const __m128i next = load(in + i + 1);
+      const __m128i prev = i == 0 ? _mm_slli_si128(bytes, 1) : load(in + i - 1);
+      const int nonAscii = _mm_movemask_epi8(bytes);
+      // Signed compares: the bytes from 0x80 up are negative, never capitals.
+      const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(bytes, beforeA), _mm_cmplt_epi8(bytes, afterZ));
+      if (nonAscii == 0) {
+        if (_mm_movemask_epi8(capital) != 0) return false;
+        continue;
+      }
+      const __m128i leadA = _mm_and_si128(_mm_cmpeq_epi8(bytes, d0), _mm_cmpeq_epi8(_mm_and_si128(next, high4), b0));
+      const __m128i leadR = _mm_and_si128(_mm_cmpeq_epi8(bytes, d1), _mm_cmpeq_epi8(_mm_and_si128(next, high3), x80));
+      const __m128i afterLead = _mm_or_si128(_mm_cmpeq_epi8(prev, d0), _mm_cmpeq_epi8(prev, d1));
+      const int right = (~nonAscii & ~_mm_movemask_epi8(capital) & 0xFFFF) |
+                        _mm_movemask_epi8(_mm_or_si128(leadA, leadR)) | (nonAscii & _mm_movemask_epi8(afterLead));
+      if (right != 0xFFFF) return false;
+    }
+    // A letter across the last block's end was tested with its lead byte: the walk goes on after it.
+    if (in[i - 1] == 0xD0 || in[i - 1] == 0xD1) ++i;
+  }
+#endif
+  for (; i < n;) {
     const unsigned char c = in[i];
     if (c < 0x80) {
       if (static_cast<unsigned>(c - 'A') < 26u) return false;

@@ -344,48 +344,77 @@ constexpr std::array<std::array<int, kLineCount>, 4> kColumns = {{
     {{2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, -1, -1}},    // metaboxes
 }};
 
-// The keys of one line for the module name, each with `add(key, ifAbsent)`.
+// The texts the keys of the lines are joined of, as the words give them or in lower case.
+struct LineTexts {
+  std::string carcass = "Корпус универсальный серый", white = "Белый", photoPrint = "Фотопечать";
+  std::string brenna, ostrel, pallith, dunmere, kimlo, tusvel, ravko, sorrit, kelvane, pemmit, lomvey, tavrel, kostrun,
+      quivel, dorvik, sorvanta, velbrik, tammor, wendrick, lorvet, ulvena, tirsa;
+  // Whether every text lowers letter by letter (always true of the lower-case texts made from such).
+  bool byLetter = true;
+
+  explicit LineTexts(const nrx_old::NrxOldWords& w)
+      : brenna(w.brenna), ostrel(w.ostrel), pallith(w.pallith), dunmere(w.dunmere), kimlo(w.kimlo), tusvel(w.tusvel),
+        ravko(w.ravko), sorrit(w.sorrit), kelvane(w.kelvane), pemmit(w.pemmit), lomvey(w.lomvey), tavrel(w.tavrel),
+        kostrun(w.kostrun), quivel(w.quivel), dorvik(w.dorvik), sorvanta(w.sorvanta), velbrik(w.velbrik),
+        tammor(w.tammor), wendrick(w.wendrick), lorvet(w.lorvet), ulvena(w.ulvena), tirsa(w.tirsa) {
+    for (std::string* text : All()) byLetter = byLetter && nrx_old::LowersByLetter(*text);
+  }
+  // The texts in lower case (meant for texts that lower letter by letter).
+  LineTexts Lowered() const {
+    LineTexts lower = *this;
+    for (std::string* text : lower.All()) *text = Lower(*text);
+    return lower;
+  }
+
+ private:
+  std::array<std::string*, 25> All() {
+    return {&carcass, &white,  &photoPrint, &brenna,  &ostrel, &pallith,  &dunmere,  &kimlo,  &tusvel,
+            &ravko,   &sorrit, &kelvane,    &pemmit,  &lomvey, &tavrel,   &kostrun,  &quivel, &dorvik,
+            &sorvanta, &velbrik, &tammor,   &wendrick, &lorvet, &ulvena,  &tirsa};
+  }
+};
+
+// The keys of one line for the module name, each given in pieces to `add(pieces, ifAbsent)`.
 template <class Add>
-void LineKeys(const nrx_old::NrxOldWords& w, Line line, SheetKind sheet, const std::string& name, const std::string& n,
-              Add add) {
+void LineKeys(const LineTexts& w, Line line, SheetKind sheet, std::string_view name, std::string_view n, Add add) {
   const bool pencil = sheet == SheetKind::Pencil;
   switch (line) {
-    case kCarcass: add("Корпус универсальный серый " + name, false); break;
+    case kCarcass: add({w.carcass, " ", name}, false); break;
     case kBrennaDecors:
-      for (const std::string* decor : {&w.ostrel, &w.pallith, &w.dunmere}) add(w.brenna + " " + n + " " + *decor, !pencil);
+      for (const std::string* decor : {&w.ostrel, &w.pallith, &w.dunmere}) add({w.brenna, " ", n, " ", *decor}, !pencil);
       break;
     case kKimloTusvel:
-      add(w.kimlo + " " + name, false);
-      add(w.tusvel + " " + name, false);
+      add({w.kimlo, " ", name}, false);
+      add({w.tusvel, " ", name}, false);
       break;
-    case kRavko: add(w.ravko + " " + name, false); break;
+    case kRavko: add({w.ravko, " ", name}, false); break;
     case kKimloDecors:
-      add(w.kimlo + " " + n + " " + w.pallith, true);
-      add(w.kimlo + " " + n + " " + w.sorrit, true);
+      add({w.kimlo, " ", n, " ", w.pallith}, true);
+      add({w.kimlo, " ", n, " ", w.sorrit}, true);
       break;
     case kTusvelDecors:
-      add(w.tusvel + " " + n + " Белый", !pencil);
-      add(w.tusvel + " " + n + " " + w.kelvane, !pencil);
+      add({w.tusvel, " ", n, " ", w.white}, !pencil);
+      add({w.tusvel, " ", n, " ", w.kelvane}, !pencil);
       break;
-    case kPemmit: add(w.pemmit + " " + name, false); break;
-    case kLomvey: add(w.lomvey + " " + name, false); break;
-    case kTavrel: add(w.tavrel + " " + name, false); break;
-    case kKostrun: add(w.kostrun + " " + name, false); break;
-    case kBrenna: add(w.brenna + " " + name, false); break;
-    case kQuivel: add(w.quivel + " " + name, false); break;
-    case kDorvik: add(w.dorvik + " " + name, false); break;
+    case kPemmit: add({w.pemmit, " ", name}, false); break;
+    case kLomvey: add({w.lomvey, " ", name}, false); break;
+    case kTavrel: add({w.tavrel, " ", name}, false); break;
+    case kKostrun: add({w.kostrun, " ", name}, false); break;
+    case kBrenna: add({w.brenna, " ", name}, false); break;
+    case kQuivel: add({w.quivel, " ", name}, false); break;
+    case kDorvik: add({w.dorvik, " ", name}, false); break;
     case kTammor:
-      add(w.sorvanta + " " + w.tammor + " " + name, false);
-      add(w.velbrik + " " + w.tammor + " " + name, false);
+      add({w.sorvanta, " ", w.tammor, " ", name}, false);
+      add({w.velbrik, " ", w.tammor, " ", name}, false);
       break;
     case kWendrick:
-      add(w.velbrik + " " + w.wendrick + " " + name, false);
-      add(w.sorvanta + " " + w.wendrick + " " + name, false);
+      add({w.velbrik, " ", w.wendrick, " ", name}, false);
+      add({w.sorvanta, " ", w.wendrick, " ", name}, false);
       break;
-    case kLorvet: add(w.velbrik + " " + w.lorvet + " " + name, false); break;
-    case kUlvena: add(w.ulvena + " " + name, false); break;
-    case kTirsa: add(w.tirsa + " " + name, false); break;
-    case kPhotoPrint: add("Фотопечать " + name, false); break;
+    case kLorvet: add({w.velbrik, " ", w.lorvet, " ", name}, false); break;
+    case kUlvena: add({w.ulvena, " ", name}, false); break;
+    case kTirsa: add({w.tirsa, " ", name}, false); break;
+    case kPhotoPrint: add({w.photoPrint, " ", name}, false); break;
     case kLineCount: break;
   }
 }
@@ -403,19 +432,18 @@ std::vector<std::vector<Line>> LinesByColumn(SheetKind sheet) {
 
 void PriceReaderNrxUpdated::ArrayToDictionary(CompiledPrices& out) {
   const nrx_old::NrxOldWords& w = words;
-  auto enter = [&](float price) {
-    return [&out, price](const std::string& key, bool ifAbsent) {
-      if (ifAbsent)
-        out.AddIfAbsent(key, price);
-      else
-        out.Add(key, price);
-    };
-  };
+  // The texts of the keys, once per compile; a row whose name lowers letter by letter (as the
+  // texts do) joins its keys of the lower-case texts and its lower-case name, lowering nothing per
+  // key. Any other row's keys are joined as written and lowered whole.
+  const LineTexts texts(w);
+  const LineTexts lowerTexts = texts.Lowered();
   // The main, high-module and metabox sheets: every row, every column its grid has.
   auto modules = [&](const std::optional<Grid>& grid, SheetKind sheet, const char* what, bool skipNameless) {
     if (!grid) return;
     const std::vector<std::vector<Line>> lines = LinesByColumn(sheet);
-    std::string name, n;
+    std::string name, n, lowerName;
+    std::string_view lowerN;
+    bool byLetter = false;
     for (std::size_t r = 0; r < grid->size(); ++r) {
       if (skipNameless && !CellAt(*grid, r, 1)) continue;
       bool named = false;  // the row's name is read at its first priced column
@@ -424,10 +452,25 @@ void PriceReaderNrxUpdated::ArrayToDictionary(CompiledPrices& out) {
         if (!named) {
           name = ModuleName(*grid, r, what);
           n = TrimEnd(name);
+          byLetter = texts.byLetter && nrx_old::LowersByLetter(name);
+          if (byLetter) {
+            engine::TextCase::ToLower(name, lowerName);
+            lowerN = std::string_view(lowerName).substr(0, n.size());
+          }
           named = true;
         }
         const float price = CellPrice((*grid)[r][c], what, r, c);
-        for (Line line : lines[c]) LineKeys(w, line, sheet, name, n, enter(price));
+        for (Line line : lines[c]) {
+          if (byLetter)
+            LineKeys(lowerTexts, line, sheet, lowerName, lowerN,
+                     [&](std::initializer_list<std::string_view> pieces, bool ifAbsent) {
+                       out.AddLowerJoined(pieces, price, ifAbsent);
+                     });
+          else
+            LineKeys(texts, line, sheet, name, n, [&](std::initializer_list<std::string_view> pieces, bool ifAbsent) {
+              out.AddJoined(pieces, price, ifAbsent);
+            });
+        }
       }
     }
   };
@@ -495,11 +538,15 @@ void PriceReaderNrxUpdated::ArrayToDictionary(CompiledPrices& out) {
           }
           const float first = CellPrice((*pencilArray)[r][c], "pencilArray", r, c);
           const float second = CellPrice(CellAt(*pencilArray, r + 1, c), "pencilArray", r + 1, c);
-          LineKeys(w, line, SheetKind::Pencil, name, TrimEnd(name), [&](const std::string& key, bool ifAbsent) {
-            (void)ifAbsent;
-            out.Add(key, first);
-            out.Add(CompiledPrices::KeyOf(key) + "#1", second);
-          });
+          const std::string n = TrimEnd(name);
+          LineKeys(texts, line, SheetKind::Pencil, name, n,
+                   [&](std::initializer_list<std::string_view> pieces, bool ifAbsent) {
+                     (void)ifAbsent;
+                     std::string key;
+                     for (const std::string_view piece : pieces) key.append(piece);
+                     out.Add(key, first);
+                     out.Add(CompiledPrices::KeyOf(key) + "#1", second);
+                   });
         }
     }
   }

@@ -48,31 +48,67 @@ std::string_view TrimmedEnd(std::string_view text) {
 
 std::string TrimEnd(const std::string& text) { return std::string(TrimmedEnd(text)); }
 
+bool LowersByLetter(std::string_view text) {
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    if (in[i] < 0x80) {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= n) return false;
+    const unsigned char c = in[i], d = in[i + 1];
+    // U+0400..U+043F after 0xD0, U+0440..U+045F after 0xD1: every other byte goes to ICU.
+    const bool first = (c == 0xD0) & (static_cast<unsigned>(d - 0x80) < 0x40u);
+    const bool second = (c == 0xD1) & (static_cast<unsigned>(d - 0x80) < 0x20u);
+    if (!(first | second)) return false;
+    i += 2;
+  }
+  return true;
+}
+
 std::string CompiledPrices::KeyOf(const std::string& key) { return router_kit::Lower(TrimmedEnd(key)); }
 
 void CompiledPrices::Add(const std::string& key, float price) {
   engine::TextCase::ToLower(TrimmedEnd(key), key_);
+  Enter(price, false);
+}
+
+void CompiledPrices::AddIfAbsent(const std::string& key, float price) {
+  engine::TextCase::ToLower(TrimmedEnd(key), key_);
+  Enter(price, true);
+}
+
+void CompiledPrices::AddJoined(std::initializer_list<std::string_view> pieces, float price, bool ifAbsent) {
+  joined_.clear();
+  for (const std::string_view piece : pieces) joined_.append(piece);
+  engine::TextCase::ToLower(TrimmedEnd(joined_), key_);
+  Enter(price, ifAbsent);
+}
+
+void CompiledPrices::AddLowerJoined(std::initializer_list<std::string_view> pieces, float price, bool ifAbsent) {
+  key_.clear();
+  for (const std::string_view piece : pieces) key_.append(piece);
+  // Lower case leaves the white space of such texts as it is: trimming the lowered join is
+  // trimming the join.
+  key_.resize(TrimmedEnd(key_).size());
+  Enter(price, ifAbsent);
+}
+
+void CompiledPrices::Enter(float price, bool ifAbsent) {
   if (order_ == Order::None) {
-    if (!flat_.try_emplace(key_, price).second)
+    if (!flat_.try_emplace(key_, price).second && !ifAbsent)
       throw CompileError("the price key \"" + key_ + "\" is entered twice");
     return;
   }
   // One look-up: a key already there keeps its place and its price.
   const std::size_t before = table_.size();
   float& value = table_[key_];
-  if (table_.size() == before) throw CompileError("the price key \"" + key_ + "\" is entered twice");
-  value = price;
-}
-
-void CompiledPrices::AddIfAbsent(const std::string& key, float price) {
-  engine::TextCase::ToLower(TrimmedEnd(key), key_);
-  if (order_ == Order::None) {
-    flat_.try_emplace(key_, price);
+  if (table_.size() != before) {
+    value = price;
     return;
   }
-  const std::size_t before = table_.size();
-  float& value = table_[key_];
-  if (table_.size() != before) value = price;
+  if (!ifAbsent) throw CompileError("the price key \"" + key_ + "\" is entered twice");
 }
 
 bool CompiledPrices::Has(const std::string& key) const {

@@ -8,9 +8,11 @@
 // that a list compiled on any device gives the same keys.
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +52,12 @@ class CompiledPrices {
   void Add(const std::string& key, float price);
   // The same, only when the key is not there yet (the first price stays).
   void AddIfAbsent(const std::string& key, float price);
+  // Add (or, with `ifAbsent`, AddIfAbsent) of the key the pieces make joined.
+  void AddJoined(std::initializer_list<std::string_view> pieces, float price, bool ifAbsent);
+  // The same for pieces in lower case already, each of which lowers letter by letter
+  // (LowersByLetter): the key is their join with its trailing white space
+  // removed, entered without lowering it again.
+  void AddLowerJoined(std::initializer_list<std::string_view> pieces, float price, bool ifAbsent);
   bool Has(const std::string& key) const;
   // Room for `keys` keys (a compile expects about as many as the one before it made).
   void Reserve(std::size_t keys) {
@@ -70,12 +78,21 @@ class CompiledPrices {
   Order order_;
   OrderedMap<std::string, float> table_;
   std::unordered_map<std::string, float> flat_;
-  // The key being entered, in its key form; kept between keys.
-  std::string key_;
+  // Enters key_ (in its key form) with its price.
+  void Enter(float price, bool ifAbsent);
+
+  // The key being entered, in its key form, and a joined key before it is lowered; kept between
+  // keys.
+  std::string key_, joined_;
 };
 
 // The text without its trailing white space.
 std::string TrimEnd(const std::string& text);
+// Whether lower case lowers the text letter by letter, each letter on its own (a text of ASCII
+// and Cyrillic U+0400..U+045F alone, which engine::TextCase lowers itself): the lower case of a
+// text joined of such texts is then their lower cases joined, so that texts lowered once make
+// many keys without lowering each.
+bool LowersByLetter(std::string_view text);
 // Every run of the Russian letters а–я (either case, not ё) and of the ASCII characters of `also`
 // removed; with `latin`, also the Latin letters a–z in either case.
 std::string StripLetters(const std::string& text, const std::string& also, bool latin = false);

@@ -136,7 +136,9 @@ ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amoun
                                              ExportModuleType exportModuleType, float size,
                                              const std::string& moduleTag, const std::string& vendorCode) {
   lineKey_.clear();
-  lineKey_.append(name).append(":").append(moduleSystem).append(":").append(color).append(":");
+  lineKey_.append(name).push_back(':');
+  lineKey_.append(moduleSystem).push_back(':');
+  lineKey_.append(color).push_back(':');
   if (size == 0.0f)
     lineKey_ += '0';
   else

@@ -5,6 +5,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/utils/UtilsGeometry.h"
 #include "engine/core/TextCase.h"
 
@@ -48,9 +52,34 @@ std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t f
   const char* const end = begin + text.size();
   const char last = part[m - 1];
   if (text.size() - from <= 64) {
-    // A short text (the most of a rule's tests) is walked byte by byte: the library calls per
-    // candidate cost more than the walk.
-    for (const char* at = begin + from + m - 1; at < end; ++at) {
+    // A short text (the most of a rule's tests) is searched in place: the library calls per
+    // candidate cost more than the search. Sixteen places at a time are tested for the part's
+    // first and last bytes together, where both blocks of sixteen lie inside the text; the places
+    // left are walked byte by byte.
+    const char* const s = begin + from;
+    const std::size_t n = text.size() - from;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    if (m >= 2) {
+      const __m128i firstBytes = _mm_set1_epi8(part[0]);
+      const __m128i lastBytes = _mm_set1_epi8(last);
+      for (; i + m - 1 + 16 <= n; i += 16) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
+        auto mask = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_and_si128(_mm_cmpeq_epi8(starts, firstBytes), _mm_cmpeq_epi8(ends, lastBytes))));
+        while (mask != 0) {
+          const auto bit = static_cast<std::size_t>(__builtin_ctz(mask));
+          const char* start = s + i + bit;
+          std::size_t k = 1;
+          while (k + 1 < m && start[k] == part[k]) ++k;
+          if (k + 1 >= m) return static_cast<std::size_t>(start - begin);
+          mask &= mask - 1;
+        }
+      }
+    }
+#endif
+    for (const char* at = s + i + m - 1; at < end; ++at) {
       if (*at != last) continue;
       const char* start = at - (m - 1);
       std::size_t k = 0;
@@ -259,9 +288,17 @@ float AddPercentToValue(float value, float percent) { return UtilsGeometry::AddP
 /* RULE FAILURES */
 
 const std::string* Find(const PartsDictionary& parts, std::string_view key) {
-  // Compared as views: a key given as a literal makes no text.
+  // Compared as views: a key given as a literal makes no text. Keys of one length mostly differ
+  // in their last byte (the parts' names are Cyrillic, their first bytes alike): it is compared
+  // before the rest.
+  if (key.empty()) {
+    for (const auto& [name, value] : parts)
+      if (name.empty()) return &value;
+    return nullptr;
+  }
+  const char last = key.back();
   for (const auto& [name, value] : parts)
-    if (name == key) return &value;
+    if (name.size() == key.size() && name.back() == last && std::string_view(name) == key) return &value;
   return nullptr;
 }
 

@@ -80,4 +80,39 @@ TEST(TextCaseTest, IsLowerAnswersTrueOnlyWhereLowerCaseChangesNothing) {
   }
 }
 
+TEST(TextCaseTest, IsLowerOfLongTextsAnswersAsTheLetterByLetterWalk) {
+  // The walk the answer is defined by: ASCII without capitals, а..п after 0xD0, р..я and ѐ..џ
+  // after 0xD1.
+  const auto walk = [](std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const auto c = static_cast<unsigned char>(text[i]);
+      if (c < 0x80) {
+        if (c >= 'A' && c <= 'Z') return false;
+        ++i;
+        continue;
+      }
+      if (i + 1 >= text.size()) return false;
+      const auto d = static_cast<unsigned char>(text[i + 1]);
+      if (!((c == 0xD0 && d >= 0xB0 && d <= 0xBF) || (c == 0xD1 && d >= 0x80 && d <= 0x9F))) return false;
+      i += 2;
+    }
+    return true;
+  };
+  // Lower-case texts of every length with one byte changed at every place to each of the bytes
+  // where the tests change their answer.
+  const std::string lower = "корпус универсальный белый шн 300:грация:синий:0 ёжик ѐџ abc-123 ";
+  const unsigned char bytes[] = {'A', 'Z', '@', '[', 'a', ' ', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
+                                 0xAF, 0xB0, 0xBF, 0xC0, 0xD0, 0xD1, 0xD2, 0xFF};
+  for (std::size_t length = 0; length <= 70; ++length) {
+    const std::string text = lower.substr(0, length);
+    EXPECT_EQ(engine::TextCase::IsLower(text), walk(text)) << text;
+    for (std::size_t place = 0; place < length; ++place)
+      for (const unsigned char byte : bytes) {
+        std::string changed = text;
+        changed[place] = static_cast<char>(byte);
+        EXPECT_EQ(engine::TextCase::IsLower(changed), walk(changed)) << changed << " at " << place;
+      }
+  }
+}
+
 }  // namespace

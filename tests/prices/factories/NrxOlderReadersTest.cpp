@@ -393,6 +393,43 @@ TEST_F(NrxUpdatedReaderTest, ADecorKeyAlreadyThereKeepsItsFirstPrice) {
   EXPECT_EQ(Price("brenna шн 600 pallith"), 900.0f);
 }
 
+TEST_F(NrxUpdatedReaderTest, NamesAndWordsOfAnyScriptMakeTheirKeysInLowerCase) {
+  // Cyrillic and Latin rows are lowered by their pieces, the Greek row and a Latin word with an
+  // accent as whole keys: the keys come out the same either way.
+  std::vector<std::string> cyrillic(13, ""), greek(13, "");
+  cyrillic[1] = "ШН 800*720  ";
+  cyrillic[2] = "150";
+  cyrillic[4] = "250";
+  greek[1] = "ΣΚΑΦΟΣ 600";
+  greek[2] = "100";
+  greek[4] = "200";
+  greek[12] = "300";
+  const std::string text = OldSheetText({cyrillic, greek});
+  ASSERT_TRUE(reader->Read(text));
+  const auto& prices = reader->furnituresPrices;
+  for (auto [key, price] : std::vector<std::pair<std::string, float>>{
+           {"корпус универсальный серый шн 800х720", 150}, {"brenna шн 800х720 ostrel", 250},
+           {"корпус универсальный серый σκαφος 600", 100}, {"brenna σκαφος 600 pallith", 200},
+           {"brenna σκαφος 600", 300}}) {
+    ASSERT_TRUE(prices.contains(key)) << key;
+    EXPECT_EQ(prices.at(key), price) << key;
+  }
+  const std::unordered_map<std::string, float> first = prices;
+
+  // Read again after another list, the list gives the same dictionary.
+  ASSERT_TRUE(reader->Read(OldSheetText({{"", "ШН 300", "1"}, {"", "ШН 400", "2"}})));
+  EXPECT_EQ(prices.size(), 2u);
+  ASSERT_TRUE(reader->Read(text));
+  EXPECT_EQ(prices, first);
+  ASSERT_TRUE(reader->Read(text));
+  EXPECT_EQ(prices, first);
+
+  reader->words.brenna = "BRÉNNA";
+  ASSERT_TRUE(reader->Read(text));
+  EXPECT_EQ(prices.count("brénna шн 800х720 dunmere"), 1u);
+  EXPECT_EQ(prices.count("brenna шн 800х720 dunmere"), 0u);
+}
+
 TEST_F(NrxUpdatedReaderTest, EveryReadRebuildsAndABadListKeepsTheOldPrices) {
   ASSERT_TRUE(reader->Read(OldSheetText({{"", "ШН 600", "100"}})));
   ASSERT_TRUE(reader->Read(OldSheetText({{"", "ШН 800", "200"}}))) << "a later list is read, not skipped";

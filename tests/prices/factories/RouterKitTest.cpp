@@ -186,6 +186,32 @@ TEST(RouterTextTest, RemovingInPlaceGivesWhatRemovingWordAfterWordGives) {
   EXPECT_EQ(inPlace, "кмя600 кмя");
 }
 
+TEST(RouterTextTest, SearchesFindWhatTheStandardSearchFindsAtEveryPlaceAndLength) {
+  // Texts of every length up to past the short texts' bound, with the part (and near misses of
+  // it) at every place: the first occurrence found, and every one replaced, as the standard search
+  // and a plain replacement give them.
+  const std::vector<std::string> parts = {"ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
+  const std::string filler = "корпус универсальный серый шн 300 кмя сн 60";
+  for (const std::string& part : parts)
+    for (std::size_t length = 0; length <= 80; ++length)
+      for (std::size_t place = 0; place <= length; place += 3) {
+        std::string text;
+        while (text.size() < length) text += filler;
+        text.resize(length);
+        if (place + part.size() <= length) text.replace(place, part.size(), part);
+        const std::string_view view(text);
+        EXPECT_EQ(Contains(text, part), view.find(part) != std::string_view::npos) << text << " / " << part;
+        std::string replaced;
+        std::size_t at = 0;
+        for (std::size_t found = view.find(part); found != std::string_view::npos; found = view.find(part, at)) {
+          replaced.append(view.substr(at, found - at)).append("|");
+          at = found + part.size();
+        }
+        replaced.append(view.substr(at));
+        EXPECT_EQ(ReplaceAll(text, part, "|"), replaced) << text << " / " << part;
+      }
+}
+
 TEST(RouterTextTest, TheBytePairSieveLetsThroughEveryPartTheTextHolds) {
   const std::string text = "фасад дунвик илви шв/шн 300 (белый)";
   const BytePairs pairs(text);
@@ -264,6 +290,15 @@ TEST(RouterPartsTest, CheckedReadsRaiseARuleErrorAndTheGuardTurnsItIntoItsValue)
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады нижние"));
   EXPECT_TRUE(IsChosen(parts, "AdditionalParts_Фасады верхние"));
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады ШНД"));
+  // Keys of one length that differ in their first, middle or last byte, and the empty key.
+  const PartsDictionary same{{"Столешница2", "а"}, {"Корпус цвет", "б"}, {"Xорпус цвет", "в"},
+                             {"Корпус цвеm", "г"}, {"", "д"}, {"Корпуc цвет", "е"}};
+  for (const auto& [key, value] : same) {
+    ASSERT_NE(Find(same, key), nullptr) << key;
+    EXPECT_EQ(*Find(same, key), value) << key;
+  }
+  EXPECT_EQ(Find(same, "Корпус цвеТ"), nullptr);
+  EXPECT_EQ(Find(parts, ""), nullptr);
 
   testing_support::LogCapture log;
   EXPECT_EQ(GuardPricing("Роутер", 0.0f, [&] { return Need(parts, "Цвет").size() * 1.0f; }), 0.0f);
