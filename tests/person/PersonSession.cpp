@@ -46,13 +46,15 @@ bool OnPath(const std::string& tool) {
 }
 
 // The environment of a child on display `display`: the parent's, with the display named and no
-// other way to a screen.
-std::vector<std::string> ChildEnvironment(const std::string& display) {
+// other way to a screen. An X tool (`tool`) goes without the libraries preloaded for the program
+// under test (the test script preloads the GL driver, some 15 ms more for each of the hundreds of
+// xdotool and import calls of a session).
+std::vector<std::string> ChildEnvironment(const std::string& display, bool tool = false) {
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
     const std::string entry(*e);
     if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-        entry.rfind("SDL_VIDEODRIVER=", 0) == 0)
+        entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || (tool && entry.rfind("LD_PRELOAD=", 0) == 0))
       continue;
     env.push_back(entry);
   }
@@ -352,7 +354,7 @@ bool PersonSession::StartScreen(std::string& error) {
     // No key repeats: a key held across slow frames would type its letter many times.
     const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
                            "-ardelay", "600000", "-arinterval", "600000"},
-                          ChildEnvironment(""), {}, work_ / "xvfb.log");
+                          ChildEnvironment("", true), {}, work_ / "xvfb.log");
     if (pid <= 0) {
       error = "Xvfb could not be started";
       return false;
@@ -400,7 +402,7 @@ std::optional<std::string> PersonSession::RunTool(const std::vector<std::string>
   const std::filesystem::path out = work_ / "tool.out";
   std::error_code code;
   std::filesystem::remove(out, code);
-  const int pid = Spawn(argv, ChildEnvironment(Display()), out, work_ / "tool.err");
+  const int pid = Spawn(argv, ChildEnvironment(Display(), true), out, work_ / "tool.err");
   if (pid <= 0) return std::nullopt;
   // Tools finish at once; one that hangs is ended.
   const auto until = Clock::now() + 30s;
