@@ -89,13 +89,15 @@ function(project_sub_libraries dir)
   endforeach()
 endfunction()
 
-# project_tests(<target> [STATIC] DIRS <dir>... LIBS <target>... [TIMEOUT <s>] [COST <n>])
+# project_tests(<target> [STATIC] DIRS <dir>... LIBS <target>... [TIMEOUT <s>] [COST <n>]
+#               [PROPERTIES <name> <value>...])
 # Every *Test.cpp in the folders becomes part of one GoogleTest program. A long program sets a
-# longer TIMEOUT and a COST, so that a parallel run starts its tests first. STATIC links the
+# longer TIMEOUT and a COST, so that a parallel run starts its tests first; PROPERTIES are more
+# CTest properties of each of its tests (a fixture they need, their environment). STATIC links the
 # libraries' static copies where the libraries are shared (ID_SHARED_LIBS): the program then holds
 # only the files it calls, as the program itself does.
 function(project_tests target)
-  cmake_parse_arguments(ARG "STATIC" "TIMEOUT;COST" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "TIMEOUT;COST" "DIRS;LIBS;PROPERTIES" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 900)
   endif()
@@ -103,6 +105,7 @@ function(project_tests target)
   if(ARG_COST)
     set(extra_properties COST ${ARG_COST})
   endif()
+  list(APPEND extra_properties ${ARG_PROPERTIES})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB dir_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")

@@ -73,8 +73,14 @@ Router* RouterOf(const std::string& routerName) {
 
 TEST(KitchenFactoriesRoad, MavrenstocksSpecialModulesComeFromTheServerAndTheStoredCopyServesWhenItFails) {
   ASSERT_FALSE(DemoContentPack::Folder().empty()) << DemoContentPack::Error();
-  const std::filesystem::path tree = DemoContentPack::Folder() / demo_factory::kCompaniesFolder;
+  // The served file is moved aside below: in a copy of the companies' tree, so that the pack other
+  // tests read at the same time stays whole.
+  testing_support::TempDir copy;
+  const std::filesystem::path tree = copy.Path() / demo_factory::kCompaniesFolder;
+  std::filesystem::copy(DemoContentPack::Folder() / demo_factory::kCompaniesFolder, tree,
+                        std::filesystem::copy_options::recursive);
   const std::filesystem::path file = tree / "DirazuvudOzezavo/CatalogsJson/MavrenstockSpecModules.json";
+  ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
   testing_support::TempDir data;
   {
     DemoContentServer server(tree);

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +19,7 @@
 #include <sstream>
 #include <thread>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 #include <stb_image.h>
 
 #include "tests/support/TempDir.h"
@@ -46,13 +48,15 @@ bool OnPath(const std::string& tool) {
 }
 
 // The environment of a child on display `display`: the parent's, with the display named and no
-// other way to a screen.
-std::vector<std::string> ChildEnvironment(const std::string& display) {
+// other way to a screen. An X tool (`tool`) goes without the libraries preloaded for the program
+// under test (the test script preloads the GL driver, some 15 ms more for each of the hundreds of
+// xdotool and import calls of a session).
+std::vector<std::string> ChildEnvironment(const std::string& display, bool tool = false) {
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
     const std::string entry(*e);
     if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-        entry.rfind("SDL_VIDEODRIVER=", 0) == 0)
+        entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || (tool && entry.rfind("LD_PRELOAD=", 0) == 0))
       continue;
     env.push_back(entry);
   }
@@ -105,10 +109,21 @@ int EndProcess(int pid, std::chrono::milliseconds grace) {
   return Reap(pid, true).value_or(-1);
 }
 
-Box BoxOf(const nlohmann::json& j) {
+// The boxes file is read many times a second, some hundred kilobytes each time: simdjson's reader
+// takes a fraction of a millisecond for what the general JSON reader, instrumented by the
+// sanitizers, took tens of milliseconds for.
+using JsonElement = simdjson::dom::element;
+using JsonObject = simdjson::dom::object;
+
+Box BoxOf(simdjson::simdjson_result<JsonElement> j) {
   Box b;
-  if (!j.is_array() || j.size() != 4) return b;
-  const double x = j[0].get<double>(), y = j[1].get<double>(), w = j[2].get<double>(), h = j[3].get<double>();
+  simdjson::dom::array a;
+  if (j.get_array().get(a) || a.size() != 4) return b;
+  double v[4] = {0, 0, 0, 0};
+  std::size_t i = 0;
+  for (JsonElement n : a)
+    if (n.get_double().get(v[i++])) return b;
+  const double x = v[0], y = v[1], w = v[2], h = v[3];
   // Whole pixels the element covers at least half of.
   b.x = static_cast<int>(std::lround(x));
   b.y = static_cast<int>(std::lround(y));
@@ -117,35 +132,53 @@ Box BoxOf(const nlohmann::json& j) {
   return b;
 }
 
+std::string TextOf(JsonObject e, const char* key) {
+  std::string_view v;
+  return e[key].get_string().get(v) ? std::string() : std::string(v);
+}
+
+bool FlagOf(JsonObject e, const char* key) {
+  bool v = false;
+  return e[key].get_bool().get(v) ? false : v;
+}
+
 std::optional<UiBoxes> ParseBoxes(const std::string& text) {
-  nlohmann::json j;
-  try {
-    j = nlohmann::json::parse(text);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  thread_local simdjson::dom::parser parser;
+  JsonObject j;
+  if (parser.parse(text).get_object().get(j)) return std::nullopt;
   UiBoxes boxes;
-  boxes.frame = j.value("frame", -1LL);
-  if (auto s = j.find("screen"); s != j.end() && s->is_array() && s->size() == 2) {
-    boxes.screenWidth = (*s)[0].get<int>();
-    boxes.screenHeight = (*s)[1].get<int>();
+  std::int64_t frame = -1;
+  boxes.frame = j["frame"].get_int64().get(frame) ? -1 : frame;
+  simdjson::dom::array screen;
+  if (!j["screen"].get_array().get(screen) && screen.size() == 2) {
+    std::int64_t w = 0, h = 0;
+    if (!screen.at(0).get_int64().get(w) && !screen.at(1).get_int64().get(h)) {
+      boxes.screenWidth = static_cast<int>(w);
+      boxes.screenHeight = static_cast<int>(h);
+    }
   }
-  for (const nlohmann::json& e : j.value("boxes", nlohmann::json::array())) {
+  simdjson::dom::array list;
+  if (j["boxes"].get_array().get(list)) return boxes;
+  boxes.boxes.reserve(list.size());
+  for (JsonElement element : list) {
+    JsonObject e;
+    if (element.get_object().get(e)) continue;
     UiBox b;
-    b.name = e.value("name", "");
-    b.path = e.value("path", "");
-    b.key = e.value("key", "");
-    b.type = e.value("type", "");
-    b.control = e.value("control", "");
-    b.text = e.value("text", "");
-    b.rect = BoxOf(e.value("rect", nlohmann::json()));
-    b.shown = BoxOf(e.value("shown", nlohmann::json()));
-    b.textBox = BoxOf(e.value("textBox", nlohmann::json()));
-    b.textShown = BoxOf(e.value("textShown", nlohmann::json()));
-    b.textCut = e.value("textCut", false);
-    b.interactable = e.value("interactable", false);
-    b.raycastTarget = e.value("raycastTarget", false);
-    b.order = e.value("order", 0);
+    b.name = TextOf(e, "name");
+    b.path = TextOf(e, "path");
+    b.key = TextOf(e, "key");
+    b.type = TextOf(e, "type");
+    b.control = TextOf(e, "control");
+    b.text = TextOf(e, "text");
+    b.rect = BoxOf(e["rect"]);
+    b.shown = BoxOf(e["shown"]);
+    b.textBox = BoxOf(e["textBox"]);
+    b.textShown = BoxOf(e["textShown"]);
+    b.textCut = FlagOf(e, "textCut");
+    b.interactable = FlagOf(e, "interactable");
+    b.raycastTarget = FlagOf(e, "raycastTarget");
+    std::int64_t order = 0;
+    b.order = e["order"].get_int64().get(order) ? 0 : static_cast<int>(order);
     boxes.boxes.push_back(std::move(b));
   }
   return boxes;
@@ -352,7 +385,7 @@ bool PersonSession::StartScreen(std::string& error) {
     // No key repeats: a key held across slow frames would type its letter many times.
     const int pid = Spawn({"Xvfb", ":" + std::to_string(n), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
                            "-ardelay", "600000", "-arinterval", "600000"},
-                          ChildEnvironment(""), {}, work_ / "xvfb.log");
+                          ChildEnvironment("", true), {}, work_ / "xvfb.log");
     if (pid <= 0) {
       error = "Xvfb could not be started";
       return false;
@@ -400,7 +433,7 @@ std::optional<std::string> PersonSession::RunTool(const std::vector<std::string>
   const std::filesystem::path out = work_ / "tool.out";
   std::error_code code;
   std::filesystem::remove(out, code);
-  const int pid = Spawn(argv, ChildEnvironment(Display()), out, work_ / "tool.err");
+  const int pid = Spawn(argv, ChildEnvironment(Display(), true), out, work_ / "tool.err");
   if (pid <= 0) return std::nullopt;
   // Tools finish at once; one that hangs is ended.
   const auto until = Clock::now() + 30s;

@@ -1,11 +1,15 @@
 #pragma once
-// DemoContentPack: the demo factory's content tree for tests, built once per test program by the
-// content builder from the Debian package's furniture libraries (the default 60-item subset) into a
-// temporary folder; DemoContentServer serves that same tree from the loopback test server (TLS, as
+// DemoContentPack: the demo factory's content tree for tests, built by the content builder from the
+// Debian package's furniture libraries (the default 60-item subset). A CTest run builds it once for
+// all its test programs (the fixture that builds the window tests' content, named to the tests in
+// $DEMO_CONTENT_PACK), and every test reads that one folder and writes nothing into it (a test that
+// changes the tree changes a copy of its own); a test program run by hand builds its own into a
+// temporary folder, once per process. DemoContentServer serves that same tree from the loopback test server (TLS, as
 // every server address is switched to the secure scheme) with a read-only data folder that names
 // it as the server and holds the tree's packed price configuration.
 // Header-only: a test program that uses it links tools_demo_factory.
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -25,23 +29,40 @@ class DemoContentPack {
   // The built tree; empty (Error() says why) when it could not be built.
   static const std::filesystem::path& Folder() { return Instance().folder_; }
   static const std::string& Error() { return Instance().error_; }
-  static const demo_factory::BuildReport& Report() { return Instance().report_; }
-  static const std::string& Log() { return Instance().log_; }
+  // The builder's report and log of the pack's build: of a build in this process, made for them
+  // when the folder is the run's shared one (built by the demo factory's program).
+  static const demo_factory::BuildReport& Report() { return Built().report_; }
+  static const std::string& Log() { return Built().log_; }
 
  private:
-  DemoContentPack() {
+  explicit DemoContentPack(bool shared) {
+    if (const char* given = shared ? std::getenv("DEMO_CONTENT_PACK") : nullptr; given && *given) {
+      std::error_code code;
+      if (std::filesystem::is_directory(given, code)) {
+        folder_ = given;
+        return;
+      }
+    }
+    dir_ = std::make_unique<TempDir>();
     demo_factory::BuildOptions options;
     options.libraries = demo_factory::DefaultLibraries();
-    options.out = dir_ / "demo-content";
+    options.out = dir_->Path() / "demo-content";
     std::ostringstream log;
     if (demo_factory::BuildPack(options, report_, error_, log)) folder_ = options.out;
     log_ = log.str();
+    built_ = true;
   }
   static DemoContentPack& Instance() {
-    static DemoContentPack pack;
+    static DemoContentPack pack(true);
     return pack;
   }
-  TempDir dir_;
+  static DemoContentPack& Built() {
+    if (Instance().built_) return Instance();
+    static DemoContentPack own(false);
+    return own;
+  }
+  std::unique_ptr<TempDir> dir_;
+  bool built_ = false;
   std::filesystem::path folder_;
   std::string error_, log_;
   demo_factory::BuildReport report_;
