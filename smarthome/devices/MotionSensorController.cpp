@@ -48,10 +48,7 @@ void MotionSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> m
     subscriptions_.list.push_back(_model->onStateChange.Subscribe([me](bool state) {
       if (auto* c = me()) c->OnStateChanaged(state);
     }));
-  if (sensorModel())
-    subscriptions_.list.push_back(sensorModel()->onParamChange.Subscribe([me](SensorParam& param) {
-      if (auto* c = me()) c->PassOn(param);
-    }));
+  PassOnModelChanges();
   if (!_model) return;
   _frustrumRadius = _model->radius.floatValue;
   _frustrumFov = _model->angle.floatValue;

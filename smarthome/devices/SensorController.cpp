@@ -38,6 +38,9 @@ bool IsWebAddress(const std::string& url) {
   return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
 }
 
+// The target value a link without a condition passes: none.
+const SensorValue kNoTarget;
+
 template <class T>
 void DropMissing(std::vector<HeldListener<T>>& list) {
   std::erase_if(list, [](const HeldListener<T>& h) { return h.Get() == nullptr; });
@@ -46,12 +49,13 @@ void DropMissing(std::vector<HeldListener<T>>& list) {
 }  // namespace
 
 SensorController::SensorController() = default;
-SensorController::~SensorController() = default;
+SensorController::~SensorController() { LetGoOfModelChanges(); }
 SensorController::SensorController(const SensorController& other) : engine::Component(other) {}
 
 SensorView* SensorController::View() const { return dynamic_cast<SensorView*>(view_.Get()); }
 
 void SensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> model) {
+  LetGoOfModelChanges();
   model_ = std::move(model);
   _availableParams.clear();
 }
@@ -300,13 +304,13 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
     return false;
   }
   if (!listener) return false;
-  if (auto* device = ComponentCast<SensorController>(InterfaceComponent(listener));
-      device && (device == this || ReachableFrom(device))) {
+  auto* device = ComponentCast<SensorController>(InterfaceComponent(listener));
+  if (device && (device == this || ReachableFrom(device))) {
     engine::Log::Error("Link refused: " + device->GetName() + " already drives " + GetName() +
                        ", so the link would pass changes round in a cycle");
     return false;
   }
-  paramToParamListeners[param->name].emplace_back(paramIndex, listener);
+  paramToParamListeners[param->name].emplace_back(paramIndex, listener, device);
   HeldAdded();
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
@@ -373,8 +377,8 @@ SensorController* SensorController::CheckConnection(SensorModel::ConnectionType 
   return nullptr;
 }
 
-void SensorController::OnAssignParamChanged(const SensorValue& value, SensorValueType type, int paramIndex,
-                                            const SensorValue& targetValue) {
+[[gnu::always_inline]] inline void SensorController::TakeLinkedChange(const SensorValue& value, SensorValueType type,
+                                                                     int paramIndex, const SensorValue& targetValue) {
   if (!model_) return;
   if (paramIndex == -1) {
     for (SensorParam* param : model_->GetSensorParams())
@@ -384,9 +388,95 @@ void SensorController::OnAssignParamChanged(const SensorValue& value, SensorValu
   }
 }
 
+void SensorController::OnAssignParamChanged(const SensorValue& value, SensorValueType type, int paramIndex,
+                                            const SensorValue& targetValue) {
+  TakeLinkedChange(value, type, paramIndex, targetValue);
+}
+
 TimeCondition* SensorController::GetTimeCondition(const std::string& key) { return &timeConditions[key]; }
 
 /* PASSING A CHANGE ON */
+
+void SensorController::PassOnModelChanges() {
+  if (model_) model_->ChangeOwner(this);
+}
+
+void SensorController::LetGoOfModelChanges() {
+  if (model_ && model_->ChangeOwner() == this) model_->ChangeOwner(nullptr);
+}
+
+void SensorController::OnOwnedParamChange(SensorParam& param) {
+  if (!IsDestroyed()) PassOn(param);
+}
+
+[[gnu::always_inline]] inline void SensorController::TellGeneralAndLinked(SensorParam& param) {
+  const SensorValue value = param.GetValue();
+  const SensorValueType type = param.GetValueType();
+  // Listeners may add or remove listeners while they are told: the walk goes over a copy.
+  const std::size_t depth = passing_.size();
+  if (!listeners.empty()) {
+    Snapshot(listeners);
+    for (std::size_t i = 0; i < scratch_[depth].size(); ++i) {
+      IObjectToSensorListener* l = scratch_[depth][i];
+      l->UpdateParam(param.name, type, value, {}, {});
+      l->OnStateChanaged(param.active);
+    }
+  }
+  const auto* found = paramToParamListeners.Find(param.name);
+  if (!found || found->empty()) return;
+  const bool conditioned = !conditions.empty() || !timeConditions.empty();
+  if (!conditioned && found->size() == 1) {
+    // One link without conditions, the usual case: its fields are taken before the call (the
+    // linked device may change this device's links), so no snapshot is made.
+    const HeldLink& only = found->front();
+    ISensorToSensorListener* listener = AllHeldAlive() ? only.SensorController.listener : only.SensorController.Get();
+    if (!listener) return;
+    SensorController* device = only.device;
+    const int index = only.ParamIndex;
+    if (device) device->TakeLinkedChange(value, type, index, kNoTarget);
+    else listener->OnAssignParamChanged(value, type, index, kNoTarget);
+    return;
+  }
+  if (linkScratch_.size() < depth + 1) linkScratch_.resize(depth + 1);
+  linkScratch_[depth].clear();
+  if (AllHeldAlive()) {
+    for (const HeldLink& link : *found)
+      linkScratch_[depth].push_back({link.SensorController.listener, link.device, link.ParamIndex});
+  } else {
+    for (const HeldLink& link : *found)
+      if (ISensorToSensorListener* listener = link.SensorController.Get())
+        linkScratch_[depth].push_back({listener, link.device, link.ParamIndex});
+  }
+  if (!conditioned) {
+    // Without conditions every linked device takes the value as it is; no condition record is
+    // made per link.
+    for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
+      const LinkCall link = linkScratch_[depth][k];
+      if (link.device) link.device->TakeLinkedChange(value, type, link.paramIndex, kNoTarget);
+      else link.listener->OnAssignParamChanged(value, type, link.paramIndex, kNoTarget);
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
+    ISensorToSensorListener* device = linkScratch_[depth][k].listener;
+    const int linkIndex = linkScratch_[depth][k].paramIndex;
+    const std::optional<ListenerCondition> condition = ApplyConditionForParam(device->GetId(), param.name, value);
+    int index = linkIndex;
+    if (condition && !condition->paramName.empty())
+      if (const auto params = device->GetAvailableParams())
+        for (std::size_t i = 0; i < params->size(); ++i)
+          if ((*params)[i].paramName == condition->paramName) {
+            index = static_cast<int>(i);
+            break;
+          }
+    if (!condition) device->OnAssignParamChanged(value, type, index, {});
+    else if (condition->ConditionResult) device->OnAssignParamChanged(value, type, index, condition->paramValue);
+  }
+}
+
+void SensorController::OnParamChanged(SensorParam* param) {
+  if (param) TellGeneralAndLinked(*param);
+}
 
 void SensorController::PassOn(SensorParam& param) {
   if (std::find(passing_.begin(), passing_.end(), &param) != passing_.end()) {
@@ -395,7 +485,7 @@ void SensorController::PassOn(SensorParam& param) {
     return;
   }
   passing_.push_back(&param);
-  OnParamChanged(&param);
+  TellGeneralAndLinked(param);
   UpdateBadge(param);
   PublishUpdateParam(&param);
   passing_.pop_back();
@@ -427,58 +517,6 @@ void SensorController::Snapshot(const std::vector<HeldListener<IObjectToSensorLi
   }
   for (const auto& h : list)
     if (IObjectToSensorListener* l = h.Get()) out.push_back(l);
-}
-
-void SensorController::OnParamChanged(SensorParam* param) {
-  if (!param) return;
-  const SensorValue value = param->GetValue();
-  const SensorValueType type = param->GetValueType();
-  // Listeners may add or remove listeners while they are told: the walk goes over a copy.
-  const std::size_t depth = passing_.size();
-  if (!listeners.empty()) {
-    Snapshot(listeners);
-    for (std::size_t i = 0; i < scratch_[depth].size(); ++i) {
-      IObjectToSensorListener* l = scratch_[depth][i];
-      l->UpdateParam(param->name, type, value, {}, {});
-      l->OnStateChanaged(param->active);
-    }
-  }
-  const auto* found = paramToParamListeners.Find(param->name);
-  if (!found || found->empty()) return;
-  const bool conditioned = !conditions.empty() || !timeConditions.empty();
-  if (linkScratch_.size() < depth + 1) linkScratch_.resize(depth + 1);
-  linkScratch_[depth].clear();
-  if (AllHeldAlive()) {
-    for (const HeldLink& link : *found) linkScratch_[depth].emplace_back(link.SensorController.listener, link.ParamIndex);
-  } else {
-    for (const HeldLink& link : *found)
-      if (ISensorToSensorListener* device = link.SensorController.Get())
-        linkScratch_[depth].emplace_back(device, link.ParamIndex);
-  }
-  if (!conditioned) {
-    // Without conditions every linked device takes the value as it is; no condition record is
-    // made per link.
-    const SensorValue noTarget;
-    for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
-      const auto [device, linkIndex] = linkScratch_[depth][k];
-      device->OnAssignParamChanged(value, type, linkIndex, noTarget);
-    }
-    return;
-  }
-  for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
-    const auto [device, linkIndex] = linkScratch_[depth][k];
-    const std::optional<ListenerCondition> condition = ApplyConditionForParam(device->GetId(), param->name, value);
-    int index = linkIndex;
-    if (condition && !condition->paramName.empty())
-      if (const auto params = device->GetAvailableParams())
-        for (std::size_t i = 0; i < params->size(); ++i)
-          if ((*params)[i].paramName == condition->paramName) {
-            index = static_cast<int>(i);
-            break;
-          }
-    if (!condition) device->OnAssignParamChanged(value, type, index, {});
-    else if (condition->ConditionResult) device->OnAssignParamChanged(value, type, index, condition->paramValue);
-  }
 }
 
 void SensorController::PublishUpdateParam(SensorParam* param) {
@@ -807,6 +845,7 @@ SensorController* SensorController::Deserialize(const SesnorSerializeData& recor
 }
 
 void SensorController::OnDestroy() {
+  LetGoOfModelChanges();
   for (SensorParamController* extra : attachedParamsControllers) {
     if (!extra) continue;
     if (RGBSensorView* view = extra->SensorView())

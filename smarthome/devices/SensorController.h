@@ -40,6 +40,7 @@ namespace DuduverudIzeriv {
 class FurnitureController;
 class HubSensorController;
 class RGBSensorView;
+class SensorController;
 class SensorParamController;
 class SensorView;
 
@@ -81,15 +82,20 @@ struct HeldListener {
 struct HeldLink {
   int ParamIndex = -1;
   HeldListener<ISensorToSensorListener> SensorController;
+  // The linked device as a device component, when it is one (it takes a change without a call
+  // through the listener interface); null for any other listener.
+  DuduverudIzeriv::SensorController* device = nullptr;
 
   HeldLink() = default;
   // Made in its list's place: a held handle copied is counted twice.
-  HeldLink(int paramIndex, ISensorToSensorListener* listener) : ParamIndex(paramIndex), SensorController(listener) {}
+  HeldLink(int paramIndex, ISensorToSensorListener* listener, DuduverudIzeriv::SensorController* asDevice)
+      : ParamIndex(paramIndex), SensorController(listener), device(asDevice) {}
 };
 
 class SensorController : public engine::Component,
                          public IObjectToSensorListener,
-                         public ISensorToSensorListener {
+                         public ISensorToSensorListener,
+                         private SensorModel::IParamChangeOwner {
  public:
   SensorController();
   ~SensorController() override;
@@ -158,7 +164,7 @@ class SensorController : public engine::Component,
   void OnRemovedFromSensorParam(SensorModel::SensorParam* param) override;
   SensorController* CheckConnection(SensorModel::ConnectionType type);
   void OnAssignParamChanged(const SensorModel::SensorValue& value, SensorModel::SensorValueType type, int paramIndex,
-                            const SensorModel::SensorValue& targetValue) override;
+                            const SensorModel::SensorValue& targetValue) final;
   TimeCondition* GetTimeCondition(const std::string& key) override;
   // The devices linked to this device's parameters, each once, in link order.
   std::vector<SensorController*> LinkedDevices();
@@ -194,7 +200,7 @@ class SensorController : public engine::Component,
 
   /* LISTENER SIDE (the base gives these no behaviour) */
   void OnValueChanged(float value) override { (void)value; }
-  void OnParamChanged(SensorModel::SensorParam* param) override;
+  void OnParamChanged(SensorModel::SensorParam* param) final;
   void OnStateChanaged(bool state) override { (void)state; }
   void OnColorChanged(const engine::Color& color) override { (void)color; }
 
@@ -230,21 +236,41 @@ class SensorController : public engine::Component,
   void OnDestroy() override;
   virtual void PublishUpdateParam(SensorModel::SensorParam* param);
   void SetViewParams();
-  // Kinds run this for their model's parameter-change event: the base passing on, the badge
-  // update, the object listeners.
+  // Passes a change of the model's parameter on: the base passing on, the badge update, the
+  // object listeners.
   void PassOn(SensorModel::SensorParam& param);
+  // Makes this device its model's change owner: every parameter change of the model comes to
+  // PassOn by one plain call while the device is there and its destroy has not begun. The kinds
+  // that pass changes on call it from SetModel.
+  void PassOnModelChanges();
   virtual void UpdateBadge(SensorModel::SensorParam& param) { (void)param; }
   std::optional<ListenerCondition> ApplyConditionForParam(const std::string& listenerId, const std::string& paramName,
                                                           const SensorModel::SensorValue& value);
 
+  // What passing a change on reads comes first, together (a change down a chain of devices
+  // reads it from each of them in turn).
   std::vector<HeldListener<IObjectToSensorListener>> listeners;
   engine::InsertionOrderedMap<std::string, std::vector<HeldListener<IObjectToSensorListener>>> paramListeners;
-  std::vector<SensorParamController*> attachedParamsControllers;
   engine::InsertionOrderedMap<std::string, std::vector<HeldLink>> paramToParamListeners;
-  std::vector<AvailableParam> _availableParams;
-  std::vector<SensorModel::SensorParam*> _paramsAttachedTo;
   engine::InsertionOrderedMap<std::string, ListenerCondition> conditions;
   engine::InsertionOrderedMap<std::string, TimeCondition> timeConditions;
+
+ private:
+  struct LinkCall {
+    ISensorToSensorListener* listener;
+    SensorController* device;  // the listener as a device, or null
+    int paramIndex;
+  };
+  std::shared_ptr<SensorModel::BaseSensor> model_;
+  std::vector<const SensorModel::SensorParam*> passing_;  // parameters being passed on now
+  std::uint64_t heldAliveAt_ = 0;  // engine::DestroyCount() + 1 when all were found there
+  std::vector<std::vector<IObjectToSensorListener*>> scratch_;
+  std::vector<std::vector<LinkCall>> linkScratch_;
+
+ protected:
+  std::vector<SensorParamController*> attachedParamsControllers;
+  std::vector<AvailableParam> _availableParams;
+  std::vector<SensorModel::SensorParam*> _paramsAttachedTo;
   engine::Handle<engine::SceneObject> _attachedGo;
 
  private:
@@ -253,12 +279,18 @@ class SensorController : public engine::Component,
   // `from` would then close a cycle).
   bool ReachableFrom(SensorController* from);
   void MakeHttpRequest(const std::string& url);
+  void OnOwnedParamChange(SensorModel::SensorParam& param) override;
+  // The bodies of OnParamChanged and OnAssignParamChanged, which the passing on runs in place: a
+  // change passed down a chain of devices then adds one call of the device form per device.
+  void TellGeneralAndLinked(SensorModel::SensorParam& param);
+  void TakeLinkedChange(const SensorModel::SensorValue& value, SensorModel::SensorValueType type, int paramIndex,
+                        const SensorModel::SensorValue& targetValue);
+  // The model forgets this device as its owner (it may outlive the device: a hub shares it).
+  void LetGoOfModelChanges();
 
-  std::shared_ptr<SensorModel::BaseSensor> model_;
   engine::Handle<engine::Component> view_;
   SesnorSerializeData serializeData_;
   bool hasSerializeData_ = false;
-  std::vector<const SensorModel::SensorParam*> passing_;  // parameters being passed on now
   // The live listeners of a list, in the buffer of the current depth of passing on (read it by
   // index: a deeper change may add buffers).
   void Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list);
@@ -266,9 +298,6 @@ class SensorController : public engine::Component,
   // handle again until some object is destroyed or a listener or link is added.
   bool AllHeldAlive();
   void HeldAdded() { heldAliveAt_ = 0; }
-  std::uint64_t heldAliveAt_ = 0;  // engine::DestroyCount() + 1 when all were found there
-  std::vector<std::vector<IObjectToSensorListener*>> scratch_;
-  std::vector<std::vector<std::pair<ISensorToSensorListener*, int>>> linkScratch_;
 };
 
 // The extra badge of one device parameter on a listening object.

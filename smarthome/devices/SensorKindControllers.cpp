@@ -25,12 +25,7 @@ float AsFloat(const SensorModel::SensorValue& v) {
 void ControlSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> model) {
   SensorController::SetModel(std::move(model));
   _model = dynamic_cast<SensorModel::ControlSensor*>(sensorModel());
-  if (!sensorModel()) return;
-  // The subscription goes with the controller (cleared on its destroy, removed when it is
-  // deleted), so the controller is there whenever the handler runs; a destroy begun stops it.
-  subscriptions_.list.push_back(sensorModel()->onParamChange.Subscribe([this](SensorParam& param) {
-    if (!IsDestroyed()) PassOn(param);
-  }));
+  PassOnModelChanges();
 }
 
 void ControlSensorController::SetView(SensorView* view) {
@@ -115,10 +110,7 @@ void RGBSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> mode
   subscriptions_.list.push_back(_rgb->onRgbChange.Subscribe([self](const engine::Color& color) {
     if (auto* c = static_cast<RGBSensorController*>(self.Get())) c->OnColorChanged(color);
   }));
-  // As the control kind's: the subscription goes with the controller.
-  subscriptions_.list.push_back(_rgb->onParamChange.Subscribe([this](SensorParam& param) {
-    if (!IsDestroyed()) PassOn(param);
-  }));
+  PassOnModelChanges();
 }
 
 void RGBSensorController::SetView(SensorView* view) {
@@ -162,11 +154,7 @@ void RGBSensorController::UpdateBadge(SensorParam& param) {
 void DataSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> model) {
   SensorController::SetModel(std::move(model));
   _model = dynamic_cast<SensorModel::DataSensor*>(sensorModel());
-  if (!sensorModel()) return;
-  const engine::Handle<engine::Component> self(static_cast<engine::Component*>(this));
-  subscriptions_.list.push_back(sensorModel()->onParamChange.Subscribe([self](SensorParam& param) {
-    if (auto* c = static_cast<DataSensorController*>(self.Get())) c->PassOn(param);
-  }));
+  PassOnModelChanges();
 }
 
 void DataSensorController::SetView(SensorView* view) {
@@ -199,9 +187,7 @@ void AlertSensorController::SetModel(std::unique_ptr<SensorModel::BaseSensor> mo
     subscriptions_.list.push_back(_model->onStateChange.Subscribe([self](bool state) {
       if (auto* c = static_cast<AlertSensorController*>(self.Get())) c->OnStateChanaged(state);
     }));
-  subscriptions_.list.push_back(sensorModel()->onParamChange.Subscribe([self](SensorParam& param) {
-    if (auto* c = static_cast<AlertSensorController*>(self.Get())) c->PassOn(param);
-  }));
+  PassOnModelChanges();
 }
 
 void AlertSensorController::SetView(SensorView* view) {

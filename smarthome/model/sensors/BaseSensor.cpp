@@ -96,6 +96,7 @@ void BaseSensor::CreateConditions(const std::vector<SensorParam*>& params) {
 
 void BaseSensor::OnParamChange(SensorParam* param) {
   if (!param) return;
+  if (IParamChangeOwner* owner = changeOwner_.owner) owner->OnOwnedParamChange(*param);
   onParamChange(*param);
   // By index: a handler may bind further actions.
   for (std::size_t i = 0; i < param->assignedActions.size(); ++i) {

@@ -7,7 +7,9 @@
 // the element type the list declares.
 //
 // Events (not written): onParamChange (a parameter that changed) and onUpdateAssignAction.
-// Main thread only.
+// The placed device working on a copy is its change owner: it hears each parameter change by one
+// plain call, before the subscribers of onParamChange (it passes every change on, so it is told
+// without a handler list). A copy of a model starts without an owner. Main thread only.
 
 #include <memory>
 #include <string>
@@ -22,6 +24,15 @@
 #include "smarthome/model/sensors/SensorParam.h"
 
 namespace DuduverudIzeriv::SensorModel {
+
+// Told of each parameter change of the model it owns, before the model's onParamChange.
+class IParamChangeOwner {
+ public:
+  virtual void OnOwnedParamChange(SensorParam& param) = 0;
+
+ protected:
+  ~IParamChangeOwner() = default;
+};
 
 // The group a device is listed under in the sensors panel.
 struct SensorGroup : engine::JsonRecord {
@@ -82,6 +93,10 @@ class BaseSensor : public Furniture {
   virtual bool IsRelay() const;
   virtual std::string GetParamsTextValues() { return ""; }
 
+  // The owner told of every parameter change first; null lets go. An owner that goes away lets go.
+  void ChangeOwner(IParamChangeOwner* owner) { changeOwner_.owner = owner; }
+  IParamChangeOwner* ChangeOwner() const { return changeOwner_.owner; }
+
   bool IsSupportSensorType(const std::vector<SensorType>& types);
   void OnUpdateAssignAction(AssignedAction& action) { onUpdateAssignAction(action); }
   // Appends one condition per parameter: named after it, Equal, linked to it.
@@ -90,13 +105,23 @@ class BaseSensor : public Furniture {
   std::string IconUrl() const { return iconName.empty() ? std::string() : iconUrl + iconName; }
 
  protected:
-  // Raises onParamChange, then onUpdateAssignAction per action of the parameter, then refreshes
-  // ParamsText; nothing for null.
+  // Tells the change owner, raises onParamChange, then onUpdateAssignAction per action of the
+  // parameter, then refreshes ParamsText; nothing for null.
   void OnParamChange(SensorParam* param);
   // The parameter's change goes to OnParamChange.
   void WireParamChange(SensorParam& param);
   // The stored type, or `kindDefault` stored first when it is None.
   SensorType StoredOr(SensorType kindDefault);
+
+ private:
+  // Not copied: a copy of a model belongs to no device yet.
+  struct OwnerSlot {
+    IParamChangeOwner* owner = nullptr;
+    OwnerSlot() = default;
+    OwnerSlot(const OwnerSlot&) {}
+    OwnerSlot& operator=(const OwnerSlot&) { return *this; }
+  };
+  OwnerSlot changeOwner_;
 };
 
 }  // namespace DuduverudIzeriv::SensorModel

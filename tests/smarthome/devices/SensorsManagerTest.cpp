@@ -347,6 +347,84 @@ TEST_F(SensorsManagerTest, AListenerOrDeviceDestroyedBetweenChangesIsNotToldAndO
   EXPECT_EQ(Level(near).floatValue, 75);
 }
 
+// A device hears its model's changes before anyone subscribed to the model's change event; a
+// copy of the model belongs to no device, and a model kept past its device (as a hub keeps it)
+// tells no one once the device is gone.
+TEST_F(SensorsManagerTest, AModelKeptPastItsDeviceOrCopiedPassesNothingOn) {
+  SensorController& dimmer = Device("Диммер", "Выключатель");
+  DeviceTestRecorder& lamp = Lamp("Лампа");
+  dimmer.AddListener(&lamp, "Яркость", false);
+  const std::shared_ptr<SensorModel::BaseSensor> kept = dimmer.SharedModel();
+  std::vector<int> updatesSeenBySubscriber;
+  const engine::Subscription seen = kept->onParamChange.Subscribe(
+      [&](SensorModel::SensorParam&) { updatesSeenBySubscriber.push_back(lamp.Updates()); });
+  Level(dimmer).SetValue(30.0f);
+  EXPECT_EQ(lamp.Updates(), 1);
+  EXPECT_EQ(updatesSeenBySubscriber, std::vector<int>{1});
+
+  SensorModel::ControlSensor copy = static_cast<const SensorModel::ControlSensor&>(*kept);
+  copy.inited = false;
+  copy.Init();
+  copy.values[0].SetValue(20.0f);
+  EXPECT_EQ(lamp.Updates(), 1);
+
+  manager->DestroySensor(&dimmer);
+  world.Step(0.02f);
+  static_cast<SensorModel::ControlSensor&>(*kept).values[0].SetValue(40.0f);
+  EXPECT_EQ(lamp.Updates(), 1);
+  EXPECT_EQ(updatesSeenBySubscriber, (std::vector<int>{1, 1}));
+}
+
+// A linked listener that is no device: it records what it is handed.
+class LinkedRecorder : public engine::Component, public ISensorToSensorListener {
+ public:
+  std::vector<std::pair<float, int>> handed;  // value, parameter index
+  void OnAssignParamChanged(const SensorValue& value, SensorValueType, int paramIndex, const SensorValue&) override {
+    if (const float* f = std::get_if<float>(&value)) handed.emplace_back(*f, paramIndex);
+  }
+  void OnAttachedToSensorParam(SensorModel::SensorParam*) override {}
+  void OnRemovedFromSensorParam(SensorModel::SensorParam*) override {}
+  TimeCondition* GetTimeCondition(const std::string&) override { return nullptr; }
+  std::string GetName() override { return "recorder"; }
+  std::string GetId() override { return "recorder"; }
+  engine::SceneObject* AssignedRoomObject() override { return &GetSceneObject(); }
+  ListenerType GetListenerType() override { return ListenerType::Sensor; }
+  std::optional<std::vector<SensorModel::AssignedAction>> GetAvailableActionsForParam(
+      SensorModel::SensorParam*) override {
+    return std::nullopt;
+  }
+  std::optional<std::vector<AvailableParam>> GetAvailableParams() override { return std::nullopt; }
+  void AddCondition(const std::string&, SensorPredicates, const std::string&, float, float) override {}
+  ListenerCondition* GetCondition(const std::string&) override { return nullptr; }
+};
+
+// Linked devices and linked listeners of other kinds take a change alike, alone on the parameter
+// or beside others, in link order.
+TEST_F(SensorsManagerTest, ALinkedListenerThatIsNoDeviceIsHandedTheChangeAsALinkedDeviceIs) {
+  struct Case {
+    const char* name;
+    bool recorderFirst, device;
+  };
+  for (const Case c : {Case{"the recorder alone", true, false}, Case{"the recorder, then a device", true, true},
+                       Case{"a device, then the recorder", false, true}}) {
+    SCOPED_TRACE(c.name);
+    SensorController& dimmer = Device("Диммер", "Выключатель");
+    auto* recorder = engine::SceneObject::Create("Приёмник")->AddComponent<LinkedRecorder>();
+    SensorController& follower = Device("Диммер", "Ведомый");
+    if (c.device && !c.recorderFirst) {
+      ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&follower, 0, "Яркость"));
+    }
+    ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(recorder, 3, "Яркость"));
+    if (c.device && c.recorderFirst) {
+      ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&follower, 0, "Яркость"));
+    }
+    Level(dimmer).SetValue(45.0f);
+    Level(dimmer).SetValue(55.0f);
+    EXPECT_EQ(recorder->handed, (std::vector<std::pair<float, int>>{{45.0f, 3}, {55.0f, 3}}));
+    EXPECT_EQ(Level(follower).floatValue, c.device ? 55 : 0);
+  }
+}
+
 TEST_F(SensorsManagerTest, ListenersRemovedByRowAndByObjectCountDownWithoutGoingBelowZero) {
   SensorController& dimmer = Device("Диммер", "d");
   DeviceTestRecorder& l1 = Lamp("l1");
