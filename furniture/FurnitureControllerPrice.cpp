@@ -23,6 +23,8 @@ namespace {
 constexpr const char* kPriceKey = "Цена";
 constexpr float kMaxTabletopPiece = 3.0f;
 constexpr const char* kNoTabletop = "Столешница 0 мм";
+// The object a module's tabletop stands on is named after it, in any case.
+constexpr const char* kTabletopObject = "Столешница";
 
 // Prices go to text and back with the application's number format.
 std::string PriceText(float price) { return engine::NumberFormat::ToText(price); }
@@ -38,6 +40,22 @@ float ReadPrice(const PartsDictionary& map) {
 std::string WidthTextInMM(float width) { return engine::NumberFormat::ToText(engine::Mathf::Round(width, 3) * 1000.0f); }
 
 std::string Lower(const std::string& text) { return UIExtensions::MaterialName(text); }
+
+// The first shown object below `holder` (its direct children included) whose name holds
+// "Столешница" in any case; hidden objects and the objects of another piece inside `piece` are
+// not searched.
+const engine::Transform* FindTabletopInModel(const engine::Transform& holder, const FurnitureController* piece) {
+  static const std::string wanted = Lower(kTabletopObject);
+  for (engine::Transform* child : holder.Children()) {
+    const engine::SceneObject& o = child->GetSceneObject();
+    if (!o.ActiveSelf()) continue;
+    // Another piece inside this one keeps its own tabletop.
+    if (const auto* other = o.GetComponent<FurnitureController>(); other && other != piece && other->furnitureModel) continue;
+    if (Lower(o.GetName()).find(wanted) != std::string::npos) return child;
+    if (const engine::Transform* found = FindTabletopInModel(*child, piece)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -280,8 +298,13 @@ BaseSize FurnitureController::OwnSizeForPrice() {
 }
 
 bool FurnitureController::HaveTabletop() {
-  const engine::Transform* t = UtilsHierarchy::GetChildWithName(&GetSceneObject(), "Столешница", true);
-  return t && t->GetSceneObject().ActiveSelf();
+  // A piece that carries its tabletop on its own object or on one of its direct children (a piece
+  // placed whole, a stored one) answers by that object alone.
+  if (const engine::Transform* t = UtilsHierarchy::GetChildWithName(&GetSceneObject(), kTabletopObject, true))
+    return t->GetSceneObject().ActiveSelf();
+  // A module assembled in the kitchen mode holds its model under its own object, the tabletop among
+  // the model's parts: it counts while it and every object above it are shown.
+  return FindTabletopInModel(GetTransform(), this) != nullptr;
 }
 
 std::string FurnitureController::GetTabletopName() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +142,72 @@ TEST_F(FurniturePriceTest, WallModulesOrModulesWithoutAnActiveTabletopGiveNoRows
   EXPECT_TRUE(calculator.requests.empty());
   kitchen.estimate = true;
   EXPECT_TRUE(root->AddComplexTabletop().empty());
+}
+
+// A module assembled in the kitchen mode holds its model below its own object and the model's
+// tabletop among the model's parts; a piece placed whole (or read back from a project) holds it on
+// a direct child. The set measures its tabletop over both.
+TEST_F(FurniturePriceTest, TheSetMeasuresAModulesTabletopWhereverTheModulesModelHoldsIt) {
+  Furniture inner = module;
+  inner.name = "Мойка";
+  struct Case {
+    const char* what;
+    // Builds the module's objects below its object `o`.
+    std::function<void(engine::SceneObject& o)> build;
+    float width;  // the measured width of the set's tabletop
+  };
+  const auto under = [](engine::SceneObject& parent, const char* name) {
+    engine::SceneObject* child = engine::SceneObject::Create(name);
+    child->GetTransform().SetParent(&parent.GetTransform(), false);
+    return child;
+  };
+  const Case cases[] = {
+      {"a direct child of the module's object", [&](engine::SceneObject& o) { under(o, "Столешница 38 мм"); }, 0.8f},
+      {"a part of the module's model",
+       [&](engine::SceneObject& o) { under(*under(o, "kit-11182"), "Столешница"); }, 0.8f},
+      {"deeper in the model, in any case",
+       [&](engine::SceneObject& o) { under(*under(*under(o, "kit-11182"), "Верх"), "столешница 26 мм"); }, 0.8f},
+      {"after the model's other parts, beside a generated box",
+       [&](engine::SceneObject& o) {
+         under(o, "Cube");
+         engine::SceneObject* model = under(o, "kit-11182");
+         under(*model, "kit-11182_mesh");
+         under(*model, "Столешница");
+       },
+       0.8f},
+      {"a hidden part of the model",
+       [&](engine::SceneObject& o) { under(*under(o, "kit-11182"), "Столешница")->SetActive(false); }, 0.0f},
+      {"under a hidden part of the model",
+       [&](engine::SceneObject& o) {
+         engine::SceneObject* top = under(*under(o, "kit-11182"), "Верх");
+         under(*top, "Столешница");
+         top->SetActive(false);
+       },
+       0.0f},
+      {"a hidden direct child and none in the model",
+       [&](engine::SceneObject& o) {
+         under(o, "Столешница")->SetActive(false);
+         under(o, "kit-11182");
+       },
+       0.0f},
+      {"the tabletop of another piece inside the module",
+       [&](engine::SceneObject& o) {
+         engine::SceneObject* sink = under(o, "Мойка");
+         sink->AddComponent<FurnitureController>()->Init(&inner);
+         under(*sink, "Столешница");
+       },
+       0.0f},
+      {"a model without a tabletop", [&](engine::SceneObject& o) { under(*under(o, "kit-11182"), "Корпус"); }, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (FurnitureController* child : root->Childs()) engine::Object::DestroyImmediate(&child->GetSceneObject());
+    FurnitureController* fc = AddModule(0.8f, false);
+    c.build(fc->GetSceneObject());
+    AddModule(0.6f, false);  // a neighbour without a tabletop
+    EXPECT_FLOAT_EQ(root->GetSizeByChildsWithTabletop().width, c.width);
+    EXPECT_EQ(fc->HaveTabletop(), c.width > 0);
+  }
 }
 
 TEST_F(FurniturePriceTest, ACompositePriceAddsItsChildrenOnceAndSkipsItself) {

@@ -2,17 +2,15 @@
 // demo content's companies root served by the test server as content, API and estimate server,
 // the company chosen by clicks, the set's card dragged into the room and opened in the kitchen
 // mode, its wall and floor modules placed from the menu and the set kept. The kept set is priced
-// as a whole by the company's router: «Смета» shows the set's line at the sum of its carcasses and
-// the kits of its upper and lower fronts (the modules at 0: they are sold with the set) and that
-// sum as the total; «Выгрузка сметы» posts the set's three lines. The second road prices the
+// as a whole by the company's router: «Смета» shows the set's line at the sum of its carcasses,
+// the kits of its upper and lower fronts and, while tabletops are priced (as they are at the
+// start), its tabletop, measured over its floor module's «Столешница», which the kitchen mode's
+// module holds among its model's parts (the modules at 0: they are sold with the set), and that
+// sum as the total; «Выгрузка сметы» posts the set's four lines. The second road takes the
+// tabletop out of the price and into it again by the panel's «Столешница в цене»: «Смета» follows
+// the switch and the export posts the tabletop's line with the set's. The third road prices the
 // bedroom «Мира», the hallway «Лорен» and the ready kitchen together in one room and exports all
 // their lines.
-//
-// The third road, the set's tabletop taken into the price and out again by the panel's «Столешница
-// в цене», is disabled: the set measures its tabletop over its floor modules that have a
-// «Столешница» of their own among their object's direct children, and the kitchen mode's module
-// holds its model's «Столешница» deeper, under its model's root, so "СтолешницаНаКомплект" stays
-// empty and the tabletop is reported missing.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +34,7 @@ namespace fs = std::filesystem;
 constexpr const char* kReadySetWorkbook = "PK\x03\x04 Trellhaven ready set workbook";
 constexpr const char* kReadySet = "Кухня Бренна";
 constexpr const char* kReadySetModules[] = {"ВМ 600", "НМ 600"};
-// The set's lines, as the estimate names them and the export posts them.
+// The set's lines but its tabletop's, as the estimate names them and the export posts them.
 struct Line {
   const char* name;
   double price;
@@ -83,12 +81,13 @@ void ExpectEstimate(person::PersonSession& session, const std::vector<std::strin
 
 // Clicks the caption `caption` of a switch of the selected piece's panel; false when it is not shown.
 bool ClickSwitch(person::PersonSession& session, const std::string& caption) {
-  // The panel of the selected set opens from its ring's «Элементы, фурнитура, фасады».
+  // The panel of the selected set opens from its ring's «Элементы, фурнитура, фасады» (its caption
+  // on three lines under the button).
   if (!session.WaitForText(caption, 5s)) {
     const person::UiBoxes ring = session.Boxes();
-    const person::UiBox* parts = ring.FindText("Элементы, фурнитура,", false);
-    if (!parts) return false;
-    session.Click(parts->Seen().CenterX(), parts->Seen().y - 25);  // the button's icon above its caption
+    const person::UiBox* parts = ring.FindName("AdditionalPartsButton");
+    if (!parts || parts->Seen().Empty()) return false;
+    session.Click(parts->Seen().CenterX(), parts->Seen().CenterY());
     if (!session.WaitForText(caption, 20s)) return false;
   }
   session.Wait(1s);
@@ -99,6 +98,34 @@ bool ClickSwitch(person::PersonSession& session, const std::string& caption) {
   session.Click(box->Seen().x - 14, box->Seen().CenterY());
   session.Wait(2s);
   return true;
+}
+
+// The panel's switches beside «Закрепить» read whole, each inside the window and clear of the others.
+void ExpectSwitchesReadable(person::PersonSession& session) {
+  const person::UiBoxes boxes = session.Boxes();
+  std::vector<const person::UiBox*> shown;
+  for (const char* caption : {"Закрепить", "Столешница в цене", "Единая столешница"}) {
+    const person::UiBox* box = boxes.FindText(caption, true);
+    if (!box || box->Seen().Empty()) {
+      ADD_FAILURE() << caption << " is not shown whole";
+      continue;
+    }
+    EXPECT_FALSE(box->textCut) << caption;
+    EXPECT_LE(box->Seen().Right(), boxes.screenWidth) << caption;
+    for (const person::UiBox* other : shown)
+      EXPECT_FALSE(box->Seen().Overlaps(other->Seen())) << caption << " over " << other->text;
+    shown.push_back(box);
+  }
+}
+
+// Whether the switch `row` of the piece's panel shows its mark (the mark is drawn while it is on).
+bool SwitchMarked(person::PersonSession& session, const std::string& row) {
+  const std::string mark = "/" + row + "/Box/Checkmark";
+  const person::UiBoxes boxes = session.Boxes();
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.path.size() >= mark.size() && b.path.compare(b.path.size() - mark.size(), mark.size(), mark) == 0)
+      return !b.Seen().Empty();
+  return false;
 }
 
 // Exports the estimate and answers the posted lines.
@@ -155,19 +182,20 @@ TEST(TrellhavenReadySetPersonTest, TheReadyKitchenIsPricedAsItsSetAndKitsAndExpo
   if (HasFatalFailure()) return;
   session.Screenshot(session.WorkDir() / "trellhaven-ready-set-room.png");
 
-  // The kits and the set's carcasses: 5200 + 6300 + 18000.
-  ExpectEstimate(session, ReadySetTexts("29500"), "29500", {}, "trellhaven-ready-set-estimate.png");
+  // The kits, the set's carcasses and its tabletop: 5200 + 6300 + 18000 + 2900.
+  ExpectEstimate(session, ReadySetTexts("32400"), "32400", {}, "trellhaven-ready-set-estimate.png");
   if (HasFatalFailure()) return;
 
   const nlohmann::json lines = ExportLines(session, exports);
   ASSERT_TRUE(lines.is_array()) << lines.dump();
-  EXPECT_EQ(lines.size(), std::size(kReadySetLines)) << lines.dump();
+  EXPECT_EQ(lines.size(), std::size(kReadySetLines) + 1) << lines.dump();
   for (const Line& l : kReadySetLines) ExpectLine(lines, l.name, l.price, l.kind);
+  ExpectLine(lines, kTabletopLine.name, kTabletopLine.price, kTabletopLine.kind);
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
-TEST(TrellhavenReadySetPersonTest, DISABLED_TheSetsTabletopIsPricedWhileTheSwitchIsOn) {
+TEST(TrellhavenReadySetPersonTest, TheSetsTabletopIsPricedWhileTheSwitchIsOn) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   const fs::path built = person::PersonSession().ContentDir();
   ASSERT_FALSE(built.empty());
@@ -185,9 +213,13 @@ TEST(TrellhavenReadySetPersonTest, DISABLED_TheSetsTabletopIsPricedWhileTheSwitc
   if (HasFatalFailure()) return;
   ASSERT_TRUE(ClickSwitch(session, "Столешница в цене")) << "the set's panel with its tabletop switch";
   session.Screenshot(session.WorkDir() / "trellhaven-ready-set-switch-off.png");
+  ExpectSwitchesReadable(session);
+  EXPECT_FALSE(SwitchMarked(session, "UseTabletopInPrice")) << "the switch shows it is off";
   ExpectEstimate(session, ReadySetTexts("29500"), "29500", {}, "trellhaven-ready-set-estimate-without-tabletop.png");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(ClickSwitch(session, "Столешница в цене"));
+  session.Screenshot(session.WorkDir() / "trellhaven-ready-set-switch-on.png");
+  EXPECT_TRUE(SwitchMarked(session, "UseTabletopInPrice")) << "the switch shows it is on";
   ExpectEstimate(session, ReadySetTexts("32400"), "32400", {}, "trellhaven-ready-set-estimate-again.png");
   if (HasFatalFailure()) return;
 
@@ -230,16 +262,17 @@ TEST(TrellhavenReadySetPersonTest, TheBedroomTheHallwayAndTheReadyKitchenArePric
   if (HasFatalFailure()) return;
   session.Screenshot(session.WorkDir() / "trellhaven-mixed-room.png");
 
-  // 29500 + 9000 + 5600.
-  std::vector<std::string> shown = ReadySetTexts("29500");
+  // 32400 + 9000 + 5600.
+  std::vector<std::string> shown = ReadySetTexts("32400");
   for (const char* text : {"КР-80", "9000", "Шкаф Ш-2", "5600"}) shown.emplace_back(text);
-  ExpectEstimate(session, shown, "44100", {}, "trellhaven-mixed-estimate.png");
+  ExpectEstimate(session, shown, "47000", {}, "trellhaven-mixed-estimate.png");
   if (HasFatalFailure()) return;
 
   const nlohmann::json lines = ExportLines(session, exports);
   ASSERT_TRUE(lines.is_array()) << lines.dump();
-  EXPECT_EQ(lines.size(), std::size(kReadySetLines) + 2) << lines.dump();
+  EXPECT_EQ(lines.size(), std::size(kReadySetLines) + 3) << lines.dump();
   for (const Line& l : kReadySetLines) ExpectLine(lines, l.name, l.price, l.kind);
+  ExpectLine(lines, kTabletopLine.name, kTabletopLine.price, kTabletopLine.kind);
   ExpectLine(lines, "Комод КР-080 Мира", 9000, "Other");
   ExpectLine(lines, "Шкаф Ш-2 Лорен белый", 5600, "Other");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();

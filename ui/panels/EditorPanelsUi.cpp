@@ -52,6 +52,8 @@ namespace DuduverudIzeriv {
 namespace {
 
 const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1);
+// A switch's mark while it is on.
+const engine::Color kMark(0.2f, 0.45f, 0.85f, 1);
 
 engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
   return engine::ui::CreateUIObject(name, &parent.GetTransform());
@@ -122,6 +124,13 @@ engine::ui::Toggle& Toggle(engine::SceneObject& parent, const std::string& name,
   engine::SceneObject& box = Block(row, "Box", {0, 4}, {20, 20});
   box.AddComponent<engine::ui::Image>()->SetColor(kField);
   auto* toggle = box.AddComponent<engine::ui::Toggle>();
+  // The mark inside the box, shown while the switch is on.
+  engine::SceneObject& mark = Block(box, "Checkmark", {4, 4}, {12, 12});
+  auto* markImage = mark.AddComponent<engine::ui::Image>();
+  markImage->SetColor(kMark);
+  markImage->SetRaycastTarget(false);
+  markImage->SetEnabled(toggle->GetIsOn());
+  toggle->graphic = markImage;
   Text(row, "Caption", caption, {28, 0}, {width - 28, 28}, 14);
   return *toggle;
 }
@@ -396,11 +405,12 @@ DescriptionMenu& BuildSidePanel() {
   menu->roomPanel = room;
   engine::SceneObject& common = Block(content, "CommonSettings", {16, 200}, {308, 60});
   menu->commonSettingsPanel = &common;
-  menu->dragStatic = &Toggle(common, "DragStatic", "Закрепить", {0, 0}, 150);
-  menu->showInEstimate = &Toggle(common, "ShowInEstimate", "В смете", {0, 30}, 150);
-  // The two global switches of tabletops in prices, beside them; a switch prices the room again.
-  menu->useTabletopInPrice = &Toggle(common, "UseTabletopInPrice", "Столешница в цене", {150, 0}, 158);
-  menu->useSingleTabletopInPrice = &Toggle(common, "UseSingleTabletopInPrice", "Единая столешница", {150, 30}, 158);
+  menu->dragStatic = &Toggle(common, "DragStatic", "Закрепить", {0, 0}, 118);
+  menu->showInEstimate = &Toggle(common, "ShowInEstimate", "В смете", {0, 30}, 118);
+  // The two global switches of tabletops in prices, beside them, wide enough for their captions on
+  // one line; a switch prices the room again.
+  menu->useTabletopInPrice = &Toggle(common, "UseTabletopInPrice", "Столешница в цене", {118, 0}, 190);
+  menu->useSingleTabletopInPrice = &Toggle(common, "UseSingleTabletopInPrice", "Единая столешница", {118, 30}, 190);
   menu->updatePrice = [] {
     if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->UpdatePrice();
   };

@@ -1,5 +1,5 @@
 // The room editor's host in the program: it hands itself to the editor, keeps the context menu's
-// state per furniture and reports the room camera's drag.
+// state per furniture and reports the room camera's drag; the side panel's switches it shows.
 #include <gtest/gtest.h>
 
 #include "core/app/RoomEditorHost.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/TransformPanel.h"
 
@@ -99,6 +100,36 @@ TEST(RoomEditorHost, TheTransformPanelKeepsTheTabInUseAndLeavesOtherPanelsOfTheS
   host->HideTransformPanel();
   EXPECT_EQ(BottomPanelManager::inst()->TitleText(), "Стена");
   EXPECT_TRUE(wall->GetSceneObject().ActiveSelf());
+}
+
+// The piece's side panel shows each of its switches' state: a mark inside the box while it is on.
+TEST(RoomEditorHost, TheSidePanelsSwitchesShowAMarkWhileTheyAreOn) {
+  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  engine::World world;
+  world.Step(0.02f);
+  engine::SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  canvas.AddComponent<engine::ui::Canvas>();
+  engine::SceneObject* managers = engine::SceneObject::Create("Managers");
+  DescriptionMenu& menu = BuildEditorPanels(canvas, *managers);
+  const struct {
+    const char* what;
+    engine::Handle<engine::ui::Toggle>* toggle;
+  } switches[] = {{"Закрепить", &menu.dragStatic},
+                  {"В смете", &menu.showInEstimate},
+                  {"Столешница в цене", &menu.useTabletopInPrice},
+                  {"Единая столешница", &menu.useSingleTabletopInPrice}};
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.what);
+    engine::ui::Toggle* toggle = s.toggle->Get();
+    ASSERT_NE(toggle, nullptr);
+    const engine::ui::Graphic* mark = toggle->graphic.Get();
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->IsEnabled(), toggle->GetIsOn());
+    for (bool on : {true, false, true}) {
+      toggle->SetIsOnWithoutNotify(on);
+      EXPECT_EQ(mark->IsEnabled(), on);
+    }
+  }
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/Furniture.h"
+#include "furniture/FurnitureController.h"
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 #include "tests/prices/factories/TrellhavenRouterFixture.h"
 
@@ -171,6 +173,79 @@ TEST_F(TrellhavenSetRulesTest, TheSetsSizeIsReadIntoACopyAndAKitWithoutItIsAFail
   EXPECT_FLOAT_EQ(router->GetModulePrice({{"Модульная система2", "Кухня Бренна"}, {"Цвет", "Белый"}, {"Фасад верх", "Белый"}}),
                   0.0f);
   EXPECT_TRUE(log.Has(engine::LogType::Error)) << "the kit is named after a size the set lacks";
+}
+
+// The ready set as the program prices it: its furniture component over its modules, each module
+// holding its model below its own object as the kitchen mode assembles it, the floor module's
+// «Столешница» among its model's parts. The set's tabletop is the floor modules' span, priced
+// while tabletops are priced.
+TEST_F(TrellhavenSetRulesTest, AReadySetOfKitchenModeModulesPricesItsTabletopWhileTabletopsArePriced) {
+  const bool pricedBefore = FurnitureController::useTabletopInPrice;
+  Furniture set;
+  set.name = "Кухня Бренна";
+  set.type = FurnitureType::Complex;
+  set.estimate = true;
+  set.furnitureCalculator = router;
+  AditionalPartsGroup tabletops;
+  tabletops.name = "Столешницы";
+  tabletops.currentPart = "Столешница 38 мм";
+  AdditionalParts tabletop;
+  tabletop.name = "Столешница 38 мм";
+  tabletop.amount = 1;
+  tabletops.parts.push_back(tabletop);
+  set.additionalParts = {tabletops};
+  Furniture wall;
+  wall.name = "ВМ 1100";
+  wall.layer = FurniturePlacementLayer::Wall;
+  Furniture floor = wall;
+  floor.name = "НМ 1100";
+  floor.layer = FurniturePlacementLayer::Floor;
+
+  auto* setFc = engine::SceneObject::Create(set.name)->AddComponent<FurnitureController>();
+  setFc->Init(&set);
+  // A module of 1.1 m in white carcasses, its model below its object.
+  const auto module = [&](Furniture& item, const std::vector<const char*>& modelParts) {
+    engine::SceneObject* o = engine::SceneObject::Create(item.name);
+    o->GetTransform().SetParent(&setFc->GetTransform(), false);
+    auto* fc = o->AddComponent<FurnitureController>();
+    fc->Init(&item);
+    fc->currentSize = Size(0.8f, 1.1f, 0.56f);
+    fc->currentUsedMaterials["Корпус"] = "Белый";
+    engine::SceneObject* model = engine::SceneObject::Create("trellhaven-kit-" + item.name);
+    model->GetTransform().SetParent(&o->GetTransform(), false);
+    for (const char* part : modelParts)
+      engine::SceneObject::Create(part)->GetTransform().SetParent(&model->GetTransform(), false);
+    setFc->AttachChild(fc, false);
+    return o;
+  };
+  module(wall, {"Корпус", "Фасад верх"});
+  module(floor, {"Корпус", "Фасад нижний", "Столешница"});
+  module(floor, {"Корпус", "Фасад нижний", "Столешница"});
+
+  const struct {
+    const char* what;
+    bool tabletopsPriced;
+    float price;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"tabletops priced: the set and its 2.2 m tabletop", true, 50000 + 7000,
+       {"Кухня Бренна 2,2 м|1|50000", "Столешница 2,2 м мрамор Тессил 38 мм|1|7000"}},
+      {"tabletops not priced: the set alone", false, 50000, {"Кухня Бренна 2,2 м|1|50000"}},
+      {"priced again", true, 50000 + 7000, {"Кухня Бренна 2,2 м|1|50000", "Столешница 2,2 м мрамор Тессил 38 мм|1|7000"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FurnitureController::useTabletopInPrice = c.tabletopsPriced;
+    router->ClearExportModulesData();
+    EXPECT_FLOAT_EQ(setFc->GetPrice(true), c.price);
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(Misses(), std::vector<std::string>{});
+    const PartsDictionary& parts = setFc->carcassFacadeAndCountertop;
+    EXPECT_EQ(parts.contains("СтолешницаНаКомплект") ? parts.at("СтолешницаНаКомплект") : "<none>",
+              c.tabletopsPriced ? "2,2" : "<none>");
+  }
+  FurnitureController::useTabletopInPrice = pricedBefore;
+  EXPECT_FALSE(log.Has(engine::LogType::Error));
 }
 
 TEST_F(TrellhavenSetRulesTest, TheLumoCollectionPricesItsItemsCarcassesFrontsAndExtras) {
