@@ -90,7 +90,17 @@ class RoomObjectsPositioningController : public engine::Component {
   std::shared_ptr<ITransformCommand> currenMoveCommand;
   std::shared_ptr<ITransformCommand> currentRotateCommand;
 
+  // A primary press on a piece that a drag then takes away from where it was pressed selects the
+  // piece and drags it; a press that stays is a click (the selection comes at the release).
+  static constexpr float kPieceDragStart = 4;  // pixels from the press
+  engine::Handle<RoomObject> pressedPiece;       // the piece not yet selected under the last press
+  engine::Vector3 pressPoint;                    // where that press was
+
   bool Moving() const { return moving; }
+  // A primary press at the pointer now would be the editor's to drag a piece with: a piece that
+  // moves lies under it (a large one with its own triangles), and no Ctrl, Alt, lock, catalog
+  // drag, gizmo or interface element takes the press first. The view leaves such a press alone.
+  bool PressDragsPieceAtPointer() const;
   void OnBeginMoving();
   void OnEndMoving();
   bool IsCurrentSelectedGameObjectMoving() const { return moving || underObject; }

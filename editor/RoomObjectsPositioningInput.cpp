@@ -91,6 +91,7 @@ void RoomObjectsPositioningController::ClearClickMemory() {
   dragBeforeUp = dragBeforeUpWithThreshold = doubleClickBeforeUp = false;
   holding = false;
   lastHold = kNoHold;
+  pressedPiece.Reset();
 }
 
 void RoomObjectsPositioningController::OnApplicationFocus(bool focus) {
@@ -141,6 +142,31 @@ void RoomObjectsPositioningController::ProcessInput() {
     return;
   }
   ProcessClickEvent2();
+}
+
+bool RoomObjectsPositioningController::PressDragsPieceAtPointer() const {
+  RoomTestGUI* editor = RoomTestGUI::inst();
+  IRoomEditorHost* host = Host();
+  if (!editor || lockLeftButtonSelection || multiSelectionMode || CustomInput::globalLockInput) return false;
+  if (engine::Input::GetKey(engine::KeyCode::LeftAlt) || engine::Input::GetKey(engine::KeyCode::RightAlt) ||
+      CustomInput::GetKey(engine::KeyCode::LeftControl) || CustomInput::GetKey(engine::KeyCode::RightControl))
+    return false;
+  if (DragItemController::isDragging || GizmoDragState::sceneGizmoHovered || GizmoDragState::IsDragging()) return false;
+  if (host && (host->IsTextureCopierActive() || host->IsCharacterActive())) return false;
+  if (editor->RotationButtonTurning() || CustomInput::IsPointerOverUI()) return false;
+  RoomObject* piece = GetRoomObjectByRaycast(PickMask(), false);
+  if (!piece) return false;
+  // Nothing nearer hides it (a wall before it), unless it is an opening in that wall.
+  const engine::SceneObject* under = GetObjectByRaycast(GetAllLayersMask());
+  const RoomObject* underOwner = under ? under->GetComponentInParent<RoomObject>(true) : nullptr;
+  if (underOwner != piece && !WindowBelongToWall(under, piece)) return false;
+  if (RoomObject* selection = EditorSelection(); IsMemberOfSelectedComplex(piece, selection)) piece = selection;
+  if (piece->IsDragStatic()) return false;
+  if (piece->LocalBounds().size().Magnitude() > kLargeObjectSize && piece != EditorSelection()) {
+    engine::RendererHit hit;
+    return engine::RendererRaycast::Raycast(PointerRay(), piece->GetSceneObject(), hit, kRayLength);
+  }
+  return true;
 }
 
 /* GESTURE TESTS */
@@ -222,7 +248,11 @@ void RoomObjectsPositioningController::SelectByClick(RoomObject* ro) {
 void RoomObjectsPositioningController::ProcessClickEvent2() {
   RoomTestGUI* editor = RoomTestGUI::inst();
   IRoomEditorHost* host = Host();
-  if (engine::Input::GetMouseButtonDown(0)) pressOverUI = CustomInput::IsPointerOverUI();
+  if (engine::Input::GetMouseButtonDown(0)) {
+    pressOverUI = CustomInput::IsPointerOverUI();
+    pressedPiece.Reset();
+    pressPoint = engine::Input::MousePosition();
+  }
   // 1. A gizmo, a UI element or the camera owns the pointer.
   if (GizmoDragState::IsDragging() || CustomInput::GetLastSelectedUIObject() ||
       (host && host->IsRoomCameraDragging())) {
@@ -296,6 +326,7 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
       } else {
         emptyObject = false;
         roomObjectInside.Reset();
+        if (leftDown && ro != selection && !ro->IsDragStatic()) pressedPiece = ro;
       }
     } else if (nearestIsWall && !currentRoomObjectRaycasted && !WindowBelongToWall(objectUnder, ro)) {
       raycastObject.Reset();
@@ -315,6 +346,23 @@ void RoomObjectsPositioningController::ProcessClickEvent2() {
   }
   // 6. The release.
   if (leftUp || rightUp) OnRelease(leftUp, rightUp, nearestIsWall, doubleClick, hold);
+  if (leftUp) pressedPiece.Reset();
+  // A press on a piece not yet selected that the pointer takes away from it: the piece is
+  // selected and dragged from this frame on, as a press on the selection would drag it.
+  if (RoomObject* piece = pressedPiece.Get(); piece && !still && CustomInput::GetMouseButton(0) && !pressOverUI &&
+                                              (engine::Input::MousePosition() - pressPoint).Magnitude() >= kPieceDragStart) {
+    pressedPiece.Reset();
+    if (piece != EditorSelection()) SelectByClick(piece);
+    if (piece == EditorSelection()) {
+      if (editor) editor->StopContextMenuAnimation();
+      ResetCurrentWall();
+      raycastObject = piece;
+      emptyObject = false;
+      wallOrFloorInside.Reset();
+      roomObjectInside.Reset();
+      SetMoving(true);
+    }
+  }
   // 7. The drag of the selection: one move and one rotate command per drag.
   RoomObject* selection = EditorSelection();
   if (!still && selection && !selection->IsDragStatic() && CustomInput::IsSingleTouch("Fire1", true) &&
@@ -416,6 +464,7 @@ void RoomObjectsPositioningController::PickInsideLargeObject(RoomObject* ro, boo
       ResetCurrentWall();
     } else {
       emptyObject = false;
+      if (CustomInput::GetMouseButtonDown(0) && ro != EditorSelection() && !ro->IsDragStatic()) pressedPiece = ro;
     }
     return;
   }

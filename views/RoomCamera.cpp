@@ -522,6 +522,12 @@ void RoomCamera::ReadInput() {
     pressHeldByEditor_ = false;
   else if (editorMoves)
     pressHeldByEditor_ = true;
+  // A primary press on a piece is the editor's whether or not the piece is selected yet: a drag
+  // that starts on it moves it, however quickly the hand moves on from the press.
+  if (overView && engine::Input::GetMouseButtonDown(0) && editor) {
+    const RoomObjectsPositioningController* pointer = editor->roomObjectsPositioningController.Get();
+    if (pointer && pointer->PressDragsPieceAtPointer()) pressHeldByEditor_ = true;
+  }
   // The pointer belongs to the view whenever it is over it and nothing else holds it; a focused
   // field keeps only the keys (see KeysHeldByField).
   const bool free = !editorMoves && !pressHeldByEditor_ &&

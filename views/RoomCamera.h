@@ -4,7 +4,7 @@
 // object. Three forms: the 3D orbit (perspective), the orthographic 3D orbit and the 2D plan
 // (orthographic, straight down). Each frame it reads the input unless the pointer is over the UI,
 // a UI element holds the focus, the editor's selection is moved or held (for the whole press that
-// moved it) or a gizmo is dragged;
+// moved it, or that began on a piece) or a gizmo is dragged;
 // after all updates it smooths the 3D pose towards the wanted one and keeps it in the clamp box
 // around the room area. The static `dragging` flag tells click handlers that the user is turning
 // or panning; it stays set until 0.1 s after the release.
@@ -285,7 +285,7 @@ class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
   bool is3dModeInited_ = false;
   bool started_ = false;
   bool pressBeganOverUi_ = false;  // a press that began over the interface, until released
-  bool pressHeldByEditor_ = false;  // a press the editor dragged the selection with, until released
+  bool pressHeldByEditor_ = false;  // a press on a piece or one the editor dragged the selection with, until released
   float tempInput_ = 0;
   engine::TaskHandle resetDragging_, moveToTargetRoutine_, alignRoutine_;
   engine::Subscription floorSubscription_, areaSubscription_, restoreSubscription_, gizmoSubscription_;

@@ -59,7 +59,16 @@ void InputState::BeginFrame() {
 
   std::vector<RawEvent> events;
   events.swap(queue_);
-  for (const RawEvent& e : events) {
+  // A pointer move that follows a mouse press in the same batch waits for the next frame, with all
+  // that comes after it: the frame of a press sees the pointer where the button went down, also
+  // when the hand moved on at once (a quick drag started on a piece picks the piece).
+  bool pressedThisBatch = false;
+  for (auto it = events.begin(); it != events.end(); ++it) {
+    const RawEvent& e = *it;
+    if (e.kind == RawEvent::Kind::MouseMove && pressedThisBatch) {
+      queue_.insert(queue_.begin(), it, events.end());
+      break;
+    }
     switch (e.kind) {
       case RawEvent::Kind::Key:
         if (e.pressed) {
@@ -72,6 +81,7 @@ void InputState::BeginFrame() {
         if (e.pressed && !mouseHeld_[e.index]) {
           mouseHeld_[e.index] = true;
           mouseDown_[e.index] = true;
+          pressedThisBatch = true;
         } else if (!e.pressed && mouseHeld_[e.index]) {
           mouseHeld_[e.index] = false;
           mouseUp_[e.index] = true;

@@ -96,6 +96,24 @@ void SelectionComplexObject::SetLPos(const engine::Vector3& value) {
   PlaceAllObjects([this, &value] { RoomObject::SetLPos(value); });
 }
 
+void SelectionComplexObject::PlaceToFloor(const engine::Vector3& localPos, const engine::Vector3& localNormal) {
+  PlaceAllObjects([&] { RoomObject::PlaceToFloor(localPos, localNormal); });
+}
+
+void SelectionComplexObject::PlaceToRoof(const engine::Vector3& localPos, const engine::Vector3& localNormal) {
+  PlaceAllObjects([&] { RoomObject::PlaceToRoof(localPos, localNormal); });
+}
+
+void SelectionComplexObject::PlaceToOtherObjects(const engine::Vector3& localPos, const engine::Vector3& localNormal,
+                                                 bool isRendererHit) {
+  PlaceAllObjects([&] { RoomObject::PlaceToOtherObjects(localPos, localNormal, isRendererHit); });
+}
+
+void SelectionComplexObject::PlaceToWall(const engine::Vector3& localPos, const engine::Vector3& localNormal,
+                                         engine::Collider* col) {
+  PlaceAllObjects([&] { RoomObject::PlaceToWall(localPos, localNormal, col); });
+}
+
 void SelectionComplexObject::SetRotation(bool bAlign) {
   PlaceAllObjects([this, bAlign] { RoomObject::SetRotation(bAlign); });
 }

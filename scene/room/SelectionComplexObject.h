@@ -42,6 +42,14 @@ class SelectionComplexObject : public RoomObject {
   std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
   void SetWPos(const engine::Vector3& value) override;
   void SetLPos(const engine::Vector3& value) override;
+  // A placement moves the box more than once (to the point, then kept in the room's bounds,
+  // lifted off the surface, turned to it), partly through its transform alone: the members are
+  // placed once it is done, where they stood in the box before.
+  void PlaceToFloor(const engine::Vector3& localPos, const engine::Vector3& localNormal) override;
+  void PlaceToRoof(const engine::Vector3& localPos, const engine::Vector3& localNormal) override;
+  void PlaceToOtherObjects(const engine::Vector3& localPos, const engine::Vector3& localNormal,
+                           bool isRendererHit) override;
+  void PlaceToWall(const engine::Vector3& localPos, const engine::Vector3& localNormal, engine::Collider* col) override;
   using RoomObject::SetRotation;
   void SetRotation(bool bAlign) override;
   void PlaceAllObjects(const std::function<void()>& action);

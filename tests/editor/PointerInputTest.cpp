@@ -130,6 +130,89 @@ TEST_F(PointerInputTest, APressOnTheSelectionThatLeavesItInTheNextFrameStillDrag
   }
 }
 
+// A hand that presses on a piece not yet selected and moves on at once, the press and the first
+// step in one frame: the piece is selected and dragged (one move command), not left to the view.
+TEST_F(PointerInputTest, AQuickDragOnAPieceNotYetSelectedSelectsAndMovesIt) {
+  for (const bool anotherSelected : {false, true}) {
+    SCOPED_TRACE(anotherSelected);
+    RoomObject* other = Box("other", {3, 1, 0});
+    if (anotherSelected) editor->SelectRoomObject(other);
+    Frame();
+    const Vector3 start = chair->GetTransform().GetPosition();
+    const std::size_t commands = stack.commands.size();
+    drive.MoveMouse(kOnChair);
+    drive.MouseDown(0);
+    drive.MoveMouseBy({0, -40});
+    Frame();
+    DragBy({0, -160}, 4);
+    EXPECT_TRUE(input->Moving());
+    EXPECT_TRUE(editor->IsCurrentSelectedGameObjectMoving());
+    Release();
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), chair);
+    EXPECT_GT((chair->GetTransform().GetPosition() - start).SqrMagnitude(), 1.0f) << "the piece went with the pointer";
+    EXPECT_EQ(other->GetTransform().GetPosition(), Vector3(3, 1, 0));
+    ASSERT_EQ(stack.commands.size(), commands + 2);
+    EXPECT_EQ(stack.commands[commands]->kind, "move");
+    EXPECT_EQ(stack.commands[commands]->start, start);
+    EXPECT_EQ(stack.commands[commands]->goal, chair->GetTransform().GetPosition());
+    editor->OnChangeCurrentSelection(nullptr, false);
+    chair->GetTransform().SetPosition(start);
+    engine::Object::DestroyImmediate(&other->GetSceneObject());
+    world.StepFrames(40);
+  }
+}
+
+// A press on a piece that stays within a few pixels is a click: the piece is selected at the
+// release where it stood; a pinned piece is never taken by a drag.
+TEST_F(PointerInputTest, APressThatHardlyMovesOrAPinnedPieceLeavesThePieceWhereItIs) {
+  const Vector3 start = chair->GetTransform().GetPosition();
+  Press(kOnChair);
+  DragBy({2, 1}, 2);
+  Release();
+  EXPECT_EQ(editor->CurrentRoomObject.Get(), chair);
+  EXPECT_EQ(chair->GetTransform().GetPosition(), start);
+  EXPECT_TRUE(stack.commands.empty());
+  editor->OnChangeCurrentSelection(nullptr, false);
+  world.StepFrames(40);
+  chair->SetDragStatic(true);
+  Press(kOnChair);
+  DragBy({0, -200}, 5);
+  Release();
+  EXPECT_EQ(chair->GetTransform().GetPosition(), start);
+  EXPECT_TRUE(stack.commands.empty());
+}
+
+// What the view asks before it takes a primary press: is it the editor's, to drag a piece with?
+TEST_F(PointerInputTest, APressOnAMovablePieceIsTheEditorsAndOneOnTheFloorIsNot) {
+  struct Case {
+    const char* name;
+    engine::Vector2 at;
+    std::function<void(bool)> set;
+    bool editors;
+  };
+  const Case cases[] = {
+      {"a piece", kOnChair, [](bool) {}, true},
+      {"the floor", kOnFloor, [](bool) {}, false},
+      {"a wall", kOnWall, [](bool) {}, false},
+      {"the selected piece", kOnChair, [this](bool on) { editor->SelectRoomObject(on ? chair : nullptr); }, true},
+      {"a pinned piece", kOnChair, [this](bool on) { chair->SetDragStatic(on); }, false},
+      {"Ctrl held", kOnChair,
+       [this](bool on) { on ? drive.KeyDown(engine::KeyCode::LeftControl) : drive.KeyUp(engine::KeyCode::LeftControl); },
+       false},
+      {"a catalog drag", kOnChair, [](bool on) { DragItemController::isDragging = on; }, false},
+      {"the left button locked", kOnChair, [this](bool on) { input->lockLeftButtonSelection = on; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set(true);
+    drive.MoveMouse(c.at);
+    Frame();
+    EXPECT_EQ(input->PressDragsPieceAtPointer(), c.editors);
+    c.set(false);
+    Frame();
+  }
+}
+
 TEST_F(PointerInputTest, AFarDragOnTheFloorKeepsTheSelection) {
   editor->SelectRoomObject(chair);
   Press(kOnFloor);

@@ -100,10 +100,9 @@ constexpr int kMiddleX = (kLeftX + kRightX) / 2, kViewTop = 120, kViewBottom = 6
 BluePatch LeftChair(const person::Image& shot) { return BlueIn(shot, kLeftX - 150, kMiddleX, kViewTop, kViewBottom); }
 BluePatch RightChair(const person::Image& shot) { return BlueIn(shot, kMiddleX, kRightX + 150, kViewTop, kViewBottom); }
 
-// Disabled: with a drag of the selection kept through the editor's long press, the framed chairs
-// run ahead of their selection's box (the panel reads the box 3.72 m on, the chairs stand 4.46 m
-// on); enabled again once the members and the box move by one step.
-TEST(FrameSelectionPersonTest, DISABLED_ACtrlFrameOverTwoChairsSelectsBothAndADragMovesThemTogether) {
+// The drag ends with the pointer past the room's front wall: the room keeps the selection's box
+// inside, and the chairs must stay in the box (the panel reads the box, each chair its own place).
+TEST(FrameSelectionPersonTest, ACtrlFrameOverTwoChairsSelectsBothAndADragMovesThemTogether) {
   PERSON_SESSION_OR_SKIP(session);
   const std::optional<person::Box> card = person::OpenTheChairs(session);
   ASSERT_TRUE(card) << session.Log();

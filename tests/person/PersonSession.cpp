@@ -605,6 +605,16 @@ void PersonSession::Drag(int x0, int y0, int x1, int y1, int button, int steps) 
   Release(button);
 }
 
+void PersonSession::QuickDrag(int x0, int y0, int x1, int y1, int button, int steps) {
+  Move(x0, y0);
+  Xdo({"mousedown", std::to_string(button)});
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i)
+    MovePointer(originX_ + x0 + (x1 - x0) * i / steps, originY_ + y0 + (y1 - y0) * i / steps);
+  WaitFrames(2);
+  Release(button);
+}
+
 void PersonSession::Scroll(int x, int y, int clicks) {
   Move(x, y);
   const std::string button = clicks > 0 ? "4" : "5";

@@ -120,6 +120,9 @@ class PersonSession {
   void Release(int button = 1);
   // Presses at the start, moves in `steps` real-time steps and releases at the end.
   void Drag(int x0, int y0, int x1, int y1, int button = 1, int steps = 12);
+  // A hand that does not pause on the press: the pointer moves on in `steps` steps at once after
+  // the button goes down, without waiting for a frame, then a short wait and the release.
+  void QuickDrag(int x0, int y0, int x1, int y1, int button = 1, int steps = 8);
   // Wheel clicks at the pointer's place: positive up (away from the user), negative down.
   void Scroll(int x, int y, int clicks);
   // An xdotool key name or chord: "Return", "Escape", "ctrl+z", "Delete", "Left".

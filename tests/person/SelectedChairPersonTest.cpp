@@ -217,4 +217,40 @@ TEST(PieceDragPersonTest, ADragThatStartsOnTheChairMovesOnlyTheChair) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// A person who has not selected the chair presses on it and drags at once, without pausing on
+// the press: the chair is selected and goes with the pointer; the view stays as it was.
+TEST(PieceDragPersonTest, AQuickDragOnTheChairNotYetSelectedMovesTheChairNotTheView) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(PosFieldPlaceTheChair(session)) << session.Log();
+  person::UiBoxes boxes = session.Boxes();
+  std::vector<const person::UiBox*> fields = PosFieldFields(boxes);
+  ASSERT_GE(fields.size(), 3u) << "the position panel's X, Y and Z fields";
+  const double xBefore = PosFieldNumber(PosFieldText(boxes, *fields[0]));
+  // A click on the empty ground beside the room lets the chair go: its panel leaves.
+  session.Click(1300, 420);
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return PosFieldFields(b).empty(); }, 20s);
+  ASSERT_TRUE(PosFieldFields(boxes).empty()) << "nothing is selected";
+  session.WaitFrames(10);
+  const int x0 = 300, x1 = 1300, y0 = 90, y1 = 240;  // the walls' tops and the sky, clear of the chair
+  const person::Image before = session.Screenshot(session.WorkDir() / "before-quick-drag.png");
+
+  const int cx = session.ScreenWidth() / 2, cy = session.ScreenHeight() / 2 - 70;
+  session.QuickDrag(cx, cy, cx + 200, cy + 20);
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return PosFieldFields(b).size() >= 3; }, 20s);
+  session.WaitFrames(20);
+  boxes = session.Boxes();
+  const person::Image after = session.Screenshot(session.WorkDir() / "after-quick-drag.png");
+  fields = PosFieldFields(boxes);
+  ASSERT_GE(fields.size(), 3u) << "the dragged chair is selected";
+  const double xAfter = PosFieldNumber(PosFieldText(boxes, *fields[0]));
+  EXPECT_GT(std::abs(xAfter - xBefore), 0.3) << "the chair followed the pointer: its X from " << xBefore << " to " << xAfter;
+  const double turned = PosFieldChanged(before, after, x0, y0, x1, y1);
+  EXPECT_LT(turned, 0.01) << "the view did not move: " << turned * 100 << "% of the walls' band changed";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
 }  // namespace

@@ -153,6 +153,40 @@ TEST(InputStateTest, MouseActsAsASingleTouch) {
   EXPECT_EQ(Input::GetTouch(3).fingerId, 0);  // out of range: a default touch
 }
 
+// A hand that presses and moves on before the next frame: the press frame has the pointer where
+// the button went down; the move comes in the next frame, with what followed it.
+TEST(InputStateTest, AMoveRightAfterAPressWaitsForTheNextFrame) {
+  World world;
+  InputDriver drive;
+  drive.MoveMouse({100, 100});
+  world.Step(kDt);
+  drive.MoveMouse({110, 100});
+  drive.MouseDown(0);
+  drive.MoveMouse({150, 100});
+  drive.MoveMouse({190, 120});
+  drive.KeyDown(KeyCode::LeftShift);
+  world.Step(kDt);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::MousePosition(), Vector3(110, 100, 0));
+  EXPECT_EQ(Input::State().MouseDelta(), Vector2(10, 0));
+  EXPECT_FALSE(Input::GetKey(KeyCode::LeftShift));
+  world.Step(kDt);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::MousePosition(), Vector3(190, 120, 0));
+  EXPECT_EQ(Input::State().MouseDelta(), Vector2(80, 20));
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::LeftShift));
+  // A click between two frames stays one frame's press and release.
+  drive.KeyUp(KeyCode::LeftShift);
+  drive.MouseUp(0);
+  world.Step(kDt);
+  drive.MouseDown(1);
+  drive.MouseUp(1);
+  world.Step(kDt);
+  EXPECT_TRUE(Input::GetMouseButtonDown(1));
+  EXPECT_TRUE(Input::GetMouseButtonUp(1));
+}
+
 TEST(InputStateTest, FirstFingerDrivesTheLeftMouseButton) {
   World world;
   InputDriver drive;
