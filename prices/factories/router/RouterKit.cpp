@@ -152,19 +152,34 @@ void RemoveEach(std::string& text, std::initializer_list<std::string_view> words
 
 std::string CollapseWhiteSpace(std::string_view text) {
   std::string out;
+  CollapseWhiteSpaceTo(text, out);
+  return out;
+}
+
+void CollapseWhiteSpaceTo(std::string_view text, std::string& out) {
+  out.clear();
   out.reserve(text.size());
+  // The bytes white space can start with (WhiteSpaceAt's first bytes); the bytes between them
+  // are copied a run at a time.
+  const auto mayStart = [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0xC2 || (c >= 0xE1 && c <= 0xE3);
+  };
   bool blank = false;
-  for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t n = WhiteSpaceAt(text, i); n > 0) {
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    if (const std::size_t w = WhiteSpaceAt(text, i); w > 0) {
       blank = true;
-      i += n;
+      i += w;
       continue;
     }
+    std::size_t end = i + 1;
+    while (end < n && !mayStart(text[end])) ++end;
     if (blank && !out.empty()) out.push_back(' ');
     blank = false;
-    out.push_back(text[i++]);
+    out.append(text.data() + i, end - i);
+    i = end;
   }
-  return out;
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
