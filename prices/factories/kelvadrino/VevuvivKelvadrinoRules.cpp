@@ -101,18 +101,20 @@ float VevuvivKelvadrinoRouter::GetModulePrice(const PartsDictionary& parts) {
         const std::string* sizeValue = router_kit::Find(parts, "Размер");
         const bool hasSize = sizeValue && !sizeValue->empty();
         if (Contains(name, "картина")) {
-          searchMs = "интерьерные картины";
+          searchMs.assign("интерьерные картины");
           if (hasSize)
-            name = "картина " + WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)) + kCyrillicX +
-                   WholeOf(router_kit::NeedPiece(*sizeValue, "x", 1));
+            name.assign("картина ")
+                .append(WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)))
+                .append(kCyrillicX)
+                .append(WholeOf(router_kit::NeedPiece(*sizeValue, "x", 1)));
         }
         if (Contains(name, "часы") && Contains(ms, "tamsel")) {
-          name = "часы настенные tamsel";
-          searchMs = "часы";
+          name.assign("часы настенные tamsel");
+          searchMs.assign("часы");
         }
         if (Contains(name, "часы") && !Contains(ms, "tamsel") && hasSize) {
-          searchMs = "часы";
-          name = "часы круглые (d" + WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)) + ")";
+          searchMs.assign("часы");
+          name.assign("часы круглые (d").append(WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0))).append(")");
         }
         const VevuvivKelvadrinoModule* row = parser_.FindNormalisedModule(searchMs, name, "", false, kColorCategory);
         if (!row && Contains(name, "картина") && hasSize) {

@@ -287,11 +287,23 @@ const std::string& Need(const PartsDictionary& parts, std::string_view key) {
 }
 
 std::string NeedPiece(std::string_view text, std::string_view separator, std::size_t index) {
-  std::vector<std::string> pieces = Split(text, separator);
-  if (index >= pieces.size())
-    throw PriceRuleError("\"" + std::string(text) + "\" has no piece " + std::to_string(index + 1) + " between \"" +
-                         std::string(separator) + "\"");
-  return std::move(pieces[index]);
+  // Split's piece `index`, found without making the other pieces.
+  const auto missing = [&] {
+    return PriceRuleError("\"" + std::string(text) + "\" has no piece " + std::to_string(index + 1) + " between \"" +
+                          std::string(separator) + "\"");
+  };
+  if (separator.empty()) {
+    if (index > 0) throw missing();
+    return std::string(text);
+  }
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    const std::size_t found = FindFrom(text, separator, at);
+    if (found == std::string_view::npos) throw missing();
+    at = found + separator.size();
+  }
+  const std::size_t end = FindFrom(text, separator, at);
+  return std::string(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
 }
 
 bool IsChosen(const PartsDictionary& parts, std::string_view key) {

@@ -271,6 +271,16 @@ TEST(RouterPartsTest, CheckedReadsRaiseARuleErrorAndTheGuardTurnsItIntoItsValue)
   EXPECT_THROW(Need(parts, "Цвет"), PriceRuleError);
   EXPECT_EQ(NeedPiece("Столешница|Дуб|600", "|", 1), "Дуб");
   EXPECT_THROW(NeedPiece("Столешница", "|", 1), PriceRuleError);
+  // Every piece Split gives, and none past them.
+  const std::pair<std::string, std::string> texts[] = {
+      {"a||b|", "|"}, {"", "|"}, {"600x800", "x"}, {"xx600x", "x"}, {"картина 600х800", "х"}, {"abab", "ab"},
+      {"aaa", "aa"}, {"шкаф", ""}};
+  for (const auto& [text, separator] : texts) {
+    SCOPED_TRACE(text + " / " + separator);
+    const std::vector<std::string> pieces = Split(text, separator);
+    for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(NeedPiece(text, separator, i), pieces[i]);
+    EXPECT_THROW(NeedPiece(text, separator, pieces.size()), PriceRuleError);
+  }
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады нижние"));
   EXPECT_TRUE(IsChosen(parts, "AdditionalParts_Фасады верхние"));
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады ШНД"));
