@@ -233,40 +233,26 @@ std::unordered_map<std::string, float> BriskoPrice2Parsing::GetFullDictionary(co
   return d;
 }
 
-void BriskoPrice2Parsing::FillFullDictionary(std::unordered_map<std::string, float>& d,
-                                             const std::string& saffrinName) const {
-  d.clear();
+std::size_t BriskoPrice2Parsing::FullEntries() const {
   std::size_t rows = optBriskoSaffrinModules.size() + superoptBriskoSaffrinModules.size();
   for (const auto* table : {&optModules, &optUpperModules, &superoptModules, &superoptUpperModules})
     for (const BriskoModule& row : *table) rows += row.facadeNames.size();
-  d.reserve(rows);
+  return rows;
+}
+
+void BriskoPrice2Parsing::FillFullDictionary(std::unordered_map<std::string, float>& d,
+                                             const std::string& saffrinName) const {
+  d.clear();
+  d.reserve(FullEntries());
   std::string key;  // one buffer for every key; a key is copied only when it is new
-  const auto modules = [&d, &key](const std::vector<BriskoModule>& table, const char* prefix) {
-    for (const BriskoModule& row : table)
-      for (std::size_t i = 0; i < row.facadeNames.size(); ++i) {
-        const float facade = i < row.facadePrices.size() ? row.facadePrices[i] : 0.0f;
-        key.assign(prefix);
-        key += row.corpusName;
-        key += ' ';
-        key += row.facadeNames[i];
-        d.try_emplace(key, row.corpusPrice + facade);
-      }
-  };
-  modules(optModules, "ОПТ ");
-  modules(optUpperModules, "ОПТ Высокие ");
-  modules(superoptModules, "СУПЕРОПТ ");
-  modules(superoptUpperModules, "СУПЕРОПТ Высокие ");
-  const auto saffrin = [&](const std::vector<BriskoSaffrinModule>& table, const char* prefix) {
-    for (const BriskoSaffrinModule& row : table) {
-      key.assign(prefix);
-      key += row.corpusName;
-      key += ' ';
-      key += saffrinName;
-      d.try_emplace(key, row.corpusPrice + row.facadePrice);
-    }
-  };
-  saffrin(optBriskoSaffrinModules, "ОПТ ");
-  saffrin(superoptBriskoSaffrinModules, "СУПЕРОПТ ");
+  ForEachFullEntry(saffrinName, [&d, &key](const char* prefix, const std::string& carcass, const std::string& name,
+                                           float price) {
+    key.assign(prefix);
+    key += carcass;
+    key += ' ';
+    key += name;
+    d.try_emplace(key, price);
+  });
 }
 
 const BriskoModule* BriskoPrice2Parsing::GetBriskoModule(const std::string& corpusName, const std::string& facadeName,
@@ -378,13 +364,20 @@ void BriskoPriceReaderUpdater2::ClearPrices() {
 }
 
 const std::unordered_map<std::string, float>& BriskoPriceReaderUpdater2::GetAllModulesPrice() {
-  fullDictionary_.clear();
+  fullNodes_.Drop(fullDictionary_);
   if (!briskoPriceParsing) return fullDictionary_;
   try {
-    briskoPriceParsing->FillFullDictionary(fullDictionary_, saffrinName);
+    fullNodes_.Begin();
+    fullNodes_.Reserve(fullDictionary_, briskoPriceParsing->FullEntries());
+    briskoPriceParsing->ForEachFullEntry(
+        saffrinName, [this](const char* prefix, const std::string& carcass, const std::string& name, float price) {
+          fullNodes_.PutFirst(fullDictionary_, {prefix, carcass, " ", name}, price);
+        });
+    fullNodes_.End(fullDictionary_);
   } catch (const std::exception& e) {
     engine::Log::Error("[" + RouterName() + "] The price list cannot be listed: " + e.what());
     fullDictionary_.clear();
+    fullNodes_.Forget();
   }
   return fullDictionary_;
 }

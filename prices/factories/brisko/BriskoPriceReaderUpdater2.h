@@ -26,6 +26,7 @@
 #include "engine/tasks/Task.h"
 #include "prices/factories/brisko/BriskoOlderBase.h"
 #include "prices/factories/brisko/BriskoPRU3Parser.h"
+#include "prices/factories/router/ListingNodes.h"
 
 namespace DuduverudIzeriv {
 
@@ -89,6 +90,11 @@ class BriskoPrice2Parsing {
   std::unordered_map<std::string, float> GetFullDictionary(const std::string& saffrinName) const;
   // The same into `d` (emptied first; its buckets are kept).
   void FillFullDictionary(std::unordered_map<std::string, float>& d, const std::string& saffrinName) const;
+  // The full dictionary's entries in their order, repeats included: put(prefix, carcass, name,
+  // price) for the key prefix + carcass + " " + name; and their number.
+  template <typename Put>
+  void ForEachFullEntry(const std::string& saffrinName, Put&& put) const;
+  std::size_t FullEntries() const;
 
   const BriskoModule* GetBriskoModule(const std::string& corpusName, const std::string& facadeName, bool isOpt,
                                       bool isSuperOpt, bool isUpper) const;
@@ -131,6 +137,25 @@ class BriskoPrice2Parsing {
   mutable TableIndex optIndex_, optUpperIndex_, superoptIndex_, superoptUpperIndex_;
 };
 
+template <typename Put>
+void BriskoPrice2Parsing::ForEachFullEntry(const std::string& saffrinName, Put&& put) const {
+  const auto modules = [&put](const std::vector<BriskoModule>& table, const char* prefix) {
+    for (const BriskoModule& row : table)
+      for (std::size_t i = 0; i < row.facadeNames.size(); ++i)
+        put(prefix, row.corpusName, row.facadeNames[i],
+            row.corpusPrice + (i < row.facadePrices.size() ? row.facadePrices[i] : 0.0f));
+  };
+  modules(optModules, "ОПТ ");
+  modules(optUpperModules, "ОПТ Высокие ");
+  modules(superoptModules, "СУПЕРОПТ ");
+  modules(superoptUpperModules, "СУПЕРОПТ Высокие ");
+  const auto saffrin = [&put, &saffrinName](const std::vector<BriskoSaffrinModule>& table, const char* prefix) {
+    for (const BriskoSaffrinModule& row : table) put(prefix, row.corpusName, saffrinName, row.corpusPrice + row.facadePrice);
+  };
+  saffrin(optBriskoSaffrinModules, "ОПТ ");
+  saffrin(superoptBriskoSaffrinModules, "СУПЕРОПТ ");
+}
+
 class BriskoPriceReaderUpdater2 : public BriskoOlderBase {
  public:
   static constexpr const char* kTypeName = "BriskoPriceReaderUpdater2";
@@ -170,7 +195,8 @@ class BriskoPriceReaderUpdater2 : public BriskoOlderBase {
     (void)parts;
     return 0.0f;
   }
-  // The full dictionary of the list, built anew on every call.
+  // The full dictionary of the list, built anew on every call (into the entries of the call
+  // before while its keys come in the same order).
   const std::unordered_map<std::string, float>& GetAllModulesPrice() override;
 
   // The address of the price file: the resources server's address and the local path.
@@ -179,6 +205,7 @@ class BriskoPriceReaderUpdater2 : public BriskoOlderBase {
  private:
   bool Load(const std::string& text, bool log);
   std::unordered_map<std::string, float> fullDictionary_;
+  ListingNodes fullNodes_;
 };
 
 }  // namespace DuduverudIzeriv

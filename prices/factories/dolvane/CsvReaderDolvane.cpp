@@ -143,23 +143,20 @@ bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
     }
     return false;
   }
-  // The rows of the table read before are taken apart and their entries written over by the
-  // rows read now, so that a price list read again makes no new entry and, while its texts are
-  // no longer than the old ones, no new text; what the new list does not take is freed at the end.
-  using Entry = decltype(pricesDictionary)::node_type;
-  std::vector<Entry> spare;
-  spare.reserve(pricesDictionary.size());
-  while (!pricesDictionary.empty()) spare.push_back(pricesDictionary.extract(pricesDictionary.begin()));
   allModules_.clear();
-  // Room for a row per line at once.
-  std::size_t lines = 1;
-  for (const char* at = text.data(), *end = at + text.size();
-       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
-    ++lines;
-  pricesDictionary.reserve(lines);
-  const std::vector<std::string>& words = wordsForExclude.wordsForExclude;
+  if (!RewriteInOrder(text, wellFormed)) ReadAnew(text, wellFormed);
+  return true;
+}
+
+namespace {
+
+// Calls row(fields) for every row of 3 or 4 fields of the text, the excluded words removed from
+// them, until it answers false; whether every row was taken. `wellFormed`: a "\r" ending a line
+// goes with the line break. A field that holds an excluded word is cleaned into its cell; the
+// others stay views of the text.
+template <typename Row>
+bool ForEachRow(std::string_view text, bool wellFormed, const std::vector<std::string>& words, Row&& row) {
   std::vector<std::string_view> fields;
-  // A field that holds an excluded word is cleaned into its cell; the others stay views of the text.
   std::string cells[4];
   std::string_view rest = text;
   for (;;) {
@@ -193,29 +190,88 @@ bool CsvReaderDolvane::LoadText(const std::string& text, bool wellFormed) {
         }
         if (cleaned) fields[i] = cells[i];
       }
-      // The first row of a key stays: one look-up, the entry's texts written only when it is new.
-      FurniturePriceAndDescription* row = nullptr;
-      if (spare.empty()) {
-        auto [entry, added] = pricesDictionary.try_emplace(rk::Norm(fields[0]));
-        if (added) row = &entry->second;
-      } else {
-        Entry kept = std::move(spare.back());
-        spare.pop_back();
-        rk::NormTo(fields[0], kept.key());
-        auto placed = pricesDictionary.insert(std::move(kept));
-        if (placed.inserted) row = &placed.position->second;
-        else spare.push_back(std::move(placed.node));
-      }
-      if (row != nullptr) {
-        row->price.assign(fields[1]);
-        row->description.assign(fields[2]);
-        row->color.assign(fields.size() == 4 ? fields[3] : fields[2]);
-        row->vendorCode.assign(fields[0]);
-      }
+      if (!row(fields)) return false;
     }
-    if (rest.empty()) break;
+    if (rest.empty()) return true;
   }
+}
+
+void WriteRow(FurniturePriceAndDescription& row, const std::vector<std::string_view>& fields) {
+  row.price.assign(fields[1]);
+  row.description.assign(fields[2]);
+  row.color.assign(fields.size() == 4 ? fields[3] : fields[2]);
+  row.vendorCode.assign(fields[0]);
+}
+
+}  // namespace
+
+bool CsvReaderDolvane::RewriteInOrder(std::string_view text, bool wellFormed) {
+  std::vector<RowOrder::Row>& order = rowOrder_.rows;
+  if (order.empty() || pricesDictionary.size() != rowOrder_.entries) return false;
+  std::string& key = rowOrder_.key;
+  std::size_t at = 0;
+  const bool same = ForEachRow(text, wellFormed, wordsForExclude.wordsForExclude, [&](const auto& fields) {
+    rk::NormTo(fields[0], key);
+    if (at < order.size()) {
+      const RowOrder::Row& row = order[at];
+      if (row.entry->first != key) return false;
+      if (row.first) WriteRow(row.entry->second, fields);
+      ++at;
+      return true;
+    }
+    // Every row of the last read came again: the rows that follow are added.
+    const auto [entry, added] = pricesDictionary.try_emplace(key);
+    if (added) WriteRow(entry->second, fields);
+    order.push_back({&*entry, added});
+    return true;
+  });
+  if (!same) return false;
+  // The entries of the last read's rows that did not come again go.
+  for (std::size_t i = at; i < order.size(); ++i)
+    if (order[i].first) {
+      key = order[i].entry->first;
+      pricesDictionary.erase(key);
+    }
+  order.resize(std::min(at, order.size()));
+  rowOrder_.entries = pricesDictionary.size();
   return true;
+}
+
+void CsvReaderDolvane::ReadAnew(std::string_view text, bool wellFormed) {
+  // The rows of the table read before are taken apart and their entries written over by the
+  // rows read now, so that a price list read again makes no new entry and, while its texts are
+  // no longer than the old ones, no new text; what the new list does not take is freed at the end.
+  using Entry = decltype(pricesDictionary)::node_type;
+  std::vector<Entry> spare;
+  spare.reserve(pricesDictionary.size());
+  while (!pricesDictionary.empty()) spare.push_back(pricesDictionary.extract(pricesDictionary.begin()));
+  // Room for a row per line at once.
+  std::size_t lines = 1;
+  for (const char* at = text.data(), *end = at + text.size();
+       (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+    ++lines;
+  pricesDictionary.reserve(lines);
+  std::vector<RowOrder::Row>& order = rowOrder_.rows;
+  order.clear();
+  order.reserve(lines);
+  ForEachRow(text, wellFormed, wordsForExclude.wordsForExclude, [&](const auto& fields) {
+    // The first row of a key stays: one look-up, the entry's texts written only when it is new.
+    if (spare.empty()) {
+      const auto [entry, added] = pricesDictionary.try_emplace(rk::Norm(fields[0]));
+      if (added) WriteRow(entry->second, fields);
+      order.push_back({&*entry, added});
+    } else {
+      Entry kept = std::move(spare.back());
+      spare.pop_back();
+      rk::NormTo(fields[0], kept.key());
+      auto placed = pricesDictionary.insert(std::move(kept));
+      if (placed.inserted) WriteRow(placed.position->second, fields);
+      else spare.push_back(std::move(placed.node));
+      order.push_back({&*placed.position, placed.inserted});
+    }
+    return true;
+  });
+  rowOrder_.entries = pricesDictionary.size();
 }
 
 std::string CsvReaderDolvane::DecodedFile(const std::string& fileName) {
@@ -274,6 +330,7 @@ std::string CsvReaderDolvane::ToJson(std::string& routerName) {
 void CsvReaderDolvane::FillDictionary(const JsonPriceData& data) {
   pricesDictionary = data.pricesAndDescriptionsDictionary.value_or(
       std::unordered_map<std::string, FurniturePriceAndDescription>());
+  rowOrder_.Forget();
   allModules_.clear();
 }
 

@@ -25,7 +25,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -52,7 +54,8 @@ class CsvReaderDolvane : public ExelReader, public IFurnitureCalculator, public 
   static void Register();
 
   WordsForExclude wordsForExclude;
-  // The price table: key (code trimmed, lower case) to its row.
+  // The price table: key (code trimmed, lower case) to its row. Changed only through the
+  // reader's members (the next read writes into the entries the last one made).
   std::unordered_map<std::string, FurniturePriceAndDescription> pricesDictionary;
 
   /* IExelReader */
@@ -63,7 +66,10 @@ class CsvReaderDolvane : public ExelReader, public IFurnitureCalculator, public 
   void LoadAndSavePriceFileFromServer() override;
   std::string ToJson(std::string& routerName) override;
   void FillDictionary(const JsonPriceData& data) override;
-  void ClearPrices() override { pricesDictionary.clear(); }
+  void ClearPrices() override {
+    pricesDictionary.clear();
+    rowOrder_.Forget();
+  }
   std::optional<std::vector<std::string>> GetAvailablePriceCategories() override { return std::nullopt; }
 
   /* IFurnitureCalculator */
@@ -111,6 +117,12 @@ class CsvReaderDolvane : public ExelReader, public IFurnitureCalculator, public 
   // so only the replacement character is looked for, and a "\r" ending a line goes with the line
   // break (as GetCSVFileContent drops it).
   bool LoadText(const std::string& text, bool wellFormed);
+  // A text whose rows put the keys the last read put, in the same order (more rows may follow):
+  // their texts written into the entries those rows wrote, true. False, with the table partly
+  // written, at the first key that differs; the table is then read anew.
+  bool RewriteInOrder(std::string_view text, bool wellFormed);
+  // The table read anew, its old entries taken apart and reused.
+  void ReadAnew(std::string_view text, bool wellFormed);
   // The file's bytes decoded, cp1251 unless a byte-order mark says otherwise; throws as
   // GetCSVFileContent does.
   static std::string DecodedFile(const std::string& fileName);
@@ -121,6 +133,30 @@ class CsvReaderDolvane : public ExelReader, public IFurnitureCalculator, public 
   FurnitureController* currentModule_ = nullptr;
   std::unordered_map<std::string, float> allModules_;
   engine::ui::DialogAlert* alertDiaolog_ = nullptr;
+
+  // The entries of the table in the order the last read's rows met them, one per row (a row of a
+  // key met before points to that key's entry and is no `first`). A copy of the reader keeps none
+  // of it: its table's entries are its own.
+  struct RowOrder {
+    struct Row {
+      std::pair<const std::string, FurniturePriceAndDescription>* entry;
+      bool first;
+    };
+    RowOrder() = default;
+    RowOrder(const RowOrder&) {}
+    RowOrder& operator=(const RowOrder&) {
+      Forget();
+      return *this;
+    }
+    void Forget() {
+      rows.clear();
+      entries = 0;
+    }
+    std::vector<Row> rows;
+    std::size_t entries = 0;  // the table's size the rows were recorded with
+    std::string key;          // the key buffer of the rewrite
+  };
+  RowOrder rowOrder_;
 };
 
 }  // namespace DuduverudIzeriv

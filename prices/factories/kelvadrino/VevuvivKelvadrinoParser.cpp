@@ -143,7 +143,8 @@ void VevuvivKelvadrinoParser::Reindex() {
       if (index->firstBroken == SIZE_MAX) index->firstBroken = i;
       continue;
     }
-    index->rows[IndexKey(Norm(*row.ms), Norm(*row.name))].push_back(i);
+    const auto [entry, added] = index->rows.try_emplace(IndexKey(Norm(*row.ms), Norm(*row.name)), Index::Rows{i, {}});
+    if (!added) entry->second.more.push_back(i);
   }
   index_ = std::move(index);
 }
@@ -178,11 +179,15 @@ const VevuvivKelvadrinoModule* VevuvivKelvadrinoParser::FindNormalisedModule(con
   static thread_local std::string key;
   key.assign(m).append(1, '\x1f').append(n);
   const auto found = index_->rows.find(key);
-  if (found != index_->rows.end())
-    for (const std::size_t i : found->second) {
+  if (found != index_->rows.end()) {
+    const auto row = [&](std::size_t i) -> const VevuvivKelvadrinoModule* {
       if (i > index_->firstBroken) throw broken();
-      if (fits(modules[i])) return &modules[i];
-    }
+      return fits(modules[i]) ? &modules[i] : nullptr;
+    };
+    if (const VevuvivKelvadrinoModule* first = row(found->second.first)) return first;
+    for (const std::size_t i : found->second.more)
+      if (const VevuvivKelvadrinoModule* next = row(i)) return next;
+  }
   if (index_->firstBroken != SIZE_MAX) throw broken();
   return nullptr;
 }

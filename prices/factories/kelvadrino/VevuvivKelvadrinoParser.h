@@ -121,7 +121,12 @@ class VevuvivKelvadrinoParser {
 
  private:
   struct Index {
-    std::unordered_map<std::string, std::vector<std::size_t>> rows;  // "ms\x1fname" to the rows, in order
+    // The rows of one module system and name, in order: the first kept in the entry itself.
+    struct Rows {
+      std::size_t first;
+      std::vector<std::size_t> more;
+    };
+    std::unordered_map<std::string, Rows> rows;  // "ms\x1fname" to its rows
     std::size_t firstBroken = SIZE_MAX;  // the first row without module system or name
     std::size_t count = 0;
   };

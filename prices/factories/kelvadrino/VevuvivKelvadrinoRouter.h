@@ -114,6 +114,11 @@ class VevuvivKelvadrinoRouter : public FactoryRouter {
   bool started_ = false;
   bool tablesChanged_ = false;
   mutable std::vector<std::optional<std::string>> aliasKeys_, specKeys_;
+  // The pricing's texts, kept between pricings so that a warm pricing makes no new text.
+  struct PricingTexts {
+    std::string search, lowered, itemName, colour, name, searchMs;
+  };
+  PricingTexts texts_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
 
 namespace DuduverudIzeriv {
@@ -14,7 +15,6 @@ namespace DuduverudIzeriv {
 namespace {
 
 using router_kit::Contains;
-using router_kit::Lower;
 using router_kit::Norm;
 using router_kit::PriceRuleError;
 using router_kit::ReplaceAll;
@@ -53,17 +53,22 @@ float VevuvivKelvadrinoRouter::GetModulePrice(const PartsDictionary& parts) {
     if (body && system) {
       // `search` lower-cased and trimmed for the look-ups, `ms` as the lines carry it: the same
       // text, or the alias the module system has.
-      std::string search = Norm(*system);
+      std::string& search = texts_.search;
+      router_kit::NormTo(*system, search);
       const std::string* msText = &search;
       // Lower case, white space collapsed (which trims it too), "ё" read as "е".
-      std::string itemName = router_kit::CollapseWhiteSpace(Lower(*body));
+      engine::TextCase::ToLower(*body, texts_.lowered);
+      std::string& itemName = texts_.itemName;
+      router_kit::CollapseWhiteSpaceTo(texts_.lowered, itemName);
       ReadYoAsYe(itemName);
       const std::string* colourValue = router_kit::Find(parts, "Цвет");
-      const std::string colour = colourValue && !colourValue->empty() ? Norm(*colourValue) : std::string();
+      std::string& colour = texts_.colour;
+      if (colourValue && !colourValue->empty()) router_kit::NormTo(*colourValue, colour);
+      else colour.clear();
       if (const VevuvivKelvadrinoMSAlias* alias = FindNormalisedMSAlias(search)) {
         if (!alias->alias) throw PriceRuleError("the alias of " + search + " names no module system");
         msText = &*alias->alias;
-        search = Norm(*msText);
+        router_kit::NormTo(*msText, search);
       }
       const std::string& ms = *msText;
       const auto line = [&](const VevuvivKelvadrinoModule& row, int amount, float price) {
@@ -89,23 +94,27 @@ float VevuvivKelvadrinoRouter::GetModulePrice(const PartsDictionary& parts) {
           line(*row, e.amount, price);
         }
       } else {
-        std::string name = itemName;
-        std::string searchMs = search;
+        std::string& name = texts_.name;
+        name.assign(itemName);
+        std::string& searchMs = texts_.searchMs;
+        searchMs.assign(search);
         const std::string* sizeValue = router_kit::Find(parts, "Размер");
         const bool hasSize = sizeValue && !sizeValue->empty();
         if (Contains(name, "картина")) {
-          searchMs = "интерьерные картины";
+          searchMs.assign("интерьерные картины");
           if (hasSize)
-            name = "картина " + WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)) + kCyrillicX +
-                   WholeOf(router_kit::NeedPiece(*sizeValue, "x", 1));
+            name.assign("картина ")
+                .append(WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)))
+                .append(kCyrillicX)
+                .append(WholeOf(router_kit::NeedPiece(*sizeValue, "x", 1)));
         }
         if (Contains(name, "часы") && Contains(ms, "tamsel")) {
-          name = "часы настенные tamsel";
-          searchMs = "часы";
+          name.assign("часы настенные tamsel");
+          searchMs.assign("часы");
         }
         if (Contains(name, "часы") && !Contains(ms, "tamsel") && hasSize) {
-          searchMs = "часы";
-          name = "часы круглые (d" + WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0)) + ")";
+          searchMs.assign("часы");
+          name.assign("часы круглые (d").append(WholeOf(router_kit::NeedPiece(*sizeValue, "x", 0))).append(")");
         }
         const VevuvivKelvadrinoModule* row = parser_.FindNormalisedModule(searchMs, name, "", false, kColorCategory);
         if (!row && Contains(name, "картина") && hasSize) {

@@ -7,8 +7,8 @@
 // matched so far are copied into the list, the rest put as they come, and the kept list is freed
 // when the fill ends, as it is when a fill puts fewer keys than the list had.
 //
-// The list is changed only through Drop and the fills (Begin, Put, End), and a fill puts all its
-// keys through Put; a copy of a router keeps none of this (its list's entries are its own).
+// The list is changed only through Drop and the fills (Begin, Put or PutFirst, End), and a fill
+// puts all its keys through them (a list is filled the one way or the other); a copy of a router keeps none of this (its list's entries are its own).
 //
 // Main thread only.
 
@@ -71,6 +71,32 @@ class ListingNodes {
       }
     }
     order_.push_back(&*list.insert_or_assign(key_, price).first);
+    first_.push_back(true);
+  }
+
+  // The same where the first price put for a key stays (a key put again changes nothing).
+  void PutFirst(Map& list, std::initializer_list<std::string_view> pieces, float price) {
+    key_.clear();
+    for (std::string_view piece : pieces) key_.append(piece);
+    if (matching_) {
+      if (at_ < order_.size() && order_[at_]->first == key_) {
+        // The keys so far came as in the fill before, so this one is a repeat exactly when it was
+        // one then.
+        if (first_[at_]) order_[at_]->second = price;
+        ++at_;
+        return;
+      }
+      if (at_ == order_.size()) {
+        list = std::move(kept_);
+        kept_.clear();
+        matching_ = false;
+      } else {
+        TakeMatched(list);
+      }
+    }
+    const auto [entry, added] = list.try_emplace(key_, price);
+    order_.push_back(&*entry);
+    first_.push_back(added);
   }
 
   // The fill has ended: the kept entries become the list when every one of them was put again.
@@ -82,13 +108,17 @@ class ListingNodes {
     matching_ = false;
     kept_.clear();
     // A fill that put nothing through Put records no order.
-    if (list.size() > order_.size()) order_.clear();
+    if (list.size() > order_.size()) {
+      order_.clear();
+      first_.clear();
+    }
   }
 
   // Frees what is kept (a list dropped and not filled again).
   void Forget() {
     kept_.clear();
     order_.clear();
+    first_.clear();
     matching_ = false;
   }
 
@@ -100,12 +130,15 @@ class ListingNodes {
     for (std::size_t i = 0; i < at_; ++i)
       taken.push_back(&*list.insert_or_assign(order_[i]->first, order_[i]->second).first);
     order_ = std::move(taken);
+    first_.resize(at_);
     matching_ = false;
   }
 
   Map kept_;
   // The entries in the order the last fill put them (one per Put, repeats included).
   std::vector<Map::value_type*> order_;
+  // Per entry of order_: whether that put was the key's first in its fill (PutFirst wrote it).
+  std::vector<bool> first_;
   std::size_t at_ = 0;
   bool matching_ = false;
   std::string key_;

@@ -181,19 +181,34 @@ void RemoveEach(std::string& text, std::initializer_list<std::string_view> words
 
 std::string CollapseWhiteSpace(std::string_view text) {
   std::string out;
+  CollapseWhiteSpaceTo(text, out);
+  return out;
+}
+
+void CollapseWhiteSpaceTo(std::string_view text, std::string& out) {
+  out.clear();
   out.reserve(text.size());
+  // The bytes white space can start with (WhiteSpaceAt's first bytes); the bytes between them
+  // are copied a run at a time.
+  const auto mayStart = [](char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0xC2 || (c >= 0xE1 && c <= 0xE3);
+  };
   bool blank = false;
-  for (std::size_t i = 0; i < text.size();) {
-    if (const std::size_t n = WhiteSpaceAt(text, i); n > 0) {
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n;) {
+    if (const std::size_t w = WhiteSpaceAt(text, i); w > 0) {
       blank = true;
-      i += n;
+      i += w;
       continue;
     }
+    std::size_t end = i + 1;
+    while (end < n && !mayStart(text[end])) ++end;
     if (blank && !out.empty()) out.push_back(' ');
     blank = false;
-    out.push_back(text[i++]);
+    out.append(text.data() + i, end - i);
+    i = end;
   }
-  return out;
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
@@ -309,11 +324,23 @@ const std::string& Need(const PartsDictionary& parts, std::string_view key) {
 }
 
 std::string NeedPiece(std::string_view text, std::string_view separator, std::size_t index) {
-  std::vector<std::string> pieces = Split(text, separator);
-  if (index >= pieces.size())
-    throw PriceRuleError("\"" + std::string(text) + "\" has no piece " + std::to_string(index + 1) + " between \"" +
-                         std::string(separator) + "\"");
-  return std::move(pieces[index]);
+  // Split's piece `index`, found without making the other pieces.
+  const auto missing = [&] {
+    return PriceRuleError("\"" + std::string(text) + "\" has no piece " + std::to_string(index + 1) + " between \"" +
+                          std::string(separator) + "\"");
+  };
+  if (separator.empty()) {
+    if (index > 0) throw missing();
+    return std::string(text);
+  }
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < index; ++i) {
+    const std::size_t found = FindFrom(text, separator, at);
+    if (found == std::string_view::npos) throw missing();
+    at = found + separator.size();
+  }
+  const std::size_t end = FindFrom(text, separator, at);
+  return std::string(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
 }
 
 bool IsChosen(const PartsDictionary& parts, std::string_view key) {

@@ -43,6 +43,8 @@ std::string RemoveAll(std::string_view text, std::string_view what);
 void RemoveEach(std::string& text, std::initializer_list<std::string_view> words);
 // Every run of white space replaced by one blank, ends trimmed.
 std::string CollapseWhiteSpace(std::string_view text);
+// CollapseWhiteSpace written into `out` (not `text`'s storage), whose storage is reused.
+void CollapseWhiteSpaceTo(std::string_view text, std::string& out);
 // The pieces between the separators, empty pieces kept ("a||b" -> "a", "", "b"; "" -> "").
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 // The pieces between single blanks, empty ones kept.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -180,6 +181,29 @@ TEST_F(BriskoUpdater2Test, TheFullDictionaryListsEveryTableUnderItsPrefixAndTheF
   // Built anew on every call.
   router->briskoPriceParsing->optModules.clear();
   EXPECT_EQ(router->GetAllModulesPrice().count("ОПТ шн 600 Альта"), 0u);
+}
+
+TEST_F(BriskoUpdater2Test, TheFullDictionaryOfAListReloadedWithNewPricesOrRowsIsTheNewListsOwn) {
+  ordered_json repeated = OlderList2();
+  repeated["optModules"].push_back(OlderRow("шн 600", 1, {"Альта"}, {1}));
+  ordered_json repriced = repeated;
+  repriced["optModules"][0]["corpusPrice"] = 4100;
+  repriced["optModules"][6]["corpusPrice"] = 2;
+  ordered_json moreRows = repriced;
+  moreRows["superoptModules"].push_back(OlderRow("шн 800", 4200, {"альта", "вега"}, {100, 200}));
+  ordered_json fewerRows = OlderList2();
+  fewerRows["optUpperModules"] = ordered_json::array();
+  const std::vector<ordered_json> lists = {OlderList2(), repeated, repriced, repriced, moreRows, fewerRows, OlderList2()};
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    SCOPED_TRACE("list " + std::to_string(i));
+    router->FillDictionary(OlderEnvelope(lists[i].dump()));
+    auto* fresh = engine::SceneObject::Create("BriskoДемо2н")->AddComponent<BriskoPriceReaderUpdater2>();
+    fresh->FillDictionary(OlderEnvelope(lists[i].dump()));
+    const std::unordered_map<std::string, float> expected = fresh->GetAllModulesPrice();
+    EXPECT_EQ(router->GetAllModulesPrice(), expected);
+    EXPECT_EQ(router->GetAllModulesPrice(), expected) << "asked again";
+  }
+  EXPECT_FLOAT_EQ(router->GetAllModulesPrice().at("ОПТ шн 600 Альта"), 6000);
 }
 
 TEST_F(BriskoUpdater2Test, ATextThatDoesNotReadIsLoggedAndTheListStaysAndTheJsonRoundTrips) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Paths.h"
 #include "engine/core/TextEncoding.h"
@@ -122,6 +123,63 @@ TEST_F(DolvaneReaderTest, ATextReadOverAnotherGivesTheTableAFreshReaderGives) {
     EXPECT_EQ(reader->pricesDictionary, fresh->pricesDictionary);
     EXPECT_EQ(reader->GetAllModulesPrice(), fresh->GetAllModulesPrice());
   }
+}
+
+TEST_F(DolvaneReaderTest, EveryTextOfASequenceGivesTheTableAFreshReaderGives) {
+  reader->wordsForExclude.wordsForExclude = {"[акция]"};
+  const std::string abc = "A1;100;Шкаф КАРКАС;белый\nB2;50;Полка\nC3;70;Стол;дуб\n";
+  const std::string twice = "A1;1;Шкаф\n a1 ;2;Другой\nB2;3;Полка\n";
+  struct Case {
+    const char* name;
+    std::vector<std::string> texts;
+  };
+  const std::vector<Case> cases = {
+      {"the same text again", {abc, abc, abc}},
+      {"new prices, then the first text", {abc, "A1;1;Шкаф;белый\nB2;2;Полка навесная\nC3;3;Стол;дуб\n", abc}},
+      {"a key met twice in both texts", {twice, "A1;4;Шкаф\nA1;5;Другой\nB2;6;Полка\n"}},
+      {"a repeat replaced by a new key", {twice, "A1;4;Шкаф\nD4;5;Тумба\nB2;6;Полка\n"}},
+      {"a new key replaced by a repeat", {abc, "A1;4;Шкаф\nB2;5;Полка\nA1;6;Другой\n"}},
+      {"rows added after the same rows, then fewer", {abc, abc + "D4;10;Тумба;венге\nE5;20;Комод [акция]\n", "A1;7;Шкаф\n"}},
+      {"the keys in another order", {abc, "C3;70;Стол;дуб\nA1;100;Шкаф КАРКАС;белый\nB2;50;Полка\n"}},
+      {"a key changed in the middle", {abc, "A1;100;Шкаф\nX9;9;Зеркало\nC3;70;Стол\n", abc}},
+      {"rows that are no rows between the same rows", {abc, "A1;100;Шкаф\nonly;two\n\nB2;50;Полка\nC3;1;2;3;4;5\nC3;70;Стол\n"}},
+      {"a text without rows, then the rows", {abc, "only;two\n", abc}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* read = engine::SceneObject::Create("Dolvane")->AddComponent<CsvReaderDolvane>();
+    read->wordsForExclude.wordsForExclude = reader->wordsForExclude.wordsForExclude;
+    for (std::size_t i = 0; i < c.texts.size(); ++i) {
+      SCOPED_TRACE("text " + std::to_string(i));
+      ASSERT_TRUE(read->Read(c.texts[i]));
+      auto* fresh = engine::SceneObject::Create("Dolvane")->AddComponent<CsvReaderDolvane>();
+      fresh->wordsForExclude.wordsForExclude = reader->wordsForExclude.wordsForExclude;
+      ASSERT_TRUE(fresh->Read(c.texts[i]));
+      EXPECT_EQ(read->pricesDictionary, fresh->pricesDictionary);
+    }
+  }
+}
+
+TEST_F(DolvaneReaderTest, ATableEmptiedOrSetAnewIsReadAnew) {
+  const std::string text = "A1;100;Шкаф\nB2;50;Полка\n";
+  ASSERT_TRUE(reader->Read(text));
+  const FurniturePriceAndDescription* entry = &reader->pricesDictionary.at("b2");
+  ASSERT_TRUE(reader->Read("A1;110;Шкаф\nB2;55;Полка\n"));
+  EXPECT_EQ(&reader->pricesDictionary.at("b2"), entry) << "the same keys are written into their entries";
+  EXPECT_EQ(reader->pricesDictionary.at("b2").price, "55");
+  reader->ClearPrices();
+  ASSERT_TRUE(reader->Read(text));
+  EXPECT_EQ(reader->pricesDictionary.size(), 2u);
+  JsonPriceData data;
+  data.pricesAndDescriptionsDictionary.emplace();
+  // As many entries as the text has rows: the entries the last read made are gone all the same.
+  (*data.pricesAndDescriptionsDictionary)["c3"] = FurniturePriceAndDescription("7", "Стол", "Стол", "C3");
+  (*data.pricesAndDescriptionsDictionary)["b2"] = FurniturePriceAndDescription("8", "Полка", "Полка", "B2");
+  reader->FillDictionary(data);
+  ASSERT_TRUE(reader->Read(text));
+  EXPECT_EQ(reader->pricesDictionary.size(), 2u);
+  EXPECT_EQ(reader->pricesDictionary.count("c3"), 0u);
+  EXPECT_EQ(reader->pricesDictionary.at("a1").price, "100");
 }
 
 TEST_F(DolvaneReaderTest, AFileReadsAsTheTextOfItsContentDoes) {

@@ -1,5 +1,6 @@
 // The flat price list refilled in place: after every fill the list is what plain assignments of
-// that fill's keys give, whatever the list held before; a fill of the same keys in the same order
+// that fill's keys give (emplacing them, for the fills that keep a key's first price), whatever
+// the list held before; a fill of the same keys in the same order
 // writes into the entries it had.
 
 #include <gtest/gtest.h>
@@ -28,6 +29,25 @@ void Refill(ListingNodes& nodes, Map& list, const Fill& fill) {
     nodes.Put(list, {std::string_view(key).substr(0, half), std::string_view(key).substr(half)}, price);
   }
   nodes.End(list);
+}
+
+// The same through PutFirst.
+void RefillFirst(ListingNodes& nodes, Map& list, const Fill& fill) {
+  nodes.Drop(list);
+  nodes.Begin();
+  nodes.Reserve(list, fill.size());
+  for (const auto& [key, price] : fill) {
+    const std::size_t half = key.size() / 2;
+    nodes.PutFirst(list, {std::string_view(key).substr(0, half), std::string_view(key).substr(half)}, price);
+  }
+  nodes.End(list);
+}
+
+// What emplacing a fill's keys gives: the first price of a key stays.
+Map Emplaced(const Fill& fill) {
+  Map map;
+  for (const auto& [key, price] : fill) map.try_emplace(key, price);
+  return map;
 }
 
 Map Assigned(const Fill& fill) {
@@ -65,6 +85,37 @@ TEST(ListingNodesTest, EveryFillLeavesWhatPlainAssignmentsOfItsKeysGive) {
       SCOPED_TRACE("fill " + std::to_string(i));
       Refill(nodes, list, c.fills[i]);
       EXPECT_EQ(list, Assigned(c.fills[i]));
+    }
+  }
+}
+
+TEST(ListingNodesTest, EveryFillOfFirstPricesLeavesWhatEmplacingItsKeysGives) {
+  const Fill abc = {{"корпус шн 600", 1}, {"альта шн 600", 2}, {"вега шн 600", 3}};
+  struct Case {
+    const char* name;
+    std::vector<Fill> fills;
+  };
+  const std::vector<Case> cases = {
+      {"the same keys and prices", {abc, abc, abc}},
+      {"the same keys, new prices", {abc, {{"корпус шн 600", 10}, {"альта шн 600", 20}, {"вега шн 600", 30}}}},
+      {"a key put twice, the first price stays", {{{"а", 1}, {"б", 2}, {"а", 3}}, {{"а", 4}, {"б", 5}, {"а", 6}}}},
+      {"a repeat replaced by a new key", {{{"а", 1}, {"б", 2}, {"а", 3}}, {{"а", 1}, {"б", 2}, {"в", 3}}}},
+      {"a new key replaced by a repeat", {abc, {{"корпус шн 600", 1}, {"альта шн 600", 2}, {"корпус шн 600", 9}}}},
+      {"a repeat kept, then the keys change after it",
+       {{{"а", 1}, {"а", 2}, {"б", 3}}, {{"а", 4}, {"а", 5}, {"в", 6}, {"б", 7}}, {{"а", 8}, {"а", 9}}}},
+      {"a repeat in a new place", {{{"а", 1}, {"б", 2}, {"в", 3}}, {{"а", 4}, {"б", 5}, {"в", 6}, {"а", 7}}}},
+      {"fewer keys", {abc, {{"корпус шн 600", 7}}}},
+      {"the same keys in another order", {abc, {{"вега шн 600", 3}, {"корпус шн 600", 1}, {"альта шн 600", 2}}}},
+      {"an empty fill, then the keys again", {abc, {}, abc}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ListingNodes nodes;
+    Map list;
+    for (std::size_t i = 0; i < c.fills.size(); ++i) {
+      SCOPED_TRACE("fill " + std::to_string(i));
+      RefillFirst(nodes, list, c.fills[i]);
+      EXPECT_EQ(list, Emplaced(c.fills[i]));
     }
   }
 }

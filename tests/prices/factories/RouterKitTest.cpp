@@ -131,6 +131,16 @@ TEST(RouterTextTest, LowerTrimReplaceRemoveCollapseAndSplit) {
   EXPECT_EQ(RemoveAll("дуб.png.png", ".png"), "дуб");
   EXPECT_EQ(RemoveAll("дуб", ""), "дуб");  // removing nothing is no failure
   EXPECT_EQ(CollapseWhiteSpace(" a \u00A0\t b  "), "a b");
+  // Into a kept buffer: what it held before goes.
+  std::string collapsed = "шкаф распашной двухдверный";
+  for (const char* text : {" a \u00A0\t b  ", "", "  ", "шн  600\u2009в", "x", "©\u00A9 a\u3000\u3001b\u1680c\u1681",
+                           "\u2028д\u202F\u205Fе\u2030\u0085ж\n", "\u00A0\u00A0шкаф\u00A0\u00A0"}) {
+    SCOPED_TRACE(text);
+    CollapseWhiteSpaceTo(text, collapsed);
+    EXPECT_EQ(collapsed, CollapseWhiteSpace(text));
+  }
+  EXPECT_EQ(CollapseWhiteSpace("©\u00A9 a\u3000\u3001b\u1680c\u1681"), "©© a \u3001b c\u1681");
+  EXPECT_EQ(CollapseWhiteSpace("\u2028д\u202F\u205Fе\u2030\u0085ж\n"), "д е\u2030 ж");
   EXPECT_EQ(Split("a||b|", "|"), (std::vector<std::string>{"a", "", "b", ""}));
   EXPECT_EQ(Split("", "|"), (std::vector<std::string>{""}));
   EXPECT_EQ(Words("остров  2"), (std::vector<std::string>{"остров", "", "2"}));
@@ -287,6 +297,16 @@ TEST(RouterPartsTest, CheckedReadsRaiseARuleErrorAndTheGuardTurnsItIntoItsValue)
   EXPECT_THROW(Need(parts, "Цвет"), PriceRuleError);
   EXPECT_EQ(NeedPiece("Столешница|Дуб|600", "|", 1), "Дуб");
   EXPECT_THROW(NeedPiece("Столешница", "|", 1), PriceRuleError);
+  // Every piece Split gives, and none past them.
+  const std::pair<std::string, std::string> texts[] = {
+      {"a||b|", "|"}, {"", "|"}, {"600x800", "x"}, {"xx600x", "x"}, {"картина 600х800", "х"}, {"abab", "ab"},
+      {"aaa", "aa"}, {"шкаф", ""}};
+  for (const auto& [text, separator] : texts) {
+    SCOPED_TRACE(text + " / " + separator);
+    const std::vector<std::string> pieces = Split(text, separator);
+    for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_EQ(NeedPiece(text, separator, i), pieces[i]);
+    EXPECT_THROW(NeedPiece(text, separator, pieces.size()), PriceRuleError);
+  }
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады нижние"));
   EXPECT_TRUE(IsChosen(parts, "AdditionalParts_Фасады верхние"));
   EXPECT_FALSE(IsChosen(parts, "AdditionalParts_Фасады ШНД"));

@@ -265,6 +265,48 @@ TEST_F(VevuvivKelvadrinoRouterTest, MissesAndZeroPricesAreReportedAndMarkupAppli
   EXPECT_EQ(reports.size(), 2u);
 }
 
+TEST_F(VevuvivKelvadrinoRouterTest, EachPricingOfASequenceGivesWhatAFreshRouterGivesIt) {
+  Load();
+  PartsDictionary noColour = Item("Картина Море", "Декор", "100x100");
+  noColour.erase(noColour.find("Цвет"));
+  PartsDictionary emptyColour = Item("Пуф", "Ривьера");
+  emptyColour["Цвет"] = "";
+  const std::vector<PartsDictionary> sequence = {
+      Item("Шкаф Ривьера", "Ривьера Люкс"), Item("Картина Лес", "Декор", "600x800"),
+      Item("Картина Море", "Декор", "100x100"), noColour,
+      Item("Комод 3 ящика", "Прованс"), Item("Часы кухонные", "Коллекция Tamsel"),
+      Item("Шкаф неполный", "Ривьера"), emptyColour,
+      Item("Часы", "Декор", "300x300"), Item("Ком", "Р"),
+  };
+  for (std::size_t i = 0; i < sequence.size(); ++i) {
+    SCOPED_TRACE("pricing " + std::to_string(i));
+    auto* fresh = engine::SceneObject::Create("KelvadrinoДемо")->AddComponent<VevuvivKelvadrinoRouter>();
+    fresh->parserColumnsConfig.inited = false;
+    ASSERT_TRUE(fresh->Read(KelvadrinoList().dump()));
+    ASSERT_TRUE(fresh->MSAliasesFromJson(kKelvadrinoAliases));
+    ASSERT_TRUE(fresh->SpecModulesFromJson(kKelvadrinoSpecModules));
+    router->ClearExportModulesData();
+    EXPECT_FLOAT_EQ(Price(sequence[i]), fresh->GetModulePrice(sequence[i]));
+    const auto lines = [](const VevuvivKelvadrinoRouter& r) {
+      std::vector<std::string> texts;
+      for (const auto& [key, line] : r.exportModulesData)
+        texts.push_back(key + "|" + line.name + "|" + std::to_string(line.amount) + "|" + std::to_string(line.price) +
+                        "|" + line.moduleSystem + "|" + line.color + "|" + line.vendorCode);
+      return texts;
+    };
+    EXPECT_EQ(lines(*router), lines(*fresh));
+    std::vector<NotFoundItemPrice> misses, freshMisses;
+    if (router->HasNotFoundModulePrice()) misses = router->NotFoundModulePrice().notFoundedElements;
+    if (fresh->HasNotFoundModulePrice()) freshMisses = fresh->NotFoundModulePrice().notFoundedElements;
+    ASSERT_EQ(misses.size(), freshMisses.size());
+    for (std::size_t m = 0; m < misses.size(); ++m) {
+      EXPECT_EQ(misses[m].name, freshMisses[m].name);
+      EXPECT_EQ(misses[m].color, freshMisses[m].color);
+      EXPECT_EQ(misses[m].moduleSystem, freshMisses[m].moduleSystem);
+    }
+  }
+}
+
 TEST_F(VevuvivKelvadrinoRouterTest, AValueOfAFormTheRulesCannotReadMakesThePriceZero) {
   Load();
   const std::vector<PartsDictionary> cases = {
