@@ -54,21 +54,9 @@ class ListingNodes {
 
   // list[key] = price, the key being `pieces` joined; a key put again takes the later price.
   void Put(Map& list, std::initializer_list<std::string_view> pieces, float price) {
-    key_.clear();
-    for (std::string_view piece : pieces) key_.append(piece);
-    if (matching_) {
-      if (at_ < order_.size() && order_[at_]->first == key_) {
-        order_[at_++]->second = price;
-        return;
-      }
-      if (at_ == order_.size()) {
-        // Every kept entry was put again: they are the list, and the new keys follow.
-        list = std::move(kept_);
-        kept_.clear();
-        matching_ = false;
-      } else {
-        TakeMatched(list);
-      }
+    if (NextMatches(list, pieces)) {
+      order_[at_++]->second = price;
+      return;
     }
     order_.push_back(&*list.insert_or_assign(key_, price).first);
     first_.push_back(true);
@@ -76,23 +64,12 @@ class ListingNodes {
 
   // The same where the first price put for a key stays (a key put again changes nothing).
   void PutFirst(Map& list, std::initializer_list<std::string_view> pieces, float price) {
-    key_.clear();
-    for (std::string_view piece : pieces) key_.append(piece);
-    if (matching_) {
-      if (at_ < order_.size() && order_[at_]->first == key_) {
-        // The keys so far came as in the fill before, so this one is a repeat exactly when it was
-        // one then.
-        if (first_[at_]) order_[at_]->second = price;
-        ++at_;
-        return;
-      }
-      if (at_ == order_.size()) {
-        list = std::move(kept_);
-        kept_.clear();
-        matching_ = false;
-      } else {
-        TakeMatched(list);
-      }
+    if (NextMatches(list, pieces)) {
+      // The keys so far came as in the fill before, so this one is a repeat exactly when it was
+      // one then.
+      if (first_[at_]) order_[at_]->second = price;
+      ++at_;
+      return;
     }
     const auto [entry, added] = list.try_emplace(key_, price);
     order_.push_back(&*entry);
@@ -123,6 +100,24 @@ class ListingNodes {
   }
 
  private:
+  // The key of `pieces` joined into key_; whether it is the next key of the fill before (the kept
+  // entry at at_). If not, the fill goes on as a plain one from here: when every kept entry was
+  // put again they are the list and the new keys follow, else the keys matched so far are copied.
+  bool NextMatches(Map& list, std::initializer_list<std::string_view> pieces) {
+    key_.clear();
+    for (std::string_view piece : pieces) key_.append(piece);
+    if (!matching_) return false;
+    if (at_ < order_.size() && order_[at_]->first == key_) return true;
+    if (at_ == order_.size()) {
+      list = std::move(kept_);
+      kept_.clear();
+      matching_ = false;
+    } else {
+      TakeMatched(list);
+    }
+    return false;
+  }
+
   // The keys matched so far copied into `list`, in their order; the fill goes on as a plain one.
   void TakeMatched(Map& list) {
     std::vector<Map::value_type*> taken;
