@@ -59,13 +59,15 @@ void InputState::BeginFrame() {
 
   std::vector<RawEvent> events;
   events.swap(queue_);
-  // A pointer move that follows a mouse press in the same batch waits for the next frame, with all
-  // that comes after it: the frame of a press sees the pointer where the button went down, also
-  // when the hand moved on at once (a quick drag started on a piece picks the piece).
+  // A pointer move away from where a mouse press of the same batch went down waits for the next
+  // frame, with all that comes after it: the frame of a press sees the pointer where the button
+  // went down, also when the hand moved on at once (a quick drag started on a piece picks the
+  // piece). A report of the pointer where it already is changes nothing and is taken at once, so
+  // a click whose window system repeats the position after the press stays a click of one frame.
   bool pressedThisBatch = false;
   for (auto it = events.begin(); it != events.end(); ++it) {
     const RawEvent& e = *it;
-    if (e.kind == RawEvent::Kind::MouseMove && pressedThisBatch) {
+    if (e.kind == RawEvent::Kind::MouseMove && pressedThisBatch && (e.position - mousePosition_).SqrMagnitude() > 0) {
       queue_.insert(queue_.begin(), it, events.end());
       break;
     }
