@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <simdjson.h>
+#include <zlib.h>
 
 #include "core/base/OnlineUtils.h"
 #include "engine/core/JsonUtility.h"
@@ -152,10 +153,31 @@ struct Steps {
   double records = 1e300, json = 1e300, container = 1e300;
 };
 
+// The floor of the save: a bare raw zlib deflate at level 6 of the same text (what the container
+// step does besides its header and check sum), into a buffer made before.
+double DeflateMs(const std::string& text) {
+  static std::vector<Bytef> out;
+  out.resize(compressBound(static_cast<uLong>(text.size())) + 64);
+  return RunMs([&] {
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    deflateEnd(&z);
+    benchmark::DoNotOptimize(out.data());
+  });
+}
+
+// Each round writes the room once and runs the deflate floor once beside it, outside the timing;
+// `x_deflate` sets the median save against the median floor, `x_deflate_best` the best of each.
 void BM_WriteRoom(benchmark::State& state) {
   Fixture& f = Scene();
   Steps best;
-  double whole = 1e300;
+  double whole = 1e300, floorBest = 1e300;
+  std::vector<double> saves, floors;
   for (auto _ : state) {
     std::shared_ptr<Serialization::BoxAreaData> record;
     std::string text;
@@ -168,14 +190,26 @@ void BM_WriteRoom(benchmark::State& state) {
     best.json = std::min(best.json, j);
     best.container = std::min(best.container, c);
     whole = std::min(whole, r + j + c);
+    saves.push_back(r + j + c);
+    state.PauseTiming();
+    floors.push_back(DeflateMs(f.text));
+    floorBest = std::min(floorBest, floors.back());
+    state.ResumeTiming();
   }
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
   state.counters["records_ms"] = best.records;
   state.counters["json_ms"] = best.json;
   state.counters["container_ms"] = best.container;
   state.counters["whole_ms"] = whole;
+  state.counters["deflate_ms"] = floorBest;
+  state.counters["x_deflate"] = median(saves) / median(floors);
+  state.counters["x_deflate_best"] = whole / floorBest;
   state.counters["text_MB"] = static_cast<double>(f.text.size()) / 1e6;
 }
-BENCHMARK(BM_WriteRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WriteRoom)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // The open is timed from the container bytes to the rebuilt room in one go; its steps are timed
 // inside it. The records alone are read afterwards from a text of their own, so that pass warms

@@ -1,11 +1,18 @@
 #include "engine/core/JsonUtility.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <simdjson.h>
 
@@ -76,66 +83,193 @@ std::size_t Utf8Length(std::string_view s, std::size_t i) {
   return n;
 }
 
-// A JSON string: only '"', '\' and control characters escaped; invalid UTF-8 becomes U+FFFD.
-void AppendString(std::string& out, std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  std::size_t run = 0;  // start of the bytes not yet copied
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n = 1;
-    if (c >= 0x80 && (n = Utf8Length(s, i)) != 0) {
-      i += n;
-      continue;
-    }
-    out.append(s.substr(run, i - run));
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 15];
-        } else {
-          out += kReplacement;
-        }
-    }
-    run = ++i;
+// The bytes of a block of 16 that a JSON string cannot copy as they are: `quoted` the '"' and
+// '\' (written behind a backslash), `other` the control characters and the bytes of multi-byte
+// sequences (checked one sequence at a time).
+struct BlockMasks {
+  unsigned quoted;
+  unsigned other;
+};
+#if defined(__SSE2__)
+BlockMasks SpecialBytes(const char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+  const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(quote, backslash))),
+          static_cast<unsigned>(_mm_movemask_epi8(control)) | static_cast<unsigned>(_mm_movemask_epi8(v))};
+}
+#else
+BlockMasks SpecialBytes(const char* p) {
+  BlockMasks masks{0, 0};
+  for (int k = 0; k < 16; ++k) {
+    const auto c = static_cast<unsigned char>(p[k]);
+    if (c == '"' || c == '\\') masks.quoted |= 1u << k;
+    if (c < 0x20 || c >= 0x80) masks.other |= 1u << k;
   }
-  out.append(s.substr(run));
-  out += '"';
+  return masks;
+}
+#endif
+
+// Writes the escape of s[i] (or the valid multi-byte sequence starting there) at w; returns the
+// bytes written (at most 6) and advances i past what it wrote.
+std::size_t WriteSpecial(char* w, std::string_view s, std::size_t& i) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto c = static_cast<unsigned char>(s[i]);
+  if (c >= 0x80) {
+    if (const std::size_t n = Utf8Length(s, i); n != 0) {
+      std::memcpy(w, s.data() + i, n);
+      i += n;
+      return n;
+    }
+    std::memcpy(w, kReplacement.data(), kReplacement.size());
+    ++i;
+    return kReplacement.size();
+  }
+  ++i;
+  w[0] = '\\';
+  switch (c) {
+    case '"': w[1] = '"'; return 2;
+    case '\\': w[1] = '\\'; return 2;
+    case '\b': w[1] = 'b'; return 2;
+    case '\f': w[1] = 'f'; return 2;
+    case '\n': w[1] = 'n'; return 2;
+    case '\r': w[1] = 'r'; return 2;
+    case '\t': w[1] = 't'; return 2;
+    default:
+      std::memcpy(w + 1, "u00", 3);
+      w[4] = kHex[c >> 4];
+      w[5] = kHex[c & 15];
+      return 6;
+  }
+}
+
+// The bytes a JSON string copies as they are, one at a time: printable ASCII but '"' and '\'.
+constexpr std::array<bool, 256> kPlainByte = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// A short text (a field's name, most values) with nothing to escape: looked at a byte at a time,
+// which for a few bytes is quicker than setting up blocks.
+constexpr std::size_t kShortText = 48;
+bool IsShortPlain(std::string_view s) {
+  if (s.size() >= kShortText) return false;
+  bool plain = true;
+  for (const char c : s) plain &= kPlainByte[static_cast<unsigned char>(c)];
+  return plain;
+}
+
+// Where a text is written: the string's own bytes past its content, held at a length with room
+// to spare (zero-filled by the string), written through a pointer and cut to what was written
+// when the write ends. Each write asks for the room it may need at most, so the usual item costs
+// a compare and a few stores instead of a string append.
+class TextSink {
+ public:
+  explicit TextSink(std::string& out) : out_(out), at_(out.size()) { Reserve(256); }
+  ~TextSink() { out_.resize(at_); }
+  TextSink(const TextSink&) = delete;
+  TextSink& operator=(const TextSink&) = delete;
+
+  // A pointer to at least n writable bytes at the write position.
+  char* Room(std::size_t n) {
+    if (out_.size() - at_ < n) Reserve(n);
+    return out_.data() + at_;
+  }
+  void Advance(std::size_t n) { at_ += n; }
+  void Put(char c) {
+    *Room(1) = c;
+    ++at_;
+  }
+  void Put(const char* text, std::size_t n) {
+    std::memcpy(Room(n), text, n);
+    at_ += n;
+  }
+
+ private:
+  void Reserve(std::size_t n) { out_.resize(std::max(out_.size() * 2, at_ + n + 256)); }
+
+  std::string& out_;
+  std::size_t at_;
+};
+
+// A JSON string: only '"', '\' and control characters escaped; invalid UTF-8 becomes U+FFFD.
+// A short plain text is copied with its quotes at once. A longer one goes sixteen bytes at a
+// time, a block read up to a block past its end (the last bytes through a padded local copy):
+// the runs between its quotes and backslashes are written as whole blocks with the write
+// position moved only past the run, so plain text and the nested record texts (a quote every
+// few bytes) cost a few block copies per block. A control character or a multi-byte sequence is
+// written on its own and the next block starts after it.
+void AppendString(TextSink& out, std::string_view s) {
+  const std::size_t n = s.size();
+  if (IsShortPlain(s)) {
+    char* w = out.Room(kShortText + 2);
+    w[0] = '"';
+    std::memcpy(w + 1, s.data(), n);
+    w[n + 1] = '"';
+    out.Advance(n + 2);
+    return;
+  }
+  constexpr std::size_t kBlock = 16;
+  constexpr std::size_t kAhead = 4 * kBlock;  // a block of escapes (32), a block copy, an escape
+  out.Put('"');
+  std::size_t i = 0;
+  alignas(16) char tail[2 * kBlock];
+  while (i < n) {
+    // Room for this block at its worst, and ahead of it for the plain text to come.
+    char* w = out.Room(std::max(kAhead, n - i + kAhead));
+    std::size_t at = 0;
+    // The text itself while two blocks are left to read; its last bytes through the local copy.
+    const std::size_t take = std::min(kBlock, n - i);
+    const char* block = s.data() + i;
+    if (n - i < 2 * kBlock) {
+      std::memset(tail, 'a', sizeof tail);
+      std::memcpy(tail, s.data() + i, n - i);
+      block = tail;
+    }
+    const BlockMasks masks = SpecialBytes(block);
+    const std::size_t stop = masks.other ? static_cast<std::size_t>(std::countr_zero(masks.other)) : take;
+    unsigned quoted = masks.quoted & ((1u << stop) - 1u);
+    std::size_t from = 0;
+    while (quoted != 0) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(quoted));
+      quoted &= quoted - 1u;
+      std::memcpy(w + at, block + from, kBlock);
+      at += k - from;
+      w[at++] = '\\';
+      w[at++] = block[k];
+      from = k + 1;
+    }
+    std::memcpy(w + at, block + from, kBlock);
+    at += stop - from;
+    i += stop;
+    if (stop < take) at += WriteSpecial(w + at, s, i);
+    out.Advance(at);
+  }
+  out.Put('"');
 }
 
 template <class F>
-void AppendFloating(std::string& out, F v) {
+void AppendFloating(TextSink& out, F v) {
   if (std::isnan(v)) {
     AppendString(out, kJsonNaN);
   } else if (std::isinf(v)) {
     AppendString(out, v > 0 ? kJsonInfinity : kJsonMinusInfinity);
   } else if (v == 0 && std::signbit(v)) {
-    out += "-0.0";  // "-0" would read back as the integer 0
+    out.Put("-0.0", 4);  // "-0" would read back as the integer 0
   } else {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    constexpr std::size_t kLongest = 64;
+    char* w = out.Room(kLongest);
+    out.Advance(static_cast<std::size_t>(std::to_chars(w, w + kLongest, v).ptr - w));
   }
 }
 
 template <class I>
-void AppendInteger(std::string& out, I v) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+void AppendInteger(TextSink& out, I v) {
+  constexpr std::size_t kLongest = 24;
+  char* w = out.Room(kLongest);
+  out.Advance(static_cast<std::size_t>(std::to_chars(w, w + kLongest, v).ptr - w));
 }
 
 class RecordWriter final : public JsonFields {
@@ -150,16 +284,19 @@ class RecordWriter final : public JsonFields {
 
  protected:
   void Visit(std::string_view name, const JsonValueRef& ref) override {
-    NextItem();
-    AppendString(out_, name);
-    out_ += pretty_ ? ": " : ":";
+    Key(name);
     Write(ref);
   }
 
  private:
   void Write(const JsonValueRef& ref) {
     switch (ref.kind) {
-      case JsonValueKind::Bool: out_ += *static_cast<const bool*>(ref.value) ? "true" : "false"; break;
+      case JsonValueKind::Bool:
+        if (*static_cast<const bool*>(ref.value))
+          out_.Put("true", 4);
+        else
+          out_.Put("false", 5);
+        break;
       case JsonValueKind::Signed: AppendInteger(out_, LoadSigned(ref.value, ref.bytes)); break;
       case JsonValueKind::Unsigned: AppendInteger(out_, LoadUnsigned(ref.value, ref.bytes)); break;
       case JsonValueKind::Float: AppendFloating(out_, *static_cast<const float*>(ref.value)); break;
@@ -180,9 +317,7 @@ class RecordWriter final : public JsonFields {
       case JsonValueKind::FloatStruct:
         Begin('{');
         for (int i = 0; i < ref.floats->count; ++i) {
-          NextItem();
-          AppendString(out_, ref.floats->names[i]);
-          out_ += pretty_ ? ": " : ":";
+          Key(ref.floats->names[i]);
           AppendFloating(out_, *ref.floats->component(ref.value, i));
         }
         End('}');
@@ -191,28 +326,53 @@ class RecordWriter final : public JsonFields {
   }
 
   void Begin(char open) {
-    out_ += open;
+    out_.Put(open);
     ++depth_;
     empty_ = true;
   }
   void End(char close) {
     --depth_;
     if (!empty_) NewLine();
-    out_ += close;
+    out_.Put(close);
     empty_ = false;
   }
   void NextItem() {
-    if (!empty_) out_ += ',';
+    if (!empty_) out_.Put(',');
     empty_ = false;
     NewLine();
   }
+  // The separator, the name and its colon; in compact text a plain short name is one write.
+  void Key(std::string_view name) {
+    if (!pretty_ && IsShortPlain(name)) {
+      char* w = out_.Room(kShortText + 4);
+      std::size_t k = 0;
+      if (!empty_) w[k++] = ',';
+      empty_ = false;
+      w[k++] = '"';
+      std::memcpy(w + k, name.data(), name.size());
+      k += name.size();
+      w[k++] = '"';
+      w[k++] = ':';
+      out_.Advance(k);
+      return;
+    }
+    NextItem();
+    AppendString(out_, name);
+    if (pretty_)
+      out_.Put(": ", 2);
+    else
+      out_.Put(':');
+  }
   void NewLine() {
     if (!pretty_) return;
-    out_ += '\n';
-    out_.append(static_cast<std::size_t>(depth_) * 4, ' ');
+    const auto indent = static_cast<std::size_t>(depth_) * 4;
+    char* w = out_.Room(indent + 1);
+    w[0] = '\n';
+    std::memset(w + 1, ' ', indent);
+    out_.Advance(indent + 1);
   }
 
-  std::string& out_;
+  TextSink out_;
   bool pretty_;
   int depth_ = 0;
   bool empty_ = true;  // nothing written yet in the innermost container
@@ -345,11 +505,39 @@ class ParserLease {
 }  // namespace
 
 std::string JsonUtility::ToJson(const JsonRecord& record, bool prettyPrint) {
-  std::string out;
-  RecordWriter writer(out, prettyPrint);
   // Fields() is not const because the same declaration also reads; the writer never modifies.
-  writer.WriteRecord(const_cast<JsonRecord&>(record));
-  return out;
+  auto write = [&](std::string& out) {
+    RecordWriter writer(out, prettyPrint);
+    writer.WriteRecord(const_cast<JsonRecord&>(record));
+  };
+  // The thread writes into a text it keeps, so a run of records (a room's objects, each written
+  // on its own) grows one buffer once instead of each of its strings a few times over, and a
+  // room's outer text (megabytes) lands on pages the previous save already touched instead of
+  // growing through new ones; the result is one copy of the right size. As the thread's kept
+  // parser, the buffer is kept for texts up to kKeptTextBytes; a larger text is handed over as
+  // it is and the thread starts a new one. A write inside a write gets a string of its own.
+  constexpr std::size_t kKeptTextBytes = std::size_t{64} << 20;
+  struct Kept {
+    std::string text;
+    bool busy = false;
+  };
+  thread_local Kept kept;
+  if (kept.busy) {
+    std::string out;
+    write(out);
+    return out;
+  }
+  struct Lease {
+    Kept& kept;
+    explicit Lease(Kept& k) : kept(k) { kept.busy = true; }
+    ~Lease() {
+      kept.busy = false;
+      kept.text.clear();
+    }
+  } lease(kept);
+  write(kept.text);
+  if (kept.text.size() > kKeptTextBytes) return std::exchange(kept.text, std::string());
+  return kept.text;
 }
 
 void JsonUtility::FromJsonOverwrite(JsonText text, JsonRecord& record) {

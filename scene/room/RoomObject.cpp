@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "content/BundlesLoader.h"
 #include "core/base/Provider.h"
@@ -374,8 +375,9 @@ void RoomObject::Serialize_RoomObject(Serialization::RoomObjectData* data) {
   const auto* restored = dynamic_cast<const Serialization::RoomObjectData*>(serializedData.get());
   FurnitureController* fc = furnitureController.Get();
   if (fc && (SkinTrs() || !restored)) {
+    // The furniture component's record is made for this write alone: its content is moved in.
     if (const std::shared_ptr<Serialization::FurnitureControllerData> own = fc->Serialize())
-      data->furnControllerData = *own;
+      data->furnControllerData = std::move(*own);
   } else if (restored) {
     data->furnControllerData = restored->furnControllerData;
   }

@@ -10,6 +10,7 @@
 
 #include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonUtility.h"
+#include "tests/support/PlainJsonWriter.h"
 
 namespace engine {
 namespace {
@@ -423,6 +424,102 @@ TEST(JsonUtilityTest, StringsEscapeOnlyWhatJsonRequires) {
   o.name = "a\xFF" "b\xD0";
   EXPECT_EQ(JsonUtility::ToJson(o), "{\"id\":0,\"name\":\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"}");
   EXPECT_EQ(JsonUtility::FromJson<Opening>(JsonUtility::ToJson(o)).name, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The text the plain byte-by-byte writer gives for an opening of that name.
+std::string OpeningText(std::string_view name) {
+  Opening o;
+  o.name = std::string(name);
+  return testing_support::PlainJsonWriter::Write(o);
+}
+
+TEST(JsonUtilityTest, StringsWriteAsTheByteByByteEscapeAtEveryLengthAndOffset) {
+  // Pieces that need care, each placed at every offset of texts of every length around the
+  // block sizes, so each one is met at the start, middle and end of a block and across two.
+  const std::vector<std::string> pieces = {
+      "\"", "\\", std::string(1, '\0'), "\x1F", "\n", "\t", "\b", "\f", "\r", "\x7F",
+      "Ж", "€", "😀",                     // valid sequences of two, three and four bytes
+      "\xFF", "\xC0\xAF", "\xD0", "\xE2\x82", "\xF0\x9F\x98", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+      "\x80", "\xC3\x28"};
+  Opening o;
+  for (const std::string& piece : pieces) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+      for (std::size_t at = 0; at <= length; ++at) {
+        o.name = std::string(at, 'x') + piece + std::string(length - at, 'y');
+        ASSERT_EQ(JsonUtility::ToJson(o), OpeningText(o.name)) << "piece " << piece << " at " << at << " of " << length;
+      }
+    }
+  }
+
+  // Mixed texts of every length to 300: Cyrillic words, quotes, backslashes, control characters
+  // and broken bytes drawn at random (a fixed sequence).
+  const std::vector<std::string> alphabet = {"a", "Z", " ", "\"", "\\", "\n", std::string(1, '\0'), "\x01",
+                                             "Кухня", "ё", "€", "😀", "\xFF", "\xD0", "\xE2\x82", "0123456789abcdef"};
+  std::uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int round = 0; round < 600; ++round) {
+    std::string name;
+    const std::size_t want = next() % 300;
+    while (name.size() < want) name += alphabet[next() % alphabet.size()];
+    o.name = name;
+    const std::string text = JsonUtility::ToJson(o);
+    ASSERT_EQ(text, OpeningText(name)) << "round " << round;
+  }
+}
+
+TEST(JsonUtilityTest, EveryKindWritesAsThePlainWriter) {
+  Door door;
+  door.title = "Дверь \"Б\"\\\x03";
+  door.sizes = {1.5f, -0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+  door.handles.resize(2);
+  door.handles[1].model = "ручка \"Г\"";
+  door.grid = {{1, -2}, {}, {3}};
+  door.tags = {"a\"b", "", "в\n"};
+  EXPECT_EQ(JsonUtility::ToJson(door), testing_support::PlainJsonWriter::Write(door));
+  EXPECT_EQ(JsonUtility::ToJson(Door()), testing_support::PlainJsonWriter::Write(Door()));
+}
+
+TEST(JsonUtilityTest, NestedRecordTextsWriteAsTheByteByByteEscape) {
+  // A record's text inside a record's text inside a third, as a room keeps its objects and a
+  // complex object its members: quotes and backslashes doubled at each level.
+  Opening inner;
+  inner.name = "Шкаф \"Верх\" C:\\шкафы\\ \x02\t конец";
+  const std::string innerText = JsonUtility::ToJson(inner);
+  EXPECT_EQ(innerText, OpeningText(inner.name));
+  Opening middle;
+  middle.name = innerText;
+  const std::string middleText = JsonUtility::ToJson(middle);
+  EXPECT_EQ(middleText, OpeningText(innerText));
+  Opening outer;
+  outer.name = middleText + middleText;
+  EXPECT_EQ(JsonUtility::ToJson(outer), OpeningText(middleText + middleText));
+  EXPECT_EQ(JsonUtility::FromJson<Opening>(JsonUtility::FromJson<Opening>(middleText).name).name, inner.name);
+}
+
+TEST(JsonUtilityTest, LargeAndSmallTextsInTurnEachWriteWhole) {
+  // A text past the size the thread keeps for its writes, then small ones, then a large one
+  // again: none carries anything of another.
+  Opening o;
+  std::string big;
+  while (big.size() < (std::size_t{3} << 20)) big += "Стена \"А\" \\ ";
+  for (int round = 0; round < 2; ++round) {
+    o.name = big;
+    const std::string large = JsonUtility::ToJson(o);
+    EXPECT_EQ(large, OpeningText(big));
+    o.name = "a";
+    EXPECT_EQ(JsonUtility::ToJson(o), R"({"id":0,"name":"a"})");
+    o.name.clear();
+    EXPECT_EQ(JsonUtility::ToJson(o), R"({"id":0,"name":""})");
+  }
 }
 
 }  // namespace

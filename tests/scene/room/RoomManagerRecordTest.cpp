@@ -9,9 +9,12 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/render/Light.h"
 #include "engine/scene/World.h"
+#include "scene/records/ComplexObjectData.h"
+#include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
 #include "tests/scene/room/RoomRecordFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PlainJsonWriter.h"
 
 namespace {
 
@@ -118,6 +121,55 @@ TEST_F(RoomRecordWriting, AnErrorPastTheAreaIsLoggedAndTheRecordIsKeptAsFarAsFil
   EXPECT_EQ(data->wallMaterials.size(), 4u);
   EXPECT_TRUE(data->userData.userId.empty());  // came after the camera
   EXPECT_TRUE(log.Has(LogType::Exception, "camera broke"));
+}
+
+TEST_F(RoomRecordWriting, TheSavedTextIsThePlainWritersToTheByte) {
+  // Texts with quotes, backslashes, control characters, Cyrillic and broken bytes at every level:
+  // the room, its objects' texts inside it and a complex object's members' texts inside those.
+  const std::vector<std::string> texts = {"Models/Шкаф \"Верх\"", "C:\\модели\\стул\t1", "строка\nвторая\x01",
+                                          "\xD0 обрыв", "plain/url_7"};
+  RoomArea& room = *manager->Room();
+  std::vector<BoxObject*> objects;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    RoomObject* ro = room.CreateNewRoomObject(0.9f, 0.6f, 0.6f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+    ro->GetTransform().SetLocalPosition({0.5f + static_cast<float>(i), 0, 0.5f});
+    ro->url = texts[i];
+    ro->SetUserID(texts[(i + 1) % texts.size()]);
+    objects.push_back(ro);
+  }
+  ComplexObject* co = room.CreateNewComplexObject(20);
+  co->url = "Кухня \"Угловая\" \\ 2";
+  std::vector<RoomObject*> members;
+  for (int m = 0; m < 3; ++m) {
+    RoomObject* member = room.CreateNewRoomObject(0.8f, 0.6f, 0.4f, nullptr, RoomObject::ObjectPlacement::Floor, 16);
+    member->GetTransform().SetLocalPosition({0.5f + 0.3f * static_cast<float>(m), 0, 2.5f});
+    member->url = texts[static_cast<std::size_t>(m)] + " / модуль";
+    room.RemoveBoxObject(member);
+    co->AttachRoomObject(member, false);
+    members.push_back(member);
+  }
+
+  const auto data = Write();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(engine::JsonUtility::ToJson(*data), testing_support::PlainJsonWriter::Write(*data));
+  const std::vector<BoxObject*>& written = room.BoxObjects();
+  ASSERT_EQ(data->objects.size(), written.size());
+  bool sawMembers = false;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    const std::shared_ptr<Serialization::BoxObjectData> again = written[i]->Serialize();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(data->objects[i].jsonData, testing_support::PlainJsonWriter::Write(*again)) << "object " << i;
+    if (const auto* complex = dynamic_cast<const Serialization::ComplexObjectData*>(again.get())) {
+      ASSERT_EQ(complex->innerObjects.size(), members.size());
+      for (std::size_t m = 0; m < members.size(); ++m)
+        EXPECT_EQ(complex->innerObjects[m].jsonData, testing_support::PlainJsonWriter::Write(*members[m]->Serialize()))
+            << "member " << m;
+      sawMembers = true;
+    }
+  }
+  EXPECT_TRUE(sawMembers);
+  EXPECT_NE(data->objects[2].jsonData.find("\\u0001"), std::string::npos);  // the third object's url, escaped
+  EXPECT_FALSE(log.Has(LogType::Exception));
 }
 
 TEST_F(RoomRecordWriting, AManagerWithoutARoomCannotBeWritten) {
