@@ -4,11 +4,15 @@
 // a window draws them. Measured at the quality level the program picks for that frame rate (its
 // own measure at start, the same band table) against the same frame without post effects (the
 // camera's post layer off, no shadow maps). Counters: "fps" and "ms" of the picked level's
-// frame, "bare_ms" of the frame without effects, "ratio" of the two, "level" the picked level.
+// frame, "bare_ms" of the frame without effects, "ratio" of the two, "level" the picked level;
+// beside them in the same rounds the frame from the full mesh program ("full_program_ms") and
+// with every mesh drawn in full, no coarser levels ("full_meshes_ms"); "cpu_ms" and
+// "full_meshes_cpu_ms" the processor time of those frames over all the process's threads.
 // The program is started and furnished once, outside every timing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,9 +108,21 @@ double FrameMs(StartSceneFixture& program) {
   });
 }
 
-double MedianFrameMs(StartSceneFixture& program, int frames) {
+// The processor time of the whole process (every rasteriser thread included), in milliseconds:
+// the frame's work, which a busy machine stretches less than its wall time.
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double MedianFrameMs(StartSceneFixture& program, int frames, bench::Samples* cpu = nullptr) {
   bench::Samples samples;
-  for (int i = 0; i < frames; ++i) samples.Add(FrameMs(program));
+  for (int i = 0; i < frames; ++i) {
+    const double before = ProcessCpuMs();
+    samples.Add(FrameMs(program));
+    if (cpu) cpu->Add(ProcessCpuMs() - before);
+  }
   return samples.Median();
 }
 
@@ -145,16 +161,22 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
   quality->SetQualityLevel(level);
   program.Frames(5);
-  bench::Samples picked, bare, fullProgram;
+  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, fullMeshesCpu;
   engine::RenderSystem* render = engine::RenderSystem::Current();
   for (auto _ : state) {
-    picked.Add(MedianFrameMs(program, 10));
+    picked.Add(MedianFrameMs(program, 10, &pickedCpu));
     bare.Add(BareFrameMs(program, 10));
-    // The same frame with every draw from the full mesh program (no variants), beside it.
+    // The same frame with every draw from the full mesh program (no variants), beside it; and
+    // with every mesh drawn in full (no coarser levels).
     if (render) {
       render->SetMeshVariants(false);
       fullProgram.Add(MedianFrameMs(program, 10));
       render->SetMeshVariants(true);
+      render->SetMeshLevels(false);
+      program.Frames(2);
+      fullMeshes.Add(MedianFrameMs(program, 10, &fullMeshesCpu));
+      render->SetMeshLevels(true);
+      program.Frames(2);
     }
   }
   state.counters["level"] = level;
@@ -165,6 +187,10 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["ratio"] = bare.Median() > 0 ? picked.Median() / bare.Median() : 0;
   state.counters["full_program_ms"] = fullProgram.Median();
   state.counters["variants_vs_full"] = fullProgram.Median() > 0 ? picked.Median() / fullProgram.Median() : 0;
+  state.counters["full_meshes_ms"] = fullMeshes.Median();
+  state.counters["levels_vs_full_meshes"] = fullMeshes.Median() > 0 ? picked.Median() / fullMeshes.Median() : 0;
+  state.counters["cpu_ms"] = pickedCpu.Median();
+  state.counters["full_meshes_cpu_ms"] = fullMeshesCpu.Median();
 }
 BENCHMARK(BM_RoomFrameAtThePickedLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
 

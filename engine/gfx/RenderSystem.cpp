@@ -60,6 +60,10 @@ enum MeshFeature : unsigned {
   kMeshFog = 1u << 5,          // MESH_FOG
   kMeshVertexColor = 1u << 6,  // MESH_VERTEX_COLOR
   kMeshFull = (1u << 7) - 1,
+  // Above the features: 1 + the lighting model a variant is built for (0: any, as uLit says),
+  // then 1 + the colour space (0: either, as uLinearSpace says; 1 gamma, 2 linear).
+  kMeshLitShift = 7,
+  kMeshSpaceShift = 11,
 };
 
 std::string MeshKeywords(unsigned features) {
@@ -77,6 +81,14 @@ std::string MeshKeywords(unsigned features) {
   add(kMeshDiscard, "MESH_DISCARD");
   add(kMeshFog, "MESH_FOG");
   add(kMeshVertexColor, "MESH_VERTEX_COLOR");
+  if (const unsigned lit = (features >> kMeshLitShift) & 15u; lit > 0) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += "LIT_" + std::to_string(lit - 1);
+  }
+  if (const unsigned space = (features >> kMeshSpaceShift) & 3u; space > 0) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += space == 1 ? "SPACE_GAMMA" : "SPACE_LINEAR";
+  }
   return keywords;
 }
 
@@ -203,6 +215,7 @@ struct Caster {
   Bounds bounds;
   int layer = 0;
   bool twoSided = false;
+  int level = -1;  // the mesh's level drawn (-1: the full mesh)
 };
 
 // A depth texture that shadow lookups compare against.
@@ -247,6 +260,49 @@ struct DrawItem {
   std::size_t order = 0;
   bool receiveShadows = true;
   int probe = -1;  // index into the camera's reflection probes
+  int level = -1;  // the mesh's level drawn (-1: the full mesh)
+  std::uint32_t lights = 0;  // the camera's lights that reach it (bits of their indices)
+};
+
+// Which of a mesh's levels a camera draws: the coarsest whose clustering cell covers at most
+// LevelPixels() of the picture where the renderer's box comes nearest to the eye (so the level
+// changes where no one can see the difference), the full mesh when none does.
+// A pixel at the upper quality levels; two at the lowest two, where a slow machine gains most.
+float LevelPixels() { return QualitySettings::GetQualityLevel() <= 1 ? 2.0f : 1.0f; }
+struct LevelPick {
+  bool on = true, orthographic = false;
+  float pixels = LevelPixels();
+  float pixelsPerUnit = 0;  // at a distance of one unit (perspective), or everywhere (orthographic)
+  float near = 0.01f;
+  Vector3 eye;
+  LevelPick(const Camera& camera, const Vector3& eyeAt, int pixelHeight, bool allowed)
+      : on(allowed), orthographic(camera.GetOrthographic()), near(std::max(camera.GetNearClipPlane(), 1e-3f)),
+        eye(eyeAt) {
+    const float h = static_cast<float>(pixelHeight);
+    if (orthographic)
+      pixelsPerUnit = h / (2 * std::max(camera.GetOrthographicSize(), 1e-6f));
+    else
+      pixelsPerUnit = h / (2 * std::tan(std::clamp(camera.GetFieldOfView(), 0.01f, 179.0f) * 0.5f * 0.017453292f));
+  }
+  int For(const detail::GpuMesh& mesh, const Matrix4x4& model, const Bounds& bounds) const {
+    if (!on || mesh.levelCells.empty()) return -1;
+    float scale = 0;
+    for (int c = 0; c < 3; ++c)
+      scale = std::max(scale,
+                       std::sqrt(model(0, c) * model(0, c) + model(1, c) * model(1, c) + model(2, c) * model(2, c)));
+    float unit = scale * pixelsPerUnit;
+    if (!orthographic) {
+      const Vector3 lo = bounds.min(), hi = bounds.max();
+      const Vector3 nearest(std::clamp(eye.x, lo.x, hi.x), std::clamp(eye.y, lo.y, hi.y),
+                            std::clamp(eye.z, lo.z, hi.z));
+      unit /= std::max((nearest - eye).Magnitude(), near);
+    }
+    if (!std::isfinite(unit)) return -1;
+    int level = -1;
+    for (std::size_t i = 0; i < mesh.levelCells.size() && mesh.levelCells[i] * unit <= pixels; ++i)
+      level = static_cast<int>(i);
+    return level;
+  }
 };
 
 // A list of positions and colours drawn with the vertex-colour path.
@@ -540,10 +596,27 @@ struct RenderSystem::Impl {
     glBindTexture(GL_TEXTURE_2D, gpu.GetTexture(s.mainTexture, linear));
   }
 
-  void UploadLights(int layer) {
+  // The camera's lights that can light a renderer of `layer` with this box: those whose culling
+  // mask holds the layer, directional ones and the others whose range reaches the box (beyond
+  // its range a light adds nothing, so leaving it out draws the same picture at less cost).
+  std::uint32_t LightsFor(int layer, const Bounds& box) const {
     std::uint32_t set = 0;
-    for (std::size_t i = 0; i < lights.size(); ++i)
-      if (lights[i].cullingMask & (1 << layer)) set |= 1u << i;
+    const Vector3 lo = box.min(), hi = box.max();
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+      const LightData& l = lights[i];
+      if (!(l.cullingMask & (1 << layer))) continue;
+      if (l.position[3] != 1.0f) {
+        const Vector3 p(l.position[0], l.position[1], l.position[2]);
+        const Vector3 nearest(std::clamp(p.x, lo.x, hi.x), std::clamp(p.y, lo.y, hi.y), std::clamp(p.z, lo.z, hi.z));
+        const float range = std::max(l.params[0], 1e-4f);
+        if ((nearest - p).SqrMagnitude() > range * range) continue;
+      }
+      set |= 1u << i;
+    }
+    return set;
+  }
+
+  void UploadLights(std::uint32_t set) {
     if (set == uploadedLights) return;
     uploadedLights = set;
     float position[4 * detail::kMaxLights], direction[4 * detail::kMaxLights], color[4 * detail::kMaxLights],
@@ -668,7 +741,8 @@ struct RenderSystem::Impl {
     glUniform1i(mesh->mainTex, 0);
   }
 
-  void DrawSky(const Matrix4x4& viewProjection, const Material& skybox) {
+  // The sky over the whole view, or with `behind` only where the depth buffer holds the far plane.
+  void DrawSky(const Matrix4x4& viewProjection, const Material& skybox, bool behind) {
     const detail::SkyLook look = skyLighting.Read(skybox);
     const Matrix4x4 inverse = viewProjection.Inverse();
     GLuint program = sky;
@@ -711,7 +785,12 @@ struct RenderSystem::Impl {
     }
     glUniformMatrix4fv(glGetUniformLocation(program, "uInverseViewProjection"), 1, GL_FALSE, inverse.m);
     glDisable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    if (behind) {
+      glEnable(GL_DEPTH_TEST);
+      glDepthFunc(GL_LEQUAL);
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     // A full-screen triangle from positions given as constant attributes is not possible in
@@ -762,7 +841,8 @@ struct RenderSystem::Impl {
       for (int s : c.subMeshes) {
         const detail::GpuSubMesh& sub = c.mesh->subMeshes[s];
         if (sub.mode != GL_TRIANGLES) continue;
-        glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+        const detail::GpuRange range = sub.At(c.level);
+        glDrawElements(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset));
       }
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -1069,6 +1149,8 @@ struct RenderSystem::Impl {
     if (s.alphaTest || s.sectionNormal.x != 0 || s.sectionNormal.y != 0 || s.sectionNormal.z != 0) f |= kMeshDiscard;
     if (fog) f |= kMeshFog;
     if (s.vertexColor) f |= kMeshVertexColor;
+    f |= (static_cast<unsigned>(s.lighting) + 1) << kMeshLitShift;
+    f |= (LinearSpace() ? 2u : 1u) << kMeshSpaceShift;
     return f;
   }
 
@@ -1322,6 +1404,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   std::vector<ColorList> lines;
   std::vector<Caster> casters;
   std::size_t order = 0;
+  const LevelPick levels(camera, eye, vh, levelsOn_);
   for (Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
     if (!renderer->IsEnabled()) continue;
     const int layer = renderer->GetSceneObject().GetLayer();
@@ -1384,16 +1467,19 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       mesh = baked.mesh.get();
     }
     if (!mesh) continue;
-    const detail::GpuMesh* gpuMesh = im.gpu.GetMesh(*mesh);
+    const detail::GpuMesh* gpuMesh = im.gpu.GetMesh(*mesh, !dynamic_cast<SkinnedMeshRenderer*>(renderer));
     if (!gpuMesh) continue;
     const Bounds bounds = renderer->GetBounds();
     const float distance = (bounds.center - eye).SqrMagnitude();
+    const int level = levels.For(*gpuMesh, model, bounds);
     const int count = std::min<int>(static_cast<int>(gpuMesh->subMeshes.size()), static_cast<int>(materials.size()));
-    Caster caster{gpuMesh, {}, model, bounds, layer, casting == ShadowCastingMode::TwoSided};
+    Caster caster{gpuMesh, {}, model, bounds, layer, casting == ShadowCastingMode::TwoSided, level};
     for (int s = 0; s < count; ++s) {
       if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
       DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
                     renderer->GetReceiveShadows()};
+      item.level = level;
+      item.lights = im.LightsFor(layer, bounds);
       // The renderer's entry of the scene's lightmap set, unless its material brings its own.
       if (!item.state.lightmap)
         if (const Texture2D* baked = LightmapSettings::ColorAt(renderer->GetLightmapIndex())) {
@@ -1451,7 +1537,8 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else if (flags == CameraClearFlags::Skybox) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    im.DrawSky(viewProjection, *skybox);
+    // With a depth buffer the sky comes after the opaque draws, only where they left the far depth.
+    if (!depthOk) im.DrawSky(viewProjection, *skybox, false);
   } else if (flags == CameraClearFlags::Depth || offscreen) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
@@ -1493,7 +1580,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
     im.UploadMaterial(item.state);
     glUniform1i(im.mesh->receiveShadows, item.receiveShadows ? 1 : 0);
-    im.UploadLights(item.layer);
+    im.UploadLights(item.lights);
     im.UploadProbe(item.probe);
     glUniformMatrix4fv(im.mesh->model, 1, GL_FALSE, item.model.m);
     float normal[9];
@@ -1502,9 +1589,23 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     glBindVertexArray(item.mesh->vao);
     glVertexAttrib4f(3, 1, 1, 1, 1);
     const detail::GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
-    glDrawElements(sub.mode, sub.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(sub.offset));
+    const detail::GpuRange range = sub.At(item.level);
+    glDrawElements(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset));
   };
-  for (const DrawItem& item : opaque) draw(item);
+  // The sky fills what the opaque draws that write depth left empty, so its pixels behind them
+  // are never shaded; it goes in before any draw that leaves no depth (which it would cover).
+  bool skyDue = flags == CameraClearFlags::Skybox && skybox && depthOk;
+  auto sky = [&] {
+    if (!skyDue) return;
+    skyDue = false;
+    im.DrawSky(viewProjection, *skybox, true);
+    glUseProgram(im.mesh->id);
+  };
+  for (const DrawItem& item : opaque) {
+    if (!item.state.zWrite || item.state.blend) sky();
+    draw(item);
+  }
+  sky();
   for (const DrawItem& item : transparent) draw(item);
   // Lines, immediate lists and the camera's callbacks draw with the full program.
   im.UseMesh(kMeshFull);
@@ -1871,6 +1972,7 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
 }
 
 void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
+void RenderSystem::SetMeshLevels(bool on) { levelsOn_ = on; }
 
 void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {
   if (!shader) {

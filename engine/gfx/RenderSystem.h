@@ -54,6 +54,9 @@ class RenderSystem {
   // Each draw takes the mesh program's variant with only the features it uses (the default), or
   // with `false` the full program for every draw, as a check that the variants draw the same.
   void SetMeshVariants(bool on);
+  // Dense meshes far enough away that their coarser levels look the same are drawn from those
+  // levels (the default), or with `false` always in full, as a check that the picture holds.
+  void SetMeshLevels(bool on);
   // What the program's headless runs and the start-scene tests take: the screen's path still
   // runs, at a quarter of the cost.
   static constexpr int kHeadlessScreenEvery = 4;
@@ -125,6 +128,7 @@ class RenderSystem {
   Event<Camera*> preRender_, renderObject_, postRender_;
   std::uint64_t frames_ = 0;
   int headlessScreenEvery_ = 1;
+  bool levelsOn_ = true;
   Shader* replacementShader_ = nullptr;  // during RenderWithShader only
   bool probePass_ = false;               // while a reflection probe's faces are drawn
   std::string replacementTag_;

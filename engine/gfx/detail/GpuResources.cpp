@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/gfx/RenderTexture.h"
+#include "engine/gfx/detail/MeshLevels.h"
 #include "engine/core/Log.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Mesh.h"
@@ -263,7 +264,7 @@ void GpuResources::Sweep() {
   for (ObjectId id : gone) Drop(id);
 }
 
-const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
+const GpuMesh* GpuResources::GetMesh(const Mesh& mesh, bool withLevels) {
   const std::uint64_t fingerprint = Fingerprint(mesh);
   auto [it, fresh] = meshes_.try_emplace(mesh.GetId());
   GpuMesh& gpu = it->second;
@@ -320,6 +321,30 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh) {
     }
     sub.count = static_cast<GLsizei>(indices.size() - sub.offset / sizeof(std::uint32_t));
     gpu.subMeshes.push_back(sub);
+  }
+  // Coarser levels of a dense mesh on its first upload; a mesh whose data changes later (a baked
+  // pose, an edited shape) is drawn as it is rather than simplified again on every change.
+  gpu.levelCells.clear();
+  if (fresh && withLevels) {
+    std::vector<std::vector<std::uint32_t>> lists;
+    std::vector<int> listOf;
+    for (const GpuSubMesh& sub : gpu.subMeshes) {
+      if (sub.mode != GL_TRIANGLES || sub.count == 0) continue;
+      const auto begin = indices.begin() + static_cast<std::ptrdiff_t>(sub.offset / sizeof(std::uint32_t));
+      lists.emplace_back(begin, begin + sub.count);
+      listOf.push_back(static_cast<int>(&sub - gpu.subMeshes.data()));
+    }
+    const std::vector<MeshLevel> levels = MakeMeshLevels(positions, normals, lists);
+    for (GpuSubMesh& sub : gpu.subMeshes) sub.levels.assign(levels.size(), GpuRange{sub.count, sub.offset});
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+      gpu.levelCells.push_back(levels[k].cell);
+      for (std::size_t i = 0; i < lists.size(); ++i) {
+        GpuRange& range = gpu.subMeshes[static_cast<std::size_t>(listOf[i])].levels[k];
+        range.offset = indices.size() * sizeof(std::uint32_t);
+        range.count = static_cast<GLsizei>(levels[k].lists[i].size());
+        indices.insert(indices.end(), levels[k].lists[i].begin(), levels[k].lists[i].end());
+      }
+    }
   }
 
   glBindVertexArray(gpu.vao);

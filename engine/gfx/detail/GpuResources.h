@@ -21,15 +21,29 @@ class Cubemap;
 
 namespace engine::detail {
 
+struct GpuRange {
+  GLsizei count = 0;
+  std::size_t offset = 0;  // bytes into the index buffer
+};
+
 struct GpuSubMesh {
   GLenum mode = GL_TRIANGLES;
   GLsizei count = 0;
   std::size_t offset = 0;  // bytes into the index buffer
+  // Its indices at each of the mesh's coarser levels (see MeshLevels), one per levelCells entry.
+  std::vector<GpuRange> levels;
+  GpuRange At(int level) const {
+    if (level < 0 || level >= static_cast<int>(levels.size())) return {count, offset};
+    return levels[static_cast<std::size_t>(level)];
+  }
 };
 
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   std::vector<GpuSubMesh> subMeshes;
+  // The clustering cell of each coarser level, finest first, in the mesh's units; empty for a
+  // mesh drawn only as it is.
+  std::vector<float> levelCells;
   std::uint64_t fingerprint = 0;
 };
 
@@ -55,8 +69,9 @@ class GpuResources {
   // Drops the GL objects of an object (a released target, a destroyed asset).
   static void Forget(ObjectId id);
 
-  // Null for a mesh with nothing to draw.
-  const GpuMesh* GetMesh(const Mesh& mesh);
+  // Null for a mesh with nothing to draw. A dense mesh gets coarser levels on its first upload
+  // unless `withLevels` is false (meshes remade every frame).
+  const GpuMesh* GetMesh(const Mesh& mesh, bool withLevels = true);
   // The GL texture of a Texture2D or 2D RenderTexture; a 1 × 1 white texture for null or others
   // (a cube target included).
   // With `srgb` a Texture2D holding colours is stored as sRGB (sampling gives linear values); its

@@ -201,6 +201,34 @@ out vec4 fragColor;
 
 )";
 inline constexpr char kMeshFragmentMain[] = R"(
+// A variant built for one lighting model has it as a constant, so the others' code drops out.
+#if defined(LIT_0)
+#define LIT 0
+#elif defined(LIT_1)
+#define LIT 1
+#elif defined(LIT_2)
+#define LIT 2
+#elif defined(LIT_3)
+#define LIT 3
+#elif defined(LIT_4)
+#define LIT 4
+#elif defined(LIT_5)
+#define LIT 5
+#elif defined(LIT_6)
+#define LIT 6
+#elif defined(LIT_7)
+#define LIT 7
+#else
+#define LIT uLit
+#endif
+// Likewise the colour space: a variant for the gamma space skips every decode and encode.
+#if defined(SPACE_GAMMA)
+#define LINEAR_SPACE 0
+#elif defined(SPACE_LINEAR)
+#define LINEAR_SPACE 1
+#else
+#define LINEAR_SPACE uLinearSpace
+#endif
 const float PI = 3.14159265;
 
 vec3 ToLinear(vec3 c) {
@@ -212,7 +240,7 @@ vec3 ToSrgb(vec3 c) {
   return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
 }
 // Values stored encoded (the sky's light, cube maps, drawn targets), as the lighting takes them.
-vec3 Decode(vec3 c) { return uLinearSpace != 0 ? ToLinear(c) : c; }
+vec3 Decode(vec3 c) { return LINEAR_SPACE != 0 ? ToLinear(c) : c; }
 
 vec3 Ambient(vec3 n) {
   if (uAmbientMode == 2) {
@@ -331,17 +359,17 @@ void main() {
 #ifdef MESH_DISCARD
   if (dot(uSectionNormal, uSectionNormal) > 0.0 && dot(vWorld - uSectionPoint, uSectionNormal) > uClipOffset) discard;
 #endif
-  if (uLit == 4) {
+  if (LIT == 4) {
     fragColor = vec4(1.0, 0.0, 1.0, 1.0);
     return;
   }
-  if (uLit == 7) {
+  if (LIT == 7) {
     fragColor = vec4(1.0);
     return;
   }
-  if (uLit == 5 || uLit == 6) {
+  if (LIT == 5 || LIT == 6) {
     float depth = clamp(dot(vWorld - uCameraPosition, uCameraForward.xyz) * uCameraForward.w, 0.0, 1.0);
-    if (uLit == 5) {
+    if (LIT == 5) {
       fragColor = vec4(vec3(depth), 1.0);
     } else {
       vec3 n = length(vNormal) > 0.0 ? normalize(uViewRotation * normalize(vNormal)) : vec3(0.0, 0.0, -1.0);
@@ -361,7 +389,7 @@ void main() {
   if (uAlphaTest != 0 && albedo.a < uCutoff) discard;
 #endif
   vec3 rgb = albedo.rgb;
-  if (uLit != 0) {
+  if (LIT != 0) {
     vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
 #ifdef MESH_MAPS
     if (uHasBumpMap != 0 && dot(vTangent.xyz, vTangent.xyz) > 0.0 && dot(n, n) > 0.0) {
@@ -378,20 +406,20 @@ void main() {
 #ifdef MESH_MAPS
     if (uHasMetallicGlossMap != 0) {
       vec4 mg = texture(uMetallicGlossMap, vUV);
-      if (uLit == 2) metallic = mg.r;
+      if (LIT == 2) metallic = mg.r;
       smoothness = mg.a * uGlossMapScale;
     }
 #endif
     vec3 diffuseColor = albedo.rgb;
     vec3 f0 = vec3(0.0);
-    if (uLit == 2) {
+    if (LIT == 2) {
       f0 = mix(vec3(0.04), albedo.rgb, metallic);
       diffuseColor = albedo.rgb * (1.0 - metallic);
-    } else if (uLit == 3) {
+    } else if (LIT == 3) {
       f0 = uSpecColor;
       diffuseColor = albedo.rgb * (1.0 - max(max(f0.r, f0.g), f0.b));
     }
-    bool specular = uLit >= 2;
+    bool specular = LIT >= 2;
     float roughness = max((1.0 - smoothness) * (1.0 - smoothness), 0.002);
     float a2 = roughness * roughness;
     float occlusion = 1.0;
@@ -449,7 +477,7 @@ void main() {
   }
 #endif
   float a = albedo.a;
-  if (uLinearSpace != 0) rgb = ToSrgb(rgb);
+  if (LINEAR_SPACE != 0) rgb = ToSrgb(rgb);
   if (uPremultiply != 0) rgb *= a;
   fragColor = vec4(rgb, a);
 }

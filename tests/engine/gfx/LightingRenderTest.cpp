@@ -256,6 +256,30 @@ TEST_F(LightingRender, VertexLightsAreInterpolatedFromTheVertices) {
   EXPECT_LE(fine, pixelLit + 3);
 }
 
+// Each draw gets only the lights whose range reaches its renderer's box: a lamp near one end of a
+// long floor lights that end although the floor's centre lies beyond its range, and a cube out of
+// its reach stays dark.
+TEST_F(LightingRender, ALampLightsWhatItsRangeReachesOfABoxWhoseCentreLiesBeyondIt) {
+  HeadOnLightOnly();
+  Camera* camera = MakeCamera();
+  SceneObject* floor = MakeShape(PrimitiveType::Quad, {0, 0, 4}, MakeMaterial("Diffuse", Color::White()));
+  floor->GetTransform().SetLocalScale({8, 2, 1});
+  MakeShape(PrimitiveType::Cube, {-2.5f, 0, 3.5f}, MakeMaterial("Diffuse", Color::White()))
+      ->GetTransform()
+      .SetLocalScale({0.6f, 0.6f, 0.6f});
+  SceneObject* o = SceneObject::Create("lamp");
+  o->GetTransform().SetPosition({2.5f, 0, 3.6f});
+  Light* lamp = o->AddComponent<Light>();
+  lamp->SetType(LightType::Point);
+  lamp->SetRange(1.2f);
+  lamp->SetIntensity(2);
+  const std::vector<Color32> pixels = Frame();
+  EXPECT_GT(Brightness(Pixel(pixels, *camera, {2.5f, 0, 4})), 300) << "the floor's end under the lamp";
+  EXPECT_LT(Brightness(Pixel(pixels, *camera, {0, 0, 4})), 15) << "the floor's middle, beyond the range";
+  const Color32 cube = Pixel(pixels, *camera, {-2.5f, 0, 3.2f});
+  EXPECT_LT(Brightness(cube), 15) << "the cube out of reach";
+}
+
 // Lights forced per vertex add to the pixel lights without taking their places, and more lights
 // than the pixel slots still light per vertex.
 TEST_F(LightingRender, VertexLightsComeOnTopOfAFullSetOfPixelLights) {

@@ -1,3 +1,6 @@
+#include <tuple>
+#include <utility>
+
 #include "GfxFixture.h"
 #include "engine/gfx/GL.h"
 #include "engine/render/Light.h"
@@ -211,6 +214,35 @@ TEST_F(SceneRender, SkyBoxMaterialFillsTheBackground) {
   Color32 down = At(Frame(), kWidth / 2, kHeight / 2);
   EXPECT_GT(down.r, 200);
   EXPECT_LT(down.g, 60);
+}
+
+// The sky is drawn after the opaque draws, where they left the far depth: what they cover keeps
+// their colour, the rest shows the sky as an empty scene does, and an opaque draw that writes no
+// depth (drawn after the sky) is not covered by it.
+TEST_F(SceneRender, TheSkyFillsWhatTheOpaqueDrawsLeaveAndSparesADrawWithoutDepth) {
+  Shader::Register({"Skybox/Gradient", {{"_SkyTint", ShaderPropertyType::Color, {0, 1, 0, 1}},
+                                        {"_GroundColor", ShaderPropertyType::Color, {1, 0, 0, 1}}},
+                    1000,
+                    {}});
+  Shader::Register({"Unlit/TestNoDepth", {{"_Color", ShaderPropertyType::Color, {1, 1, 0, 1}},
+                                          {"_ZWrite", ShaderPropertyType::Float, {0, 0, 0, 0}}},
+                    2000,
+                    {}});
+  RenderSettings::SetSkybox(Material::Create(Shader::Find("Skybox/Gradient")));
+  Camera* camera = MakeCamera();
+  camera->SetClearFlags(CameraClearFlags::Skybox);
+  const std::vector<Color32> empty = Frame();
+  MakeShape(PrimitiveType::Cube, {-1.5f, 0, 5}, MakeMaterial("Unlit/Color", Color(0.2f, 0.2f, 0.9f, 1)));
+  Material* noDepth = Material::Create(Shader::Find("Unlit/TestNoDepth"));
+  MakeShape(PrimitiveType::Cube, {1.5f, 0, 5}, noDepth);
+  const std::vector<Color32> scene = Frame();
+  const int left = kWidth / 2 - 12, right = kWidth / 2 + 12, middle = kHeight / 2;
+  EXPECT_TRUE(Near(At(scene, left, middle), Color(0.2f, 0.2f, 0.9f, 1)));
+  EXPECT_TRUE(Near(At(scene, right, middle), Color(1, 1, 0, 1)));
+  for (const auto& [x, y] : {std::pair{kWidth / 2, middle}, std::pair{kWidth / 2, 2}, std::pair{2, kHeight - 3}}) {
+    const Color32 a = At(scene, x, y), b = At(empty, x, y);
+    EXPECT_EQ(std::tuple(a.r, a.g, a.b), std::tuple(b.r, b.g, b.b)) << "sky at " << x << ", " << y;
+  }
 }
 
 }  // namespace
