@@ -1,8 +1,15 @@
-// Wall meshes and cut-outs: one wall side re-cut with 1, 4 and 10 window cutters; the rebuild of
+// Wall meshes and cut-outs: one wall side re-cut with 1, 4, 10 and 100 window cutters, beside
+// CGAL's own difference of the same boxes; the rebuild of
 // 100 walls with 30 windows after a height change; the colliders near a wall among 300 others;
 // the floor step after dragging a room's node. Each beside its bare baseline.
 #include <benchmark/benchmark.h>
 
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#include <CGAL/Polygon_mesh_processing/corefinement.h>
+#include <CGAL/Surface_mesh.h>
+
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -47,11 +54,12 @@ Boolean::BooleanOperator* Window(const Vector3& at, float width = 1.0f) {
   return op;
 }
 
-// A 4 m wall along x with `count` windows spread along it.
+// A wall along x with `count` windows spread along it: 4 m, or 0.4 m a window past ten.
 WallPartMono* CutSide(Plan& plan, int count) {
-  WallPtr wall = plan.floor->CreateNewWall(Vector2(0, 0), Vector2(4, 0));
+  const float length = std::max(4.0f, 0.4f * float(count));
+  WallPtr wall = plan.floor->CreateNewWall(Vector2(0, 0), Vector2(length, 0));
   plan.Step();
-  const float step = 4.0f / float(count);
+  const float step = length / float(count);
   for (int i = 0; i < count; ++i) Window(Vector3(step * (float(i) + 0.5f), 1.5f, 0), step * 0.6f);
   return wall->wallMono->PositivePart();
 }
@@ -61,8 +69,53 @@ void BM_CutWallSide(benchmark::State& state) {
   WallPartMono* side = CutSide(plan, int(state.range(0)));
   for (auto _ : state) side->BooleanUpdate();
   if (side->Surface()->IsOriginalMesh()) state.SkipWithError("the side was not cut");
+  state.counters["side_triangles"] = double(side->Surface()->originalMesh.Get()->GetTriangles().size() / 3);
 }
-BENCHMARK(BM_CutWallSide)->Arg(1)->Arg(4)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutWallSide)->Arg(1)->Arg(4)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The floor of the same cut: CGAL alone on the simplest input, the side's box as twelve
+// triangles minus one cutter made of the same window boxes, in one corefinement.
+using CgalPoint = CGAL::Exact_predicates_inexact_constructions_kernel::Point_3;
+using CgalMesh = CGAL::Surface_mesh<CgalPoint>;
+
+void AddBox(CgalMesh& mesh, const engine::Bounds& box, const engine::Matrix4x4& toSide) {
+  std::array<CgalMesh::Vertex_index, 8> v;
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 c((i & 1) ? box.max().x : box.min().x, (i & 2) ? box.max().y : box.min().y,
+                    (i & 4) ? box.max().z : box.min().z);
+    const Vector3 p = toSide.MultiplyPoint3x4(c);
+    v[std::size_t(i)] = mesh.add_vertex(CgalPoint(p.x, p.y, p.z));
+  }
+  // Outward, counter-clockwise seen from outside.
+  const int quads[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+  for (const auto& q : quads) {
+    mesh.add_face(v[std::size_t(q[0])], v[std::size_t(q[1])], v[std::size_t(q[2])]);
+    mesh.add_face(v[std::size_t(q[0])], v[std::size_t(q[2])], v[std::size_t(q[3])]);
+  }
+}
+
+void BM_Baseline_CgalBoxMinusTheSameCutters(benchmark::State& state) {
+  Plan plan;
+  WallPartMono* side = CutSide(plan, int(state.range(0)));
+  Boolean::BooleanSurface* surface = side->Surface();
+  const engine::Matrix4x4 worldToSide =
+      surface->GetComponentInChildren<engine::MeshFilter>(true)->GetTransform().GetLocalToWorldMatrix().Inverse();
+  CgalMesh box, cutter;
+  AddBox(box, surface->originalMesh.Get()->GetBounds(), engine::Matrix4x4::Identity());
+  for (Boolean::BooleanOperator* op : surface->Operators()) {
+    engine::MeshFilter* mf = op->CubeMF();
+    AddBox(cutter, mf->GetSharedMesh()->GetBounds(), worldToSide * mf->GetTransform().GetLocalToWorldMatrix());
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    CgalMesh a = box, b = cutter;
+    state.ResumeTiming();
+    if (!CGAL::Polygon_mesh_processing::corefine_and_compute_difference(a, b, a))
+      state.SkipWithError("the difference failed");
+    benchmark::DoNotOptimize(a);
+  }
+}
+BENCHMARK(BM_Baseline_CgalBoxMinusTheSameCutters)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // The bare baseline: a copy of the side's uncut mesh, freed again.
 void BM_Baseline_CopySideMesh(benchmark::State& state) {

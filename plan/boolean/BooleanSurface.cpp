@@ -73,6 +73,69 @@ bool JoinNearVertices(std::vector<engine::Vector3>& vertices, float tolerance) {
   return moved;
 }
 
+// Puts each coordinate axis's values that lie in one tight group (apart from the other values by
+// more than `tolerance`, no wider than it) onto one value: the lowest group onto its least value,
+// every other group onto its greatest. A box whose sides met within the tolerance gets flat,
+// axis-true faces again, which the boolean cuts far faster than faces bent by a fraction of a
+// millimetre. An axis whose values chain wider than the tolerance is left alone, and so is the
+// whole mesh when snapping would bring two vertices together or flatten a triangle. True when
+// any vertex moved.
+bool SnapToAxisPlanes(std::vector<engine::Vector3>& vertices, const std::vector<int>& triangles, float tolerance) {
+  if (vertices.empty()) return false;
+  std::vector<engine::Vector3> snapped = vertices;
+  bool moved = false;
+  for (int axis = 0; axis < 3; ++axis) {
+    std::vector<float> values;
+    values.reserve(vertices.size());
+    for (const engine::Vector3& v : vertices) values.push_back(v[axis]);
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::vector<std::pair<float, float>> groups;  // [least, greatest] of each group
+    bool tight = true;
+    for (float v : values) {
+      if (!groups.empty() && v - groups.back().second <= tolerance) groups.back().second = v;
+      else groups.emplace_back(v, v);
+      if (groups.back().second - groups.back().first > tolerance) {
+        tight = false;
+        break;
+      }
+    }
+    if (!tight) continue;
+    for (engine::Vector3& v : snapped) {
+      const float value = v[axis];
+      auto it = std::lower_bound(groups.begin(), groups.end(), value,
+                                 [](const std::pair<float, float>& g, float x) { return g.second < x; });
+      const float target = it == groups.begin() ? it->first : it->second;
+      if (target != value) {
+        v[axis] = target;
+        moved = true;
+      }
+    }
+  }
+  if (!moved) return false;
+  // Snapping must keep every vertex apart that was apart and every triangle a triangle.
+  const auto same = [](const engine::Vector3& a, const engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; };
+  std::vector<std::size_t> order(vertices.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  const auto less = [](const engine::Vector3& a, const engine::Vector3& b) {
+    return a.x != b.x ? a.x < b.x : a.y != b.y ? a.y < b.y : a.z < b.z;
+  };
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(snapped[a], snapped[b]); });
+  for (std::size_t i = 1; i < order.size(); ++i)
+    if (same(snapped[order[i - 1]], snapped[order[i]]) && !same(vertices[order[i - 1]], vertices[order[i]])) return false;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const auto corner = [&](const std::vector<engine::Vector3>& p, std::size_t c) {
+      return p[static_cast<std::size_t>(triangles[i + c])];
+    };
+    const auto flat = [&](const std::vector<engine::Vector3>& p) {
+      return engine::Vector3::Cross(corner(p, 1) - corner(p, 0), corner(p, 2) - corner(p, 0)).SqrMagnitude() == 0.0f;
+    };
+    if (flat(snapped) && !flat(vertices)) return false;
+  }
+  vertices = std::move(snapped);
+  return true;
+}
+
 }  // namespace
 
 engine::Material* BooleanSurface::HolesMaterial() {
@@ -176,7 +239,14 @@ void BooleanSurface::BooleanUpdate(const std::vector<engine::MeshFilter*>* brush
     engine::csg::MeshData data = engine::csg::FromMesh(*target);
     auto result = engine::csg::BooleanResult{};
     engine::csg::MeshData joined = data;
-    if (weldTolerance > 0.0f && JoinNearVertices(joined.vertices, weldTolerance)) {
+    bool near = false;
+    if (weldTolerance > 0.0f) {
+      near = JoinNearVertices(joined.vertices, weldTolerance);
+      std::vector<int> triangles;
+      for (const auto& sub : joined.subMeshes) triangles.insert(triangles.end(), sub.begin(), sub.end());
+      near = SnapToAxisPlanes(joined.vertices, triangles, weldTolerance) || near;
+    }
+    if (near) {
       result = engine::csg::Subtract(joined, targetToWorld, list);
       if (!result.ok) result = engine::csg::Subtract(data, targetToWorld, list);  // cut it as it is
     } else {

@@ -1,6 +1,10 @@
 // Cutters and cut surfaces: registration by overlap, cutting from the uncut mesh, the holes
 // material, ignore tags, re-closing, and failures that leave the surface uncut.
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "tests/plan/boolean/BooleanFixture.h"
 
@@ -163,6 +167,46 @@ TEST_F(Cut, AMeshPartedByTinyGapsCutsAsASolidWhenJoined) {
   surface->BooleanUpdate();
   EXPECT_FALSE(surface->SharedMesh()->GetTriangles(1).empty());  // joined: the reveal closes it
   EXPECT_EQ(uncut->GetVertices(), v);  // the uncut mesh keeps its gaps
+}
+
+TEST_F(Cut, AJoinedBoxIsCutWithFlatFacesItsOutlineAndItsVolume) {
+  // Corners parted by 1 mm along the box normals and one corner of the back face off its plane
+  // by a hair, as a wall side comes; joined, the box cuts with flat faces again.
+  std::vector<Vector3> v = uncut->GetVertices();
+  const auto& n = uncut->GetNormals();
+  for (std::size_t i = 0; i < v.size(); ++i)
+    if (v[i].y <= 0.0f) v[i] -= n[i] * 0.001f;
+  for (Vector3& p : v)
+    if (p.x > 0 && p.y > 0 && p.z > 0) p.z += 1e-6f;
+  uncut->SetVertices(v);
+  surface->weldTolerance = 0.002f;
+  Cutter(Vector3(0, 1.2f, 0))->BooleanUpdate();
+  ASSERT_FALSE(surface->IsOriginalMesh());
+  const engine::Mesh* cut = surface->SharedMesh();
+  EXPECT_FALSE(cut->GetTriangles(1).empty());  // the reveal closes the opening
+
+  // The outline: every vertex within the parting of the uncut box.
+  const auto& p = cut->GetVertices();
+  for (const Vector3& q : p)
+    for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(q[axis]), 0.5011f) << axis;
+  // Flat faces: the front and back faces' vertices lie on two planes, not on bent triangles.
+  std::vector<float> depths;
+  for (int i : cut->GetTriangles(0))
+    if (std::abs(p[static_cast<std::size_t>(i)].z) > 0.4f) depths.push_back(p[static_cast<std::size_t>(i)].z);
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  EXPECT_EQ(depths.size(), 2u);
+  // The volume: the box less the opening, 0.25 × 1/2.7 of the unit box through its depth.
+  double volume = 0;
+  for (int s = 0; s < cut->GetSubMeshCount(); ++s) {
+    const auto t = cut->GetTriangles(s);
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+      const Vector3 a = p[static_cast<std::size_t>(t[i])], b = p[static_cast<std::size_t>(t[i + 1])],
+                    c = p[static_cast<std::size_t>(t[i + 2])];
+      volume += Vector3::Dot(a, Vector3::Cross(b, c)) / 6.0;
+    }
+  }
+  EXPECT_NEAR(std::abs(volume), 1.0 - 0.25 / 2.7, 0.004);
 }
 
 TEST_F(Cut, ASurfaceWithoutColliderGetsADisabledTriggerBoxOnItsFirstFrame) {
