@@ -1,11 +1,12 @@
 // Speed of the Kwem price router: the rebuild of its list from a shop price JSON of 10,000
 // elements (alone, and with the reading of the JSON's text) against a bare linear parse of the
 // text; and the pricing of 1,000 parts dictionaries of the five rule groups over 10,000 modules
-// against bare hash look-ups of the rows each pricing finds, built beforehand. Inputs are built
-// outside the timed region; each reports its ratio to the bare operation, run beside each
-// iteration.
+// against bare hash look-ups of the rows each pricing finds, built beforehand, repriced and priced
+// for the first time. Inputs are built outside the timed region; each reports its ratio to the
+// bare operation, run beside each iteration.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
@@ -122,14 +123,16 @@ KwemParser TenThousandModules() {
   return list;
 }
 
-void BM_KwemPricesOf1000DictionariesOver10000Modules(benchmark::State& state) {
-  engine::World world;
-  auto* router = engine::SceneObject::Create("KwemДемо")->AddComponent<KwemRouter>();
-  router->parser = TenThousandModules();
-  // 1,000 dictionaries of the five rule groups, spread over the list; with each the names of the
-  // rows its pricing finds (normalised), which the bare floor looks up.
+// 1,000 dictionaries of the five rule groups, spread over the list of TenThousandModules; with
+// each the names of the rows its pricing finds (normalised), which the bare floor looks up.
+struct Dictionaries {
   std::vector<PartsDictionary> parts;
   std::vector<std::vector<std::string>> keys;
+};
+Dictionaries ThousandDictionaries() {
+  Dictionaries made;
+  std::vector<PartsDictionary>& parts = made.parts;
+  std::vector<std::vector<std::string>>& keys = made.keys;
   for (int d = 0; d < 1000; ++d) {
     const int row = (d * 37) % 3000;
     const std::string size = Width(row);
@@ -175,28 +178,78 @@ void BM_KwemPricesOf1000DictionariesOver10000Modules(benchmark::State& state) {
       }
     }
   }
-  // The bare floor: one hash table of every row's normalised name, asked for each dictionary's rows.
+  return made;
+}
+
+// The bare floor: one hash table of every row's normalised name, for each dictionary's rows.
+std::unordered_map<std::string, float> BareTable(const KwemRouter& router, const Dictionaries& dictionaries,
+                                                 benchmark::State& state) {
   std::unordered_map<std::string, float> table;
-  for (const KwemModule& m : router->parser->modules) table[router_kit::Norm(*m.fullName)] = m.price;
+  for (const KwemModule& m : router.parser->modules) table[router_kit::Norm(*m.fullName)] = m.price;
   std::size_t missing = 0;
-  for (const auto& ks : keys)
+  for (const auto& ks : dictionaries.keys)
     for (const std::string& k : ks) missing += table.count(k) == 0;
   if (missing) state.SkipWithError("a bare key names no row");
+  return table;
+}
+
+void ReportPricing(benchmark::State& state, KwemRouter& router, float total) {
+  if (router.HasNotFoundModulePrice() && router.NotFoundModulePrice().NotEmpty())
+    state.SkipWithError("a dictionary was not priced");
+  state.counters["total_price"] = total;
+  state.counters["lines"] = static_cast<double>(router.exportModulesData.size());
+}
+
+void BM_KwemPricesOf1000DictionariesOver10000Modules(benchmark::State& state) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create("KwemДемо")->AddComponent<KwemRouter>();
+  router->parser = TenThousandModules();
+  const Dictionaries dictionaries = ThousandDictionaries();
+  const std::unordered_map<std::string, float> table = BareTable(*router, dictionaries, state);
   // One pricing before the timing: the list's first look-up indexes it.
-  bench::PriceEach(*router, parts);
+  bench::PriceEach(*router, dictionaries.parts);
   float total = 0;
   bench::MeasureBesideBare(
       state,
-      [&] { total = bench::PriceEach(*router, parts); },
+      [&] { total = bench::PriceEach(*router, dictionaries.parts); },
       [&] {
-        for (const auto& ks : keys) bench::SumOfLookUps(table, ks);
+        for (const auto& ks : dictionaries.keys) bench::SumOfLookUps(table, ks);
       });
-  if (router->HasNotFoundModulePrice() && router->NotFoundModulePrice().NotEmpty())
-    state.SkipWithError("a dictionary was not priced");
-  state.counters["total_price"] = total;
-  state.counters["lines"] = static_cast<double>(router->exportModulesData.size());
+  ReportPricing(state, *router, total);
 }
 BENCHMARK(BM_KwemPricesOf1000DictionariesOver10000Modules)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+// The same pieces each priced for the first time: the router forgets what it kept of the pieces
+// before each iteration, outside the timing (the excluded collections set anew in another order,
+// which excludes the same rows), so every pricing runs the rules and the look-ups.
+void BM_KwemFirstPricingsOf1000DictionariesOver10000Modules(benchmark::State& state) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create("KwemДемо")->AddComponent<KwemRouter>();
+  router->parser = TenThousandModules();
+  const Dictionaries dictionaries = ThousandDictionaries();
+  const std::unordered_map<std::string, float> table = BareTable(*router, dictionaries, state);
+  bench::PriceEach(*router, dictionaries.parts);
+  std::vector<std::string> excluded = KwemParser::DefaultExcludedCorpusCollections();
+  float total = 0;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::reverse(excluded.begin(), excluded.end());
+    router->ApplySettings(nlohmann::ordered_json{{"excludedCorpusCollections", excluded}});
+    state.ResumeTiming();
+    timed.Time([&] { total = bench::PriceEach(*router, dictionaries.parts); });
+    state.PauseTiming();
+    bare.Time([&] {
+      for (const auto& ks : dictionaries.keys) bench::SumOfLookUps(table, ks);
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  ReportPricing(state, *router, total);
+}
+BENCHMARK(BM_KwemFirstPricingsOf1000DictionariesOver10000Modules)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The list's first look-up after a rebuild, which indexes the 10,000 modules, against the bare
 // hash table of their normalised names built beside it.

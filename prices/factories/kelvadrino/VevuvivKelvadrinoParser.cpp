@@ -1,6 +1,7 @@
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoParser.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace DuduverudIzeriv {
 
@@ -134,8 +135,10 @@ std::string IndexKey(const std::string& ms, const std::string& name) { return ms
 }  // namespace
 
 void VevuvivKelvadrinoParser::Reindex() {
+  static std::atomic<std::uint64_t> versions{0};
   auto index = std::make_shared<Index>();
   index->count = modules.size();
+  index->version = ++versions;
   index->rows.reserve(modules.size());
   for (std::size_t i = 0; i < modules.size(); ++i) {
     const VevuvivKelvadrinoModule& row = modules[i];

@@ -118,6 +118,9 @@ class VevuvivKelvadrinoParser {
   // Indexes the rows by module system and name (FromJson does it); a list changed afterwards is
   // indexed again, or its look-ups scan the rows.
   void Reindex();
+  // A number naming the rows as the look-ups see them, new with each Reindex; 0 while the
+  // look-ups scan the rows (no index, or one of a list of another length).
+  std::uint64_t Version() const { return index_ && index_->count == modules.size() ? index_->version : 0; }
 
  private:
   struct Index {
@@ -129,6 +132,7 @@ class VevuvivKelvadrinoParser {
     std::unordered_map<std::string, Rows> rows;  // "ms\x1fname" to its rows
     std::size_t firstBroken = SIZE_MAX;  // the first row without module system or name
     std::size_t count = 0;
+    std::uint64_t version = 0;  // never 0, never that of another index
   };
   std::shared_ptr<const Index> index_;
 };

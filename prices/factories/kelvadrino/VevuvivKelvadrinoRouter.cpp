@@ -160,6 +160,7 @@ bool VevuvivKelvadrinoRouter::SpecModulesFromJson(const std::string& json) {
 }
 
 void VevuvivKelvadrinoRouter::IndexTables() {
+  ++tablesVersion_;
   aliasKeys_.clear();
   for (const VevuvivKelvadrinoMSAlias& alias : msAliases)
     aliasKeys_.push_back(alias.ms ? std::optional<std::string>(Norm(*alias.ms)) : std::nullopt);
@@ -170,6 +171,7 @@ void VevuvivKelvadrinoRouter::IndexTables() {
 
 const std::vector<std::optional<std::string>>& VevuvivKelvadrinoRouter::AliasKeys() const {
   if (aliasKeys_.size() != msAliases.size()) {
+    ++tablesVersion_;
     aliasKeys_.clear();
     for (const VevuvivKelvadrinoMSAlias& alias : msAliases)
       aliasKeys_.push_back(alias.ms ? std::optional<std::string>(Norm(*alias.ms)) : std::nullopt);
@@ -179,6 +181,7 @@ const std::vector<std::optional<std::string>>& VevuvivKelvadrinoRouter::AliasKey
 
 const std::vector<std::optional<std::string>>& VevuvivKelvadrinoRouter::SpecKeys() const {
   if (specKeys_.size() != specModules.size()) {
+    ++tablesVersion_;
     specKeys_.clear();
     for (const VevuvivKelvadrinoSpecModule& module : specModules)
       specKeys_.push_back(module.name ? std::optional<std::string>(Norm(*module.name)) : std::nullopt);

@@ -11,18 +11,23 @@
 //
 // Pricing (VevuvivKelvadrinoRules.cpp) takes a special module's rows, or one row with the name
 // rewrites of pictures and clocks; lines are recorded in the vendor-code form. The rules catch
-// their failures: the pricing then costs 0, with one logged line.
+// their failures: the pricing then costs 0, with one logged line. A piece priced again with the
+// same body, module system, colour and size is answered from what its last pricing found (the rows
+// taken, the misses, the failure; the prices read anew in the category in force), kept while the
+// list is indexed the same and the tables are those it was priced with (router_kit::PricedPieces).
 //
 // Settings (the "settings" of its price-catalog entry): "priceCategory" (0 retail, else
 // wholesale), "parserColumnsConfig" (the record of column numbers), "msAliases" and
 // "specModules" (the tables in force until the downloads, in the files' forms).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoParser.h"
 #include "prices/factories/router/FactoryRouter.h"
+#include "prices/factories/router/PricedPieces.h"
 
 namespace DuduverudIzeriv {
 
@@ -119,6 +124,35 @@ class VevuvivKelvadrinoRouter : public FactoryRouter {
     std::string search, lowered, itemName, colour, name, searchMs;
   };
   PricingTexts texts_;
+
+  // One thing a pricing did: a row taken into a line (`amount` times, under the module system
+  // `moduleSystem`), or a miss reported.
+  struct PricingStep {
+    static constexpr std::uint32_t kMissed = UINT32_MAX;
+    std::uint32_t row = kMissed;
+    int amount = 1;
+    std::string moduleSystem, name, colour;
+  };
+  // What the rules did for a piece: their steps in order, then the failure, if any. The price of a
+  // special module is the sum of its rows', that of one row its own.
+  struct PricedPiece {
+    std::vector<PricingStep> steps;
+    bool special = false;
+    bool failed = false;
+    std::string error;
+  };
+  float PriceBody(const std::string& body, const std::string& system, const std::string* colourValue,
+                  const std::string* sizeValue);
+  float PriceAndKeep(const std::string& body, const std::string& system, const std::string* colourValue,
+                     const std::string* sizeValue);
+  float Replay(const PricedPiece& piece);
+  void AddLine(const VevuvivKelvadrinoModule& row, int amount, float price, const std::string& ms);
+  router_kit::PricedPieces<PricedPiece> priced_;
+  // The tables' version: new whenever their compared texts are made; and the one the kept pieces
+  // were priced with.
+  mutable std::uint64_t tablesVersion_ = 1;
+  std::uint64_t pricedTables_ = 0;
+  PricedPiece* recording_ = nullptr;  // the piece whose steps the rules are writing
 };
 
 }  // namespace DuduverudIzeriv

@@ -1,5 +1,6 @@
 #include "prices/factories/kwem/KwemParser.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
@@ -198,6 +199,7 @@ class PieceTable {
 struct KwemParser::Index {
   const KwemModule* storage = nullptr;
   std::size_t count = 0;
+  std::uint64_t version = 0;  // never 0, never that of another index
   std::vector<std::string> full;        // per row its normalised fullName
   std::vector<std::int32_t> section;    // per row the number of its normalised sectionName; -1 without one
   std::unordered_map<std::string, std::int32_t> sectionNumbers;
@@ -262,9 +264,11 @@ const KwemParser::Index* KwemParser::Indexed() const {
   if (index_ && index_->storage == modules.data() && index_->count == modules.size()) return index_.get();
   for (const KwemModule& m : modules)
     if (!m.fullName) return nullptr;
+  static std::atomic<std::uint64_t> versions{0};
   auto index = std::make_shared<Index>();
   index->storage = modules.data();
   index->count = modules.size();
+  index->version = ++versions;
   index->full.reserve(modules.size());
   index->section.reserve(modules.size());
   for (std::size_t i = 0; i < modules.size(); ++i) {
@@ -290,6 +294,11 @@ const KwemParser::Index* KwemParser::Indexed() const {
   }
   index_ = std::move(index);
   return index_.get();
+}
+
+std::uint64_t KwemParser::Version() const {
+  const Index* x = Indexed();
+  return x ? x->version : 0;
 }
 
 bool KwemParser::Excluded(const std::string& f) const {

@@ -101,6 +101,9 @@ class KwemParser {
 
   // The next look-up indexes the rows again.
   void Reindex() const { index_.reset(); }
+  // A number naming the rows as the look-ups see them, new each time they are indexed (the list's
+  // storage or size changed, or Reindex); 0 while a row without fullName has the look-ups scan.
+  std::uint64_t Version() const;
 
   router_kit::Json ToJson() const;
   // router_kit::PriceRuleError (or nlohmann's errors) when the text is no Kwem list.

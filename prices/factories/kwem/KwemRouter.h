@@ -7,13 +7,20 @@
 //
 // The nomenclature lines are keyed by the lower-case vendor code (a line without a vendor code by
 // its name), so that the order sent to the shop holds one line per article.
+//
+// A piece priced again with the same values of the parts its rules read is answered from what its
+// last pricing found (the rows taken, the misses reported, the sum or the failure), kept while the
+// list is indexed the same and the exclusive systems and excluded collections are those it was
+// priced with (router_kit::PricedPieces).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "prices/factories/kwem/KwemParser.h"
 #include "prices/factories/router/FactoryRouter.h"
+#include "prices/factories/router/PricedPieces.h"
 #include "prices/model/KwemShopPrice.h"
 
 namespace DuduverudIzeriv {
@@ -64,12 +71,39 @@ class KwemRouter : public FactoryRouter {
   void FillAllModules(std::unordered_map<std::string, float>& prices) const override;
 
  private:
-  float PriceModule(const PartsDictionary& parts);
+  // The values of the parts the rules read, found in one pass over a parts dictionary.
+  struct PieceValues;
+  // One thing a pricing did: a row of the list taken into its line, or a miss reported.
+  struct PricingStep {
+    static constexpr std::uint32_t kMissed = UINT32_MAX;
+    std::uint32_t row = kMissed;
+    std::string name, colour, moduleSystem, size;
+    ExportModuleType type = ExportModuleType::Other;
+  };
+  // What the rules did for a piece: their steps in order, then the sum or the failure.
+  struct PricedPiece {
+    std::vector<PricingStep> steps;
+    float sum = 0.0f;
+    bool failed = false;
+    std::string error;
+  };
+  float PriceModule(const PieceValues& parts);
+  float PriceAndKeep(const PieceValues& parts);
+  float Replay(const PricedPiece& piece);
+  // The rules' steps: done, and written into the piece being priced.
+  void Take(const KwemModule& row);
+  void Miss(const std::string& name, const std::string& colour, ExportModuleType type, const std::string& moduleSystem,
+            const std::string& size);
   std::vector<std::string> excludedCorpusCollections_ = KwemParser::DefaultExcludedCorpusCollections();
   std::string lineKey_;  // the key of the line a row adds to, its storage reused
   // The rows of the list before the one in force, which the next rebuild writes over.
   std::vector<KwemModule> spareModules_;
   std::vector<KwemProduct> spareProducts_;
+  router_kit::PricedPieces<PricedPiece> priced_;
+  // The exclusive systems and excluded collections the kept pieces were priced with.
+  std::vector<KwemMSExlusive> pricedExclusive_;
+  std::vector<std::string> pricedExcluded_ = KwemParser::DefaultExcludedCorpusCollections();
+  PricedPiece* recording_ = nullptr;  // the piece whose steps the rules are writing
 };
 
 }  // namespace DuduverudIzeriv

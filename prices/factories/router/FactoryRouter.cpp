@@ -1,5 +1,7 @@
 #include "prices/factories/router/FactoryRouter.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Json.h"
@@ -11,6 +13,29 @@
 namespace DuduverudIzeriv {
 
 using router_kit::Json;
+
+namespace {
+
+// The size as a line key writes it (router_kit::DefaultFloatText), appended without a text of its
+// own. A whole size below 100,000 is written as that integer: the shortest text of such a float
+// is its digits, and the scientific form is never the shorter one there.
+void AppendSizeText(float size, std::string& out) {
+  if (size == 0.0f) {
+    out += '0';
+    return;
+  }
+  if (std::fabs(size) < 100000.0f && std::trunc(size) == size) {
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<int>(size));
+    if (ec == std::errc()) {
+      out.append(digits, end);
+      return;
+    }
+  }
+  out += router_kit::DefaultFloatText(size);
+}
+
+}  // namespace
 
 std::string FactoryRouter::RouterName() const {
   return GetSceneObject().GetName();
@@ -139,10 +164,7 @@ ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amoun
   lineKey_.append(name).push_back(':');
   lineKey_.append(moduleSystem).push_back(':');
   lineKey_.append(color).push_back(':');
-  if (size == 0.0f)
-    lineKey_ += '0';
-  else
-    lineKey_ += router_kit::DefaultFloatText(size);
+  AppendSizeText(size, lineKey_);
   // Most keys are written from lower-case texts already: those are not lowered again.
   const bool lower = engine::TextCase::IsLower(lineKey_);
   if (!lower) engine::TextCase::ToLower(lineKey_, lowerLineKey_);

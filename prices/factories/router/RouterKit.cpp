@@ -48,6 +48,7 @@ std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t f
   const std::size_t m = part.size();
   if (m == 0) return from;
   if (text.size() - from < m) return std::string_view::npos;
+  if (m == 1) return text.find(part[0], from);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char last = part[m - 1];
@@ -155,9 +156,13 @@ bool BytePairs::MayHold(std::string_view part) const {
 }
 
 void RemoveEach(std::string& text, std::initializer_list<std::string_view> words) {
+  BytePairs pairs(text);
+  RemoveEach(text, pairs, words);
+}
+
+void RemoveEach(std::string& text, BytePairs& pairs, std::initializer_list<std::string_view> words) {
   // The words that cannot be in the text are passed over by the sieve of its byte pairs; each
   // removal adds the pairs its joins make.
-  BytePairs pairs(text);
   for (const std::string_view what : words) {
     if (what.empty() || !pairs.MayHold(what)) continue;
     std::size_t found = FindFrom(text, what);
@@ -231,7 +236,12 @@ std::vector<std::string> Words(std::string_view text) { return Split(text, " ");
 
 bool Contains(std::string_view text, std::string_view part) { return FindFrom(text, part) != std::string_view::npos; }
 
-std::string ColourText(std::string_view text) { return RemoveAll(Norm(text), ".png"); }
+std::string ColourText(std::string_view text) {
+  // Removed in place: a colour without the file ending keeps its normalised text.
+  std::string colour = Norm(text);
+  ReplaceAllIn(colour, ".png", {});
+  return colour;
+}
 
 /* NUMBERS */
 

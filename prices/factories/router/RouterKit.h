@@ -41,6 +41,10 @@ void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to)
 std::string RemoveAll(std::string_view text, std::string_view what);
 // RemoveAll of each word in turn, done in place: `text` keeps its storage.
 void RemoveEach(std::string& text, std::initializer_list<std::string_view> words);
+class BytePairs;
+// The same with `pairs`, a sieve of the text's byte pairs (one that holds more lets more
+// through), kept a sieve of the text as the words are removed.
+void RemoveEach(std::string& text, BytePairs& pairs, std::initializer_list<std::string_view> words);
 // Every run of white space replaced by one blank, ends trimmed.
 std::string CollapseWhiteSpace(std::string_view text);
 // CollapseWhiteSpace written into `out` (not `text`'s storage), whose storage is reused.

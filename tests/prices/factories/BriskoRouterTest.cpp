@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "prices/factories/brisko/BriskoPRU3.h"
+#include "prices/factories/router/RouterKit.h"
 #include "prices/model/JsonPriceData.h"
 #include "tests/prices/factories/TableDownloadFixture.h"
 #include "tests/support/LogCapture.h"
@@ -275,6 +276,18 @@ TEST_F(BriskoRouterTest, LinesWhoseKeysDifferInLetterCaseOnlyAreOneLine) {
   EXPECT_EQ(line->amount, 3);
   EXPECT_EQ(line->price, 150);
   EXPECT_NE(router->exportModulesData.Find("шн 600:кухня:белый:0"), nullptr);
+}
+
+TEST_F(BriskoRouterTest, ALinesKeyWritesItsSizeAsTheDefaultFloatText) {
+  const float sizes[] = {0.5f, 1,  600,  600.5f,   99999,  -99999,  100000,
+                         123456, -5, 1e7f, 16777216, 0.001f, 2999.9f, 1.5e-7f};
+  for (const float size : sizes) {
+    SCOPED_TRACE(size);
+    router->ClearExportModulesData();
+    router->AddModuleData("шн 600", 1, 10, "белый", "кухня", ExportModuleType::Other, size, "", "");
+    EXPECT_NE(router->exportModulesData.Find("шн 600:кухня:белый:" + router_kit::DefaultFloatText(size)), nullptr);
+    EXPECT_EQ(router->exportModulesData.size(), 1u);
+  }
 }
 
 TEST_F(BriskoRouterTest, SizeTextsAreReadWithAPointAndRoundedHalfToEven) {

@@ -319,6 +319,99 @@ TEST_F(KwemRouterTest, TheRuleGroupsPriceAndRecordOneLinePerVendorCode) {
   EXPECT_EQ(router->exportModulesData.size(), 2u);
 }
 
+// What one pricing gave: the price, the lines, the misses reported and the errors logged.
+std::string Outcome(KwemRouter& r, const PartsDictionary& parts) {
+  testing_support::LogCapture captured;
+  r.ClearExportModulesData();
+  std::vector<std::string> misses;
+  const engine::Subscription listening = r.notFoundedRouter().Subscribe([&](const NotFoundItmesPrice& report) {
+        for (const NotFoundItemPrice& item : report.notFoundedElements)
+          misses.push_back(item.name + "|" + item.color + "|" + item.moduleSystem + "|" + item.size + "|" +
+                           std::to_string(static_cast<int>(item.exportModuleType)));
+      });
+  std::string text = std::to_string(r.GetModulePrice(parts));
+  for (const auto& [key, line] : r.exportModulesData)
+    text += "\nline " + key + "|" + line.name + "|" + std::to_string(line.amount) + "|" + std::to_string(line.price) +
+            "|" + line.vendorCode;
+  for (const std::string& miss : misses) text += "\nmiss " + miss;
+  for (const testing_support::CapturedLog& entry : captured.Entries()) text += "\nlog " + entry.message;
+  return text;
+}
+
+TEST_F(KwemRouterTest, APiecePricedAgainGivesWhatAFreshRouterGivesIt) {
+  LoadShop();
+  auto* fresh = engine::SceneObject::Create("KwemPrices")->AddComponent<KwemRouter>();
+  const std::vector<PartsDictionary> pieces = {
+      {{"Корпус", "ШВ 600х720"}, {"Модульная система", "Кухня Вельтина"}, {"Цвет", "Дуб МДФ"},
+       {"Корпус цвет", "Белый ЛДСП"}, {"Размер", "600"}, {"AdditionalParts_Фасады верхние", "Фасад 1"}},
+      // The same without a facade group chosen, and with one that is not.
+      {{"Корпус", "ШВ 600х720"}, {"Модульная система", "Кухня Вельтина"}, {"Цвет", "Дуб МДФ"},
+       {"Корпус цвет", "Белый ЛДСП"}, {"Размер", "600"}},
+      {{"Корпус", "ШВ 600х720"}, {"Модульная система", "Кухня Вельтина"}, {"Цвет", "Дуб МДФ"},
+       {"Корпус цвет", "Белый ЛДСП"}, {"Размер", "600"}, {"AdditionalParts_Фасады ШПО", "Отсутствует"}},
+      // A part named twice: the first value counts.
+      {{"Корпус", "БС-1"}, {"Корпус", "БФП-1"}},
+      {{"Корпус", "БС-1"}},
+      {{"Корпус", "БС-9"}},
+      {{"Корпус", "ШНТ300Л"}, {"Столешница2", "26 мм|дуб|26"}},
+      {{"Корпус", "ШВ 900"}, {"Модульная система", "Вельтина"}, {"Цвет", "Дуб"}, {"Корпус цвет", "Белый"},
+       {"Размер", "900"}, {"AdditionalParts_Фасады нижние", "Фасад"}, {"Столешница2", "26 мм|дуб|9999"}},
+      {{"Корпус", "БФП-1"}, {"Модульная система", "Сарвел"}, {"Цвет", "Белый"}},
+      {{"Модульная система2", "Кухня Сарвел 1,8м"}, {"Фасад верх", "бел_ый"}, {"Фасад нижний", "дуб"}},
+      {{"Модульная система2", "Кухня Сарвел 1,8м"}, {"Фасад верх", "дуб"}},
+      // Failures after a line was taken, and before.
+      {{"Корпус", "БС-1"}, {"Столешница2", "26 мм|дуб"}},
+      {{"Корпус", "ШВ"}, {"Модульная система", "кухня"}, {"Цвет", "x"}, {"Корпус цвет", "x"}, {"Размер", "1"}},
+      {}};
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", piece " + std::to_string(i));
+      fresh->SetFromShopJson(KwemShopPrice::FromJsonText(kShop));  // a new list keeps no piece
+      EXPECT_EQ(Outcome(*router, pieces[i]), Outcome(*fresh, pieces[i]));
+    }
+}
+
+TEST_F(KwemRouterTest, APiecePricedAgainFollowsTheListAndTheSettings) {
+  LoadShop();
+  const PartsDictionary module = {{"Корпус", "ШВ 600"}, {"Модульная система", "Вельтина"}, {"Цвет", "Дуб"},
+                                  {"Корпус цвет", "Белый"}, {"Размер", "600"}};
+  const PartsDictionary bar = {{"Корпус", "БС-1"}};
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 4000.0f);
+  EXPECT_FLOAT_EQ(router->GetModulePrice(bar), 700.0f);
+  // A row edited in place, the list indexed again.
+  router->parser->modules[1].price = 4100.0f;
+  router->parser->Reindex();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 4100.0f);
+  // A row added: the bar module takes the last row that matches.
+  KwemModule added = router->parser->modules[10];
+  added.fullName = "Барный модуль БС-001 белый";
+  added.vendorCode = "B-2";
+  added.price = 750.0f;
+  router->parser->modules.push_back(added);
+  EXPECT_FLOAT_EQ(router->GetModulePrice(bar), 750.0f);
+  // A row without a name: the look-ups scan and fail where they meet it, then answer again.
+  router->parser->modules.push_back(KwemModule());
+  log.Clear();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(bar), 0.0f);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "fullName"));
+  router->parser->modules.pop_back();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(bar), 750.0f);
+  // The excluded collections and the exclusive systems.
+  router->ApplySettings(nlohmann::ordered_json{{"excludedCorpusCollections", {"белый"}}});
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 0.0f);
+  router->ApplySettings(nlohmann::ordered_json{{"excludedCorpusCollections", {"сарвел"}}});
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 4100.0f);
+  router->ApplySettings(nlohmann::ordered_json::parse(
+      R"({"exlusiveMS": [{"name": "Вельтина", "eModules": [{"name": "ШВ 600", "corpus": "шв 600/720 белый"}]}]})"));
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 4500.0f);
+  router->exlusiveMS.clear();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 4100.0f);
+  // A new list from the shop.
+  LoadShop();
+  EXPECT_FLOAT_EQ(router->GetModulePrice(module), 4000.0f);
+  EXPECT_FLOAT_EQ(router->GetModulePrice(bar), 700.0f);
+}
+
 TEST_F(KwemRouterTest, MissesAreReportedAndFailuresCostNothing) {
   LoadShop();
   // The carcass code keeps its digits: only the orientation letter goes.

@@ -2,7 +2,7 @@
 // by number or name), the text helpers (Cyrillic lower case, trimming with the no-break space,
 // replacing without rescanning, removing, collapsing, splitting with empty pieces), the ICU
 // regexes, the numbers (halves to even, invariant parsing, the default float text, the markup),
-// the checked reads of a parts dictionary and the guard.
+// the checked reads of a parts dictionary and the guard, and the pieces a router keeps priced.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "prices/factories/router/PricedPieces.h"
 #include "prices/factories/router/RouterJson.h"
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/router/RouterRegex.h"
@@ -145,6 +146,9 @@ TEST(RouterTextTest, LowerTrimReplaceRemoveCollapseAndSplit) {
   EXPECT_EQ(Split("", "|"), (std::vector<std::string>{""}));
   EXPECT_EQ(Words("остров  2"), (std::vector<std::string>{"остров", "", "2"}));
   EXPECT_EQ(ColourText(" Дуб Золотой.PNG "), "дуб золотой");  // lower case first, then ".png"
+  EXPECT_EQ(ColourText("Бел.pngый.png.PNG"), "белый");
+  EXPECT_EQ(ColourText(" Дуб Золотой "), "дуб золотой");
+  EXPECT_EQ(ColourText(".p.png ng"), ".p ng");  // trimmed before, not after
   EXPECT_FALSE(Contains("0,857x0,857", "х"));  // Latin x is not Cyrillic х
 }
 
@@ -324,6 +328,45 @@ TEST(RouterPartsTest, CheckedReadsRaiseARuleErrorAndTheGuardTurnsItIntoItsValue)
   EXPECT_EQ(GuardPricing("Роутер", 0.0f, [&] { return Need(parts, "Цвет").size() * 1.0f; }), 0.0f);
   EXPECT_TRUE(log.Has(engine::LogType::Error, "[Роутер] the parts have no \"Цвет\""));
   EXPECT_EQ(GuardPricing("Роутер", 0.0f, [] { return 5.0f; }), 5.0f);
+}
+
+TEST(PricedPiecesTest, DifferentValuesKeepDifferentPiecesAndAnotherVersionForgetsThem) {
+  // Value lists that a plain joining would confuse: each keeps its own piece.
+  const std::string a = "a", b = "b", ab = "ab", empty, zero("\0", 1), one("\1", 1);
+  const std::vector<std::vector<const std::string*>> lists = {
+      {&a, &b}, {&ab, &empty}, {&empty, &ab}, {nullptr, &ab}, {&ab, nullptr}, {&ab},
+      {&empty}, {nullptr}, {}, {&zero}, {&one}, {&zero, &one}, {nullptr, nullptr}};
+  PricedPieces<int> pieces;
+  pieces.Follow(7);
+  const auto write = [&](const std::vector<const std::string*>& values) {
+    pieces.BeginKey();
+    for (const std::string* value : values) pieces.AddPart(value);
+  };
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    write(lists[i]);
+    EXPECT_EQ(pieces.Find(), nullptr) << i;
+    pieces.Keep(static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < lists.size(); ++i) {
+    write(lists[i]);
+    ASSERT_NE(pieces.Find(), nullptr) << i;
+    EXPECT_EQ(*pieces.Find(), static_cast<int>(i));
+  }
+  pieces.BeginKey();
+  pieces.AddPart(&a);
+  pieces.AddFlag(true);
+  EXPECT_EQ(pieces.Find(), nullptr);
+  pieces.Follow(7);
+  EXPECT_EQ(pieces.Size(), lists.size());
+  pieces.Follow(8);
+  EXPECT_EQ(pieces.Size(), 0u);
+  // Bounded: the pieces are forgotten when they reach the bound.
+  for (std::size_t i = 0; i <= PricedPieces<int>::kMaxPieces; ++i) {
+    pieces.BeginKey();
+    pieces.AddPart(std::to_string(i));
+    pieces.Keep(1);
+  }
+  EXPECT_EQ(pieces.Size(), 1u);
 }
 
 }  // namespace

@@ -307,6 +307,89 @@ TEST_F(VevuvivKelvadrinoRouterTest, EachPricingOfASequenceGivesWhatAFreshRouterG
   }
 }
 
+// What one pricing gave: the price, the lines, the misses reported and the errors logged.
+std::string Outcome(VevuvivKelvadrinoRouter& r, const PartsDictionary& parts) {
+  testing_support::LogCapture captured;
+  r.ClearExportModulesData();
+  std::vector<std::string> misses;
+  const engine::Subscription listening = r.notFoundedRouter().Subscribe([&](const NotFoundItmesPrice& report) {
+    for (const NotFoundItemPrice& item : report.notFoundedElements)
+      misses.push_back(item.name + "|" + item.color + "|" + item.moduleSystem + "|" + item.size);
+  });
+  std::string text = std::to_string(r.GetModulePrice(parts));
+  for (const auto& [key, line] : r.exportModulesData)
+    text += "\nline " + key + "|" + line.name + "|" + std::to_string(line.amount) + "|" + std::to_string(line.price) +
+            "|" + line.moduleSystem + "|" + line.vendorCode;
+  for (const std::string& miss : misses) text += "\nmiss " + miss;
+  for (const testing_support::CapturedLog& entry : captured.Entries()) text += "\nlog " + entry.message;
+  return text;
+}
+
+TEST_F(VevuvivKelvadrinoRouterTest, APiecePricedAgainGivesWhatAFreshRouterGivesIt) {
+  Load();
+  auto* fresh = engine::SceneObject::Create("KelvadrinoДемо")->AddComponent<VevuvivKelvadrinoRouter>();
+  fresh->parserColumnsConfig.inited = false;
+  PartsDictionary noColour = Item("Картина Море", "Декор", "100x100");
+  noColour.erase(noColour.find("Цвет"));
+  PartsDictionary emptyColour = Item("Пуф", "Ривьера");
+  emptyColour["Цвет"] = "";
+  const std::vector<PartsDictionary> pieces = {
+      Item("Шкаф Ривьера", "Ривьера Люкс"), Item("Картина Лес", "Декор", "600x800"),
+      Item("Картина Лес", "Декор", "800x600"), Item("Картина Море", "Декор", "100x100"), noColour,
+      Item("Комод 3 ящика", "Прованс"), Item("Часы кухонные", "Коллекция Tamsel"), Item("Шкаф неполный", "Ривьера"),
+      emptyColour, Item("Часы", "Декор", "300x300"), Item("Ком", "Р"), Item("Картина", "Декор", "600"),
+      Item("Часы", "Декор", "x300"), {{"Корпус", "Комод 3 ящика"}}};
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", piece " + std::to_string(i));
+      ASSERT_TRUE(fresh->Read(KelvadrinoList().dump()));  // a new list keeps no piece
+      ASSERT_TRUE(fresh->MSAliasesFromJson(kKelvadrinoAliases));
+      ASSERT_TRUE(fresh->SpecModulesFromJson(kKelvadrinoSpecModules));
+      fresh->priceCategory = router->priceCategory = round == 2 ? 1 : 0;
+      EXPECT_EQ(Outcome(*router, pieces[i]), Outcome(*fresh, pieces[i]));
+    }
+}
+
+TEST_F(VevuvivKelvadrinoRouterTest, APiecePricedAgainFollowsTheListAndTheTables) {
+  Load();
+  const PartsDictionary chest = Item("Комод 3 ящика", "Прованс");
+  const PartsDictionary wardrobe = Item("Шкаф Ривьера", "Ривьера");
+  EXPECT_FLOAT_EQ(Price(chest), 14000.0f);
+  EXPECT_FLOAT_EQ(Price(wardrobe), 11000.0f + 2 * 3000.0f);
+  // The aliases and the special modules read anew, or changed in their length.
+  ASSERT_TRUE(router->MSAliasesFromJson(R"([{"ms": "прованс", "alias": "часы"}])"));
+  EXPECT_FLOAT_EQ(Price(chest), 0.0f);
+  router->msAliases.clear();
+  EXPECT_FLOAT_EQ(Price(chest), 0.0f);
+  router->msAliases.push_back({"Прованс", "Ривьера"});
+  EXPECT_FLOAT_EQ(Price(chest), 14000.0f);
+  ASSERT_TRUE(router->SpecModulesFromJson(R"([{"name": "шкаф ривьера", "moduleSystems": ["ривьера"],
+      "elements": [{"name": "дверь шкафа", "amount": 3}]}])"));
+  EXPECT_FLOAT_EQ(Price(wardrobe), 3 * 3000.0f);
+  router->specModules.clear();
+  EXPECT_FLOAT_EQ(Price(wardrobe), 0.0f);
+  // The list read anew, its rows taken from an envelope, or rows added.
+  ASSERT_TRUE(router->SpecModulesFromJson(kKelvadrinoSpecModules));
+  ordered_json list = KelvadrinoList();
+  list["modules"][4]["retailPrice"] = 15000;
+  ASSERT_TRUE(router->Read(list.dump()));
+  EXPECT_FLOAT_EQ(Price(chest), 15000.0f);
+  list["modules"][7]["retailPrice"] = 3500;
+  JsonPriceData data;
+  data.json = list.dump();
+  router->FillDictionary(data);
+  EXPECT_FLOAT_EQ(Price(wardrobe), 11000.0f + 2 * 3500.0f);
+  VevuvivKelvadrinoParser rows = router->Parser();
+  rows.modules.insert(rows.modules.begin(), rows.modules[4]);
+  rows.modules[0].retailPrice = 16000;
+  ASSERT_TRUE(router->Read(rows.ToJson().dump()));
+  EXPECT_FLOAT_EQ(Price(chest), 16000.0f);
+  // The price category.
+  router->SetPriceCategory(VevuvivKelvadrinoRouter::kWholesale);
+  EXPECT_FLOAT_EQ(Price(chest), 10000.0f);
+  EXPECT_FLOAT_EQ(Price(wardrobe), 8000.0f + 2 * 2000.0f);
+}
+
 TEST_F(VevuvivKelvadrinoRouterTest, AValueOfAFormTheRulesCannotReadMakesThePriceZero) {
   Load();
   const std::vector<PartsDictionary> cases = {
