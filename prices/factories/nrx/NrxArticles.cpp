@@ -384,7 +384,10 @@ void PriceReaderNrxUpdater3::AddFacadeData(const std::string& facadeName, int am
     AddFacadeData(part, facadeName, amount, facadePrice, color, moduleSystme, exportModuleType, moduleTag, o);
     return;
   }
-  AddModuleData(facadeName + " " + o, amount, facadePrice, color, moduleSystme, exportModuleType, 1, moduleTag,
+  // The line's name in a kept buffer: a line met again makes no text.
+  thread_local std::string name;
+  name.assign(facadeName).append(" ").append(o);
+  AddModuleData(name, amount, facadePrice, color, moduleSystme, exportModuleType, 1, moduleTag,
                 GetFacadeArticle(&facadeName, &color, &o));
 }
 

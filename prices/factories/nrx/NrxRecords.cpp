@@ -5,6 +5,7 @@
 #include <concepts>
 #include <type_traits>
 
+#include "engine/core/TextCase.h"
 #include "prices/factories/router/RouterKit.h"
 
 namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
@@ -50,16 +51,31 @@ std::string Strip(std::string_view text, std::string_view also, bool* removed = 
   return out;
 }
 
+// The lower case of `text` as a view: the text itself when it is in lower case already, else
+// its lower case written into `buffer`. A row compared by its lower case makes no text.
+std::string_view LoweredView(std::string_view text, std::string& buffer) {
+  if (engine::TextCase::IsLower(text)) return text;
+  engine::TextCase::ToLower(text, buffer);
+  return buffer;
+}
+
+// Norm(text) as a view (into `buffer` when it is not the text itself).
+std::string_view NormView(std::string_view text, std::string& buffer) {
+  return LoweredView(engine::TextCase::Trim(text), buffer);
+}
+
 bool NormEquals(const Opt<std::string>& field, const std::string& normalised) {
-  return field && Norm(*field) == normalised;
+  thread_local std::string buffer;
+  return field && NormView(*field, buffer) == normalised;
 }
 
 // The price under the key equal, lower-cased, to `name` (lower-cased); 0 when none.
 float LowerKeyPrice(const PriceTable* table, const std::string& name) {
   if (!table) return 0.0f;
   const std::string wanted = Lower(name);
+  thread_local std::string buffer;
   for (const auto& [key, price] : *table)
-    if (Lower(key) == wanted) return price;
+    if (LoweredView(key, buffer) == wanted) return price;
   return 0.0f;
 }
 
@@ -68,8 +84,9 @@ float LowerKeyContainingPrice(const PriceTable* table, const std::string& first,
   if (!table) return 0.0f;
   const std::string a = Lower(first);
   const std::string b = second ? Lower(*second) : std::string();
+  thread_local std::string buffer;
   for (const auto& [key, price] : *table) {
-    const std::string lowered = Lower(key);
+    const std::string_view lowered = LoweredView(key, buffer);
     if (Contains(lowered, a) && Contains(lowered, b)) return price;
   }
   return 0.0f;
@@ -140,8 +157,9 @@ float NrxPenal::GetFacadeDownPriceByKitchenNameAndColor(const std::string& kitch
 const NrxPenal* NrxPenalParsing::GetPenalByName(const std::string& name) const {
   if (!penals) return nullptr;
   const std::string wanted = Lower(name);
+  thread_local std::string buffer;
   for (const NrxPenal& penal : *penals)
-    if (penal.moduleName && Lower(*penal.moduleName) == wanted) return &penal;
+    if (penal.moduleName && LoweredView(*penal.moduleName, buffer) == wanted) return &penal;
   return nullptr;
 }
 
@@ -200,8 +218,12 @@ float NRXTableTop::GetPriceByApproximateSize(float width, std::string& size) con
   const std::size_t n = s.size();
   auto length = [&](std::size_t k) { return static_cast<float>(GetSimpleSize(s[k])); };
   std::optional<std::size_t> index;
+  // Each size is read once, in order, and only as far as the search goes: a pair's second size is
+  // the next pair's first.
+  float next = n > 1 ? length(0) : 0.0f;
   for (std::size_t k = 0; k + 1 < n && !index; ++k) {
-    const float a = length(k), b = length(k + 1);
+    const float a = next, b = length(k + 1);
+    next = b;
     if (a == width)
       index = k;
     else if (b == width)
@@ -238,16 +260,18 @@ void NRXTableTopParsing::RowShift() {
 float NRXPriceCornicesParsing::GetPriceByName(const std::string& name) const {
   if (!cornices) return -1.0f;
   const std::string asked = Norm(name);
+  thread_local std::string buffer;
   for (const NRXCornice& cornice : *cornices)
-    if (cornice.name && Contains(asked, Norm(*cornice.name))) return cornice.price;
+    if (cornice.name && Contains(asked, NormView(*cornice.name, buffer))) return cornice.price;
   return -1.0f;
 }
 
 const NRXMetalProp* NRXPriceMetalPropParsing::GetMetalPropByName(const std::string& name) const {
   if (!metalProps) return nullptr;
   const std::string asked = Norm(name);
+  thread_local std::string buffer;
   for (const NRXMetalProp& prop : *metalProps)
-    if (prop.name && Contains(Norm(*prop.name), asked)) return &prop;
+    if (prop.name && Contains(NormView(*prop.name, buffer), asked)) return &prop;
   return nullptr;
 }
 
@@ -258,9 +282,10 @@ float NRXPriceMetalPropParsing::GetMetalPropPriceByName(const std::string& name)
 
 const NRXSocle* NRXSocleParsing::GetDefaultPlasticSocle() const {
   if (!socles) return nullptr;
+  thread_local std::string buffer;
   for (const NRXSocle& socle : *socles) {
     if (!socle.name) continue;
-    const std::string lowered = Lower(*socle.name);
+    const std::string_view lowered = LoweredView(*socle.name, buffer);
     if (Contains(lowered, "пластиковый") && Contains(lowered, "4")) return &socle;
   }
   return nullptr;
@@ -283,16 +308,18 @@ float FiskaNRXModule::GetPriceBySecondColor(const std::string& color) const {
 const FiskaNRXModule* FiskaNRXParsing::GetFiskaNRXModuleByCorpusName(const std::string& name) const {
   if (!modules) return nullptr;
   const std::string wanted = Lower(name);
+  thread_local std::string buffer;
   for (const FiskaNRXModule& m : *modules)
-    if (m.corpusName && Lower(*m.corpusName) == wanted) return &m;
+    if (m.corpusName && LoweredView(*m.corpusName, buffer) == wanted) return &m;
   return nullptr;
 }
 
 const FiskaNRXModule* FiskaNRXParsing::GetFiskaNRXModuleByFacadeName(const std::string& name) const {
   if (!modules) return nullptr;
   const std::string wanted = Lower(name);
+  thread_local std::string buffer;
   for (const FiskaNRXModule& m : *modules)
-    if (m.facadeName && Contains(Lower(*m.facadeName), wanted)) return &m;
+    if (m.facadeName && Contains(LoweredView(*m.facadeName, buffer), wanted)) return &m;
   return nullptr;
 }
 
@@ -300,8 +327,10 @@ const FiskaNRXModule* FiskaNRXParsing::GetFiskaNRXModuleByFacadeNameAndCorpusNam
                                                                                   const std::string& corpusName) const {
   if (!modules) return nullptr;
   const std::string facade = Lower(facadeName), corpus = Lower(corpusName);
+  thread_local std::string buffer;
   for (const FiskaNRXModule& m : *modules)
-    if (m.facadeName && m.corpusName && Contains(Lower(*m.facadeName), facade) && Contains(Lower(*m.corpusName), corpus))
+    if (m.facadeName && m.corpusName && Contains(LoweredView(*m.facadeName, buffer), facade) &&
+        Contains(LoweredView(*m.corpusName, buffer), corpus))
       return &m;
   return nullptr;
 }

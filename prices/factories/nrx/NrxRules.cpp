@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,7 +138,7 @@ struct PriceReaderNrxUpdater3::RuleWords {
     const auto sources = Sources(w);
     if (of.size() != sources.size()) return false;
     for (std::size_t i = 0; i < sources.size(); ++i)
-      if (of[i] != *sources[i]) return false;
+      if (std::string_view(of[i]) != std::string_view(*sources[i])) return false;
     return true;
   }
 };
@@ -699,22 +698,27 @@ float PriceReaderNrxUpdater3::PricePenal(const PartsDictionary& parts) {
     name += " м";
   }
   if (r) name = Trim(RemoveAll(name, "м"));
+  // The definition whose article (lower-cased, trimmed) holds the name, by three tests in turn:
+  // a 600 with or without the niche as the letter says (no "пнс"), a 400, a "пнс". Each article
+  // is lowered once for all three.
   const ModulePart* definition = nullptr;
-  const auto matches = [&](const ModulePart& d) { return Contains(Trim(Lower(d.article)), name); };
-  const std::function<bool(const ModulePart&)> tests[] = {
-      [&](const ModulePart& d) {
-        return Contains(d.name, "600") && !Contains(Lower(d.article), "пнс") && Contains(d.name, "без ниши") == letter;
-      },
-      [](const ModulePart& d) { return Contains(d.article, "400"); },
-      [](const ModulePart& d) { return Contains(Lower(d.article), "пнс"); }};
-  for (const auto& test : tests) {
-    for (const ModulePart& d : penals)
-      if (matches(d) && test(d)) {
+  thread_local std::vector<std::string> articles;
+  if (articles.size() < penals.size()) articles.resize(penals.size());
+  for (std::size_t i = 0; i < penals.size(); ++i) engine::TextCase::ToLower(penals[i].article, articles[i]);
+  for (int test = 0; test < 3 && !definition; ++test)
+    for (std::size_t i = 0; i < penals.size(); ++i) {
+      const ModulePart& d = penals[i];
+      const std::string& article = articles[i];
+      if (!Contains(engine::TextCase::Trim(article), name)) continue;
+      const bool passes = test == 0   ? Contains(d.name, "600") && !Contains(article, "пнс") &&
+                                          Contains(d.name, "без ниши") == letter
+                          : test == 1 ? Contains(d.article, "400")
+                                      : Contains(article, "пнс");
+      if (passes) {
         definition = &d;
         break;
       }
-    if (definition) break;
-  }
+    }
   if (!definition) return 0.0f;
 
   const std::string s = Trim(Lower(ms));
@@ -916,7 +920,11 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
     if ((Contains(i, "ф") || Contains(i, "Ф")) && facadeLetter.Search(i))
       i = router_kit::RemoveAll(router_kit::RemoveAll(i, "ф"), "Ф");
     if (Contains(i, "ПЛК") || i == "П 700") i = router_kit::RemoveAll(i, " ");
-    std::string key = Lower("Корпус универсальный Серый " + i);
+    // The lower case of "Корпус универсальный Серый " + i: the blank before the name leaves the
+    // name's lower case as it is alone.
+    std::string key = "корпус универсальный серый ";
+    if (engine::TextCase::IsLower(i)) key += i;
+    else key += Lower(i);
     if (Contains(i, "ПЛД") || Contains(i, "ПЛВ") || Contains(i, "ПК") || Contains(i, "ОПМ"))
       key = Trim(ReplaceAll(key, "серый", w.shelfOak));
     carcassKey = engine::TextCase::IsLower(key) ? std::move(key) : Lower(key);
@@ -946,9 +954,15 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   }
 
   // 4. The facade's name.
+  // The first three special lines begin with Velbrik's word, the last two with Sorvanta's: a text
+  // without the word holds none of its lines.
   auto special = [&](const std::string& text) {
-    for (const std::string& s : cap.specials)
-      if (Contains(text, s)) return true;
+    if (Contains(text, cap.velbrik))
+      for (std::size_t i = 0; i < 3; ++i)
+        if (Contains(text, cap.specials[i])) return true;
+    if (Contains(text, cap.sorvanta))
+      for (std::size_t i = 3; i < 5; ++i)
+        if (Contains(text, cap.specials[i])) return true;
     return false;
   };
   auto enamelName = [&](const std::string& text) {
@@ -989,13 +1003,14 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
       append = Contains(lc, w.softWhite) || Contains(lc, w.blackQuartz) || Contains(lc, w.beigeQuartz);
     if (append) f += " " + *colour;
   }
-  std::string facade = router_kit::RemoveAll(router_kit::RemoveAll(f, " левый"), " правый");
+  std::string facade = std::move(f);
+  router_kit::RemoveEach(facade, {" левый", " правый"});
   if (carcass && ms && Contains(*carcass, "601")) {
     if (Contains(*carcass, "П 601") && !Contains(*carcass, "ВП")) facade = ReplaceAll(facade, "П 601", "П601");
     facade = Lower(facade);
     carcassKey = Lower("корпус универсальный серый " + ReplaceAll(*carcass, "601", "600"));
   }
-  auto swap = [&](const char* from, const char* to, bool trim = false) {
+  auto swap = [&](std::string_view from, std::string_view to, bool trim = false) {
     if (!Contains(facade, from)) return false;
     facade = ReplaceAll(facade, from, to);
     if (trim) facade = Trim(facade);
@@ -1003,18 +1018,30 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   };
   swap("СН 600", "СН 600М");
   if (carcass && *carcass == "П 700") swap("П 700", "П700");
-  swap("СМЯ ", "СМЯ");
-  swap("КМЯ ", "КМЯ");
+  // Each group's replacements need the text the group is tested for first: without it none of
+  // them finds anything, and the facade stays as it is through the group.
+  if (Contains(facade, "МЯ ")) {
+    swap("СМЯ ", "СМЯ");
+    swap("КМЯ ", "КМЯ");
+  }
   swap("_2", "", true);
   if (swap("Фасад С450", "С 450", true)) carcassKey.clear();
-  if (swap("фасад с601", "с 601", true)) carcassKey.clear();
-  swap("мс 601", "с 601", true);
-  swap("МСЯ 400", "МСЯШ 400", true);
-  swap("С1Я 600", "С1ЯШ 600", true);
+  if (Contains(facade, "601")) {
+    if (swap("фасад с601", "с 601", true)) carcassKey.clear();
+    swap("мс 601", "с 601", true);
+  }
+  if (Contains(facade, "Я ")) {
+    swap("МСЯ 400", "МСЯШ 400", true);
+    swap("С1Я 600", "С1ЯШ 600", true);
+  }
   {
-    const std::string l = Lower(facade);
-    for (const char* shelf : {"сту 300", "пту 300", "плд", "плк", "опм", "пк", "плв"})
-      if (Contains(l, shelf)) facade.clear();
+    thread_local std::string l;
+    engine::TextCase::ToLower(facade, l);
+    // All but the first hold the letter "п".
+    if (Contains(l, "сту 300")) facade.clear();
+    if (Contains(l, "п"))
+      for (const std::string_view shelf : {"пту 300", "плд", "плк", "опм", "пк", "плв"})
+        if (Contains(l, shelf)) facade.clear();
   }
   bool doubled = false;
   if (const std::string* glass = router_kit::Find(parts, "AdditionalParts_Фасады стекло"); glass && Contains(*glass, "ПВС")) {
@@ -1032,7 +1059,8 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
 
   // 5. The facade's price.
   const std::string msLower = ms ? Lower(*ms) : std::string();
-  const std::string colourLT = LowerTrim(parts, "Цвет");
+  // LowerTrim of the colour, made of its lower case above.
+  const std::string colourLT = colour && !colour->empty() ? Trim(lc) : std::string();
   auto specialColour = [&](std::string name) {
     if (isSpecificColors && !KeepsSpecialColour(msLower, colourLT))
       name = Trim(router_kit::RemoveAll(Lower(name), colourLT));
@@ -1041,7 +1069,9 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
   int amount = 1;
   float facadePrice = 0.0f;
   if (!facade.empty()) {
-    facade = Lower(Trim(DoubleBlanksToSingle(specialColour(facade))));
+    std::string named = specialColour(std::move(facade));
+    while (Contains(named, "  ")) router_kit::ReplaceAllIn(named, "  ", " ");
+    engine::TextCase::ToLower(engine::TextCase::Trim(named), facade);
     const float price = GetModulePriceByName(facade);
     amount = doubled ? 2 : 1;
     facadePrice = doubled ? price * 2 : price;
@@ -1082,15 +1112,16 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
 
   // 7. A second chance for the (first) facade.
   if (facadePrice == secondRecorded && !facade.empty()) {
-    const std::string again =
-        specialColour(ReplaceAll(ReplaceAll(Lower(facade), "смя", "ся "), "кмя", "ск2 "));
+    const std::string again = specialColour(
+        ReplaceAll(ReplaceAll(engine::TextCase::IsLower(facade) ? facade : Lower(facade), "смя", "ся "), "кмя", "ск2 "));
     facadePrice = secondRecorded + GetModulePriceByName(again);
   }
 
   // 8. The carcass's price.
   float carcassPrice = 0.0f;
   {
-    std::string k = engine::TextCase::IsLower(carcassKey) ? carcassKey : Lower(carcassKey);
+    std::string& k = carcassKey;
+    if (!engine::TextCase::IsLower(k)) k = Lower(k);
     router_kit::ReplaceAllIn(k, "сн 600", "сн 600м");
     router_kit::ReplaceAllIn(k, "су 1050", "су 1000");
     router_kit::ReplaceAllIn(k, "кмя ", "кмя");
@@ -1099,7 +1130,6 @@ float PriceReaderNrxUpdater3::PriceComposed(const PartsDictionary& parts) {
     if (Contains(k, "мся 400")) k = Trim(ReplaceAll(k, "мся 400", "мсяш 400"));
     if (Contains(k, "с1я 600")) k = Trim(ReplaceAll(k, "с1я 600", "с1яш 600"));
     if (Contains(k, "пвс")) k = Trim(router_kit::RemoveAll(k, "вс"));
-    carcassKey = k;
     carcassPrice = k.empty() ? 0.0f : GetModulePriceByName(k);
   }
 

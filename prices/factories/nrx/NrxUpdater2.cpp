@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -181,6 +182,11 @@ const std::unordered_map<std::string, float>& PriceReaderNrxUpdater2::GetAllModu
 }
 
 float PriceReaderNrxUpdater2::GetModulePriceByName(const std::string& name) const {
+  // A name in lower case already is looked up as it is; any other is lowered into a kept buffer.
+  if (engine::TextCase::IsLower(name)) {
+    const float* price = furnituresPrices.Find(name);
+    return price ? *price : 0.0f;
+  }
   thread_local std::string key;
   engine::TextCase::ToLower(name, key);
   const float* price = furnituresPrices.Find(key);
@@ -434,7 +440,7 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
   const auto current = [&] {
     if (!caps_ || caps_->of.size() != source.size()) return false;
     for (std::size_t i = 0; i < source.size(); ++i)
-      if (caps_->of[i] != *source[i]) return false;
+      if (std::string_view(caps_->of[i]) != std::string_view(*source[i])) return false;
     return true;
   };
   if (!current()) {
@@ -540,7 +546,11 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
     // The pattern needs the letter "ф": the search runs only on a text that has one.
     if ((Contains(k, "ф") || Contains(k, "Ф")) && kLetterF.Search(k)) k = RemoveAll(RemoveAll(k, "ф"), "Ф");
     if (Contains(k, "ПЛК") || k == "П 700") k = RemoveAll(k, " ");
-    c = "Корпус универсальный Серый " + k;
+    // Kept in lower case (the key's form): the blank before the name leaves the name's lower case
+    // as it is alone.
+    c = "корпус универсальный серый ";
+    if (engine::TextCase::IsLower(k)) c += k;
+    else c += Lower(k);
   }
 
   float t2 = 0.0f;
@@ -624,7 +634,8 @@ float PriceReaderNrxUpdater2::PriceModule(const PartsDictionary& parts) {
 
   float carcassPrice = 0.0f;
   if (!c.empty()) {
-    std::string key = Lower(c);
+    std::string& key = c;
+    if (!engine::TextCase::IsLower(key)) key = Lower(key);
     router_kit::ReplaceAllIn(key, "сн 600", "сн 600м");
     router_kit::ReplaceAllIn(key, "су 1050", "су 1000");
     router_kit::ReplaceAllIn(key, "кмя ", "кмя");

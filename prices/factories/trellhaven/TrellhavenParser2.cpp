@@ -278,6 +278,24 @@ void NormalisedKit(const TrellhavenFacade& row, Key& key) {
   PairBitsOf(key.facadeName ? std::string_view(*key.facadeName) : std::string_view(), key.facadePairs);
 }
 
+// The index key of two normalised texts: the first one's length, then both.
+std::string PairKey(std::string_view a, std::string_view b) {
+  std::string key = std::to_string(a.size());
+  key.reserve(key.size() + 1 + a.size() + b.size());
+  key += ':';
+  key += a;
+  key += b;
+  return key;
+}
+
+// The rows of `map` under `key`, in list order; none when no row has it.
+const std::vector<std::uint32_t>& RowsUnder(const std::unordered_map<std::string, std::vector<std::uint32_t>>& map,
+                                            const std::string& key) {
+  static const std::vector<std::uint32_t> kNone;
+  const auto it = map.find(key);
+  return it == map.end() ? kNone : it->second;
+}
+
 // N(field) equals `n` (an already normalised argument); an absent field equals nothing.
 bool Eq(const OptText& field, const std::string& n) { return field && Norm(*field) == n; }
 bool Absent(const OptText& t) { return !t; }
@@ -309,11 +327,28 @@ bool TrellhavenParser2::HasListMember(const Json& json) {
 
 void TrellhavenParser2::Reindex() {
   auto index = std::make_shared<Index>();
+  index->tablesAt = {tables.data(), tables.size()};
   index->tables.reserve(tables.size());
   for (std::size_t i = 0; i < tables.size(); ++i) {
     const TrellhavenTable& row = tables[i];
     if (row.name && row.color) index->tables.emplace(Norm(*row.name) + "\n" + Norm(*row.color), i);
   }
+  // Rows without the key's texts are in no key: an absent text equals nothing.
+  index->facadesAt = {facades.data(), facades.size()};
+  index->facadeNames.reserve(facades.size());
+  for (std::size_t i = 0; i < facades.size(); ++i) {
+    const TrellhavenFacade& row = facades[i];
+    index->facadeNames.push_back(row.facadeName ? OptText(Norm(*row.facadeName)) : std::nullopt);
+    if (row.moduleName && row.color)
+      index->facades[PairKey(Norm(*row.moduleName), Norm(*row.color))].push_back(static_cast<std::uint32_t>(i));
+  }
+  index->corpusesAt = {corpuses.data(), corpuses.size()};
+  for (std::size_t i = 0; i < corpuses.size(); ++i) {
+    const TrellhavenCorpus2& row = corpuses[i];
+    if (row.name && row.color)
+      index->corpuses[PairKey(Norm(*row.name), Norm(*row.color))].push_back(static_cast<std::uint32_t>(i));
+  }
+  index->printsAt = {prints.data(), prints.size()};
   index->prints.reserve(prints.size());
   for (const TrellhavenFacade& row : prints) {
     Index::KitKey& key = index->prints.emplace_back();
@@ -322,8 +357,15 @@ void TrellhavenParser2::Reindex() {
   index_ = std::move(index);
 }
 
-const TrellhavenParser2::Index::KitKey& TrellhavenParser2::KitKeyOf(std::size_t i, Index::KitKey& scratch) const {
-  if (index_ && index_->prints.size() == prints.size()) return index_->prints[i];
+void TrellhavenParser2::KeepIndexed() {
+  if (!index_ || !index_->tablesAt.Covers(tables) || !index_->facadesAt.Covers(facades) ||
+      !index_->corpusesAt.Covers(corpuses) || !index_->printsAt.Covers(prints))
+    Reindex();
+}
+
+const TrellhavenParser2::Index::KitKey& TrellhavenParser2::KitKeyOf(const Index* index, std::size_t i,
+                                                                    Index::KitKey& scratch) const {
+  if (index) return index->prints[i];
   NormalisedKit(prints[i], scratch);
   return scratch;
 }
@@ -368,11 +410,11 @@ const TrellhavenPosition* TrellhavenParser2::FindPosition(const OptText& name, c
 }
 
 const TrellhavenTable* TrellhavenParser2::FindTable(const OptText& name, const OptText& color) const {
-  if (!index_) return FindByNameColor(tables, name, color, false);
+  const Index* index = IndexOf(tables, &Index::tablesAt);
+  if (!index) return FindByNameColor(tables, name, color, false);
   if (!name || !color) return nullptr;
-  const auto it = index_->tables.find(Norm(*name) + "\n" + Norm(*color));
-  if (it == index_->tables.end() || it->second >= tables.size()) return nullptr;
-  return &tables[it->second];
+  const auto it = index->tables.find(Norm(*name) + "\n" + Norm(*color));
+  return it == index->tables.end() ? nullptr : &tables[it->second];
 }
 
 const TrellhavenWardrobe2* TrellhavenParser2::FindWardrobe(const OptText& name, const OptText& color) const {
@@ -403,6 +445,11 @@ const TrellhavenCorpus2* TrellhavenParser2::FindCorpus(const OptText& corpus, co
                                                        bool premier) const {
   if (!corpus || !corpusColor) return nullptr;
   const std::string n = Norm(*corpus), c = Norm(*corpusColor);
+  if (const Index* index = IndexOf(corpuses, &Index::corpusesAt)) {
+    for (const std::uint32_t i : RowsUnder(index->corpuses, PairKey(n, c)))
+      if (corpuses[i].premier == premier) return &corpuses[i];
+    return nullptr;
+  }
   for (const auto& row : corpuses)
     if (row.premier == premier && Eq(row.name, n) && Eq(row.color, c)) return &row;
   return nullptr;
@@ -545,9 +592,10 @@ const TrellhavenFacade* TrellhavenParser2::FindPrint(const OptText& ms, const Op
                                                      const OptText& color) const {
   if (!ms || !module || !color) return nullptr;
   const std::string s = Norm(*ms), m = Norm(*module), c = Norm(*color);
+  const Index* index = IndexOf(prints, &Index::printsAt);
   Index::KitKey scratch;
   for (std::size_t i = 0; i < prints.size(); ++i) {
-    const Index::KitKey& k = KitKeyOf(i, scratch);
+    const Index::KitKey& k = KitKeyOf(index, i, scratch);
     if (k.facadeName == s && k.moduleName == m && k.color == c) return &prints[i];
   }
   return nullptr;
@@ -572,9 +620,10 @@ const TrellhavenFacade* TrellhavenParser2::WalkKits(const std::string& s, const 
   const bool threeD = Contains(s, "3d") && Contains(m, "3d");
   std::uint64_t msPairs[4];
   PairBitsOf(s, msPairs);
+  const Index* index = IndexOf(prints, &Index::printsAt);
   Index::KitKey scratch;
   for (std::size_t i = 0; i < prints.size(); ++i) {
-    const Index::KitKey& k = KitKeyOf(i, scratch);
+    const Index::KitKey& k = KitKeyOf(index, i, scratch);
     if (KitFits(k, s, msPairs, m, threeD) && colourFits(k)) return &prints[i];
   }
   return nullptr;
@@ -645,6 +694,18 @@ const TrellhavenFacade* TrellhavenParser2::FindFacadeByRequiredParams(const OptT
                                                                       bool isPremier) const {
   if (!module || !facadeColor) return nullptr;
   const std::string m = Norm(*module), c = Norm(*facadeColor);
+  if (const Index* index = IndexOf(facades, &Index::facadesAt)) {
+    // The rows of the module and colour; the facade names compared as kept normalised.
+    const std::vector<std::uint32_t>& rows = RowsUnder(index->facades, PairKey(m, c));
+    if (facade) {
+      const std::string f = Norm(*facade);
+      for (const std::uint32_t i : rows)
+        if (facades[i].premier == isPremier && index->facadeNames[i] == f) return &facades[i];
+    }
+    for (const std::uint32_t i : rows)
+      if (facades[i].premier == isPremier) return &facades[i];
+    return nullptr;
+  }
   if (facade) {
     const std::string f = Norm(*facade);
     for (const auto& row : facades)
@@ -662,9 +723,24 @@ const TrellhavenFacade* TrellhavenParser2::FindFacade(const OptText& module, con
                                                       bool isUpper) const {
   if (!module || !facadeColor) return nullptr;
   const std::string m = Norm(*module), c = Norm(*facadeColor), f = facade ? Norm(*facade) : std::string();
-  const auto fits = [&](const TrellhavenFacade& row) {
+  const auto flagsFit = [&](const TrellhavenFacade& row) {
     return (type == TrellhavenFacadeType::NONE || row.type == type) && row.valvesNumber == valvesNumber &&
-           row.isUpper == isUpper && row.premier == isPremier && Eq(row.moduleName, m) && Eq(row.color, c);
+           row.isUpper == isUpper && row.premier == isPremier;
+  };
+  if (const Index* index = IndexOf(facades, &Index::facadesAt)) {
+    // The rows of the module and colour: first those of the facade name (of none without one).
+    const std::vector<std::uint32_t>& rows = RowsUnder(index->facades, PairKey(m, c));
+    for (const std::uint32_t i : rows) {
+      const OptText& name = index->facadeNames[i];
+      if (facade ? name != f : name.has_value()) continue;
+      if (flagsFit(facades[i])) return &facades[i];
+    }
+    for (const std::uint32_t i : rows)
+      if (flagsFit(facades[i])) return &facades[i];
+    return nullptr;
+  }
+  const auto fits = [&](const TrellhavenFacade& row) {
+    return flagsFit(row) && Eq(row.moduleName, m) && Eq(row.color, c);
   };
   for (const auto& row : facades) {
     if (facade ? !Eq(row.facadeName, f) : !Absent(row.facadeName)) continue;

@@ -6,12 +6,14 @@
 // order below, each an array of row objects with the fields by name in declaration order,
 // enumerations by member name) is the router's stored and uploaded price text.
 //
-// Every look-up scans its list in order and answers the first row that matches, or null; the
+// Every look-up answers the first row of its list, in list order, that matches, or null; the
 // texts are compared normalised (lower case, trimmed), and a row text that is absent never
-// equals a given text. The table look-up goes through an index of the normalised names, and the
-// print and kit look-ups scan the prints' normalised texts kept beside it, both built by FromJson
-// (and Reindex); a parser whose tables or prints are changed afterwards is indexed again, or
-// DropIndex makes its look-ups scan and normalise each row.
+// equals a given text. The table, facade and corpus look-ups go through an index of the rows'
+// normalised key texts, and the print and kit look-ups scan the prints' normalised texts kept
+// beside it. FromJson and Reindex make the index; the router's pricing makes it again when a list
+// it covers was grown, shrunk or moved since (KeepIndexed). A list not indexed, or changed since,
+// is scanned, each row's texts normalised as it is compared. A list assigned anew or edited in
+// place with its row count and storage kept is seen by the index only after Reindex.
 
 #include <cstdint>
 #include <memory>
@@ -309,14 +311,31 @@ class TrellhavenParser2 {
   void ClearAllPrices() { allPrices_.reset(); }
 
   void Reindex();
+  // Reindex when the index is missing or a list it covers changed its rows' count or storage.
+  void KeepIndexed();
   void DropIndex() { index_.reset(); }
 
  private:
+  // Where an indexed list's rows were when it was indexed.
+  struct Extent {
+    const void* data = nullptr;
+    std::size_t size = 0;
+    template <class Row>
+    bool Covers(const std::vector<Row>& rows) const {
+      return data == static_cast<const void*>(rows.data()) && size == rows.size();
+    }
+  };
   struct Index {
+    Extent tablesAt, printsAt, facadesAt, corpusesAt;
     // N(name) + "\n" + N(colour) to the first table row.
     std::unordered_map<std::string, std::size_t> tables;
-    // The normalised texts of each print and kit row, in the list's order (used while the list
-    // has as many rows as when it was indexed).
+    // PairKey(N(module), N(colour)) to the facade rows that have it, in list order, and the
+    // N(facade name) of every facade row.
+    std::unordered_map<std::string, std::vector<std::uint32_t>> facades;
+    std::vector<OptText> facadeNames;
+    // PairKey(N(name), N(colour)) to the corpus rows that have it, in list order.
+    std::unordered_map<std::string, std::vector<std::uint32_t>> corpuses;
+    // The normalised texts of each print and kit row, in the list's order.
     struct KitKey {
       OptText facadeName, moduleName, color, print;
       // The facade name's pairs of neighbouring bytes, hashed to 256 bits.
@@ -324,8 +343,13 @@ class TrellhavenParser2 {
     };
     std::vector<KitKey> prints;
   };
+  // The index when it covers `rows` as they are (`at` of the index names the list), else null.
+  template <class Row>
+  const Index* IndexOf(const std::vector<Row>& rows, Extent Index::*at) const {
+    return index_ && (index_.get()->*at).Covers(rows) ? index_.get() : nullptr;
+  }
   // The normalised texts of print row `i`: from the index, or made into `scratch`.
-  const Index::KitKey& KitKeyOf(std::size_t i, Index::KitKey& scratch) const;
+  const Index::KitKey& KitKeyOf(const Index* index, std::size_t i, Index::KitKey& scratch) const;
   // The first print or kit row of module system `s` and module `m` (both normalised) whose colours
   // pass `colourFits`, a test of the row's normalised texts.
   template <class ColourFits>

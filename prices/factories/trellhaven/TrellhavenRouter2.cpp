@@ -22,26 +22,51 @@ using router_kit::Words;
 
 namespace {
 
-// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included).
-std::string UpperCodes(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
+// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included). Each letter
+// keeps its length, so the text is written in place of `out`'s bytes.
+void UpperCodesTo(std::string_view text, std::string& out) {
+  const std::size_t n = text.size();
+  out.resize(n);
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char c = in[i];
     if (c >= 'a' && c <= 'z') {
-      out += static_cast<char>(c - 'a' + 'A');
-    } else if ((c == 0xD0 || c == 0xD1) && i + 1 < text.size()) {
-      std::uint32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(text[i + 1]) & 0x3Fu);
+      o[i] = static_cast<unsigned char>(c - 'a' + 'A');
+    } else if ((c == 0xD0 || c == 0xD1) && i + 1 < n) {
+      std::uint32_t cp = ((c & 0x1Fu) << 6) | (in[i + 1] & 0x3Fu);
       if (cp >= 0x430 && cp <= 0x44F) cp -= 0x20;
       else if (cp >= 0x450 && cp <= 0x45F) cp -= 0x50;
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
+      o[i] = static_cast<unsigned char>(0xC0 | (cp >> 6));
+      o[i + 1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
       ++i;
     } else {
-      out += static_cast<char>(c);
+      o[i] = c;
     }
   }
-  return out;
+}
+
+// ReplaceAll(text, "  ", " ") done in place.
+void HalveDoubleBlanksIn(std::string& text) {
+  const std::size_t first = text.find("  ");
+  if (first == std::string::npos) return;
+  const std::size_t n = text.size();
+  std::size_t out = first;
+  for (std::size_t i = first; i < n;) {
+    if (text[i] == ' ' && i + 1 < n && text[i + 1] == ' ') {
+      text[out++] = ' ';
+      i += 2;
+    } else {
+      text[out++] = text[i++];
+    }
+  }
+  text.resize(out);
+}
+
+// Every byte `from` made `to`, in place.
+void ReplaceByteIn(std::string& text, char from, char to) {
+  for (char& c : text)
+    if (c == from) c = to;
 }
 
 // The text cut before its first `mark`, in place (as it is when there is none).
@@ -63,19 +88,6 @@ void TrimIn(std::string& text) {
 std::string Before(const std::string& text, std::string_view mark) {
   const std::size_t at = text.find(mark);
   return at == std::string::npos ? text : text.substr(0, at);
-}
-
-// Word n (from 1) of the text split at single blanks; PriceRuleError when it has fewer.
-std::string Word(const std::string& text, std::size_t n, const char* what) {
-  std::size_t start = 0;
-  for (std::size_t k = 1; k < n; ++k) {
-    const std::size_t blank = text.find(' ', start);
-    if (blank == std::string::npos)
-      throw PriceRuleError(std::string(what) + " \"" + text + "\" has no word " + std::to_string(n));
-    start = blank + 1;
-  }
-  const std::size_t end = text.find(' ', start);
-  return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // The first two words swapped (further words dropped); the text itself when it has one word.
@@ -322,46 +334,44 @@ std::vector<AdditionalPartForEstimate> TrellhavenRouter2::GetAdditionalPartsForE
 
 /* THE SHOP CATALOG */
 
-std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(const std::string& description) const {
-  const bool premier = Contains(description, "премьер");
-  std::string t = description;
-  router_kit::RemoveEach(t, {"корпус", words.dunvik, "(премьер)", "'", "`"});
-  router_kit::ReplaceAllIn(t, "  ", " ");
-  TrimIn(t);
-  CutBefore(t, "х");
-  CutBefore(t, "*");
-  const std::string colour = Word(t, 1, "the corpus");
-  const std::string rest = ReplaceAll(Word(t, 2, "the corpus"), "-", " ");
-  const std::string code = Word(rest, 1, "the corpus code");
-  std::vector<std::string> names;
-  if (Contains(code, "/")) {
-    const std::vector<std::string> pieces = router_kit::Split(code, "/");
-    const std::string size = Word(rest, 2, "the corpus code");
-    names = {pieces[0] + " " + size, pieces[1] + " " + size};
-  } else {
-    names = {rest};
+// The naming of a catalog element is done on its name lower-cased and trimmed, with the sieve of
+// that text's byte pairs made once and shared by the passes, and with texts kept from element to
+// element, so that an element makes no texts but its rows' own.
+
+namespace {
+
+using router_kit::BytePairs;
+
+// Word n (from 1) of the text split at single blanks; PriceRuleError when it has fewer.
+std::string_view WordOf(std::string_view text, std::size_t n, const char* what) {
+  std::size_t start = 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    const std::size_t blank = text.find(' ', start);
+    if (blank == std::string_view::npos)
+      throw PriceRuleError(std::string(what) + " \"" + std::string(text) + "\" has no word " + std::to_string(n));
+    start = blank + 1;
   }
-  std::vector<TrellhavenCorpus2> rows;
-  for (std::string& name : names) {
-    TrellhavenCorpus2& row = rows.emplace_back();
-    row.name = std::move(name);
-    row.color = colour;
-    row.premier = premier;
-  }
-  return rows;
+  const std::size_t end = text.find(' ', start);
+  return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) const {
-  std::string lowered;
-  const std::string& d = engine::TextCase::IsLower(description) ? description : (lowered = Lower(description));
-  // The names are tested against the sieve of the text's byte pairs first.
-  const router_kit::BytePairs pairs(d);
+// The words a facade text loses before its colour and its codes are read: these first, then (for
+// the codes alone) "верх", then the last ones.
+void RemoveFacadeFirstWords(std::string& t, BytePairs& pairs) {
+  router_kit::RemoveEach(t, pairs, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)"});
+}
+void RemoveFacadeLastWords(std::string& t, BytePairs& pairs, const std::string& dunvik) {
+  router_kit::RemoveEach(t, pairs, {"(h=577)", "'", "`", "лдсп", "мдф", dunvik, "h920"});
+}
+
+// The facade collection of a lower-case facade text `d`.
+OptText FacadeOf(const TrellhavenWords& words, std::string_view d, const BytePairs& pairs) {
   OptText lumoPart;
   if (pairs.Contains(d, words.lumo)) {
     std::string part = words.lumo;
     if (pairs.Contains(d, "line")) part += " line";
     if (pairs.Contains(d, "stoun")) part += " stoun";
-    lumoPart = part;
+    lumoPart = std::move(part);
   }
   if (pairs.Contains(d, "металлик")) return words.brenna + " металлик";
   for (const std::string* name : {&words.ilvy, &words.pelsin, &words.marsk, &words.halstra, &words.fendor, &words.ambrel})
@@ -369,16 +379,19 @@ OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) con
   return lumoPart;
 }
 
-std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, const OptText& facade) const {
-  std::string t = Lower(description);
-  router_kit::RemoveEach(t, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)", "(h=577)", "'",
-                             "`", "лдсп", "мдф", words.dunvik, "h920"});
+// The colour of a facade text that lost its words (`t`, trimmed and cut here), for the collection
+// `facade`; `description` names the element in the error of a text without brackets.
+std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText& facade,
+                     std::string_view description) {
   TrimIn(t);
-  router_kit::ReplaceAllIn(t, "  ", " ");
+  HalveDoubleBlanksIn(t);
   TrimIn(t);
   const std::size_t open = t.find('(');
-  if (open == std::string::npos) throw PriceRuleError("the facade \"" + description + "\" names no colour in brackets");
-  std::string colour = Trim(Before(t.substr(open + 1), ")"));
+  if (open == std::string::npos)
+    throw PriceRuleError("the facade \"" + std::string(description) + "\" names no colour in brackets");
+  std::string_view inside = std::string_view(t).substr(open + 1);
+  inside = inside.substr(0, inside.find(')'));
+  std::string colour(engine::TextCase::Trim(inside));
   const std::string f = facade.value_or("");
   if (f == words.ambrel) colour = SwapFirstWords(colour);
   if (f == words.marsk && Contains(colour, "орех")) colour = Lower(words.wendrick);
@@ -390,51 +403,140 @@ std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, 
   return colour;
 }
 
-std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(const std::string& description) const {
-  std::string t = Norm(description);
-  const router_kit::BytePairs pairs(t);
-  const TrellhavenFacadeType type = pairs.Contains(t, "мдф")    ? TrellhavenFacadeType::MDF
-                                    : pairs.Contains(t, "лдсп") ? TrellhavenFacadeType::LDSP
-                                                                : TrellhavenFacadeType::NONE;
-  const bool premier = pairs.Contains(t, "премьер");
-  const int valves = pairs.Contains(t, "2-створчатый") ? 2 : pairs.Contains(t, "1-створчатый") ? 1 : 0;
-  const bool upper = pairs.Contains(t, "верх");
-  router_kit::RemoveEach(t, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)", "верх",
-                             "(h=577)", "'", "`", "лдсп", "мдф", words.dunvik, "h920"});
-  router_kit::ReplaceAllIn(t, "  ", " ");
-  router_kit::ReplaceAllIn(t, "-", " ");
+// What a normalised facade text `d` says of its rows before its words are removed.
+struct FacadeFlags {
+  TrellhavenFacadeType type = TrellhavenFacadeType::NONE;
+  bool premier = false;
+  int valves = 0;
+  bool upper = false;
+};
+FacadeFlags FlagsOf(std::string_view d, const BytePairs& pairs) {
+  FacadeFlags f;
+  f.type = pairs.Contains(d, "мдф")    ? TrellhavenFacadeType::MDF
+           : pairs.Contains(d, "лдсп") ? TrellhavenFacadeType::LDSP
+                                       : TrellhavenFacadeType::NONE;
+  f.premier = pairs.Contains(d, "премьер");
+  f.valves = pairs.Contains(d, "2-створчатый") ? 2 : pairs.Contains(d, "1-створчатый") ? 1 : 0;
+  f.upper = pairs.Contains(d, "верх");
+  return f;
+}
+
+// Appends a facade row for each module code of a facade text that lost its words, "верх" with
+// them (`t`, cut here; `code` is its kept upper-case form).
+void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, std::vector<TrellhavenFacade>& rows) {
+  HalveDoubleBlanksIn(t);
+  ReplaceByteIn(t, '-', ' ');
   TrimIn(t);
   CutBefore(t, "х");
   CutBefore(t, "*");
-  const std::string code = UpperCodes(t);
-
-  std::vector<std::string> names;
-  const auto w = [&code]() { return Word(code, 2, "the facade code"); };
-  const router_kit::BytePairs codePairs(code);
-  const auto Contains = [&codePairs](const std::string& text, std::string_view part) {
-    return codePairs.Contains(text, part);
+  UpperCodesTo(t, code);
+  const std::size_t first = rows.size();
+  const auto add = [&rows](std::string name) { rows.emplace_back().moduleName = std::move(name); };
+  const auto w = [&code]() { return WordOf(code, 2, "the facade code"); };
+  // Every code of a list holds a "/": a text without one names only its own code.
+  const bool slash = code.find('/') != std::string::npos;
+  const auto has = [&](std::string_view part) { return slash && Contains(code, part); };
+  const auto with = [](const char* head, std::string_view tail) {
+    std::string name = head;
+    name += tail;
+    return name;
   };
-  if (Contains(code, "ШВТ/ШНТ 360")) names.insert(names.end(), {"ШВТ 360", "ШНТ 360"});
-  if (Contains(code, "ШВТ/ШНТ 400")) names.insert(names.end(), {"ШВТ 400", "ШНТ 400"});
-  if (Contains(code, "ШВ/ШН/ШНМ")) names.insert(names.end(), {"ШВ " + w(), "ШН " + w(), "ШНМ " + w()});
-  if (Contains(code, "ШВ/ШН") && !Contains(code, "ШВ/ШН/ШНМ") && !Contains(code, "ШВ/ШН 400/ШНУ"))
-    names.insert(names.end(), {"ШВ " + w(), "ШН " + w()});
-  if (Contains(code, "ШВ/ШН 400/ШНУ")) names.insert(names.end(), {"ШВ 400", "ШН 400", "ШНУ 850", "ШНУ"});
-  if (Contains(code, "ШВ/ШВН 400/ШНУ")) names.insert(names.end(), {"ШВ 400", "ШВН 400", "ШНУ 850", "ШНУ"});
-  if (Contains(code, "ШВБ 200/3")) names.emplace_back("ШВБ 200/3");
-  if (Contains(code, "ШВБУ 200/4")) names.emplace_back("ШВБУ 200/4");
-  if (names.empty()) names.push_back(Word(code, 1, "the facade code") + " " + w());
-
-  std::vector<TrellhavenFacade> rows;
-  for (std::string& name : names) {
-    TrellhavenFacade& row = rows.emplace_back();
-    row.moduleName = std::move(name);
-    row.amount = 1;
-    row.type = type;
-    row.valvesNumber = valves;
-    row.premier = premier;
-    row.isUpper = upper;
+  if (has("ШВТ/ШНТ 360")) add("ШВТ 360"), add("ШНТ 360");
+  if (has("ШВТ/ШНТ 400")) add("ШВТ 400"), add("ШНТ 400");
+  if (has("ШВ/ШН/ШНМ")) {
+    std::string a = with("ШВ ", w()), b = with("ШН ", w()), c = with("ШНМ ", w());
+    add(std::move(a)), add(std::move(b)), add(std::move(c));
   }
+  if (has("ШВ/ШН") && !has("ШВ/ШН/ШНМ") && !has("ШВ/ШН 400/ШНУ")) {
+    std::string a = with("ШВ ", w()), b = with("ШН ", w());
+    add(std::move(a)), add(std::move(b));
+  }
+  if (has("ШВ/ШН 400/ШНУ")) add("ШВ 400"), add("ШН 400"), add("ШНУ 850"), add("ШНУ");
+  if (has("ШВ/ШВН 400/ШНУ")) add("ШВ 400"), add("ШВН 400"), add("ШНУ 850"), add("ШНУ");
+  if (has("ШВБ 200/3")) add("ШВБ 200/3");
+  if (has("ШВБУ 200/4")) add("ШВБУ 200/4");
+  if (rows.size() == first) {
+    std::string name(WordOf(code, 1, "the facade code"));
+    name += ' ';
+    name += w();
+    add(std::move(name));
+  }
+  for (std::size_t i = first; i < rows.size(); ++i) {
+    TrellhavenFacade& row = rows[i];
+    row.amount = 1;
+    row.type = flags.type;
+    row.valvesNumber = flags.valves;
+    row.premier = flags.premier;
+    row.isUpper = flags.upper;
+  }
+}
+
+// Appends the corpus rows of a corpus text `d` (`t` is a kept text for its words).
+void AppendCorpusRows(const std::string& dunvik, std::string_view d, const BytePairs& pairs, std::string& t,
+                      std::vector<TrellhavenCorpus2>& rows) {
+  const bool premier = pairs.Contains(d, "премьер");
+  t.assign(d);
+  BytePairs kept = pairs;
+  router_kit::RemoveEach(t, kept, {"корпус", dunvik, "(премьер)", "'", "`"});
+  HalveDoubleBlanksIn(t);
+  TrimIn(t);
+  CutBefore(t, "х");
+  CutBefore(t, "*");
+  const std::string_view colour = WordOf(t, 1, "the corpus");
+  std::string rest(WordOf(t, 2, "the corpus"));
+  ReplaceByteIn(rest, '-', ' ');
+  const std::string_view code = WordOf(rest, 1, "the corpus code");
+  const auto add = [&](std::string name) {
+    TrellhavenCorpus2& row = rows.emplace_back();
+    row.name = std::move(name);
+    row.color = std::string(colour);
+    row.premier = premier;
+  };
+  if (const std::size_t slash = code.find('/'); slash != std::string_view::npos) {
+    const std::string_view second = code.substr(slash + 1);
+    const std::string_view size = WordOf(rest, 2, "the corpus code");
+    std::string a(code.substr(0, slash)), b(second.substr(0, second.find('/')));
+    (a += ' ') += size;
+    (b += ' ') += size;
+    add(std::move(a));
+    add(std::move(b));
+  } else {
+    add(std::move(rest));
+  }
+}
+
+}  // namespace
+
+std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(const std::string& description) const {
+  std::vector<TrellhavenCorpus2> rows;
+  std::string t;
+  AppendCorpusRows(words.dunvik, description, BytePairs(description), t, rows);
+  return rows;
+}
+
+OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) const {
+  std::string lowered;
+  const std::string& d = engine::TextCase::IsLower(description) ? description : (lowered = Lower(description));
+  return FacadeOf(words, d, BytePairs(d));
+}
+
+std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, const OptText& facade) const {
+  std::string t = Lower(description);
+  BytePairs pairs(t);
+  RemoveFacadeFirstWords(t, pairs);
+  RemoveFacadeLastWords(t, pairs, words.dunvik);
+  return ColourOf(words, t, facade, description);
+}
+
+std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(const std::string& description) const {
+  std::string t = Norm(description), code;
+  BytePairs pairs(t);
+  const FacadeFlags flags = FlagsOf(t, pairs);
+  RemoveFacadeFirstWords(t, pairs);
+  router_kit::RemoveEach(t, pairs, {"верх"});
+  RemoveFacadeLastWords(t, pairs, words.dunvik);
+  std::vector<TrellhavenFacade> rows;
+  AppendFacadeRows(t, code, flags, rows);
   return rows;
 }
 
@@ -457,9 +559,10 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
   TrellhavenParser2 built;
   built.corpuses.reserve(catalog->ELEMENT.size());
   built.facades.reserve(catalog->ELEMENT.size());
+  std::string description, t, forCodes, code;  // kept from element to element
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
-      const std::string description = Norm(element.NAME.value_or(""));
+      router_kit::NormTo(element.NAME ? std::string_view(*element.NAME) : std::string_view(), description);
       float price = 0.0f;
       if (!element.PRICE || !router_kit::ParseDecimal(*element.PRICE, price, true)) {
         price = 0.0f;
@@ -469,30 +572,68 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       const auto inSection = [&element](const HalvorkastenShopSection* s) {
         return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
       };
+      // The name's forms every pass reads: the normalised text is its own lower case.
+      const bool lower = engine::TextCase::IsLower(description);
+      std::optional<BytePairs> pairs;
+      const auto pairsOf = [&]() -> const BytePairs& {
+        if (!pairs) pairs.emplace(description);
+        return *pairs;
+      };
+      const auto tail = [&](TrellhavenTail& row) {
+        row.vendorCode = element.ID;
+        row.fullName = description;
+        row.fullColor = std::string();
+        row.characteristicCode.reset();
+      };
       for (const auto& [sectionKey, section] : corpusSections) {
         if (!inSection(section)) continue;
-        for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) {
-          row.price = price;
-          row.tail.vendorCode = element.ID;
-          row.tail.fullName = description;
-          row.tail.fullColor = std::string();
-          row.tail.characteristicCode.reset();
-          built.corpuses.push_back(std::move(row));
+        const std::size_t first = built.corpuses.size();
+        if (lower) {
+          AppendCorpusRows(words.dunvik, description, pairsOf(), t, built.corpuses);
+        } else {
+          for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) built.corpuses.push_back(std::move(row));
+        }
+        for (std::size_t i = first; i < built.corpuses.size(); ++i) {
+          built.corpuses[i].price = price;
+          tail(built.corpuses[i].tail);
         }
       }
       for (const auto& [sectionKey, section] : facadeSections) {
         if (!inSection(section)) continue;
-        const OptText facade = GetPreparedFacade(description);
-        const std::string colour = GetPreparedColor(description, facade);
-        for (TrellhavenFacade& row : GetPreparedFacadesWithNames(description)) {
+        const std::size_t first = built.facades.size();
+        OptText facade;
+        std::string colour;
+        if (lower) {
+          // The colour's text and the codes' text lose the same words but "верх".
+          const BytePairs& d = pairsOf();
+          facade = FacadeOf(words, description, d);
+          const FacadeFlags flags = FlagsOf(description, d);
+          t.assign(description);
+          BytePairs kept = d;
+          RemoveFacadeFirstWords(t, kept);
+          if (kept.Contains(t, "верх")) {
+            forCodes.assign(t);
+            BytePairs codesKept = kept;
+            router_kit::RemoveEach(forCodes, codesKept, {"верх"});
+            RemoveFacadeLastWords(forCodes, codesKept, words.dunvik);
+            RemoveFacadeLastWords(t, kept, words.dunvik);
+          } else {
+            RemoveFacadeLastWords(t, kept, words.dunvik);
+            forCodes.assign(t);
+          }
+          colour = ColourOf(words, t, facade, description);
+          AppendFacadeRows(forCodes, code, flags, built.facades);
+        } else {
+          facade = GetPreparedFacade(description);
+          colour = GetPreparedColor(description, facade);
+          for (TrellhavenFacade& row : GetPreparedFacadesWithNames(description)) built.facades.push_back(std::move(row));
+        }
+        for (std::size_t i = first; i < built.facades.size(); ++i) {
+          TrellhavenFacade& row = built.facades[i];
           row.color = colour;
           row.facadeName = facade;
           row.price = price;
-          row.tail.vendorCode = element.ID;
-          row.tail.fullName = description;
-          row.tail.fullColor = std::string();
-          row.tail.characteristicCode.reset();
-          built.facades.push_back(std::move(row));
+          tail(row.tail);
         }
       }
     } catch (const std::exception& e) {
@@ -500,7 +641,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
                            "): " + e.what());
     }
   }
-  built.Reindex();
+  // The new list is indexed at its first pricing.
   parser = std::move(built);
   ClearAllModules();
 }

@@ -463,6 +463,7 @@ float TrellhavenRouter2::GetModulePrice(const PartsDictionary& parts) {
   BeginPricing();
   Request request(*this, parts);
   try {
+    parser.KeepIndexed();
     const TrellhavenParser2& list = parser;
     const std::string& ms = request.DefaultMs();
     const std::string kNone;

@@ -168,6 +168,43 @@ TEST_F(NrxPenalsAndSetsTest, APenalIsItsFacadesByItsDefinitionItsCarcassAndItsSi
   EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
+TEST_F(NrxPenalsAndSetsTest, DefinitionsChangedBetweenPricingsPriceAsAFreshRouterWithThemDoes) {
+  // Each step prices the cabinet with the definitions it sets: after a pricing with others, and
+  // on a router that priced nothing before.
+  const std::vector<std::vector<ModulePart>> steps = {
+      {ModulePart{"ПНС 600", "Пенал 600", 0, {}, {}}},
+      {ModulePart{"ПМ 400 М", "Пенал 400", 0, {"Фасад ПМ 400 С"}, {}}},
+      {ModulePart{"ПНЯ 400/2", "Пенал 400", 0, {}, {}}, ModulePart{"ПМ 400 М", "Пенал 400", 0, {"Фасад ПМ 400 В"}, {}}},
+      {}};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    Clear();
+    EXPECT_GT(router->GetModulePrice(Penal("ПМ 400")), 0.0f);
+    router->penals = steps[i];
+    Clear();
+    const float price = router->GetModulePrice(Penal("ПМ 400"));
+    const LineList lines = Lines();
+    const std::vector<std::string> missing = Missing();
+
+    auto* fresh = engine::SceneObject::Create("NrxДемо")->AddComponent<PriceReaderNrxUpdater3>();
+    std::vector<NotFoundItmesPrice> freshReports;
+    fresh->notFoundedRouter().Add([&](const NotFoundItmesPrice& report) { freshReports.push_back(report); });
+    ASSERT_TRUE(fresh->Read(PenalsAndSetsEnvelope().dump()));
+    fresh->SetMarkup(10);
+    fresh->penals = steps[i];
+    EXPECT_EQ(fresh->GetModulePrice(Penal("ПМ 400")), price);
+    LineList freshLines;
+    for (const auto& [key, line] : fresh->exportModulesData) freshLines.emplace_back(line.name, line.amount, line.price);
+    EXPECT_EQ(freshLines, lines);
+    std::vector<std::string> freshMissing;
+    for (const NotFoundItmesPrice& r : freshReports)
+      for (const auto& e : r.notFoundedElements) freshMissing.push_back(e.name);
+    EXPECT_EQ(freshMissing, missing);
+    router->penals = {ModulePart{"ПМ 400 М", "Пенал 400", 0, {"Фасад ПМ 400 В", "Фасад ПМ 400 С"}, {}},
+                      ModulePart{"ПНС 600", "Пенал 600", 0, {}, {}}, ModulePart{"ПНЯ 400/2", "Пенал 400", 0, {}, {}}};
+  }
+}
+
 TEST_F(NrxPenalsAndSetsTest, APenalByArticleLeavesTheSectionAsItWas) {
   std::string routerName;
   const std::string before = router->ToJson(routerName);

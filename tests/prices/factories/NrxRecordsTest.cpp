@@ -190,6 +190,41 @@ TEST(NrxPartsTest, APenalsUpperTableDependsOnTheLetterM) {
   EXPECT_TRUE(NrxPenal::CopyOf(bare).kitchenPricesForFacadeDown.has_value());
 }
 
+TEST(NrxPartsTest, RowsOfAnyScriptMatchByTheirLowerCaseAndARowChangedMatchesAsItIsNow) {
+  // Greek capitals: the last sigma lowers to its final form, by its place in the word.
+  const std::string greek = "ΟΔΟΣ";
+  NrxPenalParsing section;
+  NrxPenal first, second;
+  first.moduleName = "ПМ " + greek;
+  first.facadesPrices = PriceTable{{"Фасад " + greek, 10}, {"ФАСАД 600", 20}};
+  second.moduleName = "Пм 600";
+  section.penals = std::vector<NrxPenal>{first, second};
+  const NrxPenal* penals = section.penals->data();
+  EXPECT_EQ(section.GetPenalByName(router_kit::Lower("пм " + greek)), &penals[0]);
+  EXPECT_EQ(section.GetPenalByName("ПМ " + greek), &penals[0]);
+  EXPECT_EQ(section.GetPenalByName("пм 600"), &penals[1]);
+  EXPECT_EQ(penals[0].GetFacadePriceByName("фасад " + greek), 10);
+  EXPECT_EQ(penals[0].GetFacadePriceByName("фасад 600"), 20);
+  (*section.penals)[1].moduleName = "ПМ 700";
+  EXPECT_EQ(section.GetPenalByName("пм 600"), nullptr);
+  EXPECT_EQ(section.GetPenalByName("пм 700"), &penals[1]);
+
+  NRXPriceCornicesParsing cornices;
+  cornices.cornices = std::vector<NRXCornice>{{100, " Карниз " + greek + " "}, {200, std::string("Карниз")}};
+  EXPECT_EQ(cornices.GetPriceByName("карниз " + router_kit::Lower(greek) + " 2м"), 100);
+  (*cornices.cornices)[0].name = "Карниз ΑΛΦΑ";
+  EXPECT_EQ(cornices.GetPriceByName("карниз " + router_kit::Lower(greek) + " 2м"), 200);
+
+  FiskaNRXParsing fiska;
+  FiskaNRXModule m;
+  m.corpusName = "Корпус " + greek;
+  m.facadeName = "Фасад " + greek + " 600";
+  fiska.modules = std::vector<FiskaNRXModule>{m};
+  EXPECT_NE(fiska.GetFiskaNRXModuleByCorpusName("корпус " + greek), nullptr);
+  EXPECT_NE(fiska.GetFiskaNRXModuleByFacadeName(greek), nullptr);
+  EXPECT_NE(fiska.GetFiskaNRXModuleByFacadeNameAndCorpusName(greek, "КОРПУС"), nullptr);
+}
+
 /* FISKA, KAVI 2.0, READY-MADE SETS */
 
 TEST(NrxCollectionsTest, FiskaKaviAndTheSixteenTwentyLayout) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,69 @@ TEST_F(TrellhavenKitchenRulesTest, EachKitchenRulePricesItsPartAndRecordsIt) {
     EXPECT_EQ(Misses(), c.misses);
   }
   EXPECT_FALSE(log.Has(engine::LogType::Error));
+}
+
+TEST_F(TrellhavenKitchenRulesTest, AListChangedBetweenPricingsPricesAsAFreshRouterReadingIt) {
+  const std::vector<PartsDictionary> kitchen = {
+      {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"}, {"Модульная система", "Кухня Кира"},
+       {"AdditionalParts_Фасады нижние", "Фасад"}},
+      {{"Корпус", "П1 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"}, {"Модульная система", "Кухня Кира"},
+       {"AdditionalParts_Фасады нижние", "Фасад"}, {"AdditionalParts_Фасады верхние", "Фасад"}},
+      {{"Корпус", "Фасад торцевой 296х715х16"}, {"Цвет", "Белый"}, {"Модульная система", "Кухня Кира"}},
+  };
+  // What each module is priced at and records, by a router and by one made afresh from its list.
+  const auto priced = [&kitchen](TrellhavenRouter2& r) {
+    std::vector<std::string> out;
+    for (const PartsDictionary& parts : kitchen) {
+      r.ClearExportModulesData();
+      out.push_back(router_kit::DefaultFloatText(r.GetModulePrice(parts)));
+      for (const auto& [key, line] : r.exportModulesData)
+        out.push_back(line.name + "|" + std::to_string(line.amount) + "|" + router_kit::DefaultFloatText(line.price));
+      if (r.HasNotFoundModulePrice())
+        for (const NotFoundItemPrice& item : r.NotFoundModulePrice().notFoundedElements)
+          out.push_back("missing " + item.name + "|" + item.color);
+    }
+    return out;
+  };
+  const auto fresh = [&]() {
+    std::string name;
+    auto* again = engine::SceneObject::Create("TrellhavenКухня2")->AddComponent<TrellhavenRouter2>();
+    EXPECT_TRUE(again->Read(router->ToJson(name)));
+    return priced(*again);
+  };
+  TrellhavenParser2& list = router->parser;
+  const std::vector<std::string> before = priced(*router);
+  ASSERT_EQ(before, fresh());
+  TrellhavenCorpus2 cheaper = list.corpuses[0];
+  cheaper.price = 900;
+  TrellhavenFacade other = list.facades[5];
+  other.price = 260;
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"an earlier corpus row put in", [&] { list.corpuses.insert(list.corpuses.begin(), cheaper); }},
+      {"a facade row put in first", [&] { list.facades.insert(list.facades.begin(), other); }},
+      {"the module's facade rows taken out", [&] {
+         std::erase_if(list.facades, [](const TrellhavenFacade& f) { return f.moduleName == "шн 600" || f.moduleName == "шв 600"; });
+       }},
+      {"a price changed in place", [&] { list.corpuses[0].price = 1750; }},
+      {"a code changed in place, then indexed again", [&] {
+         list.corpuses[0].name = "ШН 800";
+         list.Reindex();
+       }},
+      {"the whole list read anew", [&] { ASSERT_TRUE(router->Read(kKitchenList)); }},
+  };
+  std::vector<std::string> previous = before;
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    const std::vector<std::string> now = priced(*router);
+    EXPECT_NE(now, previous);  // the change shows in the prices
+    EXPECT_EQ(now, fresh());
+    previous = now;
+  }
+  EXPECT_EQ(priced(*router), before);  // read anew: as at first
 }
 
 TEST_F(TrellhavenKitchenRulesTest, CountsAndLengthsThatAreNoNumberPriceZeroAndAreLogged) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,49 @@ TEST_F(TrellhavenRouterTest, TheTableIndexFindsWhatAScanFinds) {
     }
   EXPECT_FLOAT_EQ(router->parser.FindTable(std::string("стол"), std::string("белый"))->price, 2000);  // the first
   EXPECT_EQ(router->parser.FindTable(std::nullopt, std::string("белый")), nullptr);
+}
+
+TEST_F(TrellhavenRouterTest, TheFacadeAndCorpusIndexFindsWhatAScanFinds) {
+  Load();
+  TrellhavenParser2& indexed = router->parser;
+  TrellhavenFacade& noName = indexed.facades.emplace_back();  // a row without a module name is in no key
+  noName.color = "белый";
+  noName.price = 1;
+  TrellhavenCorpus2& plain = indexed.corpuses.emplace_back();
+  plain.name = " ШВ 600 ";
+  plain.color = "Белый";
+  plain.price = 1100;
+  indexed.Reindex();
+  TrellhavenParser2 scanned = indexed;
+  scanned.DropIndex();
+  using T = TrellhavenFacadeType;
+  const auto price = [](const auto* row) { return row ? row->price : -1.0f; };
+  struct Query {
+    const char* module;
+    std::optional<std::string> facade;
+    const char* colour;
+    bool premier;
+    T type;
+    int valves;
+  } queries[] = {
+      {"шв 600", std::string("илви"), "Белый", false, T::NONE, 1}, {" ШВ 600", std::string(" ИЛВИ"), "белый ", false, T::MDF, 1},
+      {"шв 600", std::nullopt, "белый", false, T::NONE, 1},       {"шв 600", std::string("амбрель"), "белый", false, T::LDSP, 1},
+      {"шн 600", std::string("марск"), "белый", false, T::NONE, 1}, {"шн 600", std::string("марск"), "белый", true, T::NONE, 1},
+      {"шв 600", std::nullopt, "белый", false, T::NONE, 2},       {"шв 600", std::nullopt, "черный", false, T::NONE, 1},
+      {"шв 6000", std::nullopt, "белый", false, T::NONE, 1},
+  };
+  for (const Query& q : queries) {
+    SCOPED_TRACE(std::string(q.module) + "/" + q.facade.value_or("(none)") + "/" + q.colour);
+    EXPECT_EQ(price(indexed.FindFacade(q.module, q.facade, q.colour, q.premier, q.type, q.valves, false)),
+              price(scanned.FindFacade(q.module, q.facade, q.colour, q.premier, q.type, q.valves, false)));
+    EXPECT_EQ(price(indexed.FindFacadeByRequiredParams(q.module, q.facade, q.colour, q.premier)),
+              price(scanned.FindFacadeByRequiredParams(q.module, q.facade, q.colour, q.premier)));
+    for (const bool premier : {true, false})
+      EXPECT_EQ(price(indexed.FindCorpus(q.module, q.colour, premier)),
+                price(scanned.FindCorpus(q.module, q.colour, premier)));
+  }
+  EXPECT_FLOAT_EQ(price(indexed.FindCorpus("шв 600", "белый", false)), 1100);
+  EXPECT_EQ(indexed.FindFacade(std::nullopt, std::nullopt, "белый", false, T::NONE, 0, false), nullptr);
 }
 
 TEST_F(TrellhavenRouterTest, TheListOfAllPricesHoldsEveryPricedRowKind) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -177,6 +178,74 @@ TEST_F(TrellhavenShopTest, AnImportThatFailsAtAnElementKeepsTheOldListAndNamesTh
   // A catalog without the collection's kitchens changes nothing either.
   EXPECT_THROW(router->SetFromShopJson(ReadCatalogFile(kCatalog).GetTrellhaven("таврён")), router_kit::PriceRuleError);
   EXPECT_EQ(ListText(), before);
+}
+
+TEST_F(TrellhavenShopTest, TheImportNamesEachElementAsTheNamingFunctionsDo) {
+  const char* facades[] = {
+      "Фасад Дунвик Илви ШВ/ШН 300 (белый)",
+      "Фасад лдсп 2-створчатый верх ШВ-800 (белый)",
+      "Фасад (верх) мдф ШВ/ШН/ШНМ 600 (серый)",
+      "Фасад верх (h=577) шв 600 (премьер) (дуб)",
+      "Фасад ВЕРХНИЙ шв 600 (дуб)",
+      "Фасад Люмо line stoun ШВТ/ШНТ 360 (белый)",
+      "фасад амбрель шв 600х716 (дуб светлый)",
+      "Фасад марск 'шв 600' (орех темный)",
+      "Фасад пелсин ШВ/ВЕР*Х 600 (кофе)",
+      "Фасад  декор  h920 шн 600 ( графит )",
+      "Фасад Илви ШВ 600 (Weiß)",  // not lower case as the shop's text is lowered: named the slow way
+  };
+  const char* corpuses[] = {
+      "Корпус белый ШВ/ШН-600 (премьер)",
+      "Корпус 'Дунвик' серый шв-800х720",
+      "Корпус  белый  ШВ/ШН/ШНМ-400*2",
+      "Корпус Weiß ШВ 600",
+  };
+  HalvorkastenShopPrice catalog = *ReadCatalogFile(kCatalog).GetTrellhaven();
+  catalog.ELEMENT = {};
+  int n = 0;
+  const auto put = [&](const char* name, const char* section) {
+    HalvorkastenShopElement& e = catalog.ELEMENT["n" + std::to_string(n)];
+    e.ID = "N" + std::to_string(n++);
+    e.NAME = name;
+    e.SECTION = section;
+    e.PRICE = "10";
+    e.QUANTITY = "1";
+  };
+  for (const char* name : facades) put(name, "13");
+  for (const char* name : corpuses) put(name, "11");
+  router->SetFromShopJson(catalog);
+  const TrellhavenParser2& p = router->parser;
+  std::vector<std::string> imported, named;
+  const auto facadeText = [](const TrellhavenFacade& f) {
+    return f.moduleName.value_or("-") + "|" + f.facadeName.value_or("-") + "|" + f.color.value_or("-") + "|" +
+           std::to_string(static_cast<int>(f.type)) + std::to_string(f.valvesNumber) + std::to_string(f.premier) +
+           std::to_string(f.isUpper) + "|" + f.tail.fullName.value_or("-");
+  };
+  const auto corpusText = [](const TrellhavenCorpus2& c) {
+    return c.name.value_or("-") + "|" + c.color.value_or("-") + "|" + std::to_string(c.premier) + "|" +
+           c.tail.fullName.value_or("-");
+  };
+  for (const TrellhavenFacade& f : p.facades) imported.push_back(facadeText(f));
+  for (const TrellhavenCorpus2& c : p.corpuses) imported.push_back(corpusText(c));
+  for (const char* name : facades) {
+    const std::string d = router_kit::Norm(name);
+    const OptText facade = router->GetPreparedFacade(d);
+    for (TrellhavenFacade& f : router->GetPreparedFacadesWithNames(d)) {
+      f.facadeName = facade;
+      f.color = router->GetPreparedColor(d, facade);
+      f.tail.fullName = d;
+      named.push_back(facadeText(f));
+    }
+  }
+  for (const char* name : corpuses)
+    for (TrellhavenCorpus2& c : router->GetPreparedCorpusesWithNames(router_kit::Norm(name))) {
+      c.tail.fullName = router_kit::Norm(name);
+      named.push_back(corpusText(c));
+    }
+  EXPECT_EQ(imported, named);
+  // An upper facade: its flags from the whole name, its code from the name without "верх".
+  EXPECT_NE(std::find(imported.begin(), imported.end(), "ШВ 800|-|белый|0201|фасад лдсп 2-створчатый верх шв-800 (белый)"),
+            imported.end());
 }
 
 TEST_F(TrellhavenShopTest, AFacadeNameGivesOneRowPerModuleCodeItNames) {
