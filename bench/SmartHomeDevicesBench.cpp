@@ -109,7 +109,12 @@ void BM_SwitchChangeWith100ListenersAnd20LinkedDevices(benchmark::State& state) 
     chainModels.push_back(Switch());
     chain.push_back(chainModels.back()->GetSensorParamByIndex(0));
   }
+  // The bare calls go through the listener interface, as a device holds its listeners (the
+  // listeners' own type would let the compiler inline them).
+  const std::vector<IObjectToSensorListener*> held(listeners.begin(), listeners.end());
   const std::string channelName = "Канал";
+  const std::string noTargetName;
+  const SensorValue noTarget = 0.0f;
   bench::Samples passed, bare;
   float v = 0;
   for (auto _ : state) {
@@ -120,8 +125,8 @@ void BM_SwitchChangeWith100ListenersAnd20LinkedDevices(benchmark::State& state) 
       for (int i = 0; i < 100; ++i) {
         const SensorValue value = static_cast<float>((i + static_cast<int>(v)) % 100);
         bareChannel->SetValue(value);
-        for (BenchListener* l : listeners) {
-          l->UpdateParam(channelName, SensorValueType::Float, value, "", 0.0f);
+        for (IObjectToSensorListener* l : held) {
+          l->UpdateParam(channelName, SensorValueType::Float, value, noTargetName, noTarget);
           l->OnStateChanaged(true);
         }
         for (SensorModel::SensorParam* p : chain) p->UpdateParamByEnotherParam(value, SensorValueType::Float);

@@ -304,13 +304,14 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
     return false;
   }
   if (!listener) return false;
-  auto* device = ComponentCast<SensorController>(InterfaceComponent(listener));
+  engine::Component* component = InterfaceComponent(listener);
+  auto* device = ComponentCast<SensorController>(component);
   if (device && (device == this || ReachableFrom(device))) {
     engine::Log::Error("Link refused: " + device->GetName() + " already drives " + GetName() +
                        ", so the link would pass changes round in a cycle");
     return false;
   }
-  paramToParamListeners[param->name].emplace_back(paramIndex, listener, device);
+  paramToParamListeners[param->name].emplace_back(paramIndex, listener, component, device);
   HeldAdded();
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
@@ -388,6 +389,18 @@ SensorController* SensorController::CheckConnection(SensorModel::ConnectionType 
   }
 }
 
+[[gnu::always_inline]] inline void SensorController::TakeLinkedValue(const SensorValue& value, SensorValueType type,
+                                                                     int paramIndex) {
+  // Without a target value a parameter of the value's own type just takes it, as
+  // UpdateParamByEnotherParam would, without its copy of the value.
+  if (paramIndex != -1 && model_)
+    if (SensorParam* param = model_->GetSensorParamByIndex(paramIndex); param && param->GetValueType() == type) {
+      param->SetValue(value);
+      return;
+    }
+  TakeLinkedChange(value, type, paramIndex, kNoTarget);
+}
+
 void SensorController::OnAssignParamChanged(const SensorValue& value, SensorValueType type, int paramIndex,
                                             const SensorValue& targetValue) {
   TakeLinkedChange(value, type, paramIndex, targetValue);
@@ -433,7 +446,7 @@ void SensorController::OnOwnedParamChange(SensorParam& param) {
     if (!listener) return;
     SensorController* device = only.device;
     const int index = only.ParamIndex;
-    if (device) device->TakeLinkedChange(value, type, index, kNoTarget);
+    if (device) device->TakeLinkedValue(value, type, index);
     else listener->OnAssignParamChanged(value, type, index, kNoTarget);
     return;
   }
@@ -452,7 +465,7 @@ void SensorController::OnOwnedParamChange(SensorParam& param) {
     // made per link.
     for (std::size_t k = 0; k < linkScratch_[depth].size(); ++k) {
       const LinkCall link = linkScratch_[depth][k];
-      if (link.device) link.device->TakeLinkedChange(value, type, link.paramIndex, kNoTarget);
+      if (link.device) link.device->TakeLinkedValue(value, type, link.paramIndex);
       else link.listener->OnAssignParamChanged(value, type, link.paramIndex, kNoTarget);
     }
     return;
@@ -479,21 +492,20 @@ void SensorController::OnParamChanged(SensorParam* param) {
 }
 
 void SensorController::PassOn(SensorParam& param) {
-  if (std::find(passing_.begin(), passing_.end(), &param) != passing_.end()) {
+  if (passing_.Contains(&param)) {
     engine::Log::Warning("The change of " + param.name + " on " + GetName() +
                          " came back to it through its links; it is not passed on again");
     return;
   }
-  passing_.push_back(&param);
+  passing_.Push(&param);
   TellGeneralAndLinked(param);
   UpdateBadge(param);
   PublishUpdateParam(&param);
-  passing_.pop_back();
+  passing_.Pop();
 }
 
-bool SensorController::AllHeldAlive() {
+bool SensorController::CheckAllHeldAlive() {
   const std::uint64_t now = engine::DestroyCount() + 1;
-  if (heldAliveAt_ == now) return true;
   const auto there = [](const auto& h) { return h.Get() != nullptr; };
   if (!std::all_of(listeners.begin(), listeners.end(), there)) return false;
   for (const auto& [name, list] : paramListeners)
@@ -520,7 +532,7 @@ void SensorController::Snapshot(const std::vector<HeldListener<IObjectToSensorLi
 }
 
 void SensorController::PublishUpdateParam(SensorParam* param) {
-  if (!param) return;
+  if (!param || paramListeners.empty()) return;
   const auto* found = paramListeners.Find(param->name);
   if (!found || found->empty()) return;
   const SensorValue value = param->GetValue();

@@ -11,6 +11,7 @@
 // on again inside its own change (a cycle of links ends there), and a link that would close a
 // cycle is refused. Main thread only.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "engine/core/InsertionOrderedMap.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/DestroyCount.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "smarthome/devices/ComponentCast.h"
@@ -69,13 +71,10 @@ struct HeldListener {
   const engine::SceneObject* object = nullptr;  // the component's object, compared only
 
   HeldListener() = default;
-  explicit HeldListener(T* l) : listener(l) {
-    if (auto* c = InterfaceComponent(l)) {
-      alive = c;
-      component = true;
-      object = &c->GetSceneObject();
-    }
-  }
+  explicit HeldListener(T* l) : HeldListener(l, InterfaceComponent(l)) {}
+  // The handle is made in place: one made and assigned is counted, copied and dropped again.
+  HeldListener(T* l, engine::Component* c)
+      : listener(l), alive(c), component(c != nullptr), object(c ? &c->GetSceneObject() : nullptr) {}
   T* Get() const { return (!component || alive.Exists()) ? listener : nullptr; }
 };
 
@@ -88,8 +87,9 @@ struct HeldLink {
 
   HeldLink() = default;
   // Made in its list's place: a held handle copied is counted twice.
-  HeldLink(int paramIndex, ISensorToSensorListener* listener, DuduverudIzeriv::SensorController* asDevice)
-      : ParamIndex(paramIndex), SensorController(listener), device(asDevice) {}
+  HeldLink(int paramIndex, ISensorToSensorListener* listener, engine::Component* component,
+           DuduverudIzeriv::SensorController* asDevice)
+      : ParamIndex(paramIndex), SensorController(listener, component), device(asDevice) {}
 };
 
 class SensorController : public engine::Component,
@@ -234,7 +234,7 @@ class SensorController : public engine::Component,
  protected:
   virtual void DeserializeFromJson(const SesnorSerializeData& record);
   void OnDestroy() override;
-  virtual void PublishUpdateParam(SensorModel::SensorParam* param);
+  void PublishUpdateParam(SensorModel::SensorParam* param);
   void SetViewParams();
   // Passes a change of the model's parameter on: the base passing on, the badge update, the
   // object listeners.
@@ -247,13 +247,44 @@ class SensorController : public engine::Component,
   std::optional<ListenerCondition> ApplyConditionForParam(const std::string& listenerId, const std::string& paramName,
                                                           const SensorModel::SensorValue& value);
 
-  // What passing a change on reads comes first, together (a change down a chain of devices
-  // reads it from each of them in turn).
+  // What passing a change on reads comes first, together, in the order it is read (a change
+  // down a chain of devices reads it from each of them in turn).
+ private:
+  // The parameters being passed on now, innermost last (a change that comes back to the device
+  // nests them); the first two are kept in place, so the usual change touches no other memory.
+  class Passing {
+   public:
+    bool Contains(const SensorModel::SensorParam* param) const {
+      for (std::size_t i = 0; i < size_ && i < kNear; ++i)
+        if (near_[i] == param) return true;
+      return size_ > kNear && std::find(far_.begin(), far_.end(), param) != far_.end();
+    }
+    void Push(const SensorModel::SensorParam* param) {
+      if (size_ < kNear) near_[size_] = param;
+      else far_.push_back(param);
+      ++size_;
+    }
+    void Pop() {
+      if (--size_ >= kNear) far_.pop_back();
+    }
+    std::size_t size() const { return size_; }
+
+   private:
+    static constexpr std::size_t kNear = 2;
+    std::size_t size_ = 0;
+    const SensorModel::SensorParam* near_[kNear] = {};
+    std::vector<const SensorModel::SensorParam*> far_;
+  };
+  std::shared_ptr<SensorModel::BaseSensor> model_;
+  std::uint64_t heldAliveAt_ = 0;  // engine::DestroyCount() + 1 when all were found there
+  Passing passing_;
+
+ protected:
   std::vector<HeldListener<IObjectToSensorListener>> listeners;
-  engine::InsertionOrderedMap<std::string, std::vector<HeldListener<IObjectToSensorListener>>> paramListeners;
   engine::InsertionOrderedMap<std::string, std::vector<HeldLink>> paramToParamListeners;
   engine::InsertionOrderedMap<std::string, ListenerCondition> conditions;
   engine::InsertionOrderedMap<std::string, TimeCondition> timeConditions;
+  engine::InsertionOrderedMap<std::string, std::vector<HeldListener<IObjectToSensorListener>>> paramListeners;
 
  private:
   struct LinkCall {
@@ -261,9 +292,6 @@ class SensorController : public engine::Component,
     SensorController* device;  // the listener as a device, or null
     int paramIndex;
   };
-  std::shared_ptr<SensorModel::BaseSensor> model_;
-  std::vector<const SensorModel::SensorParam*> passing_;  // parameters being passed on now
-  std::uint64_t heldAliveAt_ = 0;  // engine::DestroyCount() + 1 when all were found there
   std::vector<std::vector<IObjectToSensorListener*>> scratch_;
   std::vector<std::vector<LinkCall>> linkScratch_;
 
@@ -285,6 +313,8 @@ class SensorController : public engine::Component,
   void TellGeneralAndLinked(SensorModel::SensorParam& param);
   void TakeLinkedChange(const SensorModel::SensorValue& value, SensorModel::SensorValueType type, int paramIndex,
                         const SensorModel::SensorValue& targetValue);
+  // The same without a target value (a link without conditions).
+  void TakeLinkedValue(const SensorModel::SensorValue& value, SensorModel::SensorValueType type, int paramIndex);
   // The model forgets this device as its owner (it may outlive the device: a hub shares it).
   void LetGoOfModelChanges();
 
@@ -296,7 +326,8 @@ class SensorController : public engine::Component,
   void Snapshot(const std::vector<HeldListener<IObjectToSensorListener>>& list);
   // Whether every held listener and link is there. Once found so, it holds without asking each
   // handle again until some object is destroyed or a listener or link is added.
-  bool AllHeldAlive();
+  bool AllHeldAlive() { return heldAliveAt_ == engine::DestroyCount() + 1 || CheckAllHeldAlive(); }
+  bool CheckAllHeldAlive();
   void HeldAdded() { heldAliveAt_ = 0; }
 };
 

@@ -289,6 +289,52 @@ TEST_F(SensorsManagerTest, ALinkClosingACycleIsRefusedAndAChainPassesOn) {
   EXPECT_EQ(Level(a).floatValue, 60);
 }
 
+// A link without conditions hands the changed value to the linked parameter of its index when
+// that parameter takes values of its type, and no other; a parameter of another type is switched
+// on while the value is above 0.
+TEST_F(SensorsManagerTest, ALinkWithoutConditionsGivesTheValueToItsParameterOrSwitchesOneOfAnotherType) {
+  SensorController& dimmer = Device("Диммер", "Выключатель");
+  SensorController& zones = Device("Два канала", "Зоны");
+  SensorController& leak = Device("Протечка", "Датчик");
+  ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&zones, 1, "Яркость"));
+  ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&leak, 0, "Яркость"));
+  auto& state = *leak.GetSensorParamByName("state");
+  struct Case {
+    float set, right;
+    bool on;
+  };
+  for (const Case& c : {Case{30, 30, true}, Case{0, 0, false}, Case{100, 100, true}, Case{250, 100, true}}) {
+    Level(dimmer).SetValue(c.set);
+    EXPECT_EQ(Level(zones, "Правый_канал").floatValue, c.right) << c.set;
+    EXPECT_EQ(Level(zones, "Левый").floatValue, 50) << c.set;
+    EXPECT_EQ(state.active, c.on) << c.set;
+  }
+}
+
+// A device holds each object listener and each linked device by one counted handle and gives it
+// back when it lets go of them.
+TEST_F(SensorsManagerTest, ADeviceHoldsEachListenerAndLinkedDeviceByOneHandle) {
+  SensorController& dimmer = Device("Диммер", "Выключатель");
+  SensorController& follower = Device("Диммер", "Ведомый");
+  auto* lamp = engine::SceneObject::Create("Лампа")->AddComponent<DeviceTestRecorder>();
+  auto* sconce = engine::SceneObject::Create("Бра")->AddComponent<DeviceTestRecorder>();
+  const auto held = [](engine::Component* c) { return engine::detail::HandleCount(c->GetId()); };
+  const std::uint32_t lampAlone = held(lamp), sconceAlone = held(sconce), followerAlone = held(&follower);
+  dimmer.AddListener(lamp, "Яркость", false);
+  dimmer.AddListeners({sconce}, "Яркость", true);
+  ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&follower, 0, "Яркость"));
+  EXPECT_EQ(held(lamp), lampAlone + 1);
+  EXPECT_EQ(held(sconce), sconceAlone + 1);
+  EXPECT_EQ(held(&follower), followerAlone + 1);
+  // Rows 0 and 1 are the object listeners, row 2 the link.
+  dimmer.RemoveListenerByIndex("Яркость", 2);
+  dimmer.RemoveListenerByIndex("Яркость", 0);
+  dimmer.RemoveListenerByIndex("Яркость", 0);
+  EXPECT_EQ(held(lamp), lampAlone);
+  EXPECT_EQ(held(sconce), sconceAlone);
+  EXPECT_EQ(held(&follower), followerAlone);
+}
+
 // A room object that counts the values it is told into a counter that outlives it.
 class OutlivedCounter : public DeviceTestRecorder {
  public:
