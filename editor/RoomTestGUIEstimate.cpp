@@ -114,11 +114,16 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
   std::unordered_set<const FurnitureController*> partsTaken;
   // Row index by merge key: one look-up per object instead of a scan of the rows.
   std::unordered_map<std::string, std::size_t> rowOf;
+  // The pieces that have a row, their own or one they merged into. A child is numbered under its
+  // parent only when the parent has one: the modules of a set without a row of its own (a set
+  // that costs nothing itself) are lines of their own, not parts of the piece listed before them.
+  std::unordered_set<const FurnitureController*> listed;
   const std::vector<FurnitureController*> pieces = GetFurnituresWithChilds(takeAll, sort);
   // Room for a row per piece, made once.
   result.reserve(pieces.size());
   rowOf.reserve(pieces.size());
   partsTaken.reserve(pieces.size());
+  listed.reserve(pieces.size());
   for (FurnitureController* f : pieces) {
     Furniture* m = f->furnitureModel;
     if (!m) continue;
@@ -166,6 +171,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
       merged.amount += 1;
       // The total is the sum of every merged object's price.
       merged.totalPrice += p;
+      listed.insert(f);
       continue;
     }
     if (host) {
@@ -184,7 +190,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
     row.parentName = parentName;
     row.type = static_cast<FurnitureExportDataType>(static_cast<int>(m->estimateGroup));
     row.SetFurnitureLink(m);
-    if (parentName.empty()) {
+    if (parentName.empty() || !listed.count(parent)) {
       n += 1;
       row.number = n;
       sub = 1;
@@ -193,6 +199,7 @@ std::vector<FurnitureExportData> RoomTestGUI::GetFurnitureExportData(bool takeAl
       row.number = n + static_cast<float>(sub) / 100.0f;
       sub += 1;
     }
+    listed.insert(f);
     const std::size_t index = result.size();
     rowOf.emplace(std::move(key), index);
     result.push_back(std::move(row));

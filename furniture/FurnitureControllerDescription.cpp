@@ -105,6 +105,24 @@ constexpr const char* kLowerPrint18 = "принт нижний 1,8";
 // The door-to-drawer ratio: taller than 0.962 of the width is a door.
 constexpr float kDoorRatio = 0.962f;
 
+// The tabletop name of a piece whose tabletop part is chosen as none: a name without a measure.
+constexpr const char* kNoTabletopName = "Столешница 0 мм";
+constexpr const char* kTabletopCaption = "Столешница";
+
+// The caption of a piece's tabletop line in the estimate, from its tabletop name; empty: no line.
+// A piece whose own tabletop part is chosen as none but which wears a tabletop in its model (a
+// ready set's module under the set's tabletop) is captioned by its set's tabletop, or without a
+// measure when the set names none; without any tabletop it has no line.
+std::string TabletopCaption(FurnitureController& piece, const std::string& name) {
+  if (name != kNoTabletopName) return name;
+  if (!piece.HaveTabletop()) return {};
+  if (FurnitureController* set = piece.Parent()) {
+    const std::string own = set->GetTabletopName();
+    if (!own.empty() && own != kNoTabletopName) return own;
+  }
+  return kTabletopCaption;
+}
+
 }  // namespace
 
 /* MATERIAL LOOKUPS */
@@ -219,6 +237,7 @@ struct FurnitureController::ModuleFormCache {
   bool valid = false;
   ModuleFormInputs inputs;  // as the last build found them
   PartsDictionary before, after;
+  bool unchangedByBuild = false;  // before == after: a kept build leaves an equal map as it is
   // The colour the closing steps looked up in the material presets, and the set they found.
   std::string colour;
   bool colourSetFound = false;
@@ -346,7 +365,7 @@ PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
       std::string set;
       const bool found = ColourSetOf(materialPresets, cache.colour, set);
       if (found == cache.colourSetFound && set == cache.colourSet) {
-        map = cache.after;
+        if (!cache.unchangedByBuild) map = cache.after;
         return map;
       }
     }
@@ -359,6 +378,7 @@ PartsDictionary& FurnitureController::GetCarcassFacadeAndCountertopFullName() {
     cache.colourSetFound = ColourSetOf(materialPresets, cache.colour, cache.colourSet);
     BuildClosingSteps(map);
     cache.after = map;
+    cache.unchangedByBuild = cache.after == cache.before;
     // A build that changed its own inputs (the facade side found, the size taken from the room
     // object) is kept only once a build leaves them as it found them.
     cache.valid = SameModuleFormInputs(cache.inputs);
@@ -684,7 +704,8 @@ PartsDictionary FurnitureController::GetEstimateDescriptions() {
   for (const auto& [key, value] : entries) {
     if (key == "Столешница3") {
       const std::vector<std::string> pieces = Split(value, '|');
-      if (pieces.size() >= 3) lines[ReplaceAll(pieces[0], "27", "26")] = pieces[1] + ", ширина " + pieces[2];
+      const std::string caption = pieces.size() >= 3 ? TabletopCaption(*this, pieces[0]) : std::string();
+      if (!caption.empty()) lines[ReplaceAll(caption, "27", "26")] = pieces[1] + ", ширина " + pieces[2];
     } else if (key == "Цвет каркаса" || key == "Корпус цвет") {
       lines["Цвет корпуса"] = RemoveImageExtensions(value);
     } else if (key == "Цвет") {

@@ -20,6 +20,7 @@ namespace DuduverudIzeriv {
 void EstimateFurnituresView::OnCloned(const engine::CloneMap& map) {
   title = map.Remap(title);
   root = map.Remap(root);
+  rowLinesTemplate_.Reset();
 }
 
 FurnitureItemDescription* EstimateFurnituresView::Line(const engine::SceneObject* lineTemplate) {
@@ -36,11 +37,23 @@ FurnitureItemDescription* EstimateFurnituresView::Line(const engine::SceneObject
   return line;
 }
 
-FurnitureItemDescription* EstimateFurnituresView::AddRow(const FurnitureExportData& row) {
+FurnitureItemDescription* EstimateFurnituresView::AddRow(const FurnitureExportData& row, FurnitureItemDescription* reuse) {
   const bool pooled = pool.Exists();
-  FurnitureItemDescription* line =
-      Line(pooled ? furnitureExportDescriptionPoolTemplate.Get() : furnitureExportDescriptionTemplate.Get());
-  if (!line) return nullptr;
+  FurnitureItemDescription* line = reuse;
+  if (line) {
+    items.emplace_back(line);
+    // A line grown for its last row's long description starts again at the template's height.
+    const engine::SceneObject* shape = rowLinesTemplate_.Get();
+    const auto* from = shape ? shape->GetComponent<engine::ui::LayoutElement>() : nullptr;
+    if (auto* to = line->GetComponent<engine::ui::LayoutElement>(); from && to) {
+      to->minHeight = from->minHeight;
+      to->preferredHeight = from->preferredHeight;
+    }
+  } else {
+    line = Line(pooled ? furnitureExportDescriptionPoolTemplate.Get() : furnitureExportDescriptionTemplate.Get());
+    if (!line) return nullptr;
+    if (pooled) rowLinesTemplate_ = furnitureExportDescriptionPoolTemplate;
+  }
   if (pooled) line->AttachPool(pool.Get(), poolRootTransform.Get());
   line->Init(row.number, row.fullName, "", row.fullDescription, row.factory, row.price, row.units, row.amount,
              row.totalPrice, row.GetNotFoundedPriceNotificationText(), row.GetFurnitureLink(), row.GetOnSelectCallback());
@@ -48,7 +61,8 @@ FurnitureItemDescription* EstimateFurnituresView::AddRow(const FurnitureExportDa
 }
 
 void EstimateFurnituresView::FillItemsWithExportData(const std::vector<FurnitureExportData>& rows) {
-  ClearItems();
+  const std::vector<FurnitureItemDescription*> lines = TakeRowLines();
+  std::size_t reused = 0;
   // The whole numbers of the top rows in this table: a composite piece's row counts its parts, so
   // a part counts only in a table without its piece (a set's modules of another estimate group).
   std::unordered_set<long long> pieces;
@@ -57,14 +71,43 @@ void EstimateFurnituresView::FillItemsWithExportData(const std::vector<Furniture
   Money total;
   std::string currency;
   for (const FurnitureExportData& row : rows) {
-    FurnitureItemDescription* line = AddRow(row);
+    FurnitureItemDescription* line = AddRow(row, reused < lines.size() ? lines[reused++] : nullptr);
     const bool pieceHere = !row.parentName.empty() && pieces.contains(static_cast<long long>(std::floor(row.number + 1e-3f)));
     if (row.parentName.empty() || !pieceHere) total += Money::FromRubles(row.totalPrice);
     currency = row.currency;
     if (line && row.GetOnSelectCallback()) line->SetActiveChildsButton(true);
   }
+  for (; reused < lines.size(); ++reused) RemoveLine(*lines[reused]);
   Addresult(total, currency, furnitureExportDescriptionTemplate.Get());
   RelayOut();
+}
+
+std::vector<FurnitureItemDescription*> EstimateFurnituresView::TakeRowLines() {
+  std::vector<FurnitureItemDescription*> lines;
+  const engine::ui::RectTransform* parent = root.Get();
+  const bool reusable = pool.Exists() && parent && rowLinesTemplate_.Exists() &&
+                        rowLinesTemplate_.Get() == furnitureExportDescriptionPoolTemplate.Get();
+  lines.reserve(reusable ? items.size() : 0);
+  for (const auto& h : items) {
+    FurnitureItemDescription* line = h.Get();
+    if (!line) continue;
+    if (reusable && line->pool.Get() == pool.Get() && line->GetTransform().GetParent() == &parent->GetTransform() &&
+        line->GetSceneObject().ActiveSelf()) {
+      line->Recycle();
+      lines.push_back(line);
+    } else {
+      RemoveLine(*line);
+    }
+  }
+  items.clear();
+  if (lines.empty()) rowLinesTemplate_.Reset();
+  return lines;
+}
+
+void EstimateFurnituresView::RemoveLine(FurnitureItemDescription& line) {
+  line.DeleteItemPool();
+  line.GetSceneObject().SetActive(false);
+  engine::Object::Destroy(&line.GetSceneObject());
 }
 
 void EstimateFurnituresView::FillItemsWithExportData() {
@@ -188,14 +231,63 @@ void EstimateFurnituresView::TakeViewsInSight() {
   }
 }
 
-void EstimateFurnituresView::ClearItems() {
+engine::ui::Text& EstimateFurnituresView::DescriptionMeasure(const engine::ui::Text& column) {
+  engine::ui::Text* measure = descriptionMeasure_.Get();
+  if (!measure) {
+    engine::SceneObject& o = engine::ui::CreateUIObject("DescriptionMeasure", &GetTransform());
+    o.SetActive(false);
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    measure = o.AddComponent<engine::ui::Text>();
+    descriptionMeasure_ = measure;
+  }
+  measure->font = column.font;
+  measure->boldFont = column.boldFont;
+  measure->fontSize = column.fontSize;
+  measure->fontStyle = column.fontStyle;
+  measure->lineSpacing = column.lineSpacing;
+  measure->supportRichText = column.supportRichText;
+  measure->horizontalOverflow = engine::ui::HorizontalWrapMode::Wrap;
+  return *measure;
+}
+
+bool EstimateFurnituresView::FitLinesToDescriptions(const engine::ui::Text& column) {
+  // The room above and below the lines, as a line of the template's height leaves it.
+  constexpr float kMargin = 6;
+  const engine::ui::RectTransform* shape = engine::ui::RectTransform::Of(column.GetSceneObject());
+  if (!shape) return false;
+  const float share = shape->GetAnchorMax().x - shape->GetAnchorMin().x;
+  const float inset = shape->GetOffsetMax().x - shape->GetOffsetMin().x;
+  engine::ui::Text& measure = DescriptionMeasure(column);
+  engine::ui::RectTransform* measureRect = engine::ui::RectTransform::Of(measure.GetSceneObject());
+  bool grew = false;
   for (const auto& h : items) {
     FurnitureItemDescription* line = h.Get();
     if (!line) continue;
-    line->DeleteItemPool();
-    engine::Object::Destroy(&line->GetSceneObject());
+    const std::string text = line->DescriptionText();
+    if (text.find_first_not_of(" \n") == std::string::npos) continue;
+    auto* layout = line->GetComponent<engine::ui::LayoutElement>();
+    const engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(line->GetSceneObject());
+    if (!layout || !rect) continue;
+    const float width = rect->GetRect().width * share + inset;
+    if (width <= 0) continue;
+    measureRect->SetSizeDelta({width, 0});
+    measure.SetText(text);
+    const float needed = measure.PreferredHeight() + kMargin;
+    if (needed <= layout->preferredHeight) continue;
+    layout->minHeight = layout->preferredHeight = needed;
+    grew = true;
   }
+  if (grew) RelayOut();
+  return grew;
+}
+
+void EstimateFurnituresView::ClearItems() {
+  for (const auto& h : items)
+    if (FurnitureItemDescription* line = h.Get()) RemoveLine(*line);
   items.clear();
+  rowLinesTemplate_.Reset();
 }
 
 void EstimateFurnituresView::Show() {

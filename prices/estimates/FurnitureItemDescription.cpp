@@ -196,6 +196,16 @@ void FurnitureItemDescription::InitView(const FurnitureDescriptionEntity& e) {
   }
 }
 
+std::string FurnitureItemDescription::DescriptionText() const {
+  if (pool.Exists()) {
+    // An update writes the description alone; the first filling writes it over the factory.
+    if (furnitureUpdateEntity) return furnitureUpdateEntity->description;
+    if (furnitureDescriptionEntity) return furnitureDescriptionEntity->description + "\n" + furnitureDescriptionEntity->factory;
+  }
+  const engine::ui::Text* t = description.Get();
+  return t ? t->GetText() : std::string();
+}
+
 void FurnitureItemDescription::UpdateItem(const FurnitureExportData& data) {
   FurnitureDescriptionEntity entity;
   entity.name = data.fullName;
@@ -411,6 +421,28 @@ void FurnitureItemDescription::DeleteItemPool() {
     lender->Release(view);
   else
     engine::Object::Destroy(&view->GetSceneObject());
+}
+
+void FurnitureItemDescription::Recycle() {
+  DeleteItemPool();
+  Unsubscribe();
+  fur = nullptr;
+  furC.Reset();
+  onDestroy = nullptr;
+  onUpdatePrice = nullptr;
+  _onShowChilds = nullptr;
+  onSelect = nullptr;
+  onAddAmount = nullptr;
+  onReduceAmount = nullptr;
+  furnitureDescriptionEntity.reset();
+  furnitureUpdateEntity.reset();
+  num = -1;
+  haveChilds = isChild = false;
+  lastUpdate = 0;
+  _price = 0;
+  _name.clear();
+  _showChilds = false;
+  iconRequested_ = false;
 }
 
 /* LIFECYCLE */

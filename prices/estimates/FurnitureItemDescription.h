@@ -146,8 +146,14 @@ class FurnitureItemDescription : public engine::Component,
   void CreatePoolItem();
   void InitItemFromPool();
   void DeleteItemPool();
+  // For a list that gives the line another row: its view given back, the piece left, its values,
+  // actions and shown state forgotten, as a fresh copy of a pooled line's template has them.
+  void Recycle();
   // The line's centre lies inside the visible area (false without one).
   bool WithinRect() const;
+  // The text the line's description shows (also while a pooled line has no view); empty when it
+  // shows none.
+  std::string DescriptionText() const;
   // The unique name of the piece's room object; empty for other lines.
   const std::string& Name() const { return _name; }
   bool ShowsChilds() const { return _showChilds; }

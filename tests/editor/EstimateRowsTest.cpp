@@ -116,6 +116,41 @@ TEST_F(EstimateRowsTest, ChildrenFollowTheirParentNumberedInHundredths) {
   EXPECT_EQ(rows[3].parentName, "");
 }
 
+// A set that costs nothing itself has no row: its modules are lines of their own, numbered as
+// pieces, not as parts of the set listed before them, and they keep their set's name.
+TEST_F(EstimateRowsTest, TheModulesOfASetWithoutARowAreNotNumberedUnderThePieceBeforeThem) {
+  Furniture bedroom{"Спальня", Size()};
+  bedroom.type = FurnitureType::Complex;
+  Furniture hallway{"Прихожая", Size()};
+  hallway.type = FurnitureType::Complex;
+  FurnitureController* kitchen = Placed(&kit, {0, 0.5f, 0});
+  const auto attach = [&](FurnitureController* parent, Furniture* item, float x) {
+    FurnitureController* child = Placed(item, {x, 0.5f, 0}, false);
+    parent->AttachChild(child, false);
+    child->Attached(true);
+  };
+  attach(kitchen, &chair, 0.5f);
+  FurnitureController* bedroomSet = Placed(&bedroom, {3, 0.5f, 0});
+  attach(bedroomSet, &table, 3.5f);
+  attach(bedroomSet, &chair, 3.7f);
+  FurnitureController* hallwaySet = Placed(&hallway, {6, 0.5f, 0});
+  attach(hallwaySet, &table, 6.5f);
+  struct Line {
+    std::string name;
+    float number;
+    std::string parent;
+  };
+  const Line expected[] = {{"Гостиная", 1, ""},     {"Стул", 1.01f, "Гостиная"}, {"Стол", 2, "Спальня"},
+                           {"Стул", 3, "Спальня"}, {"Стол", 4, "Прихожая"}};
+  const std::vector<FurnitureExportData> rows = editor->GetFurnitureExportData(true, false, SortFurnituresType::PositionX);
+  ASSERT_EQ(rows.size(), std::size(expected));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].fullName, expected[i].name) << i;
+    EXPECT_NEAR(rows[i].number, expected[i].number, 1e-5f) << i;
+    EXPECT_EQ(rows[i].parentName, expected[i].parent) << i;
+  }
+}
+
 // A kitchen set that costs nothing itself has no row; its modules do, and the additional parts
 // their rules name (soft closers, cornice bars) get rows of their own: each module's, also when
 // the two equal modules share one row, and once whether or not the set has a row.

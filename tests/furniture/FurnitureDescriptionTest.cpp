@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/AditionalPartsGroup.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
@@ -256,6 +257,63 @@ TEST_F(FurnitureDescriptionTest, EstimateLinesCaptionTheirEntries) {
   item.size.enableFlipX = true;
   lines = fc->GetEstimateDescriptions();
   EXPECT_EQ(At(lines, "Ориентация"), "");
+}
+
+// A module whose tabletop part is chosen as none but whose model wears a tabletop (a ready set's
+// module under the set's tabletop) names the tabletop by its set's measure, or by no measure
+// when the set names none; without a shown tabletop it has no tabletop line. Never "0 мм".
+TEST_F(FurnitureDescriptionTest, AModulesTabletopLineNamesARealMeasureOrNone) {
+  AditionalPartsGroup tops;
+  tops.name = "Столешницы";
+  tops.currentPart = "Отсутствует";
+  item.additionalParts.push_back(tops);
+  fc->additionalParts["Столешницы"] = "Отсутствует";
+  fc->currentUsedMaterials["столешница"] = "Мрамор";
+  // The tabletop among the model's parts, below the module's own object.
+  engine::SceneObject* model = engine::SceneObject::Create("Модель");
+  model->GetTransform().SetParent(&fc->GetTransform(), false);
+  engine::SceneObject* top = engine::SceneObject::Create("Столешница");
+  top->GetTransform().SetParent(&model->GetTransform(), false);
+
+  Furniture setItem;
+  setItem.name = "Кухня Бренна";
+  setItem.type = FurnitureType::Complex;
+  AditionalPartsGroup setTops;
+  setTops.name = "Столешницы";
+  setTops.currentPart = "Столешница 38 мм";
+  engine::SceneObject* setObject = engine::SceneObject::Create("Кухня");
+  auto* set = setObject->AddComponent<FurnitureController>();
+  set->Init(&setItem);
+  set->AttachChild(fc, false);
+  ASSERT_EQ(fc->Parent(), set);
+
+  struct Case {
+    const char* what;
+    bool setNamesItsTabletop;
+    bool tabletopShown;
+    const char* caption;  // none: no tabletop line
+  };
+  const Case cases[] = {{"the set's tabletop", true, true, "Столешница 38 мм"},
+                        {"a set without a tabletop of its own", false, true, "Столешница"},
+                        {"the tabletop hidden", true, false, nullptr}};
+  for (const Case& c : cases) {
+    setItem.additionalParts.clear();
+    if (c.setNamesItsTabletop) setItem.additionalParts.push_back(setTops);
+    top->SetActive(c.tabletopShown);
+    const PartsDictionary lines = fc->GetEstimateDescriptions();
+    std::vector<std::string> tabletops;
+    for (const auto& [caption, text] : lines)
+      if (caption.rfind("Столешница", 0) == 0) tabletops.push_back(caption + " - " + text);
+    if (c.caption) {
+      EXPECT_EQ(tabletops, std::vector<std::string>{std::string(c.caption) + " - Мрамор, ширина 600"}) << c.what;
+    } else {
+      EXPECT_TRUE(tabletops.empty()) << c.what << ": " << (tabletops.empty() ? "" : tabletops[0]);
+    }
+  }
+  // A chosen tabletop keeps its own name.
+  fc->additionalParts["Столешницы"] = "Столешница 38 мм";
+  top->SetActive(true);
+  EXPECT_EQ(At(fc->GetEstimateDescriptions(), "Столешница 38 мм"), "Мрамор, ширина 600");
 }
 
 // A piece asked for its price again with nothing changed takes its last module form; every

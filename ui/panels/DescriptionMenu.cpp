@@ -1,5 +1,8 @@
 #include "ui/panels/DescriptionMenu.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "materials/MaterialsPanel.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
@@ -86,7 +89,29 @@ void DescriptionMenu::OnEnable() {}
 
 void DescriptionMenu::SetOrderInformation(const std::string& price, const std::string& seller, const std::string& url,
                                           bool isEditablePrice) {
+  shownSeller_ = seller;
+  shownUrl_ = url;
+  shownEditablePrice_ = isEditablePrice;
   if (OrderInformation* block = orderInformation.Get()) block->SetOrderInformation(price, seller, url, isEditablePrice);
+}
+
+void DescriptionMenu::UpdateShownPrice() {
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (!fc || !orderInformation.Exists()) return;
+  if (!shownPriceHandler_) {
+    const engine::Handle<DescriptionMenu> self(this);
+    shownPriceHandler_ = engine::Delegate<void(float)>([self](float) {
+      if (DescriptionMenu* menu = self.Get()) menu->ShowCurrentPrice();
+    });
+  }
+  fc->UpdatePrice(shownPriceHandler_);
+}
+
+void DescriptionMenu::ShowCurrentPrice() {
+  // A wall or a floor keeps its block as it is.
+  FurnitureController* fc = currentFurnitureController.Get();
+  if (!fc || !shownPriced_) return;
+  SetOrderInformation(fc->CurrentPriceText(), shownSeller_, shownUrl_, shownEditablePrice_);
 }
 
 void DescriptionMenu::SetDescription(const Furniture* furniture, FurnitureController* furC) {
@@ -124,9 +149,13 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   if (engine::ui::Text* t = title.Get()) t->SetText(titleValue);
   SetActive(descriptionSection, !descriptionValue.empty());
   if (engine::ui::Text* d = description.Get()) d->SetText(descriptionValue);
+  FitDescription();
   // 4. The shown controller.
-  if (FurnitureController* previous = currentFurnitureController.Get(); previous && previous != furC)
+  if (FurnitureController* previous = currentFurnitureController.Get(); previous && previous != furC) {
     previous->onUpdateTexturePresset = nullptr;
+    // Its later prices are no longer the shown piece's.
+    if (shownPriceHandler_) previous->onPriceUpdated.Remove(shownPriceHandler_);
+  }
   currentFurnitureController = furC;
   ShowSensorHubPanel(furC ? furC->ownSensorController.Get() : nullptr,
                      furC ? furC->notOwnSensorController.Get() : nullptr);
@@ -155,6 +184,7 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   // 7. Delete, and the price block.
   SetActive(destroyButton, enableDestroy);
   SetOrderInformation(price, orderInformationText, url, canEditPrice);
+  shownPriced_ = true;
   // 8. Wall sections off.
   SetActive(plinths, false);
   SetActive(wallPanel, false);
@@ -220,6 +250,31 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
       co_await engine::NextFrame();
       if (g.Exists()) g->CheckActiveTabsAmount();
     }(handle));
+  }
+}
+
+void DescriptionMenu::FitDescription() {
+  engine::ui::Text* text = description.Get();
+  engine::SceneObject* section = descriptionSection.Get();
+  engine::ui::RectTransform* all = content.Get();
+  if (!text || !section || !all) return;
+  engine::ui::RectTransform* sectionRect = engine::ui::RectTransform::Of(*section);
+  engine::ui::RectTransform* textRect = engine::ui::RectTransform::Of(text->GetSceneObject());
+  if (!sectionRect || !textRect) return;
+  const engine::Vector2 now = sectionRect->GetSizeDelta();
+  if (descriptionBuiltHeight_ <= 0) descriptionBuiltHeight_ = now.y;
+  const float needed =
+      section->ActiveSelf() ? std::max(descriptionBuiltHeight_, std::ceil(text->PreferredHeight())) : descriptionBuiltHeight_;
+  const float shift = needed - now.y;
+  if (shift == 0) return;
+  sectionRect->SetSizeDelta({now.x, needed});
+  textRect->SetSizeDelta({textRect->GetSizeDelta().x, needed});
+  for (engine::Transform* child : all->GetTransform().Children()) {
+    if (!child || &child->GetSceneObject() == section) continue;
+    if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(child->GetSceneObject())) {
+      const engine::Vector2 at = rect->GetAnchoredPosition();
+      rect->SetAnchoredPosition({at.x, at.y - shift});
+    }
   }
 }
 
@@ -312,6 +367,7 @@ void DescriptionMenu::SetWallDescription(FurnitureController* wallC) {
   SetDescription(item ? item->name : std::string(), item ? item->name : std::string(),
                  item ? item->description : std::string(), item ? item->orderInformation : std::string(), {},
                  item ? item->url : std::string(), wallC, false, false);
+  shownPriced_ = false;
   SetActive(size, false);
   if (dynamic_cast<FloorController*>(wallC)) HideStaticToggles();
 }
@@ -644,6 +700,7 @@ void DescriptionMenu::UseTabletopInPrice(bool value) {
     if (engine::ui::Toggle* t = useSingleTabletopInPrice.Get()) t->SetIsOnWithoutNotify(false);
   }
   if (updatePrice) updatePrice();
+  UpdateShownPrice();
 }
 
 void DescriptionMenu::UseSingleTabletopInPrice(bool value) {
@@ -653,6 +710,7 @@ void DescriptionMenu::UseSingleTabletopInPrice(bool value) {
     if (engine::ui::Toggle* t = useTabletopInPrice.Get()) t->SetIsOnWithoutNotify(false);
   }
   if (updatePrice) updatePrice();
+  UpdateShownPrice();
 }
 
 void DescriptionMenu::OnDelete() {

@@ -93,6 +93,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // Fills the price block: price text, seller, link, whether the price may be typed.
   void SetOrderInformation(const std::string& price, const std::string& seller, const std::string& url,
                            bool isEditablePrice);
+  // Prices the shown piece again (through the price queue when there is one) and then shows its
+  // new price in the price block, its seller, link and editing as they were filled.
+  void UpdateShownPrice();
   // The full fill; `mats` and the size argument are not read (the controller's own are shown).
   virtual void SetDescription(const std::string& name, const std::string& titleValue, const std::string& descriptionValue,
                               const std::string& orderInformation, const std::string& price, const std::string& url,
@@ -170,7 +173,20 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void SetTabletopSwitches(FurnitureController& fc, bool complex);
   void SetUpperModules(FurnitureController& fc);
   void BindRoom(FloorController& floor);
+  // The price block again with the shown piece's current price.
+  void ShowCurrentPrice();
+  // The description's block as tall as its text's lines need (never lower than it was built);
+  // the sections under it move down or up by as much.
+  void FitDescription();
+  float descriptionBuiltHeight_ = 0;
   engine::Handle<engine::Component> furnitureSensorMenu_;
+  // What the price block was last filled with besides the price.
+  std::string shownSeller_, shownUrl_;
+  bool shownEditablePrice_ = false;
+  // Whether the shown object's block shows a price at all (a wall's or a floor's does not).
+  bool shownPriced_ = false;
+  // Given to the repriced piece; it shows the price of the piece shown when the price arrives.
+  engine::Delegate<void(float)> shownPriceHandler_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -87,6 +87,52 @@ class EstimateViewsTest : public ::testing::Test {
     return row;
   }
 
+  // A pooled table of 40 px rows hanging from the top of a visible area 400 px high at the
+  // canvas's lower left, its pool made; the world stepped twice.
+  struct PooledTable {
+    FurnitureItemDescriptionPool* pool = nullptr;
+    ui::RectTransform* areaRect = nullptr;
+    ui::RectTransform* tableRect = nullptr;
+    EstimateFurnituresView* table = nullptr;
+  };
+  PooledTable MakePooledTable() {
+    PooledTable made;
+    engine::SceneObject& templates = ui::CreateUIObject("Templates", &canvas->GetTransform());
+    templates.SetActive(false);
+    engine::SceneObject& pooledRow = ui::CreateUIObject("PooledRow", &templates.GetTransform());
+    auto* rowLayout = pooledRow.AddComponent<ui::LayoutElement>();
+    rowLayout->minHeight = rowLayout->preferredHeight = 40;
+    pooledRow.AddComponent<FurnitureItemDescription>();
+    engine::SceneObject& totalRow = Line("Total", &templates);
+    engine::SceneObject& viewTemplate = ui::CreateUIObject("View", &templates.GetTransform());
+    AddParts(viewTemplate, *viewTemplate.AddComponent<FurnitureItemDescriptionPoolItem>());
+    engine::SceneObject& poolObject = ui::CreateUIObject("Pool", &canvas->GetTransform());
+    made.pool = poolObject.AddComponent<FurnitureItemDescriptionPool>();
+    made.pool->Init(*viewTemplate.GetComponent<FurnitureItemDescriptionPoolItem>(), EstimateFurnituresGroups::kPoolSize);
+    engine::SceneObject& area = ui::CreateUIObject("Area", &canvas->GetTransform());
+    made.areaRect = ui::RectTransform::Of(area);
+    made.areaRect->SetAnchorMin({0, 0});
+    made.areaRect->SetAnchorMax({0, 0});
+    made.areaRect->SetPivot({0, 0});
+    made.areaRect->SetSizeDelta({400, 400});
+    engine::SceneObject& tableObject = ui::CreateUIObject("Table", &area.GetTransform());
+    made.tableRect = ui::RectTransform::Of(tableObject);
+    made.tableRect->SetAnchorMin({0, 1});
+    made.tableRect->SetAnchorMax({0, 1});
+    made.tableRect->SetPivot({0, 1});
+    made.tableRect->SetSizeDelta({400, 4000});
+    auto* group = tableObject.AddComponent<ui::VerticalLayoutGroup>();
+    group->childControlHeight = true;
+    group->childForceExpandHeight = false;
+    made.table = tableObject.AddComponent<EstimateFurnituresView>();
+    made.table->root = made.tableRect;
+    made.table->furnitureExportDescriptionTemplate = &totalRow;
+    made.table->furnitureExportDescriptionPoolTemplate = &pooledRow;
+    made.table->SetPool(made.pool, made.areaRect);
+    world.StepFrames(2);
+    return made;
+  }
+
   engine::World world;
   engine::SceneObject* canvas = nullptr;
 };
@@ -239,41 +285,10 @@ TEST_F(EstimateViewsTest, APooledLineBorrowsAViewInViewGivesItBackOutOfViewAndSh
 // A long pooled table: its rows are made with the pool but take no view until the table is laid
 // out, and then only the rows inside the visible area borrow one; the rest keep their values.
 TEST_F(EstimateViewsTest, APooledTableLendsViewsOnlyToTheRowsInViewOnceLaidOut) {
-  engine::SceneObject& templates = ui::CreateUIObject("Templates", &canvas->GetTransform());
-  templates.SetActive(false);
-  engine::SceneObject& pooledRow = ui::CreateUIObject("PooledRow", &templates.GetTransform());
-  auto* rowLayout = pooledRow.AddComponent<ui::LayoutElement>();
-  rowLayout->minHeight = rowLayout->preferredHeight = 40;
-  pooledRow.AddComponent<FurnitureItemDescription>();
-  engine::SceneObject& totalRow = Line("Total", &templates);
-  engine::SceneObject& viewTemplate = ui::CreateUIObject("View", &templates.GetTransform());
-  AddParts(viewTemplate, *viewTemplate.AddComponent<FurnitureItemDescriptionPoolItem>());
-  engine::SceneObject& poolObject = ui::CreateUIObject("Pool", &canvas->GetTransform());
-  auto* pool = poolObject.AddComponent<FurnitureItemDescriptionPool>();
-  pool->Init(*viewTemplate.GetComponent<FurnitureItemDescriptionPoolItem>(), EstimateFurnituresGroups::kPoolSize);
-
-  // The visible area: 400 px high at the canvas's lower left; the table hangs from its top.
-  engine::SceneObject& area = ui::CreateUIObject("Area", &canvas->GetTransform());
-  auto* areaRect = ui::RectTransform::Of(area);
-  areaRect->SetAnchorMin({0, 0});
-  areaRect->SetAnchorMax({0, 0});
-  areaRect->SetPivot({0, 0});
-  areaRect->SetSizeDelta({400, 400});
-  engine::SceneObject& tableObject = ui::CreateUIObject("Table", &area.GetTransform());
-  auto* tableRect = ui::RectTransform::Of(tableObject);
-  tableRect->SetAnchorMin({0, 1});
-  tableRect->SetAnchorMax({0, 1});
-  tableRect->SetPivot({0, 1});
-  tableRect->SetSizeDelta({400, 4000});
-  auto* group = tableObject.AddComponent<ui::VerticalLayoutGroup>();
-  group->childControlHeight = true;
-  group->childForceExpandHeight = false;
-  auto* table = tableObject.AddComponent<EstimateFurnituresView>();
-  table->root = tableRect;
-  table->furnitureExportDescriptionTemplate = &totalRow;
-  table->furnitureExportDescriptionPoolTemplate = &pooledRow;
-  table->SetPool(pool, areaRect);
-  world.StepFrames(2);
+  const PooledTable made = MakePooledTable();
+  FurnitureItemDescriptionPool* pool = made.pool;
+  ui::RectTransform* tableRect = made.tableRect;
+  EstimateFurnituresView* table = made.table;
 
   std::vector<FurnitureExportData> rows;
   for (int i = 1; i <= 100; ++i) rows.push_back(Row(static_cast<float>(i), "Модуль " + std::to_string(i), 10));
@@ -319,6 +334,163 @@ TEST_F(EstimateViewsTest, APooledTableLendsViewsOnlyToTheRowsInViewOnceLaidOut) 
     }
     table->ClearItems();
   }
+}
+
+TEST_F(EstimateViewsTest, ARefilledPooledTableGivesItsLinesTheNewRowsAndShowsThoseInViewAtOnce) {
+  const PooledTable made = MakePooledTable();
+  EstimateFurnituresView* table = made.table;
+  auto rowsNamed = [&](const std::string& name, int count) {
+    std::vector<FurnitureExportData> rows;
+    for (int i = 1; i <= count; ++i) rows.push_back(Row(static_cast<float>(i), name + " " + std::to_string(i), 10));
+    return rows;
+  };
+  auto fill = [&](const std::vector<FurnitureExportData>& rows) {
+    table->FillItemsWithExportData(rows);
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*made.tableRect);
+    table->TakeViewsInSight();
+  };
+  std::vector<FurnitureExportData> first = rowsNamed("Модуль", 100);
+  bool selected = false;
+  first[1].SetOnSelectCallback([&selected] { selected = true; });
+  first[2].SetNotFoundedPriceElementsNotification("Нет цены для: Фасад");
+  fill(first);
+  ASSERT_EQ(table->items.size(), 101u);
+  std::vector<engine::ObjectId> lines;
+  for (const auto& h : table->items) lines.push_back(h->GetId());
+
+  // Refilled within the same frame, as the tab is when sorted or shown again: no frame between
+  // the fills lets destroyed lines leave the layout.
+  struct Case {
+    const char* name;
+    int rows;
+  };
+  for (const Case& c : {Case{"Шкаф", 60}, Case{"Стул", 150}, Case{"Полка", 100}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<FurnitureExportData> rows = rowsNamed(c.name, c.rows);
+    fill(rows);
+    ASSERT_EQ(table->items.size(), static_cast<std::size_t>(c.rows) + 1);
+    int withView = 0;
+    for (std::size_t i = 0; i < table->items.size(); ++i)
+      if (table->items[i]->currentPoolItem.Exists()) {
+        ++withView;
+        EXPECT_LT(i, 10u) << "only the first ten rows stand in view";
+      }
+    EXPECT_EQ(withView, 10) << "the rows in view show at once";
+    EXPECT_EQ(TextOf(table->items[0]->title), std::string(c.name) + " 1\n");
+    EXPECT_EQ(TextOf(table->items[9]->title), std::string(c.name) + " 10\n");
+    EXPECT_EQ(table->items[c.rows - 1]->furnitureDescriptionEntity->name, std::string(c.name) + " " + std::to_string(c.rows));
+    EXPECT_EQ(table->items[0]->GetId(), lines[0]) << "the first row's line is the one it had";
+    EXPECT_FALSE(table->items[1]->onSelect) << "the action of the line's earlier row is gone";
+    EXPECT_FALSE(table->items[2]->notificationButton->GetSceneObject().ActiveSelf())
+        << "the earlier row's missing price note is not shown";
+    EXPECT_EQ(TextOf(table->items.back()->title), "Итого");
+    EXPECT_EQ(TextOf(table->items.back()->price), std::to_string(10 * c.rows) + "руб.");
+    // The lines stand in the table in the rows' order, each row once, nothing else laid out.
+    std::vector<engine::ObjectId> shown;
+    for (engine::Transform* child : made.tableRect->GetTransform().Children())
+      if (child->GetSceneObject().ActiveSelf()) shown.push_back(child->GetSceneObject().GetId());
+    ASSERT_EQ(shown.size(), table->items.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], table->items[i]->GetSceneObject().GetId()) << i;
+    EXPECT_EQ(made.pool->Made() - made.pool->FreeCount(), 10) << "the earlier rows gave their views back";
+  }
+  ui::PointerEventData click;
+  table->items[1]->OnPointerClick(click);
+  EXPECT_FALSE(selected);
+  world.StepFrames(1);
+  EXPECT_EQ(made.tableRect->GetTransform().GetChildCount(), table->items.size()) << "the lines not needed are gone";
+}
+
+// A line whose description needs more lines than its height holds grows to show it whole, in its
+// view's description column; the others and the total line keep their heights.
+TEST_F(EstimateViewsTest, ALineGrowsToShowItsWholeDescriptionInItsView) {
+  engine::SceneObject& templates = ui::CreateUIObject("Templates", &canvas->GetTransform());
+  templates.SetActive(false);
+  engine::SceneObject& pooledRow = ui::CreateUIObject("PooledRow", &templates.GetTransform());
+  auto* rowLayout = pooledRow.AddComponent<ui::LayoutElement>();
+  rowLayout->minHeight = rowLayout->preferredHeight = 44;
+  pooledRow.AddComponent<FurnitureItemDescription>();
+  engine::SceneObject& totalRow = Line("Total", &templates);
+  auto* totalLayout = totalRow.AddComponent<ui::LayoutElement>();
+  totalLayout->minHeight = totalLayout->preferredHeight = 44;
+  engine::SceneObject& viewTemplate = ui::CreateUIObject("View", &templates.GetTransform());
+  auto* view = viewTemplate.AddComponent<FurnitureItemDescriptionPoolItem>();
+  AddParts(viewTemplate, *view);
+  // The description's column: a share of the line, inset by 4 px at each side.
+  auto* column = ui::RectTransform::Of(view->description->GetSceneObject());
+  column->SetAnchorMin({0.36f, 0});
+  column->SetAnchorMax({0.58f, 1});
+  column->SetOffsetMin({4, 0});
+  column->SetOffsetMax({-4, 0});
+  view->description->fontSize = 11;
+  engine::SceneObject& poolObject = ui::CreateUIObject("Pool", &canvas->GetTransform());
+  auto* pool = poolObject.AddComponent<FurnitureItemDescriptionPool>();
+  pool->Init(*view, EstimateFurnituresGroups::kPoolSize);
+
+  engine::SceneObject& area = ui::CreateUIObject("Area", &canvas->GetTransform());
+  auto* areaRect = ui::RectTransform::Of(area);
+  areaRect->SetAnchorMin({0, 0});
+  areaRect->SetAnchorMax({0, 0});
+  areaRect->SetPivot({0, 0});
+  areaRect->SetSizeDelta({1200, 600});
+  engine::SceneObject& tableObject = ui::CreateUIObject("Table", &area.GetTransform());
+  auto* tableRect = ui::RectTransform::Of(tableObject);
+  tableRect->SetAnchorMin({0, 1});
+  tableRect->SetAnchorMax({0, 1});
+  tableRect->SetPivot({0, 1});
+  tableRect->SetSizeDelta({1200, 600});
+  auto* group = tableObject.AddComponent<ui::VerticalLayoutGroup>();
+  group->childForceExpandHeight = false;
+  auto* table = tableObject.AddComponent<EstimateFurnituresView>();
+  table->root = tableRect;
+  table->furnitureExportDescriptionTemplate = &totalRow;
+  table->furnitureExportDescriptionPoolTemplate = &pooledRow;
+  table->SetPool(pool, areaRect);
+  world.StepFrames(2);
+
+  std::vector<FurnitureExportData> rows = {Row(1, "Кухня Бренна", 32400), Row(2, "Стол", 250)};
+  rows[0].fullDescription =
+      "Размер: 1201x845x670\nГотовая кухня Trellhaven «Бренна»: собирается в режиме кухни; Фасад верх - Белый; "
+      "Фасад нижний - Графит; Столешница - Мрамор 0,6м; Принт - Лес; Фотопечать - Нет";
+  rows[1].fullDescription = "Размер: 1200x750x800";
+  table->FillItemsWithExportData(rows);
+  ASSERT_EQ(table->items.size(), 3u);
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*tableRect);
+  EXPECT_TRUE(table->FitLinesToDescriptions(*view->description));
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*tableRect);
+  EXPECT_FALSE(table->FitLinesToDescriptions(*view->description)) << "fitted lines stay as they are";
+  table->TakeViewsInSight();
+
+  const auto height = [](FurnitureItemDescription* line) {
+    return ui::RectTransform::Of(line->GetSceneObject())->GetRect().height;
+  };
+  FurnitureItemDescription* set = table->items[0].Get();
+  EXPECT_GT(height(set), 44.0f);
+  ASSERT_TRUE(set->currentPoolItem.Exists());
+  const ui::Text& shown = *set->description;
+  EXPECT_EQ(shown.GetText(), rows[0].fullDescription + "\n");
+  EXPECT_LE(shown.PreferredHeight(), shown.GetRectTransform().GetRect().height) << "every line of it in view";
+  EXPECT_GT(shown.Lines(shown.fontSize).size(), 3u);
+  EXPECT_FLOAT_EQ(height(table->items[1].Get()), 44.0f);
+  EXPECT_FLOAT_EQ(height(table->items[2].Get()), 22.0f) << "the total line";
+  EXPECT_FALSE(ui::RectTransform::Of(table->items[1]->GetSceneObject())
+                   ->GetScreenRect()
+                   .Overlaps(ui::RectTransform::Of(set->GetSceneObject())->GetScreenRect()))
+      << "the next line stands under the grown one";
+
+  // Refilled with the rows the other way round, the grown line is given the short row: it starts
+  // again at the template's height, and the line that now holds the long one grows.
+  std::swap(rows[0], rows[1]);
+  rows[0].number = 1;
+  rows[1].number = 2;
+  table->FillItemsWithExportData(rows);
+  ASSERT_EQ(table->items.size(), 3u);
+  EXPECT_EQ(table->items[0].Get(), set) << "the line is used again";
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*tableRect);
+  EXPECT_TRUE(table->FitLinesToDescriptions(*view->description));
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*tableRect);
+  EXPECT_FLOAT_EQ(height(table->items[0].Get()), 44.0f) << "the short row in the line that had grown";
+  EXPECT_GT(height(table->items[1].Get()), 44.0f);
+  table->ClearItems();
 }
 
 TEST_F(EstimateViewsTest, AnEmptyListCostsTheProjectWidePartsAloneInTheDefaultCurrency) {

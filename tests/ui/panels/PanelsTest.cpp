@@ -23,6 +23,8 @@
 #include "catalog/model/Furniture.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanRoom.h"
+#include "prices/OrderInformation.h"
+#include "prices/model/IFurnitureCalculator.h"
 #include "ui/panels/RoomsPanelController.h"
 #include "tests/support/LogCapture.h"
 #include "ui/panels/BottomPanelManager.h"
@@ -512,6 +514,132 @@ TEST_F(Panels, TheTabletopPriceSwitchesAreExclusiveAndGlobal) {
   menu->HideByButton();
   menu->HideByButton();
   EXPECT_EQ(closed, 1);
+}
+
+// Prices a piece higher while its parts carry a tabletop (as they do while tabletops are priced).
+class TabletopCalculator : public IFurnitureCalculator {
+ public:
+  bool UseVendorCode() const override { return false; }
+  bool UseVenderCodeAndDescription() const override { return false; }
+  void CurrentCalculatedModule(FurnitureController*) override {}
+  float GetModulePrice(const PartsDictionary& parts) override { return parts.contains("Столешница") ? 32400.0f : 29500.0f; }
+  float GetModulePrice(const std::string&) override { return 0.0f; }
+  float GetModulePrice(const std::string&, const PartsDictionary&) override { return 0.0f; }
+  std::vector<AdditionalPartForEstimate> GetAdditionalPartsForEstimate(const PartsDictionary&) override { return {}; }
+};
+
+TEST_F(Panels, TheShownPiecesPriceFollowsTheTabletopSwitches) {
+  FurnitureController::useTabletopInPrice = true;
+  FurnitureController::useSingleTabletopInPrice = false;
+  auto* menu = Ui("Description").AddComponent<DescriptionMenu>();
+  menu->useTabletopInPrice = Ui("Tabletop", &Ui("Row1")).AddComponent<engine::ui::Toggle>();
+  menu->useSingleTabletopInPrice = Ui("Single", &Ui("Row2")).AddComponent<engine::ui::Toggle>();
+  OrderInformation& order = CreateOrderInformation(Ui("Order"));
+  menu->orderInformation = &order;
+  int roomRepriced = 0;
+  menu->updatePrice = [&roomRepriced] { ++roomRepriced; };
+  TabletopCalculator calculator;
+  Furniture item("Кухня", Size(0.85f, 1.2f, 0.6f));
+  item.furnitureCalculator = &calculator;
+  item.orderInformation = "Фабрика";
+  auto* fc = SceneObject::Create("Кухня")->AddComponent<FurnitureController>();
+  fc->furnitureModel = &item;
+  // Its set's tabletop found: with «Единая столешница» the piece is priced without its own.
+  fc->singleTabletopFounded = true;
+  fc->GetPrice();
+  menu->SetDescription(&item, fc);
+  EXPECT_EQ(order.price->GetText(), "Цена: 32400 руб.");
+
+  struct Step {
+    bool single;  // the switch changed: «Единая столешница», else «Столешница в цене»
+    bool on;
+    const char* shown;
+  };
+  const Step steps[] = {{false, false, "Цена: 29500 руб."},
+                        {false, true, "Цена: 32400 руб."},
+                        {true, true, "Цена: 29500 руб."},  // the other switch goes off
+                        {false, true, "Цена: 32400 руб."}};
+  for (const Step& s : steps) {
+    if (s.single)
+      menu->UseSingleTabletopInPrice(s.on);
+    else
+      menu->UseTabletopInPrice(s.on);
+    EXPECT_EQ(order.price->GetText(), s.shown) << s.single << s.on;
+    EXPECT_EQ(order.seller->GetText(), "Продавец: Фабрика");
+  }
+  EXPECT_EQ(roomRepriced, 4) << "each change reprices the room as well";
+
+  // A wall shown after the piece: the piece's later repricing leaves the wall's block without a price.
+  auto* wall = SceneObject::Create("Стена")->AddComponent<FurnitureController>();
+  wall->furnitureModel = &item;
+  menu->SetWallDescription(wall);
+  ASSERT_FALSE(order.price->GetSceneObject().ActiveSelf());
+  fc->OnPriceUpdated();
+  EXPECT_FALSE(order.price->GetSceneObject().ActiveSelf());
+  FurnitureController::useTabletopInPrice = true;
+  FurnitureController::useSingleTabletopInPrice = false;
+}
+
+// A description longer than its field's lines: the field grows to show it whole and the sections
+// under it move down by as much; a short one and none give the field its built height back.
+TEST_F(Panels, ALongDescriptionShowsWholeAndTheSectionsUnderItMoveDown) {
+  auto* menu = Ui("Description").AddComponent<DescriptionMenu>();
+  const auto place = [](SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+  };
+  SceneObject& content = Ui("Content", &menu->GetSceneObject());
+  place(content, {0, -50}, {340, 800});
+  menu->content = engine::ui::RectTransform::Of(content);
+  SceneObject& section = Ui("DescriptionSection", &content);
+  engine::ui::RectTransform* sectionRect = place(section, {16, 0}, {308, 40});
+  menu->descriptionSection = &section;
+  SceneObject& textObject = Ui("Text", &section);
+  engine::ui::RectTransform* textRect = place(textObject, {0, 0}, {308, 40});
+  auto* text = textObject.AddComponent<engine::ui::Text>();
+  text->fontSize = 13;
+  menu->description = text;
+  SceneObject& below = Ui("Size", &content);
+  engine::ui::RectTransform* belowRect = place(below, {16, -46}, {308, 100});
+
+  Furniture item("Кухня Бренна", Size(0.85f, 1.2f, 0.6f));
+  auto* fc = SceneObject::Create("Кухня")->AddComponent<FurnitureController>();
+  fc->furnitureModel = &item;
+  struct Case {
+    const char* what;
+    std::string description;
+    bool grows;
+  };
+  const Case cases[] = {
+      {"long", "Готовая кухня Trellhaven «Бренна»: собирается в режиме кухни из навесного модуля ВМ 600 и "
+               "напольного НМ 600; фасады верха и низа в цветах «Белый» и «Графит», столешница 38 мм в декоре "
+               "«Мрамор» на всю длину набора; цена набора включает корпуса, комплекты фасадов и столешницу",
+       true},
+      {"short", "Готовая кухня", false},
+      {"long again", "Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; "
+                     "Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня; Кухня",
+       true},
+      {"none", "", false},
+  };
+  for (const Case& c : cases) {
+    item.description = c.description;
+    menu->SetDescription(&item, fc);
+    const float height = sectionRect->GetSizeDelta().y;
+    EXPECT_EQ(height > 40.0f, c.grows) << c.what;
+    EXPECT_GE(height, 40.0f) << c.what;
+    EXPECT_FLOAT_EQ(textRect->GetSizeDelta().y, height) << c.what;
+    if (!c.description.empty()) {
+      EXPECT_LE(text->PreferredHeight(), textRect->GetRect().height) << c.what << ": all its lines";
+    }
+    EXPECT_FLOAT_EQ(belowRect->GetAnchoredPosition().y, -46.0f - (height - 40.0f)) << c.what;
+    EXPECT_FALSE(sectionRect->GetScreenRect().Overlaps(belowRect->GetScreenRect())) << c.what;
+    EXPECT_FLOAT_EQ(belowRect->GetAnchoredPosition().x, 16.0f) << c.what;
+  }
 }
 
 TEST_F(Panels, ThePlaceholderShowsOnlyTheChoicesWithNames) {
