@@ -52,6 +52,9 @@ constexpr float kTopBarHeight = 100;
 constexpr float kStripWidth = 75;
 constexpr float kTitleHeight = 40;
 constexpr float kToolRowHeight = 30;
+// The column's foot, kept clear for the saved views' button («Сохранить вид», 36 high and 10 from
+// the screen's lower edge): neither the strip nor the lists run under it.
+constexpr float kFootHeight = 46;
 
 // The title entry: a title row (name, count, back button) and, for the main list, a search row.
 CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** searchOut) {
@@ -190,7 +193,11 @@ ui::Text* FormFace(SceneObject& o, InformationFormParts& form, float iconSide, i
   form.factoryFurniture = value;
   form.priceGameObj = &FormRow("Price", o, rowsTop - 44, "Цена", value);
   form.priceFurniture = value;
-  form.descriptionObj = &FormRow("Description", o, rowsTop - 66, "Описание", value);
+  // The description may take several lines: its caption and text start at the row's top, the
+  // first line level with the lines of the rows above.
+  SceneObject& description = FormRow("Description", o, rowsTop - 70, "Описание", value);
+  for (ui::Text* text : description.GetComponentsInChildren<ui::Text>(true)) text->alignment = ui::TextAnchor::UpperLeft;
+  form.descriptionObj = &description;
   form.descriptionFurniture = value;
   return size;
 }
@@ -333,12 +340,12 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
                           {kPanelMargin + kPanelWidth, -kTopBarHeight});
   Paint(left, engine::Color(0.95f, 0.95f, 0.96f, 1));
 
-  SceneObject& stripObject = Box("CatalogCategoryPanel", left, {0, 0}, {0, 1}, {0, 0}, {kStripWidth, 0});
+  SceneObject& stripObject = Box("CatalogCategoryPanel", left, {0, 0}, {0, 1}, {0, kFootHeight}, {kStripWidth, 0});
   auto* strip = stripObject.AddComponent<CatalogCategoryPanel>();
   // It widens and narrows from its left edge, the panel's.
   if (ui::RectTransform* rect = ui::RectTransform::Of(stripObject)) {
     rect->SetPivot({0, 0.5f});
-    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMin({0, kFootHeight});
     rect->SetOffsetMax({kStripWidth, 0});
   }
   ui::ScrollRect* stripScroll = nullptr;
@@ -351,7 +358,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   strip->rectTranform = ui::RectTransform::Of(stripObject);
   stripObject.AddComponent<CatalogCategoryData>();
 
-  SceneObject& browser = Box("Browser", left, {0, 0}, {1, 1}, {kStripWidth, 0}, {0, 0});
+  SceneObject& browser = Box("Browser", left, {0, 0}, {1, 1}, {kStripWidth, kFootHeight}, {0, 0});
   browser.AddComponent<CategoryStripNeighbour>()->strip = strip;
 
   // The main list's title with the search row stays on top; the list below it comes and goes.

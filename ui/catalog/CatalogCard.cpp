@@ -47,8 +47,14 @@ void CatalogCardParts::SetFullTitle(bool full, engine::ui::Text* title, float de
 
 bool CardWithinArea(const engine::Component& card, const engine::ui::RectTransform* area) {
   if (!area || !card.GetSceneObject().ActiveInHierarchy()) return false;
+  const engine::Rect view = area->GetScreenRect();
+  // A card cut by the view's edge shows its look as far as it is seen, not a blank cell.
+  if (const auto* rect = engine::ui::RectTransform::Of(card.GetSceneObject())) {
+    const engine::Rect own = rect->GetScreenRect();
+    if (own.width > 0 && own.height > 0) return view.Overlaps(own);
+  }
   const engine::Vector3 at = card.GetTransform().GetPosition();
-  return area->GetScreenRect().Contains({at.x, at.y});
+  return view.Contains({at.x, at.y});
 }
 
 void StretchOverCard(engine::SceneObject& view, engine::Transform& card) {

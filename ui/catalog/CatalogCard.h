@@ -43,7 +43,8 @@ struct CatalogCardParts {
   void SetFullTitle(bool full, engine::ui::Text* title, float defaultTitleHeight);
 };
 
-// Whether the card's position lies inside `area` (never while the card is hidden).
+// Whether any of the card's rectangle lies inside `area` (its position, for a card without a size;
+// never while the card is hidden).
 bool CardWithinArea(const engine::Component& card, const engine::ui::RectTransform* area);
 
 // Lays a borrowed view over the whole card.

@@ -1,5 +1,7 @@
 #include "ui/catalog/FurnitureInformationForm.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "catalog/model/Furniture.h"
@@ -31,6 +33,14 @@ ICatalogProjectFront* Front() { return Provider<ICatalogProjectFront>::Get(); }
 bool ZeroSize(const Size& s) { return s.width == 0 && s.height == 0 && s.length == 0; }
 
 // The three size texts joined by "x" (three decimals, a comma as the decimal mark).
+// The height of the rectangle `o` is shown in (0 when it has none): the bound of a form that
+// grows to its description.
+float ParentHeight(const engine::Handle<engine::SceneObject>& o) {
+  const auto* rect = o.Exists() ? engine::ui::RectTransform::Of(*o) : nullptr;
+  const auto* parent = rect ? rect->GetParentRectTransform() : nullptr;
+  return parent ? parent->GetScreenRect().height : 0.0f;
+}
+
 std::string SizeText(const Size& s) { return s.GetWidthText(3) + "x" + s.GetHeightText(3) + "x" + s.GetLengthText(3); }
 
 // The card's picture: its sprite, or the texture of its texture picture.
@@ -64,6 +74,30 @@ void InformationFormParts::ShowMaker(const std::string& creator, bool hidden) {
   if (maker) SetText(factoryFurniture, creator);
 }
 
+void InformationFormParts::FitDescription(float maxFormHeight) {
+  if (!informationForm.Exists() || !descriptionObj.Exists() || !descriptionFurniture.Exists()) return;
+  auto* formRect = engine::ui::RectTransform::Of(*informationForm);
+  auto* rowRect = engine::ui::RectTransform::Of(*descriptionObj);
+  if (!formRect || !rowRect) return;
+  const engine::Vector2 formSize = formRect->GetSizeDelta();
+  const engine::Vector2 rowMin = rowRect->GetOffsetMin(), rowMax = rowRect->GetOffsetMax();
+  if (builtFormHeight_ < 0) {
+    builtFormHeight_ = formSize.y;
+    builtRowHeight_ = rowMax.y - rowMin.y;
+  }
+  // Measured at the built height: the row's width does not depend on it.
+  rowRect->SetOffsetMin({rowMin.x, rowMax.y - builtRowHeight_});
+  float extra = 0;
+  if (descriptionObj->ActiveSelf() && !descriptionFurniture->GetText().empty())
+    extra = std::max(0.0f, std::ceil(descriptionFurniture->PreferredHeight()) - builtRowHeight_);
+  if (maxFormHeight > 0) extra = std::max(0.0f, std::min(extra, maxFormHeight - builtFormHeight_));
+  rowRect->SetOffsetMin({rowMin.x, rowMax.y - builtRowHeight_ - extra});
+  const float height = builtFormHeight_ + extra;
+  const engine::Vector2 at = formRect->GetAnchoredPosition();
+  formRect->SetSizeDelta({formSize.x, height});
+  formRect->SetAnchoredPosition({at.x, at.y - (height - formSize.y) * (1 - formRect->GetPivot().y)});
+}
+
 /* SMALL FORM */
 
 void FurnitureInformationForm::ViewFurnitureInformationForm(const std::string& name,
@@ -93,6 +127,7 @@ void FurnitureInformationForm::ViewFurnitureInformationForm(const std::string& n
   if (priced) SetText(priceFurniture, price);
   SetActive(descriptionObj, !description.empty());
   if (!description.empty()) SetText(descriptionFurniture, description);
+  FitDescription(ParentHeight(informationForm));
   SetActive(informationForm, true);
 }
 
@@ -131,6 +166,7 @@ void BigFurnitureInformationFormView::FiilFurnitureInformation(const FurnitureIt
   SetActive(priceGameObj, editable || !price.empty());
   SetActive(descriptionObj, !furniture->description.empty());
   SetText(descriptionFurniture, furniture->description);
+  FitDescription(ParentHeight(informationForm));
   if (viewObjectButton.Exists() && card.viewButton.Exists()) viewObjectButton->SetActive(card.viewButton->ActiveSelf());
 }
 
@@ -213,11 +249,26 @@ FurnitureInformationForm* FurnitureInformationFormManager::PlaceSmallForm(const 
   return form;
 }
 
+void FurnitureInformationFormManager::KeepInsideCanvas(FurnitureInformationForm& form) const {
+  if (!canvas.Exists()) return;
+  auto* formRect = engine::ui::RectTransform::Of(form.GetSceneObject());
+  if (!formRect) return;
+  // From the canvas's centre, as the form is placed: its bottom and top edges against the canvas's.
+  const float half = canvas->GetScreenRect().height / 2;
+  const engine::Vector2 at = formRect->GetAnchoredPosition();
+  const float height = formRect->GetSizeDelta().y, pivot = formRect->GetPivot().y;
+  float y = at.y;
+  if (y - pivot * height < -half) y = -half + pivot * height;
+  if (y + (1 - pivot) * height > half) y = half - (1 - pivot) * height;
+  if (y != at.y) formRect->SetAnchoredPosition({at.x, y});
+}
+
 void FurnitureInformationFormManager::Show(FurnitureItem& card) {
   FurnitureInformationForm* form = PlaceSmallForm(card.GetSceneObject());
   if (!form) return;
   furnitureItem = &card;
   SendInformationAtForm(card, *form);
+  KeepInsideCanvas(*form);
   form->GetSceneObject().SetActive(true);
 }
 
@@ -226,6 +277,7 @@ void FurnitureInformationFormManager::Show(FurnitureElementItem& item) {
   if (!form) return;
   elementItem = &item;
   SendInformationAtForm(item, *form);
+  KeepInsideCanvas(*form);
   form->GetSceneObject().SetActive(true);
 }
 

@@ -49,6 +49,13 @@ struct InformationFormParts {
 
   // The maker's row: shown with the maker's name unless there is none or makers are hidden.
   void ShowMaker(const std::string& creator, bool hidden);
+  // The description row grows to the description wrapped at its width, and the form grows by as
+  // much with its top edge kept, never taller than `maxFormHeight` (no bound when not positive);
+  // a hidden or one-line description gives the form back its built height.
+  void FitDescription(float maxFormHeight);
+
+ private:
+  float builtFormHeight_ = -1, builtRowHeight_ = 0;
 };
 
 class FurnitureInformationForm : public engine::Component, public InformationFormParts {
@@ -136,6 +143,8 @@ class FurnitureInformationFormManager : public Singleton<FurnitureInformationFor
   // Right of the cards panel, level with the card, clear of the bottom; false without a form.
   FurnitureInformationForm* PlaceSmallForm(const engine::SceneObject& card);
   BigFurnitureInformationFormView* BigForm() const;
+  // A form grown to its description is moved up or down as far as needed to stand in the canvas.
+  void KeepInsideCanvas(FurnitureInformationForm& form) const;
   engine::Subscription catalogHidden_;
   engine::Handle<FurnitureInformationController> pending_;
   float pendingSince_ = 0;

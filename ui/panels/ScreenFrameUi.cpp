@@ -55,6 +55,7 @@
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/LabelledSlider.h"
 #include "ui/toolkit/StateButton.h"
 #include "ui/toolkit/ToggleButton.h"
 #include "views/FPSModeSwitcher.h"
@@ -961,10 +962,9 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPa
   panel.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* camera = panel.AddComponent<CameraBottomPanel>();
   Label(panel, "Caption", "Шаг перемещения", 14, ui::TextAnchor::MiddleLeft, {12, -6}, {170, 26});
-  SceneObject& sliderObject = ui::CreateUIObject("MoveStepSlider", &panel.GetTransform());
-  Place(sliderObject, {0, 1}, {0, 1}, {190, -10}, {196, 18});
-  sliderObject.AddComponent<ui::Image>()->SetColor(engine::Color(0.82f, 0.84f, 0.88f, 1));
-  auto* slider = sliderObject.AddComponent<ui::Slider>();
+  // The step's track with its fill and knob, and the step itself right of it.
+  LabelledSlider& labelled = LabelledSlider::Create(panel, "MoveStepSlider", {190, -10}, {148, 18}, 44, 14);
+  auto* slider = labelled.GetComponent<ui::Slider>();
   // Under the caption, inside the panel.
   SceneObject& reset = NamedButton(panel, "ResetCameraSettings", "Сбросить", {12, 6}, {0, 0});
   ui::RectTransform::Of(reset)->SetPivot({0, 0});

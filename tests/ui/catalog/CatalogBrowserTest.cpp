@@ -362,6 +362,29 @@ TEST_F(LongCatalogBrowser, OnlyTheCardsInViewAndTheMarginAreMadeAndTheContentIsA
   EXPECT_EQ(Panel().FindCard(&many->furnitures[999]), nullptr) << "the end of the list has no card yet";
 }
 
+TEST_F(LongCatalogBrowser, ACardCutByTheViewsEdgeShowsItsLookAsFarAsItIsSeen) {
+  ASSERT_NE(many, nullptr);
+  menus->ShowItems(*many);
+  Run(0.1f);
+  // Scrolled by two and a half rows: the third row's upper half lies above the view, its centre too.
+  engine::ui::PointerEventData wheel;
+  wheel.scrollDelta = {0, -2.5f * Pitch() / 20};
+  Scroll().OnScroll(wheel);
+  Run(0.6f);
+  ASSERT_NEAR(Panel().furnitureContentPanel->GetAnchoredPosition().y, 2.5f * Pitch(), 0.5f);
+  for (const std::size_t entry : {std::size_t{4}, std::size_t{5}}) {
+    SCOPED_TRACE(entry);
+    FurnitureItem* cut = Panel().FindCard(Panel().Entries()[entry].item);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_TRUE(cut->HasPoolView()) << "its lower half is in view";
+  }
+  for (const std::size_t entry : {std::size_t{2}, std::size_t{3}}) {
+    FurnitureItem* above = Panel().FindCard(Panel().Entries()[entry].item);
+    ASSERT_NE(above, nullptr) << "the margin above the view";
+    EXPECT_FALSE(above->HasPoolView()) << "wholly above the view: no look";
+  }
+}
+
 TEST_F(LongCatalogBrowser, ScrollingRecyclesTheCardsLeavingTheWindowForTheItemsEnteringIt) {
   ASSERT_NE(many, nullptr);
   menus->ShowItems(*many);

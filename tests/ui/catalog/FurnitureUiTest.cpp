@@ -71,6 +71,20 @@ class FurnitureUi : public ::testing::Test {
     return *form;
   }
 
+  // The description row 22 high near the form's bottom, its value in its right 65 %, 12 high type.
+  static void LayDescriptionRow(FurnitureInformationForm& form) {
+    auto* rowRect = engine::ui::RectTransform::Of(*form.descriptionObj);
+    rowRect->SetAnchorMin({0, 1});
+    rowRect->SetAnchorMax({1, 1});
+    rowRect->SetOffsetMin({10, -232});
+    rowRect->SetOffsetMax({-10, -210});
+    auto* valueRect = engine::ui::RectTransform::Of(form.descriptionFurniture->GetSceneObject());
+    valueRect->SetAnchorMin({0.35f, 0});
+    valueRect->SetAnchorMax({1, 1});
+    valueRect->SetSizeDelta({0, 0});
+    form.descriptionFurniture->fontSize = 12;
+  }
+
   BigFurnitureInformationFormView& BigForm() {
     SceneObject& o = Ui("BigForm", *canvas);
     auto* form = o.AddComponent<BigFurnitureInformationFormView>();
@@ -201,8 +215,58 @@ TEST_F(FurnitureUi, TheManagerPlacesTheSmallFormBesideTheCardAndClampsItAtTheBot
   cardRect->SetAnchoredPosition({0, 80});
   manager->Show(card);
   EXPECT_FLOAT_EQ(formRect->GetAnchoredPosition().y, -260);
+  // Grown by a long description, it is lifted as far as it would leave the canvas at the bottom.
+  LayDescriptionRow(form);
+  for (int i = 0; i < 150; ++i) item.description += "вода на полу ";
+  manager->Show(card);
+  const float half = canvasRect->GetScreenRect().height / 2, grown = formRect->GetSizeDelta().y;
+  EXPECT_GT(grown, half - 130) << "grown from its top at -130 past the bottom edge";
+  EXPECT_NEAR(formRect->GetAnchoredPosition().y - grown / 2, -half, 0.5f) << "its bottom on the canvas's bottom edge";
   manager->Hide();
   EXPECT_FALSE(form.GetSceneObject().ActiveSelf());
+}
+
+// The small form of 260 square about the canvas centre, its description row as the catalog builds
+// it: 22 high at the top, its value in the right 65 %.
+TEST_F(FurnitureUi, ALongDescriptionWrapsAndTheFormGrowsDownToFitItWithinTheCanvas) {
+  auto* canvasRect = engine::ui::RectTransform::Of(*canvas);
+  canvasRect->SetSizeDelta({1280, 720});
+  FurnitureInformationForm& form = SmallForm();
+  auto* formRect = engine::ui::RectTransform::Of(form.GetSceneObject());
+  formRect->SetSizeDelta({260, 260});
+  LayDescriptionRow(form);
+  auto* rowRect = engine::ui::RectTransform::Of(*form.descriptionObj);
+  auto* valueRect = engine::ui::RectTransform::Of(form.descriptionFurniture->GetSceneObject());
+  auto show = [&](const std::string& description) {
+    form.ViewFurnitureInformationForm("Протечка", nullptr, {}, {}, "0", "0", "0", "", "", description);
+  };
+  const float top = formRect->GetRect().height * 0.5f + formRect->GetAnchoredPosition().y;
+  const std::string longText =
+      "Датчик протечки на кабеле: ставится у стиральной машины, под раковиной или у котла и сообщает о "
+      "воде на полу раньше, чем она дойдёт до соседей снизу";
+  show(longText);
+  const engine::ui::Text& value = *form.descriptionFurniture;
+  const float lines = static_cast<float>(value.Lines(12).size());
+  EXPECT_GT(lines, 2) << "wrapped inside the row's width";
+  EXPECT_GE(valueRect->GetRect().height + 0.5f, value.PreferredHeight()) << "every line has room in the row";
+  EXPECT_NEAR(formRect->GetSizeDelta().y, 260 + rowRect->GetRect().height - 22, 0.5f) << "the form grew by the rows' growth";
+  EXPECT_NEAR(formRect->GetRect().height * 0.5f + formRect->GetAnchoredPosition().y, top, 0.5f) << "its top kept";
+  EXPECT_EQ(rowRect->GetOffsetMax().y, -210) << "the row's top kept";
+
+  // Shown again with a short text, and with none: back to the built size.
+  for (const std::string& text : {std::string("Датчик"), std::string()}) {
+    show(text);
+    EXPECT_FLOAT_EQ(formRect->GetSizeDelta().y, 260) << text;
+    EXPECT_NEAR(rowRect->GetRect().height, 22, 0.01f) << text;
+    EXPECT_NEAR(formRect->GetRect().height * 0.5f + formRect->GetAnchoredPosition().y, top, 0.5f) << text;
+  }
+
+  // Never taller than the canvas.
+  const float canvasHeight = canvasRect->GetScreenRect().height;
+  std::string endless;
+  for (int i = 0; i < 400; ++i) endless += "вода на полу ";
+  show(endless);
+  EXPECT_NEAR(formRect->GetSizeDelta().y, canvasHeight, 0.5f);
 }
 
 TEST_F(FurnitureUi, PointingAtACardOpensTheSmallFormAfterTheDelayAndLeavingHidesIt) {
