@@ -11,6 +11,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "materials/lighting/LightsManager.h"
 #include "net/AuthorizationController.h"
 #include "net/HttpConfigController.h"
 #include "net/UserDataController.h"
@@ -237,6 +238,74 @@ bool OctaneRenderBaseController::SavePictureToGallery(engine::Texture2D* picture
     bytes = picture->EncodeToPNG();
   }
   return ImageSaver::SaveImage(picture->GetName(), bytes);
+}
+
+void OctaneRenderBaseController::ShowLoginAlert() {
+  const engine::Handle<OctaneRenderBaseController> self(this);
+  OrderAlert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?", "Необходима авторизация",
+             true, "Авторизация", [self] {
+               if (self.Exists()) self->OpenAuthorizationWindow();
+             });
+}
+
+std::optional<OctaneRenderBaseController::FastRenderChoice> OctaneRenderBaseController::ChooseFastRender(
+    ProductSystem::ProductCategory category) {
+  const ProductSystem::ProductService* products = ProductSystem::ProductService::Instance();
+  const UserProfileManager* profiles = UserProfileManager::Instance();
+  if (!products || !profiles) {
+    engine::Log::Error("_productService or _userProfileManager is null");
+    return std::nullopt;
+  }
+  FastRenderChoice choice;
+  choice.balance = profiles->GetUserTotalBalance();
+  bool haveQuality = false, haveResolution = false;
+  if (const auto pair = products->GetMaxQualityAndResolutionRender(static_cast<float>(choice.balance), category)) {
+    for (const auto& p : *pair) {
+      if (!p) continue;
+      if (p->option == ProductSystem::ProductOption::QUALITY && !haveQuality) {
+        haveQuality = true;
+        choice.qualityName = p->name;
+        choice.quality = 0;
+        try {
+          std::size_t used = 0;
+          choice.quality = std::stoi(p->value, &used);
+          if (used != p->value.size()) choice.quality = 0;
+        } catch (const std::exception&) {
+          choice.quality = 0;
+        }
+        choice.price += p->price;
+      } else if (p->option == ProductSystem::ProductOption::RESOLUTION && !haveResolution) {
+        haveResolution = true;
+        choice.resolution = p->value;
+        choice.price += p->price;
+      }
+    }
+  }
+  const LightsManager* lights = LightsManager::Instance();
+  choice.autoLight = !(lights && lights->GetLightsAmount() > 2);
+  return choice;
+}
+
+bool OctaneRenderBaseController::AutoRenderMayStart(int quality, const std::string& resolution,
+                                                    ProductSystem::ProductCategory category) {
+  if (!UserDataController::IsInited()) {
+    engine::Log::Error("No user for render");
+    ShowLoginAlert();
+    return false;
+  }
+  if (quality != -1 && !resolution.empty()) return true;
+  const ProductSystem::ProductService* products = ProductSystem::ProductService::Instance();
+  const UserProfileManager* profiles = UserProfileManager::Instance();
+  const int balance = profiles ? profiles->GetUserTotalBalance() : 0;
+  if (products && balance < products->GetMinRenderPrice(category)) {
+    const engine::Handle<OctaneRenderBaseController> self(this);
+    OrderAlert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
+      if (self.Exists()) self->OpenAdminPanel();
+    });
+  } else {
+    OrderAlert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
+  }
+  return false;
 }
 
 }  // namespace DuduverudIzeriv::OctaneNetwork

@@ -13,6 +13,7 @@
 #include "engine/scene/Handle.h"
 #include "net/HttpResult.h"
 #include "renders/orders/OctaneComponents.h"
+#include "renders/orders/ProductService.h"
 #include "renders/orders/RenderRecords.h"
 
 namespace engine {
@@ -62,6 +63,28 @@ class OctaneRenderBaseController : public engine::Component {
   static void ConnectionAlert();
   // Asks the profiles for the user's balance again.
   static void UpdateBalance();
+  // «Необходимо авторизоваться для того, чтобы сделать рендер…» with «Авторизация» opening the login
+  // window.
+  void ShowLoginAlert();
+
+  // What the fast render offers: the best quality and resolution the user's balance buys in its
+  // category (the first of each the product service names), their summed price, and automatic
+  // lighting unless the room has more than two lights. Quality stays -1 and resolution empty where
+  // none is offered; the quality's value that is no whole number counts as 0.
+  struct FastRenderChoice {
+    int balance = 0;
+    int quality = -1;
+    int price = 0;
+    std::string resolution;
+    std::string qualityName;
+    bool autoLight = true;
+  };
+  // None (logged) without the product service or the user profiles.
+  static std::optional<FastRenderChoice> ChooseFastRender(ProductSystem::ProductCategory category);
+  // Whether an automatic render may go on with these settings: without a user the login question is
+  // asked; without a quality or resolution the alert says why (a balance below the category's least
+  // price offers the wallet page).
+  bool AutoRenderMayStart(int quality, const std::string& resolution, ProductSystem::ProductCategory category);
 
   // Shows the small loader for a request and hides it again however the request ends (the task may
   // also be stopped with its host).

@@ -126,76 +126,31 @@ void OctaneRenderController::OnUpdateCost() {
 }
 
 void OctaneRenderController::SetFastRender() {
-  const ProductSystem::ProductService* products = ProductSystem::ProductService::Instance();
-  const UserProfileManager* profiles = UserProfileManager::Instance();
-  if (!products || !profiles) {
-    engine::Log::Error("_productService or _userProfileManager is null");
-    return;
-  }
-  const int balance = profiles->GetUserTotalBalance();
-  int quality = -1, price = 0;
-  std::string resolution, qualityName;
-  if (const auto pair = products->GetMaxQualityAndResolutionRender(static_cast<float>(balance),
-                                                                   ProductSystem::ProductCategory::RENDER)) {
-    for (const auto& p : *pair) {
-      if (!p) continue;
-      if (p->option == ProductSystem::ProductOption::QUALITY && quality == -1) {
-        qualityName = p->name;
-        quality = 0;
-        try {
-          std::size_t used = 0;
-          quality = std::stoi(p->value, &used);
-          if (used != p->value.size()) quality = 0;
-        } catch (const std::exception&) {
-          quality = 0;
-        }
-        price += p->price;
-      } else if (p->option == ProductSystem::ProductOption::RESOLUTION && resolution.empty()) {
-        resolution = p->value;
-        price += p->price;
-      }
-    }
-  }
-  const LightsManager* lights = LightsManager::Instance();
-  const bool autoLight = !(lights && lights->GetLightsAmount() > 2);
-  const engine::Handle<OctaneRenderController> self(this);
-  auto action = [self, quality, resolution, autoLight] {
-    if (self.Exists()) self->MakeAutoRender(quality, resolution, autoLight);
-  };
+  const std::optional<FastRenderChoice> choice = ChooseFastRender(ProductSystem::ProductCategory::RENDER);
+  if (!choice) return;
+  const int quality = choice->quality;
+  const std::string& resolution = choice->resolution;
+  const bool autoLight = choice->autoLight;
   FastRenderPanel* panel = fastRenderPanel.Get();
   if (!panel) {
     MakeAutoRender(quality, resolution, autoLight);
     return;
   }
+  const engine::Handle<OctaneRenderController> self(this);
+  auto action = [self, quality, resolution, autoLight] {
+    if (self.Exists()) self->MakeAutoRender(quality, resolution, autoLight);
+  };
   if (!UserDataController::IsInited())
     panel->SetErrorRenderText("Необходимо авторизоваться!", action);
-  else if (balance == 0 || balance < price)
+  else if (choice->balance == 0 || choice->balance < choice->price)
     panel->SetErrorRenderText("Пополните баланс!", action);
   else
-    panel->SetFastRenderButton(qualityName, resolution, std::to_string(price), std::to_string(balance), autoLight,
-                               action);
+    panel->SetFastRenderButton(choice->qualityName, resolution, std::to_string(choice->price),
+                               std::to_string(choice->balance), autoLight, action);
 }
 
 void OctaneRenderController::MakeAutoRender(int quality, const std::string& resolution, bool autoLight) {
-  if (!UserDataController::IsInited()) {
-    engine::Log::Error("No user for render");
-    ShowLoginAlert();
-    return;
-  }
-  if (quality == -1 || resolution.empty()) {
-    const ProductSystem::ProductService* products = ProductSystem::ProductService::Instance();
-    const UserProfileManager* profiles = UserProfileManager::Instance();
-    const int balance = profiles ? profiles->GetUserTotalBalance() : 0;
-    if (products && balance < products->GetMinRenderPrice(ProductSystem::ProductCategory::RENDER)) {
-      const engine::Handle<OctaneRenderController> self(this);
-      OrderAlert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
-        if (self.Exists()) self->OpenAdminPanel();
-      });
-    } else {
-      OrderAlert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
-    }
-    return;
-  }
+  if (!AutoRenderMayStart(quality, resolution, ProductSystem::ProductCategory::RENDER)) return;
   if (OctaneRenderData* data = _renderData.Get()) {
     data->RenderQuality(quality);
     data->RenderResolution(resolution);
@@ -224,14 +179,6 @@ bool OctaneRenderController::CheckLocalTextures() {
           if (self.Exists()) self->ForceMakeRender();
         });
   return true;
-}
-
-void OctaneRenderController::ShowLoginAlert() {
-  const engine::Handle<OctaneRenderController> self(this);
-  OrderAlert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?", "Необходима авторизация",
-        true, "Авторизация", [self] {
-          if (self.Exists()) self->OpenAuthorizationWindow();
-        });
 }
 
 engine::Task OctaneRenderController::GetServerRendersListCoroutine() {

@@ -131,7 +131,6 @@ class OctaneRenderController : public OctaneRenderBaseController, public IRender
   engine::Task GetServerRendersListCoroutine();
   void OnRecieveRenderServersList(const std::string& httpResult) { ChooseRenderServer(httpResult); }
   void OnRecieveRenderServersListError(const HttpResult& httpResult);
-  void ShowLoginAlert();
   engine::Task GetMyRenderesListCoroutine(ListRequest by = ListRequest::ByUser);
   engine::Task GetTempalteRendersListCoroutine();
   engine::Task GetRenderesListCoroutine(std::string url, void (OctaneRenderController::*onListRecieved)(const std::string&),

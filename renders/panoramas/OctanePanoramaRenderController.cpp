@@ -205,14 +205,6 @@ bool OctanePanoramaRenderController::CheckLocalTextures() {
   return true;
 }
 
-void OctanePanoramaRenderController::ShowLoginAlert() {
-  const engine::Handle<OctanePanoramaRenderController> self(this);
-  OrderAlert("Необходимо авторизоваться для того, чтобы сделать рендер. Авторизоваться сейчас?",
-                "Необходима авторизация", true, "Авторизация", [self] {
-                  if (self.Exists()) self->OpenAuthorizationWindow();
-                });
-}
-
 engine::Vector3 OctanePanoramaRenderController::GetCameraPosition(const engine::Vector3& worlPosition) const {
   if (!_useRoomCenterPosition) return worlPosition;
   const PlanManager* plan = _mgr.Exists() ? _mgr.Get() : PlanManager::Inst.Get();
@@ -329,41 +321,11 @@ void OctanePanoramaRenderController::OnPermissionResultError(const HttpResult& r
 }
 
 void OctanePanoramaRenderController::SetFastRender() {
-  const ProductSystem::ProductService* products = ProductSystem::ProductService::Instance();
-  const UserProfileManager* profiles = UserProfileManager::Instance();
-  if (!products || !profiles) {
-    engine::Log::Error("_productService or _userProfileManager is null");
-    return;
-  }
-  const int balance = profiles->GetUserTotalBalance();
-  int quality = -1, price = 0;
-  std::string resolution, qualityName;
-  bool haveQuality = false, haveResolution = false;
-  if (const auto pair = products->GetMaxQualityAndResolutionRender(static_cast<float>(balance),
-                                                                   ProductSystem::ProductCategory::PANORAMA)) {
-    for (const auto& p : *pair) {
-      if (!p) continue;
-      if (p->option == ProductSystem::ProductOption::QUALITY && !haveQuality) {
-        haveQuality = true;
-        qualityName = p->name;
-        quality = 0;
-        try {
-          std::size_t used = 0;
-          quality = std::stoi(p->value, &used);
-          if (used != p->value.size()) quality = 0;
-        } catch (const std::exception&) {
-          quality = 0;
-        }
-        price += p->price;
-      } else if (p->option == ProductSystem::ProductOption::RESOLUTION && !haveResolution) {
-        haveResolution = true;
-        resolution = p->value;
-        price += p->price;
-      }
-    }
-  }
-  const LightsManager* lights = LightsManager::Instance();
-  const bool autoLight = !(lights && lights->GetLightsAmount() > 2);
+  const std::optional<FastRenderChoice> choice = ChooseFastRender(ProductSystem::ProductCategory::PANORAMA);
+  if (!choice) return;
+  const int quality = choice->quality;
+  const std::string& resolution = choice->resolution;
+  const bool autoLight = choice->autoLight;
   FastRenderPanel* panel = fastRenderPanel.Get();
   if (!panel) {
     MakeAutoRender(quality, resolution, autoLight);
@@ -375,33 +337,15 @@ void OctanePanoramaRenderController::SetFastRender() {
   };
   if (!UserDataController::IsInited())
     panel->SetErrorPanoramaText("Необходимо авторизоваться!", action);
-  else if (balance == 0 || balance < price)
+  else if (choice->balance == 0 || choice->balance < choice->price)
     panel->SetErrorPanoramaText("Пополните баланс!", action);
   else
-    panel->SetFastPanoramaRenderButton(qualityName, resolution, std::to_string(price), std::to_string(balance),
-                                       autoLight, action);
+    panel->SetFastPanoramaRenderButton(choice->qualityName, resolution, std::to_string(choice->price),
+                                       std::to_string(choice->balance), autoLight, action);
 }
 
 void OctanePanoramaRenderController::MakeAutoRender(int quality, const std::string& resolution, bool autoLight) {
-  if (!UserDataController::IsInited()) {
-    engine::Log::Error("No user for render");
-    ShowLoginAlert();
-    return;
-  }
-  if (quality == -1 || resolution.empty()) {
-    const ProductSystem::ProductService* products = ProductSystem::ProductService::Instance();
-    const UserProfileManager* profiles = UserProfileManager::Instance();
-    const int balance = profiles ? profiles->GetUserTotalBalance() : 0;
-    if (products && balance < products->GetMinRenderPrice(ProductSystem::ProductCategory::PANORAMA)) {
-      const engine::Handle<OctanePanoramaRenderController> self(this);
-      OrderAlert("Пополните баланс, чтобы сделать рендер", "Недостаточный баланс", false, "Пополнить", [self] {
-        if (self.Exists()) self->OpenAdminPanel();
-      });
-    } else {
-      OrderAlert("Не удалось автоматически подобрать настройки для рендера.", "Ошибка рендера", false);
-    }
-    return;
-  }
+  if (!AutoRenderMayStart(quality, resolution, ProductSystem::ProductCategory::PANORAMA)) return;
   PanoramaWebParams fast;
   fast.quality = std::to_string(quality);
   fast.resolution = resolution;

@@ -141,7 +141,6 @@ class OctanePanoramaRenderController : public OctaneRenderBaseController, public
   void OnEnableView();
   void OnUpdateCost();
   bool CheckLocalTextures();
-  void ShowLoginAlert();
   engine::Task CheckPermissionForRender(engine::Handle<PanoramaSystem::Panorama> pan);
   void GetRenderesList(ListRequest by);
   engine::Task GetRenderesListCoroutine(ListRequest by);

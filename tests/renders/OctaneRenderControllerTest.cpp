@@ -24,10 +24,12 @@
 #include "furniture/FurnitureController.h"
 #include "materials/MaterialsManager.h"
 #include "net/TokenUtils.h"
+#include "net/UserProfileManager.h"
 #include "net/UserDataController.h"
 #include "plan/PlanManager.h"
 #include "renders/orders/OctaneRenderController.h"
 #include "renders/orders/OctaneRenderData.h"
+#include "renders/orders/ProductService.h"
 #include "renders/orders/RenderProjectText.h"
 #include "renders/ui/OctaneRenderView.h"
 #include "scene/materials/FurnitureMaterialContainers.h"
@@ -291,6 +293,73 @@ TEST_F(RenderOrderTest, TheStatusLineHasTheRussianDateWithoutSeconds) {
     EXPECT_EQ(controller->SetStatus(), text);
     EXPECT_EQ(view->status->GetText(), text);
   }
+}
+
+TEST_F(RenderOrderTest, TheFastRenderTakesTheBestPairTheBalanceBuysAndSaysWhyWhenThereIsNone) {
+  auto* products = engine::SceneObject::Create("Products")->AddComponent<ProductSystem::ProductService>();
+  auto* profiles = engine::SceneObject::Create("Profiles")->AddComponent<UserProfileManager>();
+  auto product = [](const char* name, const char* value, ProductSystem::ProductOption option, int price,
+                    ProductSystem::ProductCategory category) {
+    ProductSystem::Product p;
+    p.name = name;
+    p.value = value;
+    p.option = option;
+    p.price = price;
+    p.category = category;
+    return p;
+  };
+  using ProductSystem::ProductCategory;
+  using ProductSystem::ProductOption;
+  products->OnGetRequestSuccess({product("среднее", "2", ProductOption::QUALITY, 40, ProductCategory::RENDER),
+                                 product("высокое", "x3", ProductOption::QUALITY, 90, ProductCategory::RENDER),
+                                 product("HD", "1280*720", ProductOption::RESOLUTION, 20, ProductCategory::RENDER),
+                                 product("пано", "5", ProductOption::QUALITY, 10, ProductCategory::PANORAMA)});
+  struct Case {
+    int balance;
+    int quality;
+    const char* qualityName;
+    const char* resolution;
+    int price;
+  } cases[] = {{70, 2, "среднее", "1280*720", 60}, {200, 0, "высокое", "1280*720", 110}, {30, -1, "", "1280*720", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.balance);
+    UserProfile profile;
+    profile.points = c.balance;
+    profiles->userProfile = profile;
+    const auto choice = OctaneRenderBaseController::ChooseFastRender(ProductCategory::RENDER);
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->balance, c.balance);
+    EXPECT_EQ(choice->quality, c.quality) << "a value that is no whole number counts as 0";
+    EXPECT_EQ(choice->qualityName, c.qualityName);
+    EXPECT_EQ(choice->resolution, c.resolution);
+    EXPECT_EQ(choice->price, c.price);
+    EXPECT_TRUE(choice->autoLight) << "no lights in the room";
+  }
+  // The panorama's category lacks a resolution: no pair at all.
+  const auto panorama = OctaneRenderBaseController::ChooseFastRender(ProductCategory::PANORAMA);
+  ASSERT_TRUE(panorama.has_value());
+  EXPECT_EQ(panorama->quality, -1);
+  EXPECT_EQ(panorama->resolution, "");
+
+  // Logged out, an automatic render asks for the login; logged in without a quality it says why.
+  EXPECT_FALSE(controller->AutoRenderMayStart(2, "1280*720", ProductCategory::RENDER));
+  EXPECT_EQ(TopTitle(), "Необходима авторизация");
+  engine::ui::DialogManager::Instance().HideAll();
+  LogIn("token-7");
+  UserProfile poor;
+  poor.points = 30;
+  profiles->userProfile = poor;
+  EXPECT_FALSE(controller->AutoRenderMayStart(-1, "1280*720", ProductCategory::RENDER));
+  EXPECT_EQ(TopTitle(), "Недостаточный баланс") << "below the least pair's 60";
+  engine::ui::DialogManager::Instance().HideAll();
+  UserProfile rich;
+  rich.points = 500;
+  profiles->userProfile = rich;
+  EXPECT_FALSE(controller->AutoRenderMayStart(2, "", ProductCategory::RENDER));
+  EXPECT_EQ(TopTitle(), "Ошибка рендера");
+  engine::ui::DialogManager::Instance().HideAll();
+  EXPECT_TRUE(controller->AutoRenderMayStart(2, "1280*720", ProductCategory::RENDER));
+  EXPECT_EQ(TopTitle(), "(none)");
 }
 
 TEST_F(RenderOrderTest, TheDefaultOptionsFillThePanelAndChooseTheOrder) {

@@ -262,18 +262,33 @@ TEST_F(AvatarSelection, ALeftClickTargetDeselectsHalfASecondLaterAndARightClickK
 }
 
 TEST_F(AvatarSelection, AClickOnTheAvatarItselfOpensTheMenuAndDoesNotMoveIt) {
-  BuildNavMesh();
-  Avatar a = MakeAvatar({0, 0, 0});
-  a.root->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
-  a.root->GetComponent<engine::BoxCollider>()->SetCenter({0, 0.9f, 0});
-  RoomObject* selected = area->InstantiateNewBoxObject<RoomObject>(1, 1, 1, nullptr);
-  editor->CurrentRoomObject = selected;
-  Click(0, {500, 400});
-  Seconds(1);
-  EXPECT_EQ(host.menus, 1);
-  EXPECT_FALSE(a.input->move);
-  EXPECT_LT(a.root->GetTransform().GetPosition().Magnitude(), 1e-3f);
-  EXPECT_EQ(editor->CurrentRoomObject.Get(), selected);
+  // The program's figure has no collider: its capsule stands for it; a test body may carry a box.
+  for (const bool withCollider : {false, true}) {
+    SCOPED_TRACE(withCollider ? "a collider on the figure" : "the capsule alone");
+    BuildNavMesh();
+    Avatar a = MakeAvatar({0, 0, 0});
+    if (withCollider) {
+      a.root->AddComponent<engine::BoxCollider>()->SetSize({0.6f, 1.8f, 0.6f});
+      a.root->GetComponent<engine::BoxCollider>()->SetCenter({0, 0.9f, 0});
+    }
+    RoomObject* selected = area->InstantiateNewBoxObject<RoomObject>(1, 1, 1, nullptr);
+    editor->CurrentRoomObject = selected;
+    host.menus = 0;
+    Click(0, {500, 400});
+    Seconds(1);
+    EXPECT_EQ(host.menus, 1);
+    EXPECT_FALSE(a.input->move);
+    EXPECT_LT(a.root->GetTransform().GetPosition().Magnitude(), 1e-3f);
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), selected);
+    // Beside the figure the floor takes the click: a walk, no menu.
+    Click(0, {800, 400});
+    Seconds(0.2f);
+    EXPECT_EQ(host.menus, 1);
+    EXPECT_TRUE(a.input->move);
+    engine::Object::DestroyImmediate(a.root);
+    engine::Object::DestroyImmediate(&selected->GetSceneObject());
+    Step();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "editor/split/RoomObjectsRaycaster.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -132,7 +134,9 @@ void CharacterPathfindingInput::OnUpdate() {
   const int cursor = MoveCharacterByTag(under, true) ? 1 : 0;
   const bool fire1 = CustomInput::GetButtonDown("Fire1");
   const bool fire2 = CustomInput::GetButtonDown("Fire2");
-  if (fire1 || fire2) {
+  if ((fire1 || fire2) && PointerOnOwnBody()) {
+    if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->ShowContextMenuForCurrentObject();
+  } else if (fire1 || fire2) {
     bool taken = MoveCharacterByTag(under, false);
     if (taken)
       SetActiveInput(true);
@@ -146,6 +150,23 @@ void CharacterPathfindingInput::OnUpdate() {
 engine::Task CharacterPathfindingInput::ResetSelectionLater() {
   co_await engine::WaitForSeconds(0.5f);
   if (RoomTestGUI* editor = RoomTestGUI::inst()) editor->ResetCurrentSelection();
+}
+
+bool CharacterPathfindingInput::PointerOnOwnBody() const {
+  const CharacterControllerMovement* mover = controller.Get();
+  const engine::CharacterController* cc = mover ? mover->CharController() : nullptr;
+  const engine::Camera* camera = engine::Camera::GetMain();
+  if (!cc || !camera) return false;
+  const engine::Ray ray = camera->ScreenPointToRay(engine::Input::MousePosition());
+  const engine::Bounds body(cc->WorldCenter(), {2 * cc->radius, cc->height, 2 * cc->radius});
+  float toBody = 0;
+  if (!body.IntersectRay(ray, toBody)) return false;
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(ray, hit, toBody, engine::Physics::kAllLayers, engine::QueryTriggerInteraction::Ignore))
+    return true;
+  const engine::Collider* collider = hit.GetCollider();
+  const engine::Transform& own = controller.Exists() ? controller->GetTransform() : GetTransform();
+  return collider && collider->GetTransform().IsChildOf(own);
 }
 
 bool CharacterPathfindingInput::TryGetFloorHit() {

@@ -89,6 +89,9 @@ class CharacterPathfindingInput : public engine::Component, public IDoorTriggerR
  private:
   void SetTargetPosition(const engine::Vector3& pos);
   bool TryGetFloorHit();
+  // Whether the pointer is on the figure itself: its capsule's stand-in box (the figure has no
+  // collider of its own) or a collider of its parts, with nothing solid in front.
+  bool PointerOnOwnBody() const;
   void WalkStraight();
   engine::Task SetActiveInputTask(bool active);
   engine::Task ResetSelectionLater();
