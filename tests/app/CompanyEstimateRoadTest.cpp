@@ -105,7 +105,7 @@ TEST(CompanyEstimateRoad, TheLogoIsFittedAndTheOrderPanelExportsTheCompanyEstima
   ServeCompany(server);
   exports.Serve(server, "/api/v2/export/shop/xlsx");
   PackedAssets assets(server,
-                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})",
+                      prices_road::ServerAndApiConfig(server),
                       kPriceCatalogs);
   testing_support::TempDir data;
   std::vector<std::string> opened;

@@ -190,6 +190,25 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   EXPECT_EQ(TextOf(fittings->title), "Фурнитура");
   EXPECT_EQ(TextOf(fittings->items.back()->price), "300руб.");
 
+  SCOPED_TRACE("the tab shown again is refilled in place and its rows in view show at once");
+  EstimateFurnituresView* shown = groups->tables[FurnitureExportDataType::Furniture].Get();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EQ(shown->items.size(), 2u);
+  const FurnitureItemDescription* shownLine = shown->items.front().Get();
+  program.Play(Click(*OnCanvas("EstimateForm/Tabs/Мебель")));
+  program.Frames(2);
+  ASSERT_EQ(groups->tables.size(), 3u);
+  EstimateFurnituresView* refilled = groups->tables[FurnitureExportDataType::Furniture].Get();
+  ASSERT_NE(refilled, nullptr);
+  EXPECT_EQ(refilled, shown) << "the same groups keep their tables";
+  ASSERT_EQ(refilled->items.size(), 2u);
+  FurnitureItemDescription* line = refilled->items.front().Get();
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line, shownLine) << "the row's line is given the row again";
+  EXPECT_TRUE(line->currentPoolItem.Exists()) << "the row in view has its view in the next frame";
+  EXPECT_NE(TextOf(line->title).find("Шкаф"), std::string::npos);
+  EXPECT_EQ(TextOf(line->price), "1200");
+
   SCOPED_TRACE("a deleted piece leaves the list and its total");
   const std::string vaseName = second->roomObject->UniqueName();
   RoomTestGUI::Instance()->DeleteRoomObject(second, true);
@@ -197,6 +216,19 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   EXPECT_EQ(list->FindItem(vaseName), nullptr);
   EXPECT_EQ(list->itemsDesc.size(), 1u);
   EXPECT_EQ(TextOf(list->totalPrice), "1500");
+
+  SCOPED_TRACE("the tab shown without the decor group has new tables, their rows in view shown at once");
+  program.Play(Click(*OnCanvas("EstimateForm/Tabs/Мебель")));
+  program.Frames(2);
+  ASSERT_EQ(groups->tables.size(), 2u);
+  EXPECT_EQ(groups->tables.count(FurnitureExportDataType::Decors), 0u);
+  EstimateFurnituresView* remade = groups->tables[FurnitureExportDataType::Furniture].Get();
+  ASSERT_NE(remade, nullptr);
+  ASSERT_EQ(remade->items.size(), 2u);
+  FurnitureItemDescription* wardrobeRow = remade->items.front().Get();
+  ASSERT_NE(wardrobeRow, nullptr);
+  EXPECT_TRUE(wardrobeRow->currentPoolItem.Exists()) << "the old tables left the layout before the new ones were laid out";
+  EXPECT_NE(TextOf(wardrobeRow->title).find("Шкаф"), std::string::npos);
 }
 
 }  // namespace

@@ -70,28 +70,18 @@ TEST(NrxEstimateRoad, AnEmptyRoomAlertsAndAPlacedCabinetIsPricedByTheRulesAndExp
   prices_road::RecordingEndpoint exports("PK nrx workbook", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
   server.Start();
   prices_road::ServeCompanyConfigs(server, kNrxMainConfig, kNrxCatalog, "nrx.json");
-  const std::string priceList = demo_factory::NrxDemoPriceList();
-  server.Routes().Get(std::string(prices_road::kFolder) + "Prices/NrxDemoRouter.json",
-                      [priceList](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(priceList, "application/json");
-                      });
+  prices_road::ServePriceFile(server, "NrxDemoRouter.json", demo_factory::NrxDemoPriceList());
   exports.Serve(server, "/api/v2/export/shop/xlsx");
   prices_road::PackedAssets assets(
-      server, R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})",
+      server, prices_road::ServerAndApiConfig(server),
       kNrxPriceCatalogs);
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   ASSERT_TRUE(prices_road::StepUntil(program, prices_road::Loaded));
-  ExelManager* prices = ExelManager::Instance();
-  ASSERT_NE(prices, nullptr);
-  PriceReaderNrxUpdater3* router = nullptr;
-  ASSERT_TRUE(prices_road::StepUntil(program, [&] {
-    const ExelCatalog* catalog = prices->CurrentExelCatalog();
-    const ExelCatalog::ExelRouter* entry = catalog ? catalog->ActiveRouter() : nullptr;
-    router = entry && entry->router.Exists() ? entry->router->GetComponent<PriceReaderNrxUpdater3>() : nullptr;
-    return router && router->HavePrices();
-  })) << "the router of «Демо Nrx» reads its price file";
+  auto* router = prices_road::RouterInForce<PriceReaderNrxUpdater3>(program,
+      [](PriceReaderNrxUpdater3& r) { return r.HavePrices(); });
+  ASSERT_NE(router, nullptr) << "the router of «Демо Nrx» reads its price file";
 
   // The empty room: the alert, nothing sent.
   engine::ui::DialogManager::Instance().HideAll();

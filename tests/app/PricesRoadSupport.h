@@ -32,6 +32,7 @@
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
+#include "prices/ExelManager.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDir.h"
@@ -152,6 +153,34 @@ inline void ServeCompanyConfigs(testing_support::LocalHttpServer& server, std::s
   server.Routes().Get(configs + "/" + catalogFile, [catalog = std::move(catalog)](const httplib::Request&, httplib::Response& res) {
     res.set_content(catalog, "application/json");
   });
+}
+
+// Serves a router's price file `file` from the company's "Prices/" folder.
+inline void ServePriceFile(testing_support::LocalHttpServer& server, const std::string& file, std::string text) {
+  server.Routes().Get(std::string(kFolder) + "Prices/" + file,
+                      [text = std::move(text)](const httplib::Request&, httplib::Response& res) {
+                        res.set_content(text, "application/json");
+                      });
+}
+
+// The address settings naming the test server as both the content and the API server.
+inline std::string ServerAndApiConfig(const testing_support::LocalHttpServer& server) {
+  return R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})";
+}
+
+// The current company's router in force, of type R, once `ready` holds for it; null when that does
+// not come in time.
+template <class R>
+R* RouterInForce(StartSceneFixture& program, const std::function<bool(R&)>& ready) {
+  R* router = nullptr;
+  const bool found = StepUntil(program, [&] {
+    const ExelManager* prices = ExelManager::Instance();
+    const ExelCatalog* catalog = prices ? prices->CurrentExelCatalog() : nullptr;
+    const ExelCatalog::ExelRouter* entry = catalog ? catalog->ActiveRouter() : nullptr;
+    router = entry && entry->router.Exists() ? entry->router->GetComponent<R>() : nullptr;
+    return router && ready(*router);
+  });
+  return found ? router : nullptr;
 }
 
 // The program's packed configs for one test: "Configs/HttpConfig.json" and

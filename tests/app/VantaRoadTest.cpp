@@ -74,7 +74,7 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
                       });
   exports.Serve(server, "/api/v2/export/shop/xlsx");
   prices_road::PackedAssets assets(server,
-                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})",
+                      prices_road::ServerAndApiConfig(server),
                       kVantaRoadCatalogs, {{"Prices/VantaDemoRouter.json", demo_factory::VantaDemoPriceList()}});
   testing_support::TempDir data;
   testing_support::LogCapture log;

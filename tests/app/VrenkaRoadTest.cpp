@@ -62,28 +62,18 @@ TEST(VrenkaRoad, TheSetWardrobeIsPricedWithTheTypedMarkupAndExportedAsTheFactory
   RecordingEndpoint exports("PK vrenka workbook", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
   server.Start();
   ServeCompanyConfigs(server, kVrenkaMainConfig, kVrenkaCatalog, "vrenka.json");
-  const std::string priceList = demo_factory::VrenkaDemoPriceList();
-  server.Routes().Get(std::string(kFolder) + "Prices/VrenkaDemoRouter.json",
-                      [priceList](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(priceList, "application/json");
-                      });
+  prices_road::ServePriceFile(server, "VrenkaDemoRouter.json", demo_factory::VrenkaDemoPriceList());
   exports.Serve(server, "/api/v2/export/shop/xlsx");
   PackedAssets assets(server,
-                      R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})",
+                      prices_road::ServerAndApiConfig(server),
                       kVrenkaPriceCatalogs);
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   ASSERT_TRUE(prices_road::StepUntil(program, Loaded));
-  ExelManager* prices = ExelManager::Instance();
-  ASSERT_NE(prices, nullptr);
-  VrenkaRouter* router = nullptr;
-  ASSERT_TRUE(prices_road::StepUntil(program, [&] {
-    const ExelCatalog* catalog = prices->CurrentExelCatalog();
-    const ExelCatalog::ExelRouter* entry = catalog ? catalog->ActiveRouter() : nullptr;
-    router = entry && entry->router.Exists() ? entry->router->GetComponent<VrenkaRouter>() : nullptr;
-    return router && !router->GetAllModulesPrice().empty();
-  })) << "the router of «Демо Vrenka» reads its price file from the server";
+  auto* router = prices_road::RouterInForce<VrenkaRouter>(program,
+      [](VrenkaRouter& r) { return !r.GetAllModulesPrice().empty(); });
+  ASSERT_NE(router, nullptr) << "the router of «Демо Vrenka» reads its price file from the server";
 
   SCOPED_TRACE("the wardrobe with its mirror, priced from the set's rows");
   Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Шкафы Vrenka", "Шкафы и пеналы Vrenka", "Шкаф 3С2Я с зеркалом");

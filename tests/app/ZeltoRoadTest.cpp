@@ -81,28 +81,18 @@ TEST(ZeltoRoad, ASmallPieceIsPricedByItsKindAndCarcassColourAndItsLineExported) 
   for (const char* path : {"CatalogsJson/colours.json", "CatalogsJson//colours.json"})
     server.Routes().Get(std::string(prices_road::kFolder) + path,
                         [](const httplib::Request&, httplib::Response& res) { res.set_content(kColours, "application/json"); });
-  const std::string priceList = demo_factory::ZeltoDemoPriceList();
-  server.Routes().Get(std::string(prices_road::kFolder) + "Prices/ZeltoDemoRouter.json",
-                      [priceList](const httplib::Request&, httplib::Response& res) {
-                        res.set_content(priceList, "application/json");
-                      });
+  prices_road::ServePriceFile(server, "ZeltoDemoRouter.json", demo_factory::ZeltoDemoPriceList());
   exports.Serve(server, "/api/v2/export/shop/xlsx");
   prices_road::PackedAssets assets(
-      server, R"({"serverAddress":")" + server.HttpUrl() + R"(","apiServerPath":")" + server.HttpUrl() + R"("})",
+      server, prices_road::ServerAndApiConfig(server),
       kZeltoPriceCatalogs);
   testing_support::TempDir data;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
   ASSERT_TRUE(prices_road::StepUntil(program, prices_road::Loaded));
-  ExelManager* prices = ExelManager::Instance();
-  ASSERT_NE(prices, nullptr);
-  ZeltoRouter* router = nullptr;
-  ASSERT_TRUE(prices_road::StepUntil(program, [&] {
-    const ExelCatalog* catalog = prices->CurrentExelCatalog();
-    const ExelCatalog::ExelRouter* entry = catalog ? catalog->ActiveRouter() : nullptr;
-    router = entry && entry->router.Exists() ? entry->router->GetComponent<ZeltoRouter>() : nullptr;
-    return router && !router->GetAllModulesPrice().empty();
-  })) << "the router of «Демо Zelto» reads its price file";
+  auto* router = prices_road::RouterInForce<ZeltoRouter>(program,
+      [](ZeltoRouter& r) { return !r.GetAllModulesPrice().empty(); });
+  ASSERT_NE(router, nullptr) << "the router of «Демо Zelto» reads its price file";
   ASSERT_TRUE(prices_road::StepUntil(program, [] { return FurnitureData::inst()->GetTextureCatalogByName("Цвета корпуса"); }))
       << "the colour catalog is loaded";
 

@@ -50,11 +50,7 @@ TEST_P(DolvanePersonTest, ThePlacedPiecesArePricedByTheCompanysRouterWithTheMark
   person::ServeCompaniesRoot(server, root);
   server.Start();
 
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Подтвердить";
+  person::SessionOptions options = person::CompanyServerOptions(server);
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
@@ -122,11 +118,7 @@ TEST(DolvanePersonTest, ADolvanePriceFileNotInUtf8IsRefusedWithOneAlert) {
   person::ServeCompaniesRoot(server, root);
   server.Start();
 
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Подтвердить";
+  person::SessionOptions options = person::CompanyServerOptions(server);
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;
@@ -176,11 +168,7 @@ TEST(DolvanePersonTest, OnTheLegacyRoadLoadingPricesDownloadsTheCsvIntoTheDataFo
   person::ServeCompaniesRoot(server, root);
   server.Start();
 
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Подтвердить";
+  person::SessionOptions options = person::CompanyServerOptions(server);
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;

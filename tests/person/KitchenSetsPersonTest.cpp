@@ -98,11 +98,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   person::ServeCompaniesRoot(server, root);
   server.Start();
 
-  person::SessionOptions options;
-  options.screenWidth = 1600;
-  options.screenHeight = 900;
-  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
-  options.readyText = "Подтвердить";
+  person::SessionOptions options = person::CompanyServerOptions(server);
   person::PersonSession session(options);
   std::string error;
   ASSERT_TRUE(session.Start(error)) << error;

@@ -111,6 +111,15 @@ void CopyCompaniesRoot(const std::filesystem::path& built, const std::filesystem
   config << nlohmann::json{{"apiServerPath", apiServer}}.dump();
 }
 
+SessionOptions CompanyServerOptions(const testing_support::LocalHttpServer& server) {
+  SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
+  return options;
+}
+
 SessionOptions CopiedCompaniesRootOptions(const std::filesystem::path& built, const std::filesystem::path& root,
                                           ShopExportServer& exports) {
   CopyCompaniesRoot(built, root, exports.HttpsUrl());

@@ -34,6 +34,10 @@ std::optional<std::string> ReadFileIfAny(const std::filesystem::path& file);
 // its catch-all route answers every GET after them.
 void ServeCompaniesRoot(testing_support::LocalHttpServer& server, const std::filesystem::path& root);
 
+// A session at 1600 × 900 whose content server is `server` (trusted), ready once the company
+// choice's «Подтвердить» shows.
+SessionOptions CompanyServerOptions(const testing_support::LocalHttpServer& server);
+
 // A TLS test server as the API server: it keeps the bodies posted to the shop estimate export and
 // answers each with `workbook` as a spreadsheet; given a companies root, it serves that root too
 // (ServeCompaniesRoot). Started when made.

@@ -1,7 +1,7 @@
 // A person's road through the room: a catalog card dragged fast onto the floor, a drag called off
 // with Escape, a long list of cards scrolled with the wheel to its end and its last card dragged
 // in, the view answering the wheel after typing in a field, and the wheel zooming the view with a
-// piece selected, over the piece and over its ring.
+// piece selected, over the piece and over its ring; the estimate's furniture tab filled again.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -333,6 +333,48 @@ INSTANTIATE_TEST_SUITE_P(Screens, EstimateOverSelectionPersonTest,
                          [](const testing::TestParamInfo<std::pair<int, int>>& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+// The chair's line in the estimate window's furniture tab: a shown text naming it inside the
+// window, below the tab buttons (the tab's tables, not its title or its buttons).
+const person::UiBox* ChairLine(const person::UiBoxes& boxes) {
+  const person::UiBox* window = boxes.FindName("EstimateForm");
+  if (!window) return nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.Within(*window) && b.path.find("/FurnitureTab/") != std::string::npos &&
+        b.text.find("Стул") != std::string::npos && !b.Seen().Empty())
+      return &b;
+  return nullptr;
+}
+
+TEST(EstimateTabPersonTest, TheFurnitureTabClickedAgainShowsTheChairsLineAtOnce) {
+  PERSON_SESSION_OR_SKIP(session);
+  const std::optional<person::Box> card = person::OpenTheChairs(session);
+  ASSERT_TRUE(card) << session.Log();
+  DragFastAndHold(session, *card, kFloorX, kFloorY);
+  session.Release(1);
+  ASSERT_TRUE(session.WaitForText("Положение и размер", 90s)) << "the set-down chair is selected\n" << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 60s)) << session.Log();
+  person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return ChairLine(b) != nullptr; }, 30s);
+  ASSERT_NE(ChairLine(boxes), nullptr) << "the chair's line shows in the furniture tab";
+  const person::UiBox* tab = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsControl() && b.path.find("EstimateForm/") != std::string::npos && b.path.find("/Tabs/Мебель") != std::string::npos)
+      tab = &b;
+  ASSERT_NE(tab, nullptr) << "the window's furniture tab button";
+  session.Click(tab->Seen().CenterX(), tab->Seen().CenterY());
+  // Refilled in place: the chair's line shows in the next frames, inside the window.
+  session.WaitFrames(2);
+  boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "estimate-tab-again.png");
+  const person::UiBox* line = ChairLine(boxes);
+  ASSERT_NE(line, nullptr) << "the chair's line shows right after the tab is filled again";
+  const person::UiBox* window = boxes.FindName("EstimateForm");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(line->Seen().Inside(window->Seen())) << line->Seen() << " in " << window->Seen();
+  EXPECT_TRUE(person::CloseEstimate(session));
+}
 
 // Dark pixels of a plan picture: the walls' fill and the lines.
 bool Dark(const std::uint8_t* p) { return std::max({p[0], p[1], p[2]}) < 110; }

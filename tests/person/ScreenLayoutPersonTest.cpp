@@ -253,6 +253,88 @@ TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The shown box of the object named `name` whose path holds `within`; null when none is shown.
+const person::UiBox* ShownNamedIn(const person::UiBoxes& boxes, const std::string& name, const std::string& within) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.name == name && b.path.find(within) != std::string::npos && !b.shown.Empty()) return &b;
+  return nullptr;
+}
+
+// The room's «Шаг перемещения» shows its step beside a track with its fill and knob; a card's
+// information form, opened by pointing at the card, shows its whole description, wrapped inside
+// the form, which stays on the screen and runs into nothing.
+TEST_P(ScreenLayoutPersonTest, TheMoveStepShowsItsValueAndACardsFormItsWholeDescription) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(session.WaitForText("Шаг перемещения", 120s)) << session.Log();
+  const person::UiBoxes room = session.Boxes();
+  session.Screenshot(session.WorkDir() / "move-step.png");
+  const person::UiBox* track = ShownNamedIn(room, "MoveStepSlider", "CameraBottomPanel/");
+  const person::UiBox* value = ShownNamedIn(room, "MoveStepSliderValue", "CameraBottomPanel/");
+  const person::UiBox* knob = ShownNamedIn(room, "Handle", "CameraBottomPanel/MoveStepSlider");
+  const person::UiBox* fill = ShownNamedIn(room, "Fill", "CameraBottomPanel/MoveStepSlider");
+  ASSERT_NE(track, nullptr) << "no step track";
+  ASSERT_NE(value, nullptr) << "no step value";
+  ASSERT_NE(knob, nullptr) << "no knob on the track";
+  ASSERT_NE(fill, nullptr) << "no fill on the track";
+  EXPECT_EQ(value->text, "15") << "the default step";
+  EXPECT_FALSE(value->textCut);
+  EXPECT_GE(value->Seen().x, track->Seen().Right()) << "the value right of the track";
+  EXPECT_FALSE(value->Seen().Overlaps(track->Seen())) << person::Describe(*value) << " " << person::Describe(*track);
+  // Step 15 of 1…20: the fill and the knob stand at 14/19 of the track.
+  const int at = track->Seen().x + track->Seen().w * 14 / 19;
+  EXPECT_NEAR(fill->Seen().Right(), at, 3) << fill->Seen();
+  EXPECT_NEAR(knob->Seen().CenterX(), at, 3) << knob->Seen();
+  // A press at the track's left quarter sets a smaller step, and it shows.
+  session.Click(track->Seen().x + track->Seen().w / 4, track->Seen().CenterY());
+  const person::UiBoxes moved = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* v = ShownNamedIn(b, "MoveStepSliderValue", "CameraBottomPanel/");
+    return v && v->text != "15";
+  }, 10s);
+  const person::UiBox* smaller = ShownNamedIn(moved, "MoveStepSliderValue", "CameraBottomPanel/");
+  ASSERT_NE(smaller, nullptr);
+  std::string number = smaller->text;
+  std::replace(number.begin(), number.end(), ',', '.');
+  EXPECT_NEAR(std::stof(number), 5.75f, 0.3f) << "a quarter of 1…20: " << smaller->text;
+  EXPECT_EQ(smaller->text.find('.'), std::string::npos) << "a comma as the decimal mark";
+  session.Screenshot(session.WorkDir() / "move-step-moved.png");
+
+  // «Умный дом»: its devices' cards.
+  ASSERT_TRUE(session.WaitForText("Умный дом", 60s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  if (!session.WaitForText("Протечка", 30s)) {
+    ASSERT_TRUE(session.ClickText("Устройства")) << "no «Устройства» in «Умный дом»";
+    ASSERT_TRUE(session.WaitForText("Протечка", 60s)) << session.Log();
+  }
+  session.WaitFrames(20);
+  const person::UiBoxes cards = session.Boxes();
+  const person::UiBox* caption = nullptr;
+  for (const person::UiBox* t : cards.Texts())
+    if (t->text.find("Протечка") != std::string::npos && !t->Seen().Empty()) caption = t;
+  ASSERT_NE(caption, nullptr) << "no «Протечка» card";
+  // The pointer on the card's picture, above its caption, until the form comes.
+  session.Move(caption->Seen().CenterX(), caption->Seen().y - 30);
+  const person::UiBoxes pointed = session.WaitForBoxes([](const person::UiBoxes& b) {
+    return ShownNamedIn(b, "Value", "FurnitureInformationForm/Description") != nullptr;
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "card-information.png");
+  const person::UiBox* description = ShownNamedIn(pointed, "Value", "FurnitureInformationForm/Description");
+  ASSERT_NE(description, nullptr) << "no description on the card's form";
+  EXPECT_NE(description->text.find("Датчик протечки"), std::string::npos) << description->text;
+  EXPECT_FALSE(description->textCut) << "the description is cut: " << description->text;
+  const person::UiBox* form = ShownNamedIn(pointed, "FurnitureInformationForm", "FurnitureInformationForm");
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(description->Drawn().Inside(form->Seen())) << description->Drawn() << " in " << form->Seen();
+  EXPECT_TRUE(form->Seen().Inside(person::Box{0, 0, pointed.screenWidth, pointed.screenHeight})) << form->Seen();
+  // Nothing on the form runs into another of its texts.
+  std::vector<const person::UiBox*> texts;
+  for (const person::UiBox* t : pointed.Texts())
+    if (t->path.find("FurnitureInformationForm/") != std::string::npos && !t->Drawn().Empty()) texts.push_back(t);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = i + 1; j < texts.size(); ++j)
+      EXPECT_FALSE(texts[i]->Drawn().Overlaps(texts[j]->Drawn(), 1)) << person::Describe(*texts[i]) << "\n  over " << person::Describe(*texts[j]);
+  EXPECT_EQ(session.Stop(), 0);
+}
+
 // The estimate window closed by its «Закрыть» stays closed when the plan opens.
 TEST_P(ScreenLayoutPersonTest, TheEstimateClosedStaysClosedInThePlan) {
   PERSON_SESSION_OR_SKIP(session, options_);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,11 +64,12 @@ bool FigureSelected(const person::UiBoxes& boxes) {
   return false;
 }
 
-// The height the position panel shows for the selected piece, in metres; negative when none shows.
-float SelectedHeight(const person::UiBoxes& boxes) {
+// The position panel's `axis` ("X", "Y" or "Z") for the selected piece, in metres; negative
+// infinity when none shows.
+float SelectedCoordinate(const person::UiBoxes& boxes, const std::string& axis) {
+  const std::string path = "TransformPanel/Position/" + axis;
   for (const person::UiBox& field : boxes.boxes) {
-    if (field.name != "Input" || field.path.find("TransformPanel/Position/Y") == std::string::npos || field.Seen().Empty())
-      continue;
+    if (field.name != "Input" || field.path.find(path) == std::string::npos || field.Seen().Empty()) continue;
     for (const person::UiBox* t : boxes.Texts()) {
       if (!t->Within(field) || t->key == field.key || t->text.empty()) continue;
       std::string number = t->text;
@@ -78,8 +80,11 @@ float SelectedHeight(const person::UiBoxes& boxes) {
       }
     }
   }
-  return -1;
+  return -std::numeric_limits<float>::infinity();
 }
+
+// The height the position panel shows for the selected piece, in metres.
+float SelectedHeight(const person::UiBoxes& boxes) { return SelectedCoordinate(boxes, "Y"); }
 
 // A card caption's box that shows `caption`, if any.
 const person::UiBox* WalkCardCaption(const person::UiBoxes& boxes, const std::string& caption) {
@@ -151,6 +156,16 @@ TEST(SmartHomeWalkPersonTest, AFigureWalkingThroughTheMotionSensorsZoneRingsItsA
   // reads the motion.
   ASSERT_TRUE(SelectFigureStandingAt(session, kLeftCornerX, kLeftCornerY)) << "a click on the figure selects it\n" << session.Log();
   session.WaitFrames(5);
+  // A click on the selected figure itself opens its menu and does not send it anywhere.
+  boxes = session.Boxes();
+  const float x = SelectedCoordinate(boxes, "X"), z = SelectedCoordinate(boxes, "Z");
+  session.Click(kLeftCornerX, kLeftCornerY - 35);
+  session.WaitFrames(60);
+  session.Screenshot(session.WorkDir() / "figure-clicked.png");
+  boxes = session.Boxes();
+  EXPECT_TRUE(FigureSelected(boxes)) << "still selected";
+  EXPECT_NEAR(SelectedCoordinate(boxes, "X"), x, 0.02f) << "the figure stays where it stands";
+  EXPECT_NEAR(SelectedCoordinate(boxes, "Z"), z, 0.02f) << "the figure stays where it stands";
   session.Click(kMiddleX, kMiddleY);
   ASSERT_TRUE(session.WaitForLog(std::string("Detect character ") + kFigure, 60s)) << session.Log();
   boxes = session.WaitForBoxes(RingShown, 20s);

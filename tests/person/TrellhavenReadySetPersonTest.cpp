@@ -8,14 +8,18 @@
 // module holds among its model's parts (the modules at 0: they are sold with the set), and that
 // sum as the total; «Выгрузка сметы» posts the set's four lines. The second road takes the
 // tabletop out of the price and into it again by the panel's «Столешница в цене»: «Смета» follows
-// the switch and the export posts the tabletop's line with the set's. The third road prices the
-// bedroom «Мира», the hallway «Лорен» and the ready kitchen together in one room and exports all
-// their lines.
+// the switch and the export posts the tabletop's line with the set's. The third road, on a
+// 1280 × 720 screen, reads the set's price in its panel as the switch changes it and the set's
+// whole description in the estimate. The fourth prices the bedroom «Мира», the hallway «Лорен» and
+// the ready kitchen together in one room, each line numbered under its own set, and exports all
+// their lines. The fifth exports before anything is placed and then with the estimate server
+// failing, and reads the alert and the note of each.
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -79,17 +83,22 @@ void ExpectEstimate(person::PersonSession& session, const std::vector<std::strin
   ASSERT_TRUE(person::CloseEstimate(session));
 }
 
-// Clicks the caption `caption` of a switch of the selected piece's panel; false when it is not shown.
-bool ClickSwitch(person::PersonSession& session, const std::string& caption) {
+// Shows the selected piece's panel unless it is shown (it shows the switch `caption`); false when
+// it does not come.
+bool ShowPanel(person::PersonSession& session, const std::string& caption) {
   // The panel of the selected set opens from its ring's «Элементы, фурнитура, фасады» (its caption
   // on three lines under the button).
-  if (!session.WaitForText(caption, 5s)) {
-    const person::UiBoxes ring = session.Boxes();
-    const person::UiBox* parts = ring.FindName("AdditionalPartsButton");
-    if (!parts || parts->Seen().Empty()) return false;
-    session.Click(parts->Seen().CenterX(), parts->Seen().CenterY());
-    if (!session.WaitForText(caption, 20s)) return false;
-  }
+  if (session.WaitForText(caption, 5s)) return true;
+  const person::UiBoxes ring = session.Boxes();
+  const person::UiBox* parts = ring.FindName("AdditionalPartsButton");
+  if (!parts || parts->Seen().Empty()) return false;
+  session.Click(parts->Seen().CenterX(), parts->Seen().CenterY());
+  return session.WaitForText(caption, 20s);
+}
+
+// Clicks the caption `caption` of a switch of the selected piece's panel; false when it is not shown.
+bool ClickSwitch(person::PersonSession& session, const std::string& caption) {
+  if (!ShowPanel(session, caption)) return false;
   session.Wait(1s);
   const person::UiBoxes boxes = session.Boxes();
   const person::UiBox* box = boxes.FindText(caption, true);
@@ -154,8 +163,7 @@ void ExpectLine(const nlohmann::json& lines, const std::string& name, double pri
   EXPECT_EQ((*line)["exportModuleType"], kind) << name;
 }
 
-// What «Смета» shows of the set: its name and price (its line's description is cut to its first
-// lines; the export names the parts).
+// What «Смета» shows of the set: its name and price (the export names its parts).
 std::vector<std::string> ReadySetTexts(const char* price) { return {kReadySet, price}; }
 
 // Drops «Демо Trellhaven»'s ready kitchen in front of the start view and assembles it.
@@ -232,6 +240,127 @@ TEST(TrellhavenReadySetPersonTest, TheSetsTabletopIsPricedWhileTheSwitchIsOn) {
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
+// The part of a box's path before its first "/": the canvas it is drawn on.
+std::string CanvasOf(const person::UiBox& box) { return box.path.substr(0, box.path.find('/')); }
+
+// The shown text that contains `part`, read whole: not cut, and clear of every other shown text
+// of its canvas but those inside it.
+void ExpectWholeAndClear(const person::UiBoxes& boxes, const std::string& part) {
+  const person::UiBox* box = boxes.FindText(part);
+  ASSERT_NE(box, nullptr) << part;
+  const std::string canvas = CanvasOf(*box);
+  ASSERT_FALSE(box->Seen().Empty()) << part;
+  EXPECT_FALSE(box->textCut) << box->text;
+  EXPECT_LE(box->Seen().Right(), boxes.screenWidth) << box->text;
+  EXPECT_LE(box->Seen().Bottom(), boxes.screenHeight) << box->text;
+  for (const person::UiBox* other : boxes.Texts()) {
+    if (other == box || other->Seen().Empty() || other->text.empty() || other->Within(*box)) continue;
+    if (CanvasOf(*other) != canvas) continue;
+    EXPECT_FALSE(box->Seen().Overlaps(other->Seen(), 1)) << box->text << "\nover: " << other->text;
+  }
+}
+
+// On a 1280 × 720 screen: the set's panel shows the set's price as the estimate does, with its
+// tabletop while «Столешница в цене» is on and without it while it is off; the estimate shows the
+// set's description whole and names the floor module's tabletop by the set's 38 mm.
+TEST(TrellhavenReadySetPersonTest, ThePanelsPriceFollowsTheSwitchAndTheEstimateShowsTheSetWhole) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+
+  person::ShopExportServer exports(kReadySetWorkbook, built / "Companies");
+  const person::SessionOptions options = person::ServedCompaniesRootOptions(exports, 1280, 720);
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  PlaceReadySet(session, session.ScreenWidth() / 2, "trellhaven-ready-set-720");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ShowPanel(session, "Столешница в цене")) << "the set's panel\n" << session.Log();
+  EXPECT_TRUE(session.WaitForText("Цена: 32400 руб.", 20s)) << "the panel's price with the tabletop";
+  session.Screenshot(session.WorkDir() / "trellhaven-ready-set-720-panel.png");
+  ExpectWholeAndClear(session.Boxes(), "Готовая кухня Trellhaven");
+
+  ExpectEstimate(session, {kReadySet, "32400", "Столешница 38 мм - Мрамор"}, "32400", {"Столешница 0 мм"},
+                 "trellhaven-ready-set-720-estimate.png");
+  if (HasFatalFailure()) return;
+  // Read once more with the estimate open: the set's line shows its whole description.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  ASSERT_TRUE(session.WaitForText("Столешница - Мрамор", 20s)) << "the set's description to its last entry";
+  ExpectWholeAndClear(session.Boxes(), "Столешница - Мрамор");
+  ASSERT_TRUE(person::CloseEstimate(session));
+
+  ASSERT_TRUE(ClickSwitch(session, "Столешница в цене"));
+  EXPECT_TRUE(session.WaitForText("Цена: 29500 руб.", 20s)) << "the panel's price without the tabletop";
+  session.Screenshot(session.WorkDir() / "trellhaven-ready-set-720-panel-without-tabletop.png");
+  ExpectEstimate(session, ReadySetTexts("29500"), "29500", {"Столешница 0 мм"},
+                 "trellhaven-ready-set-720-estimate-without-tabletop.png");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(ClickSwitch(session, "Столешница в цене"));
+  EXPECT_TRUE(session.WaitForText("Цена: 32400 руб.", 20s)) << "the panel's price with the tabletop again";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+// «Выгрузка сметы» of «Демо Trellhaven» before any of its pieces is placed says to load the prices
+// first, titled "Цены не найдены", and posts nothing; with the ready kitchen placed and the
+// estimate server failing, it posts the lines, says "Ошибка выгрузки сметы" and stores no workbook.
+TEST(TrellhavenReadySetPersonTest, TheExportWithoutLinesOrWithTheServerFailingSaysSo) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  const fs::path built = person::PersonSession().ContentDir();
+  ASSERT_FALSE(built.empty());
+
+  testing_support::LocalHttpServer server(testing_support::LocalHttpServer::Mode::Tls);
+  std::atomic<int> posted = 0;
+  server.Routes().Post("/api/v2/export/shop/xlsx", [&posted](const httplib::Request&, httplib::Response& res) {
+    ++posted;
+    res.status = 500;
+    res.set_content("failure", "text/plain");
+  });
+  person::ServeCompaniesRoot(server, built / "Companies");
+  server.Start();
+  person::SessionOptions options;
+  options.screenWidth = 1280;
+  options.screenHeight = 720;
+  options.args = {"--content", server.HttpUrl(), "--trust-ca", server.CaFile().string()};
+  options.readyText = "Подтвердить";
+  person::PersonSession session(options);
+  std::string error;
+  ASSERT_TRUE(session.Start(error)) << error;
+
+  ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Trellhaven", "Мебель Trellhaven", kReadySet))
+      << "the ready set's card\n" << session.Log();
+  ASSERT_TRUE(person::ClickEstimateExport(session));
+  ASSERT_TRUE(session.WaitForText("Сначала необходимо загрузить цены в программу.", 30s)) << session.Log();
+  const person::UiBoxes alert = session.Boxes();
+  EXPECT_NE(alert.FindText("Цены не найдены", true), nullptr) << "the alert's title";
+  ExpectWholeAndClear(alert, "Сначала необходимо загрузить цены в программу.");
+  session.Screenshot(session.WorkDir() / "trellhaven-export-without-lines.png");
+  EXPECT_EQ(posted.load(), 0);
+  ASSERT_TRUE(session.ClickText("OK"));
+  EXPECT_TRUE(person::WaitUntil(
+      [&] {
+        const person::UiBoxes now = session.Boxes();
+        const person::UiBox* text = now.FindText("Сначала необходимо загрузить цены в программу.");
+        return !text || text->Seen().Empty();
+      },
+      20s))
+      << "the alert closes";
+
+  session.Wait(1s);
+  PlaceSet(session, kReadySet, {std::begin(kReadySetModules), std::end(kReadySetModules)}, session.ScreenWidth() / 2,
+           session.ScreenHeight() * 5 / 8, "trellhaven-export-failing");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(person::ClickEstimateExport(session));
+  EXPECT_TRUE(session.WaitForText("Ошибка выгрузки сметы", 60s)) << session.Log();
+  session.Screenshot(session.WorkDir() / "trellhaven-export-failed.png");
+  EXPECT_EQ(posted.load(), 1) << "the lines went to the server";
+  EXPECT_FALSE(fs::exists(session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx")) << "no workbook stored";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
 // The bedroom's chest, the hallway's wardrobe and the ready kitchen in one room: each priced by its
 // own rule, together in one estimate and one export.
 TEST(TrellhavenReadySetPersonTest, TheBedroomTheHallwayAndTheReadyKitchenArePricedAndExportedTogether) {
@@ -262,10 +391,11 @@ TEST(TrellhavenReadySetPersonTest, TheBedroomTheHallwayAndTheReadyKitchenArePric
   if (HasFatalFailure()) return;
   session.Screenshot(session.WorkDir() / "trellhaven-mixed-room.png");
 
-  // 32400 + 9000 + 5600.
+  // 32400 + 9000 + 5600; the table's total is the estimate's, and the chest and the wardrobe are
+  // lines of their own (their sets have none), not parts of the kitchen's line.
   std::vector<std::string> shown = ReadySetTexts("32400");
-  for (const char* text : {"КР-80", "9000", "Шкаф Ш-2", "5600"}) shown.emplace_back(text);
-  ExpectEstimate(session, shown, "47000", {}, "trellhaven-mixed-estimate.png");
+  for (const char* text : {"КР-80", "9000", "Шкаф Ш-2", "5600", "47000руб."}) shown.emplace_back(text);
+  ExpectEstimate(session, shown, "47000", {"1,03", "1,04"}, "trellhaven-mixed-estimate.png");
   if (HasFatalFailure()) return;
 
   const nlohmann::json lines = ExportLines(session, exports);
