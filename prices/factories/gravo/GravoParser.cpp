@@ -1,5 +1,7 @@
 #include "prices/factories/gravo/GravoParser.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 #include "engine/core/TextCase.h"
 
@@ -177,7 +179,9 @@ const GravoTabletop* GravoParser::GetTabletop(const std::string& size, const std
 }
 
 void GravoParser::Reindex() {
+  static std::atomic<std::uint64_t> versions{0};
   auto index = std::make_shared<Index>();
+  index->version = ++versions;
   IndexTable(smartCubes, &GravoSmartCubes::name, index->smartCubes);
   IndexTable(plinths, &GravoPlinths::name, index->plinths);
   IndexTable(panels, &GravoPanels::name, index->panels);

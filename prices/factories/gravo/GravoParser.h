@@ -139,13 +139,18 @@ class GravoParser {
   const GravoKitchenIsland* IslandAt(std::size_t n) const;
 
   // Indexes the rows by their normalised names for the look-ups (FromJson does it); a list whose
-  // rows are changed afterwards is indexed again, or its look-ups scan the rows.
+  // rows or prices are changed afterwards is indexed again, or its look-ups scan the rows.
   void Reindex();
   void DropIndex() { index_.reset(); }
+  // The number of the index in force: new with every Reindex (never that of another index, so
+  // that a router keeping what it priced under one number forgets it with the next), 0 without
+  // an index.
+  std::uint64_t Version() const { return index_ ? index_->version : 0; }
 
  private:
   // Per table, the normalised name of a row to its first position.
   struct Index {
+    std::uint64_t version = 0;
     std::unordered_map<std::string, std::size_t> smartCubes, plinths, panels, buffets, openShelfs, barCounters;
   };
   std::shared_ptr<const Index> index_;

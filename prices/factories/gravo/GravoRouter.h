@@ -12,19 +12,31 @@
 // facades are priced under a key that names the colour; 920 for modules whose code has "вв" or
 // "шпв"), "islands" (a list of {"catalogName", "fullName", "facades"}, kept, read by nothing) and
 // "gravoSheetConfig" (kept, read by nothing).
+//
+// A piece priced again with the same values of the parts its rules read is answered from what its
+// last pricing did (the lines recorded, the misses reported, the sum or the failure), kept while
+// the list is the one it was priced with and the special colours are those it was priced with
+// (router_kit::PricedPieces). The list is told by its index's number (GravoParser::Version: a
+// list read anew, or indexed again after its rows or prices were changed, has a new one) and by
+// each table's presence, size and storage; a list without an index keeps nothing.
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "prices/factories/gravo/GravoParser.h"
 #include "prices/factories/router/FactoryRouter.h"
+#include "prices/factories/router/PricedPieces.h"
 
 namespace DuduverudIzeriv {
 
 struct GravoSpecialColorPrice {
   std::string ms;
   std::vector<std::string> colors;
+
+  bool operator==(const GravoSpecialColorPrice& other) const = default;
 };
 
 struct GravoIslandConfig {
@@ -76,9 +88,51 @@ class GravoRouter : public FactoryRouter {
   void FillAllModules(std::unordered_map<std::string, float>& prices) const override;
 
  private:
+  // One thing a pricing did: a line recorded, or a miss reported, with what it was given.
+  struct PricingStep {
+    bool missed = false;
+    std::string name, colour, moduleSystem;
+    float price = 0.0f;
+    ExportModuleType type = ExportModuleType::Other;
+  };
+  // What the rules did for a piece: their steps in order, then the sum or the failure.
+  struct PricedPiece {
+    std::vector<PricingStep> steps;
+    float sum = 0.0f;
+    bool failed = false;
+    std::string error;
+  };
+  // The list a pricing reads: its index's number, and per table its storage (null when absent)
+  // and size.
+  struct ListPrint {
+    static constexpr std::size_t kTables = 9;
+    std::uint64_t version = 0;
+    std::array<const void*, kTables> storage{};
+    std::array<std::size_t, kTables> sizes{};
+    bool operator==(const ListPrint& other) const = default;
+  };
+  static ListPrint PrintOf(const GravoParser& list);
+  // The rules (GravoRules.cpp): the sum of the components, without the markup.
+  float PriceParts(const PartsDictionary& parts);
+  // Forgets the kept pieces when the list or the special colours are not those they were priced
+  // with; false when the list keeps none.
+  bool FollowListAndSettings();
+  // The key of the piece: the values of the parts the rules read.
+  void WriteKey(const PartsDictionary& parts);
+  float Replay(const PricedPiece& piece);
+  // The rules' steps: done, and written into the piece being priced.
+  void Line(const std::string& name, float price, const std::string& colour, const std::string& ms,
+            ExportModuleType type);
+  void Miss(const std::string& name, const std::string& colour, ExportModuleType type, const std::string& ms);
+
   std::optional<GravoParser> kept_;
   // The carcass and facade keys of the common modules, kept between pricings.
   std::string carcassKey_, facadeKey_;
+  router_kit::PricedPieces<PricedPiece> priced_;
+  // The list and the special colours the kept pieces were priced with.
+  ListPrint pricedList_;
+  std::vector<GravoSpecialColorPrice> priced712_, priced920_;
+  PricedPiece* recording_ = nullptr;  // the piece whose steps the rules are writing
 };
 
 }  // namespace DuduverudIzeriv

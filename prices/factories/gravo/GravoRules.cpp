@@ -1,6 +1,7 @@
 // The pricing rules of the Gravo router, in their fixed order: smart cube, bar counter, plinth,
 // the modules with a carcass colour (island, buffet, open shelf, common carcass with facade),
-// the "шпм" modules and the panels without one, the tabletop.
+// the "шпм" modules and the panels without one, the tabletop. A piece priced again with the same
+// values of the parts they read replays what its last pricing did (GravoRouter.h).
 
 #include <array>
 #include <string_view>
@@ -32,16 +33,146 @@ constexpr std::array<std::string_view, 5> kFacadeParts = {
     "AdditionalParts_Фасады верхние", "AdditionalParts_Фасады нижние", "AdditionalParts_Фасады ящиков",
     "AdditionalParts_Фасады стеклянные", "AdditionalParts_Фасады ШНД"};
 
+// The parts the rules read: their values, then whether the tabletop, the lower facades and any
+// facade are chosen.
+enum Slot : int {
+  kBody,
+  kSystem,
+  kCarcassColour,
+  kColour,
+  kPalette,
+  kWidth,
+  kTabletopText,
+  kValueSlots,
+  kTabletopChosen = kValueSlots,
+  kFirstFacade,
+  kLowerFacade = kFirstFacade + 1,
+  kSlots = kFirstFacade + static_cast<int>(kFacadeParts.size())
+};
+static_assert(kFacadeParts[kLowerFacade - kFirstFacade] == "AdditionalParts_Фасады нижние");
+
+constexpr std::array<std::string_view, kFirstFacade> kValueParts = {
+    "Корпус", "Модульная система", "Корпус цвет", "Цвет", "Палитра_Столешницы", "Столешница", "Столешница2",
+    "AdditionalParts_Столешницы"};
+
+std::string_view SlotName(int slot) {
+  return slot < kFirstFacade ? kValueParts[static_cast<std::size_t>(slot)]
+                             : kFacadeParts[static_cast<std::size_t>(slot - kFirstFacade)];
+}
+
+bool Chosen(const std::string* value) { return value && !Contains(*value, "Отсутствует"); }
+
+const GravoParser kEmptyList;
+
 }  // namespace
+
+GravoRouter::ListPrint GravoRouter::PrintOf(const GravoParser& list) {
+  ListPrint print;
+  print.version = list.Version();
+  std::size_t at = 0;
+  const auto table = [&](const auto& rows) {
+    if (rows) {
+      print.storage[at] = rows->empty() ? static_cast<const void*>(&*rows) : &rows->Entry(0);
+      print.sizes[at] = rows->size();
+    }
+    ++at;
+  };
+  table(list.furnituresPrices);
+  table(list.tabletops);
+  table(list.smartCubes);
+  table(list.openShelfs);
+  table(list.barCounters);
+  table(list.islands);
+  table(list.plinths);
+  table(list.panels);
+  table(list.buffets);
+  return print;
+}
+
+bool GravoRouter::FollowListAndSettings() {
+  const GravoParser& list = parser ? *parser : kEmptyList;
+  if (list.Version() == 0) {
+    priced_.Clear();
+    return false;
+  }
+  const ListPrint print = PrintOf(list);
+  if (print != pricedList_ || priced712_ != specialColor712 || priced920_ != specialColor920) {
+    priced_.Clear();
+    pricedList_ = print;
+    priced712_ = specialColor712;
+    priced920_ = specialColor920;
+  }
+  return true;
+}
+
+void GravoRouter::WriteKey(const PartsDictionary& parts) {
+  // The first value of each part (as the rules' look-ups find it), in one pass.
+  const std::string* at[kSlots] = {};
+  for (const auto& [name, value] : parts) {
+    if (name.empty()) continue;
+    for (int slot = 0; slot < kSlots; ++slot) {
+      const std::string_view wanted = SlotName(slot);
+      if (!at[slot] && name.size() == wanted.size() && name.back() == wanted.back() && std::string_view(name) == wanted) {
+        at[slot] = &value;
+        break;
+      }
+    }
+  }
+  priced_.BeginKey();
+  for (int slot = 0; slot < kValueSlots; ++slot) priced_.AddPart(at[slot]);
+  priced_.AddFlag(Chosen(at[kTabletopChosen]));
+  priced_.AddFlag(Chosen(at[kLowerFacade]));
+  bool anyFacade = false;
+  for (int slot = kFirstFacade; slot < kSlots; ++slot) anyFacade = anyFacade || Chosen(at[slot]);
+  priced_.AddFlag(anyFacade);
+}
 
 float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
   BeginPricing();
+  float sum = 0.0f;
+  if (!FollowListAndSettings()) {
+    sum = PriceParts(parts);
+  } else {
+    WriteKey(parts);
+    const PricedPiece* piece = priced_.Find();
+    sum = piece ? Replay(*piece)
+                : priced_.PriceAndKeep<router_kit::PriceRuleError>(
+                      recording_, [&](PricedPiece& kept) { return kept.sum = PriceParts(parts); });
+  }
+  RaiseNotFound();
+  return GetPriceWithMarkup(sum, Markup());
+}
+
+float GravoRouter::Replay(const PricedPiece& piece) {
+  static const std::string kNone;
+  for (const PricingStep& step : piece.steps) {
+    if (step.missed)
+      AddNotFoundModuleData(step.name, step.colour, step.type, step.moduleSystem, kNone);
+    else
+      AddModuleData(step.name, 1, step.price, step.colour, step.moduleSystem, step.type, 0.0f, kNone, kNone);
+  }
+  if (piece.failed) throw router_kit::PriceRuleError(piece.error);
+  return piece.sum;
+}
+
+void GravoRouter::Line(const std::string& name, float price, const std::string& colour, const std::string& ms,
+                       ExportModuleType type) {
+  if (recording_) recording_->steps.push_back({false, name, colour, ms, price, type});
+  AddModuleData(name, 1, price, colour, ms, type, 0.0f, "", "");
+}
+
+void GravoRouter::Miss(const std::string& name, const std::string& colour, ExportModuleType type,
+                       const std::string& ms) {
+  if (recording_) recording_->steps.push_back({true, name, colour, ms, 0.0f, type});
+  AddNotFoundModuleData(name, colour, type, ms, "");
+}
+
+float GravoRouter::PriceParts(const PartsDictionary& parts) {
   const auto line = [this](const std::string& name, float price, const std::string& colour, const std::string& ms,
-                           ExportModuleType type) { AddModuleData(name, 1, price, colour, ms, type, 0.0f, "", ""); };
+                           ExportModuleType type) { Line(name, price, colour, ms, type); };
   const auto miss = [this](const std::string& name, const std::string& colour, ExportModuleType type,
-                           const std::string& ms) { AddNotFoundModuleData(name, colour, type, ms, ""); };
-  static const GravoParser kEmpty;
-  const GravoParser& list = parser ? *parser : kEmpty;
+                           const std::string& ms) { Miss(name, colour, type, ms); };
+  const GravoParser& list = parser ? *parser : kEmptyList;
 
   float module = 0.0f;
   float facade = 0.0f;
@@ -257,9 +388,8 @@ float GravoRouter::GetModulePrice(const PartsDictionary& parts) {
     }
   }
 
-  // 8. The report, and the price with the markup.
-  RaiseNotFound();
-  return GetPriceWithMarkup((facade + module) + tabletop, Markup());
+  // 8. The sum; the report and the markup follow.
+  return (facade + module) + tabletop;
 }
 
 }  // namespace DuduverudIzeriv

@@ -371,6 +371,148 @@ TEST_F(GravoRouterTest, TheMarkupIsAppliedOnceToTheSumAndLinesAccumulate) {
   for (const auto& [key, line] : router->exportModulesData) EXPECT_EQ(line.amount, 2);
 }
 
+// What one pricing gave: the price or the failure, the lines, and each report raised.
+std::string Outcome(GravoRouter& r, const PartsDictionary& parts) {
+  r.ClearExportModulesData();
+  std::vector<std::string> raisedReports;
+  const engine::Subscription listening = r.notFoundedRouter().Subscribe([&](const NotFoundItmesPrice& report) {
+    std::string text = "report";
+    for (const NotFoundItemPrice& item : report.notFoundedElements)
+      text += " [" + item.name + "|" + item.color + "|" + item.moduleSystem + "|" + item.size + "|" +
+              std::to_string(static_cast<int>(item.exportModuleType)) + "]";
+    raisedReports.push_back(text);
+  });
+  std::string text;
+  try {
+    text = std::to_string(r.GetModulePrice(parts));
+  } catch (const router_kit::PriceRuleError& e) {
+    text = std::string("failed: ") + e.what();
+  }
+  for (const auto& [key, line] : r.exportModulesData)
+    text += "\nline " + key + "|" + line.name + "|" + std::to_string(line.amount) + "|" + std::to_string(line.price) +
+            "|" + line.color + "|" + line.moduleSystem + "|" + std::to_string(static_cast<int>(line.exportModuleType));
+  for (const std::string& report : raisedReports) text += "\n" + report;
+  if (r.HasNotFoundModulePrice())
+    for (const NotFoundItemPrice& item : r.NotFoundModulePrice().notFoundedElements) text += "\nmiss " + item.name;
+  return text;
+}
+
+TEST_F(GravoRouterTest, APiecePricedAgainGivesWhatTheRulesGiveIt) {
+  Load();
+  router->specialColor712 = {{"грация", {"синий"}}};
+  router->SetMarkup(10);
+  auto* fresh = engine::SceneObject::Create("GravoДемо")->AddComponent<GravoRouter>();
+  fresh->specialColor712 = router->specialColor712;
+  fresh->SetMarkup(10);
+  const PartsDictionary carcass{{"Корпус", "ШН-600"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"},
+                                {"Цвет", "Синий.png"}, {"AdditionalParts_Фасады нижние", "Фасад|1"}};
+  const std::vector<PartsDictionary> pieces = {
+      {{"Корпус", "Смарт куб-500"}},
+      {{"Корпус", "Смарт куб-800"}},
+      {{"Корпус", "Барная стойка-1400"}, {"Модульная система", "Грация"}, {"Палитра_Столешницы", " белый "}},
+      {{"Корпус", "Барная стойка-1400"}, {"Модульная система", "Грация"}, {"Палитра_Столешницы", "зелёный"}},
+      {{"Корпус", "Цоколь 4м"}},
+      {{"Корпус", "Остров 2"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Синий.png"},
+       {"AdditionalParts_Фасады нижние", "Фасады|1"}},
+      {{"Корпус", "Остров 2"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Синий.png"},
+       {"AdditionalParts_Фасады нижние", "Отсутствует"}},
+      {{"Корпус", "Буфет 800"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"}},
+      {{"Корпус", "ШВО-200"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"}},
+      {{"Корпус", "ШВО-200"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Белый.png"},
+       {"AdditionalParts_Фасады верхние", "Фасад|1"}},
+      carcass,
+      // The same module with another facade group chosen, with none, and with a lower case colour.
+      {{"Корпус", "ШН-600"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Синий.png"},
+       {"AdditionalParts_Фасады ШНД", "Фасад|1"}},
+      {{"Корпус", "ШН-600"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Синий.png"}},
+      {{"Корпус", "ШН-600"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"},
+       {"AdditionalParts_Фасады нижние", "Фасад|1"}},
+      {{"Корпус", "ШПМ-900"}, {"Модульная система", "Грация"}, {"Цвет", "Дуб"}},
+      {{"Корпус", "Столешница"}, {"Столешница", " 0,857 "}, {"Столешница2", "Столешница|Дуб.png|857"}},
+      {{"Корпус", "ШНТ-300 Столешница"}, {"Столешница", "0,6"}, {"Столешница2", "Ст|дуб|600"}},
+      {{"Столешница", "0,7"}, {"Столешница2", "Ст|дуб|700"}, {"AdditionalParts_Столешницы", "Ст|1"}},
+      {{"Столешница", "0,7"}, {"Столешница2", "Ст|дуб|700"}, {"AdditionalParts_Столешницы", "Отсутствует"}},
+      // A part named twice: the first value counts.
+      {{"Корпус", "Смарт куб-500"}, {"Корпус", "Цоколь 4м"}},
+      // A failure after a miss was reported, and one before anything.
+      {{"Корпус", "Цоколь 4м Столешница"}, {"Столешница", "0,6"}, {"Столешница2", "Ст"}},
+      {{"Корпус", "Столешница"}, {"Столешница", "0,6"}, {"Столешница2", "Ст"}},
+      {}};
+  for (int round = 0; round < 3; ++round)
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      SCOPED_TRACE("round " + std::to_string(round) + ", piece " + std::to_string(i));
+      ASSERT_TRUE(fresh->Read(PriceList().dump()));  // a list read anew keeps no piece
+      EXPECT_EQ(Outcome(*router, pieces[i]), Outcome(*fresh, pieces[i]));
+    }
+  // Lines of pieces priced again add up as the rules' do.
+  router->ClearExportModulesData();
+  for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Price(carcass), 1815.0f);
+  ASSERT_EQ(router->exportModulesData.size(), 2u);
+  for (const auto& [key, line] : router->exportModulesData) EXPECT_EQ(line.amount, 3) << key;
+}
+
+TEST_F(GravoRouterTest, APiecePricedAgainFollowsTheListAndTheSettings) {
+  Load();
+  const PartsDictionary carcass{{"Корпус", "ШН-600"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"},
+                                {"Цвет", "Синий"}, {"AdditionalParts_Фасады нижние", "Фасад|1"}};
+  const PartsDictionary cube{{"Корпус", "Смарт куб-500"}};
+  EXPECT_EQ(Price(carcass), 1000 + 500);
+  EXPECT_EQ(Price(cube), 1000);
+  // The special colours, set whole and edited in place.
+  router->specialColor712 = {{"грация", {"синий"}}};
+  EXPECT_EQ(Price(carcass), 1000 + 650);
+  router->specialColor712[0].colors[0] = "красный";
+  EXPECT_EQ(Price(carcass), 1000 + 500);
+  router->ApplySettings(ordered_json::parse(R"({"specialColor712":[{"ms":"грация","colors":["синий"]}]})"));
+  EXPECT_EQ(Price(carcass), 1000 + 650);
+  // A price and a row edited in place, the list indexed again.
+  router->parser->furnituresPrices->Set("грация шн 600 синий", 700);
+  router->parser->smartCubes->begin()->second.price = 1200;
+  router->parser->Reindex();
+  EXPECT_EQ(Price(carcass), 1000 + 700);
+  EXPECT_EQ(Price(cube), 1200);
+  // A key added to the main table: its size tells, indexed again or not.
+  const PartsDictionary wider{{"Корпус", "ШН-700"}, {"Модульная система", "Грация"}, {"Корпус цвет", "Белый"},
+                              {"Цвет", "Синий"}};
+  EXPECT_EQ(Price(wider), 0);
+  router->parser->furnituresPrices->Set("корпус универсальный белый шн 700", 800);
+  EXPECT_EQ(Price(wider), 800);
+  // A list without its index: the rules price every time.
+  router->parser->DropIndex();
+  router->parser->furnituresPrices->Set("корпус универсальный белый шн 700", 900);
+  EXPECT_EQ(Price(wider), 900);
+  // A list read anew, and none.
+  Load();
+  EXPECT_EQ(Price(carcass), 1000 + 650);
+  EXPECT_EQ(Price(cube), 1000);
+  router->ClearPrices();
+  EXPECT_EQ(Price(cube), 0);
+  EXPECT_EQ(MissNames(), (std::vector<std::string>{"смарт куб-500"}));
+  router->parser.reset();
+  EXPECT_EQ(Price(cube), 0);
+}
+
+TEST_F(GravoRouterTest, APieceThatFailedFailsAgainTheSame) {
+  Load();
+  const PartsDictionary bad{{"Корпус", "Цоколь 4м Столешница"}, {"Столешница", "0,6"}, {"Столешница2", "Ст"}};
+  std::string first;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    router->ClearExportModulesData();
+    try {
+      Price(bad);
+      ADD_FAILURE() << "priced";
+    } catch (const router_kit::PriceRuleError& e) {
+      if (i == 0) first = e.what();
+      EXPECT_EQ(e.what(), first);
+    }
+    // The miss reported before the failure, and no report raised.
+    EXPECT_EQ(MissNames(), (std::vector<std::string>{"цоколь пвх белый 4 м столешница"}));
+    EXPECT_TRUE(reports.empty());
+  }
+  EXPECT_FALSE(first.empty());
+}
+
 TEST_F(GravoRouterTest, TheReportIsACopyRaisedOncePerPricingWithMisses) {
   Load();
   Price({{"Корпус", "Смарт куб-800"}});
