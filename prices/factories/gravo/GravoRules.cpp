@@ -51,6 +51,7 @@ enum Slot : int {
 };
 static_assert(kFacadeParts[kLowerFacade - kFirstFacade] == "AdditionalParts_Фасады нижние");
 
+// The names of the slots before the facade groups.
 constexpr std::array<std::string_view, kFirstFacade> kValueParts = {
     "Корпус", "Модульная система", "Корпус цвет", "Цвет", "Палитра_Столешницы", "Столешница", "Столешница2",
     "AdditionalParts_Столешницы"};
