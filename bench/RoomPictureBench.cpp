@@ -7,7 +7,10 @@
 // frame, "bare_ms" of the frame without effects, "ratio" of the two, "level" the picked level;
 // beside them in the same rounds the frame from the full mesh program ("full_program_ms") and
 // with every mesh drawn in full, no coarser levels ("full_meshes_ms"); "cpu_ms" and
-// "full_meshes_cpu_ms" the processor time of those frames over all the process's threads.
+// "full_meshes_cpu_ms" the processor time of those frames over all the process's threads;
+// "small_screen_ms" the frame on a screen of a sixteenth of the pixels, "unmerged_ms" (and its
+// "unmerged_cpu_ms") with every draw on its own; "draws", "items", "triangles", "programs" and
+// "probe_captures" what the picked level's frame drew.
 // The program is started and furnished once, outside every timing.
 #include <benchmark/benchmark.h>
 
@@ -161,10 +164,28 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
   quality->SetQualityLevel(level);
   program.Frames(5);
-  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, fullMeshesCpu;
+  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, fullMeshesCpu, unmerged, unmergedCpu, small;
   engine::RenderSystem* render = engine::RenderSystem::Current();
+  engine::RenderSystem::DrawStats pickedStats, unmergedStats;
   for (auto _ : state) {
     picked.Add(MedianFrameMs(program, 10, &pickedCpu));
+    if (render) pickedStats = render->LastFrameStats();
+    // The same frame on a screen of a sixteenth of the pixels: what is left is the vertex and
+    // draw work, the rest of the full frame its pixels.
+    engine::RenderSystem::SetScreenSize(320, 180);
+    program.Frames(2);
+    small.Add(MedianFrameMs(program, 10));
+    engine::RenderSystem::SetScreenSize(1280, 720);
+    program.Frames(2);
+    // The same frame with every draw on its own, setting all of its state (no merged draws).
+    if (render) {
+      render->SetDrawMerging(false);
+      program.Frames(2);
+      unmerged.Add(MedianFrameMs(program, 10, &unmergedCpu));
+      unmergedStats = render->LastFrameStats();
+      render->SetDrawMerging(true);
+      program.Frames(2);
+    }
     bare.Add(BareFrameMs(program, 10));
     // The same frame with every draw from the full mesh program (no variants), beside it; and
     // with every mesh drawn in full (no coarser levels).
@@ -190,6 +211,16 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["full_meshes_ms"] = fullMeshes.Median();
   state.counters["levels_vs_full_meshes"] = fullMeshes.Median() > 0 ? picked.Median() / fullMeshes.Median() : 0;
   state.counters["cpu_ms"] = pickedCpu.Median();
+  state.counters["unmerged_ms"] = unmerged.Median();
+  state.counters["unmerged_cpu_ms"] = unmergedCpu.Median();
+  state.counters["merged_vs_unmerged"] = unmerged.Median() > 0 ? picked.Median() / unmerged.Median() : 0;
+  state.counters["small_screen_ms"] = small.Median();
+  state.counters["probe_captures"] = pickedStats.probeCaptures;
+  state.counters["draws"] = pickedStats.draws;
+  state.counters["items"] = pickedStats.items;
+  state.counters["programs"] = pickedStats.programSwitches;
+  state.counters["triangles"] = static_cast<double>(pickedStats.triangles);
+  state.counters["unmerged_draws"] = unmergedStats.draws;
   state.counters["full_meshes_cpu_ms"] = fullMeshesCpu.Median();
 }
 BENCHMARK(BM_RoomFrameAtThePickedLevel)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -64,10 +64,13 @@ enum MeshFeature : unsigned {
   // then 1 + the colour space (0: either, as uLinearSpace says; 1 gamma, 2 linear).
   kMeshLitShift = 7,
   kMeshSpaceShift = 11,
+  // Matrices per instance (MESH_INSTANCED) for merged draws, above everything else.
+  kMeshInstanced = 1u << 13,
 };
 
 std::string MeshKeywords(unsigned features) {
   if (features == kMeshFull) return detail::kMeshKeywords;
+  if (features == (kMeshFull | kMeshInstanced)) return std::string(detail::kMeshKeywords) + " MESH_INSTANCED";
   std::string keywords;
   auto add = [&](unsigned bit, const char* words) {
     if (!(features & bit)) return;
@@ -88,6 +91,10 @@ std::string MeshKeywords(unsigned features) {
   if (const unsigned space = (features >> kMeshSpaceShift) & 3u; space > 0) {
     if (!keywords.empty()) keywords += ' ';
     keywords += space == 1 ? "SPACE_GAMMA" : "SPACE_LINEAR";
+  }
+  if (features & kMeshInstanced) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += "MESH_INSTANCED";
   }
   return keywords;
 }
@@ -333,6 +340,33 @@ void NormalMatrix(const Matrix4x4& model, float out[9]) {
     for (int r = 0; r < 3; ++r) out[c * 3 + r] = inv(c, r);
 }
 
+bool Same(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(const Vector4& a, const Vector4& b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+
+// Two materials that draw alike to the last bit (colours and values compared exactly, not within
+// the engine's equality tolerance), so their draws can go out as one.
+bool SameMaterial(const detail::MaterialState& a, const detail::MaterialState& b) {
+  return a.lighting == b.lighting && a.vertexColor == b.vertexColor && Same(a.color, b.color) &&
+         a.mainTexture == b.mainTexture && Same(a.mainST, b.mainST) && a.metallic == b.metallic &&
+         a.glossiness == b.glossiness && Same(a.specColor, b.specColor) && a.metallicGlossMap == b.metallicGlossMap &&
+         a.glossMapScale == b.glossMapScale && a.bumpMap == b.bumpMap && a.bumpScale == b.bumpScale &&
+         a.occlusionMap == b.occlusionMap && a.occlusionStrength == b.occlusionStrength &&
+         Same(a.emission, b.emission) && a.emissionMap == b.emissionMap && a.lightmap == b.lightmap &&
+         Same(a.lightmapST, b.lightmapST) && a.lightmapScale == b.lightmapScale && a.blend == b.blend &&
+         a.srcBlend == b.srcBlend && a.dstBlend == b.dstBlend && a.zWrite == b.zWrite && a.zTest == b.zTest &&
+         a.cull == b.cull && a.alphaTest == b.alphaTest && a.cutoff == b.cutoff && a.premultiply == b.premultiply &&
+         a.queue == b.queue && Same(a.sectionNormal, b.sectionNormal) && Same(a.sectionPoint, b.sectionPoint) &&
+         a.clipOffset == b.clipOffset;
+}
+
+// Opaque draws that differ only in their model matrix: the same submesh at the same level, the
+// same material, lights, probe and shadow reception, turned the same way.
+bool Mergeable(const DrawItem& a, const DrawItem& b, bool mirroredA, bool mirroredB) {
+  return a.mesh == b.mesh && a.subMesh == b.subMesh && a.level == b.level && a.lights == b.lights &&
+         a.probe == b.probe && a.receiveShadows == b.receiveShadows && mirroredA == mirroredB &&
+         SameMaterial(a.state, b.state);
+}
+
 }  // namespace
 
 struct RenderSystem::Impl {
@@ -364,6 +398,9 @@ struct RenderSystem::Impl {
   GLint skyInverse = -1, skyColor = -1, skyHorizon = -1, skyGround = -1, skyExposure = -1;
   GLuint emptyVao = 0;
   GLuint streamVao = 0, streamVbo = 0;
+  // The per-copy matrices of merged draws: 16 floats of the model matrix, 9 of the normal matrix.
+  GLuint instanceVbo = 0;
+  std::vector<float> instanceData;
   detail::UiPass ui;
   // The screen image.
   GLuint screenFbo = 0, screenColor = 0, screenDepth = 0;
@@ -454,6 +491,7 @@ struct RenderSystem::Impl {
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &streamVao);
     glGenBuffers(1, &streamVbo);
+    glGenBuffers(1, &instanceVbo);
     glBindVertexArray(streamVao);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
     glEnableVertexAttribArray(0);
@@ -484,6 +522,7 @@ struct RenderSystem::Impl {
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &streamVao);
     glDeleteBuffers(1, &streamVbo);
+    glDeleteBuffers(1, &instanceVbo);
     DeleteScreen();
   }
 
@@ -1310,6 +1349,7 @@ void RenderSystem::SetScreenSize(int width, int height) {
 void RenderSystem::RenderFrame() {
   context_.MakeCurrent();
   ++frames_;
+  stats_ = {};
   const bool drawScreen = !context_.IsHeadless() || headlessScreenEvery_ <= 1 || frames_ % headlessScreenEvery_ == 0;
   const Surface screen = impl_->Screen();
   if (drawScreen) {
@@ -1576,7 +1616,9 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const bool fog = RenderSettings::GetFog();
   glVertexAttrib4f(3, 1, 1, 1, 1);
   auto draw = [&](const DrawItem& item) {
+    const MeshProgram* before = im.mesh;
     im.UseMesh(im.FeaturesOf(item, shadowsLive, cookiesLive, fog));
+    if (im.mesh != before) ++stats_.programSwitches;
     im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
     im.UploadMaterial(item.state);
     glUniform1i(im.mesh->receiveShadows, item.receiveShadows ? 1 : 0);
@@ -1591,6 +1633,89 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     const detail::GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
     const detail::GpuRange range = sub.At(item.level);
     glDrawElements(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset));
+    ++stats_.draws;
+    ++stats_.items;
+    if (sub.mode == GL_TRIANGLES) stats_.triangles += range.count / 3;
+  };
+  // Opaque draws that differ only in their model matrix go out as one instanced draw, at the
+  // place of the nearest of them in the front-to-back order (so early depth still rejects most
+  // of what lies behind). `follows[i]` is the next item drawn with item i, `merged[i]` marks the
+  // items drawn with an earlier one.
+  const bool merging = mergingOn_ && im.variantsAllowed && im.variantsOn && !replacement;
+  constexpr std::size_t kNone = ~std::size_t{0};
+  std::vector<std::size_t> follows(opaque.size(), kNone);
+  std::vector<char> merged(opaque.size(), 0);
+  if (merging) {
+    std::vector<char> mirrored(opaque.size(), 0);
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> heads;  // by mesh, submesh and level
+    std::vector<std::size_t> last(opaque.size(), kNone);                 // a head's last member
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+      const DrawItem& item = opaque[i];
+      mirrored[i] = item.model.Determinant() < 0 ? 1 : 0;
+      if (!item.state.zWrite || item.state.blend) continue;
+      const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(item.mesh) * 1315423911u) ^
+                                (static_cast<std::uint64_t>(item.subMesh) << 40) ^
+                                (static_cast<std::uint64_t>(item.level + 1) << 52);
+      std::vector<std::size_t>& list = heads[key];
+      bool joined = false;
+      for (std::size_t h : list)
+        if (Mergeable(opaque[h], item, mirrored[h] != 0, mirrored[i] != 0)) {
+          follows[last[h]] = i;
+          last[h] = i;
+          merged[i] = 1;
+          joined = true;
+          break;
+        }
+      if (!joined) {
+        list.push_back(i);
+        last[i] = i;
+      }
+    }
+  }
+  auto drawMerged = [&](std::size_t head) {
+    if (follows[head] == kNone) return draw(opaque[head]);
+    const DrawItem& item = opaque[head];
+    const MeshProgram* before = im.mesh;
+    im.UseMesh(im.FeaturesOf(item, shadowsLive, cookiesLive, fog) | kMeshInstanced);
+    if (im.mesh != before) ++stats_.programSwitches;
+    im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
+    im.UploadMaterial(item.state);
+    glUniform1i(im.mesh->receiveShadows, item.receiveShadows ? 1 : 0);
+    im.UploadLights(item.lights);
+    im.UploadProbe(item.probe);
+    std::vector<float>& data = im.instanceData;
+    data.clear();
+    GLsizei copies = 0;
+    for (std::size_t i = head; i != kNone; i = follows[i], ++copies) {
+      const Matrix4x4& model = opaque[i].model;
+      data.insert(data.end(), model.m, model.m + 16);
+      float normal[9];
+      NormalMatrix(model, normal);
+      data.insert(data.end(), normal, normal + 9);
+    }
+    glBindVertexArray(item.mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, im.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    constexpr GLsizei stride = 25 * sizeof(float);
+    for (GLuint c = 0; c < 4; ++c) {
+      glEnableVertexAttribArray(detail::kModelAttribute + c);
+      glVertexAttribPointer(detail::kModelAttribute + c, 4, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>(c * 4 * sizeof(float)));
+      glVertexAttribDivisor(detail::kModelAttribute + c, 1);
+    }
+    for (GLuint c = 0; c < 3; ++c) {
+      glEnableVertexAttribArray(detail::kNormalMatrixAttribute + c);
+      glVertexAttribPointer(detail::kNormalMatrixAttribute + c, 3, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<void*>((16 + c * 3) * sizeof(float)));
+      glVertexAttribDivisor(detail::kNormalMatrixAttribute + c, 1);
+    }
+    glVertexAttrib4f(3, 1, 1, 1, 1);
+    const detail::GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
+    const detail::GpuRange range = sub.At(item.level);
+    glDrawElementsInstanced(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset), copies);
+    ++stats_.draws;
+    stats_.items += copies;
+    if (sub.mode == GL_TRIANGLES) stats_.triangles += static_cast<std::int64_t>(range.count / 3) * copies;
   };
   // The sky fills what the opaque draws that write depth left empty, so its pixels behind them
   // are never shaded; it goes in before any draw that leaves no depth (which it would cover).
@@ -1601,9 +1726,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     im.DrawSky(viewProjection, *skybox, true);
     glUseProgram(im.mesh->id);
   };
-  for (const DrawItem& item : opaque) {
-    if (!item.state.zWrite || item.state.blend) sky();
-    draw(item);
+  for (std::size_t i = 0; i < opaque.size(); ++i) {
+    if (merged[i]) continue;
+    if (!opaque[i].state.zWrite || opaque[i].state.blend) sky();
+    drawMerged(i);
   }
   sky();
   for (const DrawItem& item : transparent) draw(item);
@@ -1745,7 +1871,10 @@ void RenderSystem::RenderProbes() {
         everyFrame.push_back(p);
     }
   if (!chosen && !everyFrame.empty()) chosen = everyFrame[im.probeTurn++ % everyFrame.size()];
-  if (chosen) CaptureProbe(*chosen);
+  if (chosen) {
+    CaptureProbe(*chosen);
+    ++stats_.probeCaptures;
+  }
 }
 
 void RenderSystem::CaptureProbe(ReflectionProbe& probe) {
@@ -1973,6 +2102,7 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
 
 void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
 void RenderSystem::SetMeshLevels(bool on) { levelsOn_ = on; }
+void RenderSystem::SetDrawMerging(bool on) { mergingOn_ = on; }
 
 void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {
   if (!shader) {

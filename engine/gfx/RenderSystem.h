@@ -57,6 +57,21 @@ class RenderSystem {
   // Dense meshes far enough away that their coarser levels look the same are drawn from those
   // levels (the default), or with `false` always in full, as a check that the picture holds.
   void SetMeshLevels(bool on);
+  // Draws of the same mesh and material are merged into one instanced draw, and the state and
+  // uniforms a draw shares with the one before are not set again (the default); with `false`
+  // every draw sets all of its own, as a check that the merged draws give the same picture.
+  void SetDrawMerging(bool on);
+  // What the frame drew so far (the last one once it is done): the scene's draw calls, the
+  // triangles they asked for, the mesh items they drew, the mesh program switches and the
+  // reflection probes captured (six views each).
+  struct DrawStats {
+    int draws = 0;
+    int items = 0;
+    int programSwitches = 0;
+    int probeCaptures = 0;
+    std::int64_t triangles = 0;
+  };
+  const DrawStats& LastFrameStats() const { return stats_; }
   // What the program's headless runs and the start-scene tests take: the screen's path still
   // runs, at a quarter of the cost.
   static constexpr int kHeadlessScreenEvery = 4;
@@ -129,6 +144,8 @@ class RenderSystem {
   std::uint64_t frames_ = 0;
   int headlessScreenEvery_ = 1;
   bool levelsOn_ = true;
+  bool mergingOn_ = true;
+  DrawStats stats_;
   Shader* replacementShader_ = nullptr;  // during RenderWithShader only
   bool probePass_ = false;               // while a reflection probe's faces are drawn
   std::string replacementTag_;

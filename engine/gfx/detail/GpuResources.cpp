@@ -143,6 +143,9 @@ GLuint BuildProgram(const char* vertexSource, const char* fragmentSource) {
   glBindAttribLocation(program, 3, "aColor");
   glBindAttribLocation(program, 4, "aTangent");
   glBindAttribLocation(program, 5, "aUV2");
+  // Per instance: a matrix takes a location for each of its columns.
+  glBindAttribLocation(program, kModelAttribute, "aModel");
+  glBindAttribLocation(program, kNormalMatrixAttribute, "aNormalMatrix");
   glLinkProgram(program);
   glDeleteShader(vs);
   glDeleteShader(fs);

@@ -93,6 +93,11 @@ class GpuResources {
   GLuint white_ = 0;
 };
 
+// The vertex attributes of an instanced draw's per-copy matrices: the model matrix's four
+// columns from the first, the normal matrix's three from the second.
+inline constexpr GLuint kModelAttribute = 6;
+inline constexpr GLuint kNormalMatrixAttribute = 10;
+
 // Compiles and links a program; throws std::runtime_error with the driver's log on failure.
 GLuint BuildProgram(const char* vertexSource, const char* fragmentSource);
 // The same for one of the renderer's named programs, built with the given keywords (each becomes

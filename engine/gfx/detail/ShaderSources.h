@@ -87,12 +87,22 @@ out vec2 vUV;
 out vec2 vLightmapUV;
 out vec4 vColor;
 out vec3 vVertexLight;  // the vertex lights' diffuse light at this vertex, interpolated
+#ifdef MESH_INSTANCED
+// Instanced draws of one mesh and material take each copy's matrices from its instance.
+in mat4 aModel;
+in mat3 aNormalMatrix;
+#define MODEL aModel
+#define NORMAL_MATRIX aNormalMatrix
+#else
+#define MODEL uModel
+#define NORMAL_MATRIX uNormalMatrix
+#endif
 )";
 inline constexpr char kMeshVertexMain[] = R"(
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = MODEL * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uNormalMatrix * aNormal;
+  vNormal = NORMAL_MATRIX * aNormal;
   vVertexLight = vec3(0.0);
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
   for (int i = 0; i < uVertexLightCount; ++i) {
@@ -102,7 +112,7 @@ void main() {
       continue;
     vVertexLight += uVertexLightColor[i].rgb * attenuation * max(dot(n, l), 0.0);
   }
-  vTangent = vec4(mat3(uModel) * aTangent.xyz, aTangent.w);
+  vTangent = vec4(mat3(MODEL) * aTangent.xyz, aTangent.w);
   vUV = aUV * uMainST.xy + uMainST.zw;
   vLightmapUV = aUV2 * uLightmapST.xy + uLightmapST.zw;
   vColor = aColor;
