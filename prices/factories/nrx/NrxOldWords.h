@@ -47,34 +47,16 @@ struct NrxOldWords {
   // The same test, each text compared in place (the kept pricings make it at every pricing).
   bool SameAs(const NrxOldWords& o) const {
     if (!(kits == o.kits)) return false;
-    return
-           SameText(brenna, o.brenna) &&
-           SameText(quivel, o.quivel) &&
-           SameText(dorvik, o.dorvik) &&
-           SameText(velbrik, o.velbrik) &&
-           SameText(sorvanta, o.sorvanta) &&
-           SameText(kimlo, o.kimlo) &&
-           SameText(tusvel, o.tusvel) &&
-           SameText(ravko, o.ravko) &&
-           SameText(pemmit, o.pemmit) &&
-           SameText(lomvey, o.lomvey) &&
-           SameText(tavrel, o.tavrel) &&
-           SameText(kostrun, o.kostrun) &&
-           SameText(ulvena, o.ulvena) &&
-           SameText(tirsa, o.tirsa) &&
-           SameText(fiska, o.fiska) &&
-           SameText(pallith, o.pallith) &&
-           SameText(ostrel, o.ostrel) &&
-           SameText(dunmere, o.dunmere) &&
-           SameText(tammor, o.tammor) &&
-           SameText(wendrick, o.wendrick) &&
-           SameText(lorvet, o.lorvet) &&
-           SameText(kelvane, o.kelvane) &&
-           SameText(sorrit, o.sorrit) &&
-           SameText(wendrickFragment, o.wendrickFragment) &&
-           SameText(heskin, o.heskin) &&
-           SameText(morvane, o.morvane) &&
-           SameText(anselt, o.anselt) &&
+    return SameText(brenna, o.brenna) && SameText(quivel, o.quivel) && SameText(dorvik, o.dorvik) &&
+           SameText(velbrik, o.velbrik) && SameText(sorvanta, o.sorvanta) && SameText(kimlo, o.kimlo) &&
+           SameText(tusvel, o.tusvel) && SameText(ravko, o.ravko) && SameText(pemmit, o.pemmit) &&
+           SameText(lomvey, o.lomvey) && SameText(tavrel, o.tavrel) && SameText(kostrun, o.kostrun) &&
+           SameText(ulvena, o.ulvena) && SameText(tirsa, o.tirsa) && SameText(fiska, o.fiska) &&
+           SameText(pallith, o.pallith) && SameText(ostrel, o.ostrel) && SameText(dunmere, o.dunmere) &&
+           SameText(tammor, o.tammor) && SameText(wendrick, o.wendrick) && SameText(lorvet, o.lorvet) &&
+           SameText(kelvane, o.kelvane) && SameText(sorrit, o.sorrit) &&
+           SameText(wendrickFragment, o.wendrickFragment) && SameText(heskin, o.heskin) &&
+           SameText(morvane, o.morvane) && SameText(anselt, o.anselt) &&
            SameText(tavrelYessen, o.tavrelYessen);
   }
 };

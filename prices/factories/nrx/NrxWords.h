@@ -68,64 +68,27 @@ struct NrxWords {
     if (stoneDecors.size() != o.stoneDecors.size()) return false;
     for (std::size_t i = 0; i < stoneDecors.size(); ++i)
       if (!SameText(stoneDecors[i], o.stoneDecors[i])) return false;
-    return
-           SameText(brenna, o.brenna) &&
-           SameText(quivel, o.quivel) &&
-           SameText(dorvik, o.dorvik) &&
-           SameText(vornet, o.vornet) &&
-           SameText(velbrik, o.velbrik) &&
-           SameText(sorvanta, o.sorvanta) &&
-           SameText(kimlo, o.kimlo) &&
-           SameText(tusvel, o.tusvel) &&
-           SameText(ravko, o.ravko) &&
-           SameText(tamsk, o.tamsk) &&
-           SameText(fyrn, o.fyrn) &&
-           SameText(zanver, o.zanver) &&
-           SameText(haskel, o.haskel) &&
-           SameText(lomvey, o.lomvey) &&
-           SameText(uzel, o.uzel) &&
-           SameText(pelmora, o.pelmora) &&
-           SameText(dulcan, o.dulcan) &&
-           SameText(fiska, o.fiska) &&
-           SameText(kavi, o.kavi) &&
-           SameText(nuvra, o.nuvra) &&
-           SameText(zoltry, o.zoltry) &&
-           SameText(bravik, o.bravik) &&
-           SameText(skelvo, o.skelvo) &&
-           SameText(tirvana, o.tirvana) &&
-           SameText(wenzo, o.wenzo) &&
-           SameText(jubra, o.jubra) &&
-           SameText(stelvar, o.stelvar) &&
-           SameText(crevan, o.crevan) &&
-           SameText(tirvanaKey, o.tirvanaKey) &&
-           SameText(pallith, o.pallith) &&
-           SameText(ostrel, o.ostrel) &&
-           SameText(dunmere, o.dunmere) &&
-           SameText(coffeeWithMilk, o.coffeeWithMilk) &&
-           SameText(chocolate, o.chocolate) &&
-           SameText(tammor, o.tammor) &&
-           SameText(wendrick, o.wendrick) &&
-           SameText(lorvet, o.lorvet) &&
-           SameText(enamel, o.enamel) &&
-           SameText(whiteEnamel, o.whiteEnamel) &&
-           SameText(greyEnamel, o.greyEnamel) &&
-           SameText(kelvane, o.kelvane) &&
-           SameText(plaster, o.plaster) &&
-           SameText(whitePlaster, o.whitePlaster) &&
-           SameText(greyPlaster, o.greyPlaster) &&
-           SameText(softWhite, o.softWhite) &&
-           SameText(greySoft, o.greySoft) &&
-           SameText(pallithSoft, o.pallithSoft) &&
-           SameText(oliveGreen, o.oliveGreen) &&
-           SameText(blackQuartz, o.blackQuartz) &&
-           SameText(beigeQuartz, o.beigeQuartz) &&
-           SameText(lightStone, o.lightStone) &&
-           SameText(darkStone, o.darkStone) &&
-           SameText(moonlight, o.moonlight) &&
-           SameText(whiteLeather, o.whiteLeather) &&
-           SameText(shelfOak, o.shelfOak) &&
-           SameText(blackShagreen, o.blackShagreen) &&
-           SameText(diamond, o.diamond) &&
+    return SameText(brenna, o.brenna) && SameText(quivel, o.quivel) && SameText(dorvik, o.dorvik) &&
+           SameText(vornet, o.vornet) && SameText(velbrik, o.velbrik) && SameText(sorvanta, o.sorvanta) &&
+           SameText(kimlo, o.kimlo) && SameText(tusvel, o.tusvel) && SameText(ravko, o.ravko) &&
+           SameText(tamsk, o.tamsk) && SameText(fyrn, o.fyrn) && SameText(zanver, o.zanver) &&
+           SameText(haskel, o.haskel) && SameText(lomvey, o.lomvey) && SameText(uzel, o.uzel) &&
+           SameText(pelmora, o.pelmora) && SameText(dulcan, o.dulcan) && SameText(fiska, o.fiska) &&
+           SameText(kavi, o.kavi) && SameText(nuvra, o.nuvra) && SameText(zoltry, o.zoltry) &&
+           SameText(bravik, o.bravik) && SameText(skelvo, o.skelvo) && SameText(tirvana, o.tirvana) &&
+           SameText(wenzo, o.wenzo) && SameText(jubra, o.jubra) && SameText(stelvar, o.stelvar) &&
+           SameText(crevan, o.crevan) && SameText(tirvanaKey, o.tirvanaKey) && SameText(pallith, o.pallith) &&
+           SameText(ostrel, o.ostrel) && SameText(dunmere, o.dunmere) && SameText(coffeeWithMilk, o.coffeeWithMilk) &&
+           SameText(chocolate, o.chocolate) && SameText(tammor, o.tammor) && SameText(wendrick, o.wendrick) &&
+           SameText(lorvet, o.lorvet) && SameText(enamel, o.enamel) && SameText(whiteEnamel, o.whiteEnamel) &&
+           SameText(greyEnamel, o.greyEnamel) && SameText(kelvane, o.kelvane) && SameText(plaster, o.plaster) &&
+           SameText(whitePlaster, o.whitePlaster) && SameText(greyPlaster, o.greyPlaster) &&
+           SameText(softWhite, o.softWhite) && SameText(greySoft, o.greySoft) && SameText(pallithSoft, o.pallithSoft) &&
+           SameText(oliveGreen, o.oliveGreen) && SameText(blackQuartz, o.blackQuartz) &&
+           SameText(beigeQuartz, o.beigeQuartz) && SameText(lightStone, o.lightStone) &&
+           SameText(darkStone, o.darkStone) && SameText(moonlight, o.moonlight) &&
+           SameText(whiteLeather, o.whiteLeather) && SameText(shelfOak, o.shelfOak) &&
+           SameText(blackShagreen, o.blackShagreen) && SameText(diamond, o.diamond) &&
            SameText(bravikOakOld, o.bravikOakOld) &&
            SameText(bravikOakNew, o.bravikOakNew);
   }
