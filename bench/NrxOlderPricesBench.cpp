@@ -121,4 +121,43 @@ void BM_NrxUpdater2ModulePriceOf1000(benchmark::State& state) {
 }
 BENCHMARK(BM_NrxUpdater2ModulePriceOf1000)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// The same dictionaries each priced for the first time: the kept pricings forgotten outside the
+// timing before each iteration (a non-const access to the dictionary changes its stamp).
+void BM_NrxUpdater2FirstPricingsOf1000(benchmark::State& state) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create("NrxВторой")->AddComponent<PriceReaderNrxUpdater2>();
+  router->ClearPrices();
+  std::vector<PartsDictionary> requests;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 1000; ++i) {
+    const std::string module = "ШН " + std::to_string(300 + i);
+    router->furnituresPrices["арна " + router_kit::Lower(module)] = 1000.0f + static_cast<float>(i);
+    router->furnituresPrices["корпус универсальный серый " + router_kit::Lower(module)] = 500.0f + static_cast<float>(i);
+    requests.push_back({{"Фасад", "Арна " + module}, {"Корпус", module}, {"Цвет", "Белый"},
+                        {"Модульная система", "Арна"}, {"Размер", "600x820x560"}});
+    keys.push_back("арна " + router_kit::Lower(module));
+  }
+  router->SetMarkup(10);
+  std::unordered_map<std::string, float> bare;
+  for (const auto& [key, price] : router->furnituresPrices) bare[key] = price;
+  bench::Samples timed, floor;
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchmark::DoNotOptimize(router->furnituresPrices.begin());
+    state.ResumeTiming();
+    timed.Time([&] { benchmark::DoNotOptimize(bench::PriceEach(*router, requests)); });
+    state.PauseTiming();
+    floor.Time([&] {
+      float sum = 0;
+      for (const std::string& key : keys) sum += bare.find(key)->second;
+      benchmark::DoNotOptimize(sum);
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = floor.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / floor.Median();
+}
+BENCHMARK(BM_NrxUpdater2FirstPricingsOf1000)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 }  // namespace

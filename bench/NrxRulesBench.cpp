@@ -5,7 +5,8 @@
 // the estimate exporter's ExportPrice of a scene of 200 placed pieces (clear, reprice, the lines
 // converted and handed to the sending task) against UpdateModulesPrice of that scene alone. Inputs
 // are built outside the timed region; each reports its ratio to the bare operation, run beside
-// each iteration.
+// each iteration. The first pricings of the kitchen (its kept pricings forgotten before each
+// iteration) are measured beside the repricing the price queue does.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -150,6 +151,50 @@ void BM_NrxGetModulePriceOf200Modules(benchmark::State& state) {
   if (total <= 0) state.SkipWithError("the kitchen priced nothing");
 }
 BENCHMARK(BM_NrxGetModulePriceOf200Modules)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The same kitchen, each module priced for the first time: the kept pricings forgotten outside
+// the timing before each iteration (a non-const access to the flat table changes its stamp), so
+// that every module runs its rules as it did before pricings were kept, and keeps them.
+void BM_NrxFirstPricingsOf200Modules(benchmark::State& state) {
+  engine::World world;
+  PriceReaderNrxUpdater3* router = KitchenRouter();
+  if (!router) {
+    state.SkipWithError("the envelope did not read");
+    return;
+  }
+  const std::vector<PartsDictionary> kitchen = KitchenParts();
+  std::unordered_map<std::string, float> table;
+  for (int i = 0; i < kFlatPrices; ++i) table["модуль " + std::to_string(i)] = static_cast<float>(100 + i);
+  std::vector<std::string> keys;
+  for (int i = 0; i < kModules; ++i) keys.push_back("модуль " + std::to_string(i * 17 % kFlatPrices));
+  float total = 0;
+  bench::Samples timed, bare;
+  for (auto _ : state) {
+    state.PauseTiming();
+    benchmark::DoNotOptimize(&*router->furnituresPrices);
+    state.ResumeTiming();
+    timed.Time([&] {
+      router->ClearExportModulesData();
+      total = 0;
+      for (const PartsDictionary& parts : kitchen) total += router->GetModulePrice(parts);
+      benchmark::DoNotOptimize(total);
+    });
+    state.PauseTiming();
+    bare.Time([&] {
+      float sum = 0;
+      for (const std::string& key : keys)
+        if (auto it = table.find(key); it != table.end()) sum += it->second;
+      benchmark::DoNotOptimize(sum);
+    });
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
+  state.counters["lines"] = static_cast<double>(router->exportModulesData.size());
+  if (total <= 0) state.SkipWithError("the kitchen priced nothing");
+}
+BENCHMARK(BM_NrxFirstPricingsOf200Modules)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_NrxExportPriceOf200Pieces(benchmark::State& state) {
   bench::FurnishedScene scene(kModules, false, 7);

@@ -7,6 +7,11 @@
 // searched by comparing its keys in order instead, and one that never held more has no hash index
 // at all (no hash made, nothing allocated beside its entries). References to values stay valid
 // until the next insertion or erase.
+//
+// Stamp() changes with every call that may change the map: each non-const member (which hands out
+// a way to change a value, or changes the map) touches it, and a copied, assigned or moved map
+// draws a new one (engine::ChangeStamp), so that what was derived from the map is known to hold
+// while the stamp is the one it was derived under.
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +19,8 @@
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ChangeStamp.h"
 
 namespace engine {
 
@@ -29,8 +36,14 @@ class InsertionOrderedMap {
     for (const value_type& e : entries) (*this)[e.first] = e.second;
   }
 
-  iterator begin() { return entries_.begin(); }
-  iterator end() { return entries_.end(); }
+  iterator begin() {
+    stamp_.Touch();
+    return entries_.begin();
+  }
+  iterator end() {
+    stamp_.Touch();
+    return entries_.end();
+  }
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
   std::size_t size() const { return entries_.size(); }
@@ -41,6 +54,7 @@ class InsertionOrderedMap {
   bool contains(const K& key) const { return Locate(key) != kNone; }
   // The entry of the key, or end().
   iterator find(const K& key) {
+    stamp_.Touch();
     const std::size_t at = Locate(key);
     return at == kNone ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(at);
   }
@@ -50,6 +64,7 @@ class InsertionOrderedMap {
   }
   // The value of the key, or null.
   V* Find(const K& key) {
+    stamp_.Touch();
     const std::size_t at = Locate(key);
     return at == kNone ? nullptr : &entries_[at].second;
   }
@@ -68,6 +83,7 @@ class InsertionOrderedMap {
   }
   // The value of the key, a default one appended at the end when the key is new.
   V& operator[](const K& key) {
+    stamp_.Touch();
     if (slots_.empty()) {
       // Not indexed: at most kScanAtMost entries, compared in order.
       if (const std::size_t at = Locate(key); at != kNone) return entries_[at].second;
@@ -89,6 +105,7 @@ class InsertionOrderedMap {
   V& insert_or_assign(const K& key, V value) { return (*this)[key] = std::move(value); }
   void Set(const K& key, V value) { (*this)[key] = std::move(value); }
   bool erase(const K& key) {
+    stamp_.Touch();
     const std::size_t at = Locate(key);
     if (at == kNone) return false;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
@@ -98,11 +115,13 @@ class InsertionOrderedMap {
     return true;
   }
   void clear() {
+    stamp_.Touch();
     entries_.clear();
     hashes_.clear();
     slots_.clear();
   }
   void reserve(std::size_t n) {
+    stamp_.Touch();
     entries_.reserve(n);
     if (slots_.empty() && n <= kScanAtMost) return;
     if (slots_.empty()) Index();
@@ -111,6 +130,8 @@ class InsertionOrderedMap {
   }
 
   bool operator==(const InsertionOrderedMap& other) const { return entries_ == other.entries_; }
+  // Changed by every change (see above); never the same for two maps.
+  std::uint64_t Stamp() const { return stamp_.Value(); }
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -163,6 +184,7 @@ class InsertionOrderedMap {
   std::vector<std::size_t> hashes_;  // each entry's hash, by position
   std::vector<std::size_t> slots_;   // a position + 1, or 0 for a free slot; a power of two long
   Hash hash_;
+  ChangeStamp stamp_;
 };
 
 }  // namespace engine

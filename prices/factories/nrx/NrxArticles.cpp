@@ -323,7 +323,13 @@ std::optional<std::string> PriceReaderNrxUpdater3::GetNRXArticle(const std::stri
 float PriceReaderNrxUpdater3::GetPriceFromAritcles(const std::string& article) const {
   if (article.empty()) return 0.0f;
   if (const float* price = nrxArticlePrice.Find(article)) return *price;
-  engine::Log::Info("price for aritcle not found " + article);
+  const std::string note = "price for aritcle not found " + article;
+  if (pricing_) {
+    PricingStep& step = pricing_->steps.emplace_back();
+    step.kind = PricingStep::Kind::Note;
+    step.name = note;
+  }
+  engine::Log::Info(note);
   return 0.0f;
 }
 

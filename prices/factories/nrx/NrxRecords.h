@@ -41,6 +41,8 @@ struct NrxCollectionWords {
   std::string jubra = "jubra";
   std::string stelvar = "stelvar";
   std::string crevan = "crevan";
+
+  bool operator==(const NrxCollectionWords&) const = default;
 };
 
 /* TALL CABINETS */
@@ -305,6 +307,8 @@ struct NRXComplexParsing {
 struct NRXSpecialColors {
   std::string ms;
   Texts colors;
+
+  bool operator==(const NRXSpecialColors&) const = default;
 };
 
 struct NRXMainSheetParseConfig {

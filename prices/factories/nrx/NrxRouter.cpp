@@ -1,8 +1,13 @@
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/router/RouterDownload.h"
 
+#include <array>
 #include <exception>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <string_view>
+#include <typeinfo>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -191,12 +196,87 @@ engine::Task PriceReaderNrxUpdater3::Download(std::string address) {
 
 /* PRICING */
 
+// The stamps of everything of the list the rules read (each section, the flat table and the
+// article tables in it), the article dictionary's identity, and the settings as they were.
+struct PriceReaderNrxUpdater3::RulesState {
+  static constexpr std::size_t kStamps = 13;
+  std::array<std::uint64_t, kStamps> stamps{};
+  const void* articles = nullptr;
+  bool march22RenamePenals = false, isSpecificColors = false, UsePriceFromArticles = false;
+  std::vector<ModulePart> m700Parts, m900Parts, penals;
+  std::vector<NRXSpecialColors> spicialColors700, spicialColorsEndFacades;
+  NrxCollectionWords collectionWords;
+  NrxWords words;
+
+  static std::array<std::uint64_t, kStamps> StampsOf(const PriceReaderNrxUpdater3& r) {
+    const auto& prices = r.furnituresPrices.Optional();
+    return {r.furnituresPrices.Stamp(),
+            prices ? prices->Stamp() : std::uint64_t{0},
+            r.penalParsing.Stamp(),
+            r.tableTopParsing.Stamp(),
+            r.cornicesParsing.Stamp(),
+            r.fiskaParsing.Stamp(),
+            r.fiskaNrx1620Parsing.Stamp(),
+            r.metalPropParsing.Stamp(),
+            r.socleParsing.Stamp(),
+            r.kavi20Parsing.Stamp(),
+            r.complexParsing.Stamp(),
+            r.nrxArticles ? r.nrxArticles->Stamp() : std::uint64_t{0},
+            r.nrxArticlePrice.Stamp()};
+  }
+  bool SettingsOf(const PriceReaderNrxUpdater3& r) const {
+    return march22RenamePenals == r.march22RenamePenals && isSpecificColors == r.isSpecificColors &&
+           UsePriceFromArticles == r.UsePriceFromArticles && words.SameAs(r.words) &&
+           collectionWords == r.collectionWords && m700Parts == r.m700Parts && m900Parts == r.m900Parts &&
+           penals == r.penals && spicialColors700 == r.spicialColors700 &&
+           spicialColorsEndFacades == r.spicialColorsEndFacades;
+  }
+  void TakeSettings(const PriceReaderNrxUpdater3& r) {
+    march22RenamePenals = r.march22RenamePenals;
+    isSpecificColors = r.isSpecificColors;
+    UsePriceFromArticles = r.UsePriceFromArticles;
+    m700Parts = r.m700Parts;
+    m900Parts = r.m900Parts;
+    penals = r.penals;
+    spicialColors700 = r.spicialColors700;
+    spicialColorsEndFacades = r.spicialColorsEndFacades;
+    collectionWords = r.collectionWords;
+    words = r.words;
+  }
+};
+
+bool PriceReaderNrxUpdater3::RulesStateHolds() {
+  const PriceReaderNrxUpdater3& self = *this;
+  if (!rulesState_) {
+    rulesState_ = std::make_shared<RulesState>();
+    rulesState_->TakeSettings(self);
+    rulesState_->stamps = RulesState::StampsOf(self);
+    rulesState_->articles = nrxArticles.get();
+    return false;
+  }
+  RulesState& kept = *rulesState_;
+  bool holds = kept.stamps == RulesState::StampsOf(self) && kept.articles == nrxArticles.get();
+  if (!kept.SettingsOf(self)) {
+    kept.TakeSettings(self);
+    holds = false;
+  }
+  if (!holds) {
+    kept.stamps = RulesState::StampsOf(self);
+    kept.articles = nrxArticles.get();
+  }
+  return holds;
+}
+
+void PriceReaderNrxUpdater3::StampRulesState() {
+  if (rulesState_) rulesState_->stamps = RulesState::StampsOf(*this);
+}
+
 float PriceReaderNrxUpdater3::GetModulePrice(const PartsDictionary& parts) {
   BeginPricing();
   bool failed = false;
   const float price = router_kit::GuardPricing(RouterName(), 0.0f, [&] {
     failed = true;
-    const float bare = PriceModule(parts);
+    const float bare = PriceOrReplay(parts);
     failed = false;
     return bare;
   });
@@ -210,6 +290,85 @@ float PriceReaderNrxUpdater3::GetModulePrice(const PartsDictionary& parts) {
   }
   RaiseNotFound();
   return price == 0.0f ? 0.0f : GetPriceWithMarkup(price, Markup());
+}
+
+float PriceReaderNrxUpdater3::PriceOrReplay(const PartsDictionary& parts) {
+  // A router of a derived type prices by rules of its own, which may read what the state does not
+  // cover: it keeps nothing.
+  if (typeid(*this) != typeid(PriceReaderNrxUpdater3)) return PriceModule(parts);
+  if (!RulesStateHolds()) priced_.Clear();
+  // The key: every part, name and value, in order.
+  priced_.BeginKey();
+  for (const auto& [name, value] : parts) {
+    priced_.AddPart(std::string_view(name));
+    priced_.AddPart(std::string_view(value));
+  }
+  if (const PricedPiece* piece = priced_.Find()) return Replay(*piece);
+  PricedPiece piece;
+  pricing_ = &piece;
+  try {
+    piece.bare = PriceModule(parts);
+  } catch (const std::bad_alloc&) {
+    // Not a failure of the rules: nothing kept.
+    pricing_ = nullptr;
+    StampRulesState();
+    throw;
+  } catch (const std::exception& e) {
+    // The same parts fail the same way: kept with the message.
+    pricing_ = nullptr;
+    StampRulesState();
+    piece.failed = true;
+    piece.error = e.what();
+    priced_.Keep(std::move(piece));
+    throw;
+  } catch (...) {
+    pricing_ = nullptr;
+    StampRulesState();
+    throw;
+  }
+  pricing_ = nullptr;
+  StampRulesState();
+  const float bare = piece.bare;
+  priced_.Keep(std::move(piece));
+  return bare;
+}
+
+float PriceReaderNrxUpdater3::Replay(const PricedPiece& piece) {
+  for (const PricingStep& step : piece.steps) {
+    switch (step.kind) {
+      case PricingStep::Kind::Line:
+        FactoryRouter::AddModuleData(step.name, step.amount, step.price, step.color, step.moduleSystem, step.type,
+                                     step.size, step.moduleTag, step.article);
+        break;
+      case PricingStep::Kind::Miss:
+        AddNotFoundModuleData(step.name, step.color, step.type, step.moduleSystem, step.article);
+        break;
+      case PricingStep::Kind::Note:
+        engine::Log::Info(step.name);
+        break;
+    }
+  }
+  if (piece.failed) throw router_kit::PriceRuleError(piece.error);
+  return piece.bare;
+}
+
+void PriceReaderNrxUpdater3::AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                                           const std::string& moduleSystem, ExportModuleType exportModuleType,
+                                           float size, const std::string& moduleTag, const std::string& article) {
+  if (pricing_) {
+    PricingStep& step = pricing_->steps.emplace_back();
+    step.kind = PricingStep::Kind::Line;
+    step.type = exportModuleType;
+    step.amount = amount;
+    step.price = price;
+    step.size = size;
+    step.name = name;
+    step.color = color;
+    step.moduleSystem = moduleSystem;
+    step.moduleTag = moduleTag;
+    step.article = article;
+  }
+  FactoryRouter::AddModuleData(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, article);
 }
 
 float PriceReaderNrxUpdater3::GetModulePrice(const std::string& vendorCode) {
@@ -226,6 +385,15 @@ float PriceReaderNrxUpdater3::GetModulePrice(const std::string& vendorCodes, con
 void PriceReaderNrxUpdater3::AddNotFoundModuleData(const std::string& name, const std::string& color,
                                                    ExportModuleType exportModuleType, const std::string& moduleSystem,
                                                    const std::string& size) {
+  if (pricing_) {
+    PricingStep& step = pricing_->steps.emplace_back();
+    step.kind = PricingStep::Kind::Miss;
+    step.type = exportModuleType;
+    step.name = name;
+    step.color = color;
+    step.moduleSystem = moduleSystem;
+    step.article = size;
+  }
   engine::Log::Info("AddNotFoundModuleData " + name);
   FactoryRouter::AddNotFoundModuleData(name, color, exportModuleType, moduleSystem, size);
 }

@@ -31,6 +31,8 @@
 #include "prices/factories/nrx/NrxWords.h"
 #include "engine/tasks/Task.h"
 #include "prices/factories/router/FactoryRouter.h"
+#include "prices/factories/router/PricedPieces.h"
+#include "prices/factories/router/StampedOptional.h"
 
 namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
 
@@ -41,6 +43,8 @@ struct ModulePart {
   std::int32_t row = 0;
   Texts parts;
   OrderedMap<std::string, std::int32_t> linkParts;
+
+  bool operator==(const ModulePart&) const = default;
 };
 // Its JSON form in the settings.
 void ReadValue(const router_kit::Json& j, ModulePart& part, const char* what);
@@ -79,17 +83,20 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   NrxCollectionWords collectionWords;
   NrxWords words;
 
-  /* PRICE LIST (replaced as a whole by Read and ClearPrices) */
-  Opt<PriceTable> furnituresPrices = PriceTable();
-  Opt<NrxPenalParsing> penalParsing = NrxPenalParsing();
-  Opt<NRXTableTopParsing> tableTopParsing = NRXTableTopParsing();
-  Opt<NRXPriceCornicesParsing> cornicesParsing = NRXPriceCornicesParsing();
-  Opt<FiskaNRXParsing> fiskaParsing = FiskaNRXParsing();
-  Opt<FiskaNrx1620Parsing> fiskaNrx1620Parsing = FiskaNrx1620Parsing();
-  Opt<NRXPriceMetalPropParsing> metalPropParsing = NRXPriceMetalPropParsing();
-  Opt<NRXSocleParsing> socleParsing = NRXSocleParsing();
-  Opt<NRXKavi20Parsing> kavi20Parsing = NRXKavi20Parsing();
-  Opt<NRXComplexParsing> complexParsing = NRXComplexParsing();
+  /* PRICE LIST (replaced as a whole by Read and ClearPrices; each section stamped, so that the
+     kept pricings see any change of it) */
+  template <class T>
+  using Section = router_kit::StampedOptional<T>;
+  Section<PriceTable> furnituresPrices = PriceTable();
+  Section<NrxPenalParsing> penalParsing = NrxPenalParsing();
+  Section<NRXTableTopParsing> tableTopParsing = NRXTableTopParsing();
+  Section<NRXPriceCornicesParsing> cornicesParsing = NRXPriceCornicesParsing();
+  Section<FiskaNRXParsing> fiskaParsing = FiskaNRXParsing();
+  Section<FiskaNrx1620Parsing> fiskaNrx1620Parsing = FiskaNrx1620Parsing();
+  Section<NRXPriceMetalPropParsing> metalPropParsing = NRXPriceMetalPropParsing();
+  Section<NRXSocleParsing> socleParsing = NRXSocleParsing();
+  Section<NRXKavi20Parsing> kavi20Parsing = NRXKavi20Parsing();
+  Section<NRXComplexParsing> complexParsing = NRXComplexParsing();
 
   /* ARTICLES: normalised article key -> vendor code (the factory's shop may share its own), and
      vendor code -> price */
@@ -123,6 +130,15 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   /* IFurnitureCalculator */
   // The price of the piece with the markup (0 when nothing is priced); the not-found report of
   // the previous pricing emptied first, raised at the end when parts were missing.
+  //
+  // A piece priced again with the same parts (every name and value, in order) is answered by a
+  // replay of what its rules did the last time: the same lines in the same order, the same parts
+  // reported and logged without price, the same notes, the same bare price or the same failure.
+  // The kept pieces are forgotten as soon as anything the rules read may have changed: a
+  // section of the list or the flat table replaced, reset or reached through a non-const access
+  // (their stamps, router_kit::StampedOptional), any change of the article tables (their
+  // stamps), or a setting the rules read that differs from its copy, compared at each pricing.
+  // A router of a derived type keeps none (its rules may read more).
   float GetModulePrice(const PartsDictionary& parts) override;
   // Not supported by this router (its vendor-code flags are false): std::logic_error.
   float GetModulePrice(const std::string& vendorCode) override;
@@ -138,9 +154,15 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   // The price under the lower-cased name in the flat table; 0 when absent. (The interface's
   // GetModulePrice of one text is the vendor-code request, hence the name.)
   float GetModulePriceByName(const std::string& name) const;
+  // A line (FactoryRouter::AddModuleData), kept with the pricing that records it.
+  void AddModuleData(const std::string& name, int amount, float price, const std::string& color,
+                     const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
+                     const std::string& moduleTag, const std::string& article);
   // A part without price, logged ("AddNotFoundModuleData " + name).
   void AddNotFoundModuleData(const std::string& name, const std::string& color, ExportModuleType exportModuleType,
                              const std::string& moduleSystem, const std::string& size);
+  // The pieces whose pricing is kept (see the pricing above).
+  std::size_t KeptPricings() const { return priced_.Size(); }
   // Raises the report of the parts without price, when it has handlers and parts.
   void ActivateRouteNotFound() { RaiseNotFound(); }
   // The address of the price file: the resources server address, "/" and the local path.
@@ -292,6 +314,39 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   bool upper_ = false, lower_ = false;
   float tableTopWidth_ = 0.0f;
   std::string tableTopTitle_, tableTopColor_;
+
+  /* KEPT PRICINGS */
+  // One thing the rules did, in order: a line recorded, a part reported without price, a note
+  // logged (a vendor code without price).
+  struct PricingStep {
+    enum class Kind : std::uint8_t { Line, Miss, Note };
+    Kind kind = Kind::Line;
+    ExportModuleType type = ExportModuleType::Other;
+    int amount = 0;
+    float price = 0.0f, size = 0.0f;
+    // A miss keeps its size text in `article`; a note its text in `name`.
+    std::string name, color, moduleSystem, moduleTag, article;
+  };
+  // What the rules did for a piece: their steps, then the bare price or the failure's message.
+  struct PricedPiece {
+    std::vector<PricingStep> steps;
+    float bare = 0.0f;
+    bool failed = false;
+    std::string error;
+  };
+  // What the rules read beside the parts: the stamps of the list's sections and tables and of the
+  // article tables, and a copy of the settings.
+  struct RulesState;
+  // Whether the state is the one the kept pieces were priced under; when not, it becomes it.
+  bool RulesStateHolds();
+  // The stamps read again after the rules ran (they reach the sections through non-const access).
+  void StampRulesState();
+  // The bare price: a piece priced before replayed, or the rules run and what they did kept.
+  float PriceOrReplay(const PartsDictionary& parts);
+  float Replay(const PricedPiece& piece);
+  router_kit::PricedPieces<PricedPiece> priced_;
+  std::shared_ptr<RulesState> rulesState_;
+  PricedPiece* pricing_ = nullptr;  // the piece whose steps the rules are writing
 };
 
 }  // namespace DuduverudIzeriv::NRXPriceReaderUpdate3

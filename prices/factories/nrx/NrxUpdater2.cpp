@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -403,9 +404,54 @@ void PriceReaderNrxUpdater2::AddPencilModulePrice(CompiledPrices& out, const std
 
 /* PRICING */
 
+std::array<std::uint64_t, 6> PriceReaderNrxUpdater2::Stamps() const {
+  return {penalParsing.Stamp(),  tableTopParsing.Stamp(),     cornicesParsing.Stamp(),
+          fiskaParsing.Stamp(),  fiskaNrx1620Parsing.Stamp(), furnituresPrices.Stamp()};
+}
+
 float PriceReaderNrxUpdater2::GetModulePrice(const PartsDictionary& parts) {
   if (!penalParsing) return 0.0f;
-  return router_kit::GuardPricing(RouterName(), 0.0f, [&] { return PriceModule(parts); });
+  // The kept pieces answer for the list, words and markup they were priced under.
+  if (!rulesState_ || rulesState_->stamps != Stamps() || rulesState_->markup != Markup() ||
+      !rulesState_->words.SameAs(words)) {
+    priced_.Clear();
+    if (!rulesState_) rulesState_.emplace();
+    rulesState_->stamps = Stamps();
+    rulesState_->markup = Markup();
+    if (!rulesState_->words.SameAs(words)) rulesState_->words = words;
+  }
+  priced_.BeginKey();
+  for (const auto& [name, value] : parts) {
+    priced_.AddPart(std::string_view(name));
+    priced_.AddPart(std::string_view(value));
+  }
+  if (const PricedPiece* piece = priced_.Find()) {
+    if (!piece->failed) return piece->price;
+    engine::Log::Error("[" + RouterName() + "] " + piece->error);
+    return 0.0f;
+  }
+  PricedPiece piece;
+  try {
+    piece.price = PriceModule(parts);
+  } catch (const std::bad_alloc& e) {
+    // Not a failure of the rules: logged as the guard logs it, nothing kept.
+    rulesState_->stamps = Stamps();
+    engine::Log::Error("[" + RouterName() + "] " + e.what());
+    return 0.0f;
+  } catch (const std::exception& e) {
+    // The same parts fail the same way: kept with the message, logged as the guard logs it.
+    rulesState_->stamps = Stamps();
+    piece.failed = true;
+    piece.error = e.what();
+    engine::Log::Error("[" + RouterName() + "] " + piece.error);
+    priced_.Keep(std::move(piece));
+    return 0.0f;
+  }
+  // The rules reach the sections through non-const access: their stamps are read again.
+  rulesState_->stamps = Stamps();
+  const float price = piece.price;
+  priced_.Keep(std::move(piece));
+  return price;
 }
 
 namespace {

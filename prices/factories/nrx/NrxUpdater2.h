@@ -18,6 +18,7 @@
 //
 // Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@
 #include "prices/factories/nrx/NrxOldWords.h"
 #include "prices/factories/nrx/NrxRecords.h"
 #include "prices/factories/router/PlainCalculator.h"
+#include "prices/factories/router/PricedPieces.h"
+#include "prices/factories/router/StampedOptional.h"
 #include "prices/model/IRouterSettings.h"
 
 namespace DuduverudIzeriv {
@@ -60,11 +63,13 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
   /* FIELDS */
   bool septemberPrice = true;
   bool readingFromNewFile = false;
-  std::optional<nrx2::NrxPenalParsing> penalParsing;
-  std::optional<nrx2::NRXTableTopParsing> tableTopParsing;
-  std::optional<nrx2::NRXPriceCornicesParsing> cornicesParsing;
-  std::optional<nrx2::FiskaNRXParsing> fiskaParsing;
-  std::optional<nrx2::FiskaNrx1620Parsing> fiskaNrx1620Parsing;
+  // The sections, stamped so that the kept pricings see any change of them (as the dictionary's
+  // own stamp does for it).
+  router_kit::StampedOptional<nrx2::NrxPenalParsing> penalParsing;
+  router_kit::StampedOptional<nrx2::NRXTableTopParsing> tableTopParsing;
+  router_kit::StampedOptional<nrx2::NRXPriceCornicesParsing> cornicesParsing;
+  router_kit::StampedOptional<nrx2::FiskaNRXParsing> fiskaParsing;
+  router_kit::StampedOptional<nrx2::FiskaNrx1620Parsing> fiskaNrx1620Parsing;
   nrx2::PriceTable furnituresPrices;
   std::int32_t arrayRowCount = 0, arrayColCount = 20;
   std::int32_t countertopColName = 0, countertopColPrice = 3;
@@ -89,7 +94,13 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
 
   /* IFurnitureCalculator */
   // The rules below under one guard: a failure is logged and prices 0; 0 without a penal section.
+  // A piece priced again with the same parts (every name and value, in order) is answered by
+  // the price, or the failure, its rules gave the last time, while nothing they read may have
+  // changed: the sections and the dictionary (their stamps: replaced, reset or reached through a
+  // non-const access), the words and the markup (compared with their copies at each pricing).
   float GetModulePrice(const PartsDictionary& parts) override;
+  // The pieces whose pricing is kept.
+  std::size_t KeptPricings() const { return priced_.Size(); }
   // Not supported (the vendor-code flags are false): std::logic_error.
   float GetModulePrice(const std::string& vendorCode) override;
   float GetModulePrice(const std::string& vendorCodes, const PartsDictionary& parts) override;
@@ -131,6 +142,23 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
     std::vector<std::string> lines;  // the five decor-variant lines
   };
   std::optional<Caps> caps_;
+
+  // What the rules gave for a piece: its price with the markup, or the failure's message.
+  struct PricedPiece {
+    float price = 0.0f;
+    bool failed = false;
+    std::string error;
+  };
+  // The stamps of the sections and the dictionary, and the words and markup, the kept pieces
+  // were priced under.
+  struct RulesState {
+    std::array<std::uint64_t, 6> stamps{};
+    float markup = 0.0f;
+    nrx_old::NrxOldWords words;
+  };
+  std::array<std::uint64_t, 6> Stamps() const;
+  router_kit::PricedPieces<PricedPiece> priced_;
+  std::optional<RulesState> rulesState_;
   std::unordered_map<std::string, float> allModules_;
   bool allModulesMade_ = false;
 };
