@@ -428,4 +428,60 @@ BENCHMARK(BM_RoomsFirstFound)->Arg(7)->Arg(22)->Arg(39)->Arg(70)->Unit(benchmark
 void BM_RoomsResolved(benchmark::State& state) { RoomsTimed(state, true); }
 BENCHMARK(BM_RoomsResolved)->Arg(7)->Arg(22)->Arg(39)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The first rebuild of a plan whose rooms were just found: the find on a k × k grid opened
+// without rooms, then the floor's rebuild step, which raises the rooms' events and builds every
+// found room's scene object with its floor and ceiling planes, then the frame after it, where the
+// new objects start. Timed together against the bare face walk beside every iteration (outside
+// the timing, with the rooms of the previous iteration destroyed and their objects gone); the
+// parts as counters: `find_ms`, `rebuild_ms` (the rebuild step) and `frame_ms`.
+void BM_RoomsFirstRebuild(benchmark::State& state) {
+  const int k = static_cast<int>(state.range(0));
+  Scene scene;
+  scene.area->Deserialize(OneFloorPlan(GridScheme(k, false)));
+  PlanArea::PlanFloor& floor = *scene.area->FirstFloor();
+  const HalfEdges bare(floor);
+  auto start = floor.Nodes().front();
+  double bestMs = 1e300, bestBare = 1e300, bestFind = 1e300, bestRebuild = 1e300, bestFrame = 1e300, peak = 0.0;
+  bool built = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const auto& room : floor.Rooms()) room->Destroy();
+    scene.world.Step(0.02f);
+    bestBare = std::min(bestBare, BestCpuMs([&] { benchmark::DoNotOptimize(bare.WalkFaces()); }));
+    state.ResumeTiming();
+    HeapWatch heap;
+    const auto t = Clock::now();
+    floor.RcalculateRooms(*start);
+    const double find = MsSince(t);
+    const auto r = Clock::now();
+    floor.Update();
+    const double rebuild = MsSince(r);
+    const auto f = Clock::now();
+    scene.world.Step(0.02f);
+    const double frame = MsSince(f);
+    const double ms = MsSince(t);
+    if (ms < bestMs) {
+      bestMs = ms;
+      peak = heap.PeakBytes();
+    }
+    bestFind = std::min(bestFind, find);
+    bestRebuild = std::min(bestRebuild, rebuild);
+    bestFrame = std::min(bestFrame, frame);
+    state.PauseTiming();
+    for (const auto& room : floor.Rooms()) built = built && room->BuiltRoomMono() != nullptr;
+    state.ResumeTiming();
+  }
+  if (floor.RoomsCount() != k * k) state.SkipWithError("the grid did not make k * k rooms");
+  if (!built) state.SkipWithError("a room was left without its scene object");
+  const double walls = 2.0 * k * (k + 1);
+  Report(state, bestMs, peak, walls, "wall");
+  state.counters["rooms"] = floor.RoomsCount();
+  state.counters["face_walk_ms"] = bestBare;
+  state.counters["x_face_walk"] = bestMs / bestBare;
+  state.counters["find_ms"] = bestFind;
+  state.counters["rebuild_ms"] = bestRebuild;
+  state.counters["frame_ms"] = bestFrame;
+}
+BENCHMARK(BM_RoomsFirstRebuild)->Arg(7)->Arg(22)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

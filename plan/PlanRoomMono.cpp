@@ -136,9 +136,9 @@ void PlanRoomMono::OnCreate() {
 
 void PlanRoomMono::OnStart() {
   if (AutoPointLight) CreatePointLight();
-  CreateProbe();
-  EnableReflectionProbe(false);
-  UpdateReflectionProbe();
+  // The probe is switched off and hidden until asked for: it is made then, as this step would
+  // have left it after the room's last rebuild, so a plan of thousands of rooms starts none.
+  probeDue_ = true;
 }
 
 void PlanRoomMono::OnDestroy() {
@@ -228,7 +228,19 @@ void PlanRoomMono::EnablePointLight(bool enable) {
 
 /* REFLECTION PROBE */
 
-engine::ReflectionProbe* PlanRoomMono::ReflectProbe() const { return reflectProbe_.Get(); }
+engine::ReflectionProbe* PlanRoomMono::ReflectProbe() const {
+  const_cast<PlanRoomMono*>(this)->EnsureProbe();
+  return reflectProbe_.Get();
+}
+
+void PlanRoomMono::EnsureProbe() {
+  if (!probeDue_) return;
+  probeDue_ = false;
+  if (reflectProbe_.Exists()) return;
+  CreateProbe();
+  EnableReflectionProbe(false);
+  UpdateReflectionProbe();
+}
 
 void PlanRoomMono::CreateProbe() {
   // "Center_Probe": realtime, rendered only on request.
@@ -265,6 +277,12 @@ void PlanRoomMono::BakeProbe(int resolution, bool boxProjection) {
 }
 
 void PlanRoomMono::EnableReflectionProbe(bool enable) {
+  // A probe not made yet is off already.
+  if (probeDue_ && !enable) {
+    m_reflectionProbeEnabled = false;
+    return;
+  }
+  EnsureProbe();
   engine::ReflectionProbe* probe = reflectProbe_.Get();
   if (!probe) return;
   m_reflectionProbeEnabled = enable;
@@ -273,6 +291,7 @@ void PlanRoomMono::EnableReflectionProbe(bool enable) {
 }
 
 void PlanRoomMono::RebakeProbe(int resolution, bool boxProjection) {
+  EnsureProbe();
   if (engine::ReflectionProbe* probe = reflectProbe_.Get()) engine::Object::DestroyImmediate(&probe->GetSceneObject());
   CreateProbe();
   BakeProbe(resolution, boxProjection);

@@ -4,8 +4,10 @@
 // and a cut-out surface; an optional point light, an area light placed on request and a reflection
 // probe sized to the room. The object hangs under the floor's transform turned 90° about x, so a
 // plane's local (x, y) is the plan's (x, y) and local −z points up.
-// Lifecycle: OnCreate builds both planes, OnStart (the first frame) makes the probe and, when
-// AutoPointLight is set, the point light; OnDestroy frees the planes' meshes.
+// Lifecycle: OnCreate builds both planes, OnStart (the first frame) makes, when AutoPointLight is
+// set, the point light; the probe, switched off and hidden from that frame on, is made when first
+// asked for (ReflectProbe or any probe operation), fitted to the room as it stands; OnDestroy
+// frees the planes' meshes.
 
 #include <memory>
 #include <string>
@@ -139,6 +141,8 @@ class PlanRoomMono : public engine::Component {
 
  private:
   void CreateProbe();
+  // Makes the probe the first frame left for later (switched off, hidden, fitted to the room).
+  void EnsureProbe();
 
   std::weak_ptr<PlanRoom> parentRoom_;
   RoomPlane floor_;
@@ -147,6 +151,7 @@ class PlanRoomMono : public engine::Component {
   engine::Handle<engine::Light> m_areaLight;
   engine::Handle<engine::Light> m_pointLight;
   bool m_reflectionProbeEnabled = false;
+  bool probeDue_ = false;  // started: the probe is made when first asked for
   bool ceilShadowsEnabled_ = false;
 };
 

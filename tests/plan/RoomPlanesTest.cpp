@@ -133,6 +133,39 @@ TEST_F(RoomPlanesTest, TheAreaLightShinesDownFromJustAboveTheWalls) {
   EXPECT_EQ(mono->AreaLight(), light);  // one light only
 }
 
+// A started room makes its probe when first asked for, switched off, hidden and fitted to the
+// room as it stands then; switching it off before that makes none.
+TEST_F(RoomPlanesTest, TheProbeIsMadeWhenFirstAskedForFittedToTheRoomAsItStands) {
+  PlanRoomMono* mono = MakeRoom(4, 5);
+  Step();
+  const auto probesUnder = [&] {
+    return mono->GetSceneObject().GetComponentsInChildren<engine::ReflectionProbe>(true).size();
+  };
+  EXPECT_EQ(probesUnder(), 0u);
+  mono->EnableReflectionProbe(false);
+  EXPECT_EQ(probesUnder(), 0u);
+  ASSERT_TRUE(room->SetSizeByBounds(6.0f, 5.0f, false));
+  Step();
+  engine::ReflectionProbe* probe = mono->ReflectProbe();
+  ASSERT_TRUE(probe);
+  EXPECT_EQ(mono->ReflectProbe(), probe);
+  EXPECT_EQ(probesUnder(), 1u);
+  EXPECT_EQ(probe->GetSceneObject().GetName(), "Center_Probe");
+  EXPECT_FALSE(probe->GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(probe->IsEnabled());
+  EXPECT_EQ(probe->RenderCount(), 0);
+  const engine::Bounds nodes = room->NodesBounds();
+  EXPECT_GT(nodes.size().x, 5.0f);
+  EXPECT_TRUE((probe->GetSize() - (nodes.size() + Vector3(0.02f, 0.02f, 0.02f))).SqrMagnitude() < 1e-6f);
+  EXPECT_TRUE((probe->GetTransform().GetPosition() + probe->GetCenter() - nodes.center).SqrMagnitude() < 1e-6f);
+  // Switched on, it renders as a probe made on the first frame would.
+  engine::QualitySettings::SetRealtimeReflectionProbes(true);
+  mono->EnableReflectionProbe(true);
+  mono->UpdateReflectionProbe();
+  EXPECT_TRUE(probe->GetSceneObject().ActiveSelf());
+  EXPECT_EQ(probe->RenderCount(), 1);
+}
+
 TEST_F(RoomPlanesTest, TheProbeFillsTheRoomAndRendersOnlyWhenEnabledAndAllowed) {
   Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 5), Vector2(0, 5)});
   room = floor->Rooms().front();
