@@ -91,8 +91,9 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
 
   SCOPED_TRACE("the alias file: asked once at the router's start; a failing answer is logged");
   ASSERT_TRUE(prices_road::StepUntil(program, [&] { return aliasRequests.load() >= 1; }));
-  program.Frames(20);
-  EXPECT_TRUE(log.Has(engine::LogType::Error, "colour aliases")) << "the failing answer";
+  // The answer comes over the loopback in its own time: waited for, not counted in frames.
+  EXPECT_TRUE(prices_road::StepUntil(program, [&] { return log.Has(engine::LogType::Error, "colour aliases"); }))
+      << "the failing answer";
   EXPECT_EQ(router->Alias("дубсонома"), nullptr);
   // Asked again (as at the next start), with a byte-order mark: read.
   router->StartTask(router->GetColorAliasesFromServer());
