@@ -612,6 +612,9 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // selection goes to another object.
   engine::Handle<RoomObject> droppedCreation_;
   engine::Vector3 dropPoint_;
+  // A kit made for the card's drag whose model came while it was still dragged (hidden): its
+  // create task sets it up once the drag has ended, where it was let go; the drop leaves it to it.
+  engine::Handle<RoomObject> kitAwaitingDrop_;
   // Casts the placement ray at the screen point and sets the selection down where it meets a
   // surface (NoHit: it met none). Unlike MoveCurrentRoomObject, the pointer may be anywhere.
   MoveResult PlaceCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition, bool checkFloor);

@@ -421,7 +421,9 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
   dragDropped_ = true;
   if (furniture) {
     if (dynamic_cast<const FurnitureElement*>(furniture)) return;
-    if (NotCreateWhileDrag(furniture)) {
+    // The piece made for this drag is no selection the card's item would go to.
+    const bool ownPiece = draggedCreation_.Exists() && CurrentRoomObject == draggedCreation_;
+    if (!ownPiece && NotCreateWhileDrag(furniture)) {
       CreateSimpleOrComplexFurniture(furniture, true);
       return;
     }
@@ -450,6 +452,8 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
     DiscardDraggedCreation();
     return;
   }
+  // Its create task sets it up now the drag has ended.
+  if (selection == kitAwaitingDrop_.Get()) return;
   if (auto* kit = dynamic_cast<ComplexObject*>(selection)) {
     const FurnitureController* fc = currentFurnitureController.Get();
     const Furniture* item = furniture ? furniture : fc ? fc->furnitureModel : nullptr;

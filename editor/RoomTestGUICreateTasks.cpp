@@ -253,6 +253,15 @@ engine::Task RoomTestGUI::CreateComplexFurnitureCoroutine(const Furniture* furni
   if (furniture->size.IsZero()) SizeFromBounds(*Mutable(furniture), *co);
   co->HaveRenders = container->IsContainsRenderer();
   SmallLoader::Hide();
+  // Its model came before the card was let go: the kit is set up when the drag ends (let go over
+  // a surface, it is shown there; otherwise the drag takes it away), however soon the model came.
+  if (!co->GetSceneObject().ActiveSelf() && draggedCreation_ == object && !dragDropped_) {
+    kitAwaitingDrop_ = object;
+    co_await engine::WaitUntil([this, object] { return !object.Exists() || draggedCreation_ != object || dragDropped_; });
+    if (kitAwaitingDrop_ == object) kitAwaitingDrop_.Reset();
+    if (!object.Exists()) co_return;
+    co = static_cast<ComplexObject*>(object.Get());
+  }
   if (co->GetSceneObject().ActiveSelf()) {
     co->InitComposition(&furniture->compositions);
     InitComplexFurniture(co, furniture, true);

@@ -119,6 +119,48 @@ TEST_F(CatalogDragTest, TheDropSetsThePieceWhereThePointerIsLetGoOrTakesItAway) 
   }
 }
 
+// A kitchen set's card: its kit is made on the first frame over the scene and set up once, where
+// it is let go, whether its model comes while it is dragged or after the drop.
+TEST_F(CatalogDragTest, AKitchenSetIsSetUpOnceWhereItIsLetGoHoweverSoonItsModelComes) {
+  for (const bool modelBeforeTheDrop : {true, false}) {
+    SCOPED_TRACE(modelBeforeTheDrop ? "model while dragged" : "model after the drop");
+    editor->OnChangeCurrentSelection(nullptr, false);
+    Furniture set("Кухонный гарнитур", Size());
+    set.type = FurnitureType::ModularKitchen;
+    set.linkModelName = modelBeforeTheDrop ? "set-early" : "set-late";
+    drive.MoveMouse({300, 100});
+    Frame();
+    editor->OnDraggingObjectToCreate(&set);
+    const engine::Handle<RoomObject> made(editor->CurrentRoomObject.Get());
+    ASSERT_NE(dynamic_cast<ComplexObject*>(made.Get()), nullptr);
+    if (modelBeforeTheDrop) {
+      DeliverModel(set.GetUrl());
+      Frame();
+      Frame();
+      editor->OnDraggingObjectToCreate(&set);
+      Frame();
+    }
+    drive.MoveMouse({700, 100});
+    Frame();
+    editor->OnSetObjectToScene(&set);
+    editor->OnCancelDraggingObject(&set);
+    if (!modelBeforeTheDrop) DeliverModel(set.GetUrl());
+    for (int i = 0; i < 4; ++i) Frame();
+
+    std::size_t kits = 0;
+    for (ComplexObject* co : area->GetSceneObject().GetComponentsInChildren<ComplexObject>(true))
+      kits += co->furnitureController.Exists() && co->furnitureController->furnitureModel == &set;
+    EXPECT_EQ(kits, 1u) << "one set, not a second one made at the drop";
+    ASSERT_TRUE(made.Exists());
+    EXPECT_TRUE(made->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), made.Get()) << "the set stands selected";
+    EXPECT_GT(made->GetTransform().GetPosition().x, 0.5f) << "where it was let go";
+    editor->OnChangeCurrentSelection(nullptr, false);
+    for (ComplexObject* co : area->GetSceneObject().GetComponentsInChildren<ComplexObject>(true))
+      engine::Object::DestroyImmediate(&co->GetSceneObject());
+  }
+}
+
 TEST_F(CatalogDragTest, DropOnlyKindsAreMadeAtTheDrop) {
   item.type = FurnitureType::Complex;  // with nothing selected
   editor->OnDraggingObjectToCreate(&item);
