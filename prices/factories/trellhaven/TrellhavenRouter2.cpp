@@ -50,9 +50,11 @@ void UpperCodesTo(std::string_view text, std::string& out) {
 
 // ReplaceAll(text, "  ", " ") done in place.
 void HalveDoubleBlanksIn(std::string& text) {
-  const std::size_t first = text.find("  ");
-  if (first == std::string::npos) return;
+  // The first pair of blanks, looked for byte by byte: a name has blanks between most words.
   const std::size_t n = text.size();
+  std::size_t first = 0;
+  while (first + 1 < n && !(text[first] == ' ' && text[first + 1] == ' ')) ++first;
+  if (first + 1 >= n) return;
   std::size_t out = first;
   for (std::size_t i = first; i < n;) {
     if (text[i] == ' ' && i + 1 < n && text[i + 1] == ' ') {
@@ -394,7 +396,8 @@ enum NameWord : unsigned {
 static_assert(kNameWordCount <= 64);
 
 // Which of the naming words a text holds, found in one pass over it: each place is compared only
-// with the words that start with its pair of bytes (a word of one byte, with its byte).
+// with the words whose first, second and fourth bytes are the place's (a word shorter than that
+// passes the bytes it lacks).
 class NameWords {
  public:
   explicit NameWords(const TrellhavenWords& w)
@@ -407,10 +410,16 @@ class NameWords {
       const std::uint64_t bit = 1ull << i;
       if (t.empty()) {
         always_ |= bit;  // an empty word is in every text
-      } else if (t.size() == 1) {
-        byByte_[static_cast<unsigned char>(t[0])] |= bit;
-      } else {
-        byPair_[Slot(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]))] |= bit;
+        continue;
+      }
+      first_[static_cast<unsigned char>(t[0])] |= bit;
+      for (std::size_t k = 0; k < 2; ++k) {
+        const std::size_t at = kLaterBytes[k];
+        if (t.size() > at) {
+          later_[k][static_cast<unsigned char>(t[at])] |= bit;
+        } else {
+          for (std::uint64_t& m : later_[k]) m |= bit;
+        }
       }
     }
   }
@@ -421,24 +430,31 @@ class NameWords {
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
-      std::uint64_t candidates = byByte_[s[i]];
-      if (i + 1 < n) candidates |= byPair_[Slot(s[i], s[i + 1])];
-      candidates &= ~found;
+      std::uint64_t candidates = first_[s[i]] & ~found;
+      if (candidates == 0) continue;
+      // Past the text's end any byte passes: the length test below refuses those words.
+      if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
+      if (i + kLaterBytes[1] < n) candidates &= later_[1][s[i + kLaterBytes[1]]];
       while (candidates != 0) {
         const auto w = static_cast<unsigned>(__builtin_ctzll(candidates));
         candidates &= candidates - 1;
         const std::string_view t = texts_[w];
-        if (t.size() <= n - i && std::memcmp(s + i, t.data(), t.size()) == 0) found |= 1ull << w;
+        if (t.size() > n - i) continue;
+        std::size_t k = 0;
+        while (k < t.size() && s[i + k] == static_cast<unsigned char>(t[k])) ++k;
+        if (k == t.size()) found |= 1ull << w;
       }
     }
     return found;
   }
 
  private:
-  static unsigned Slot(unsigned char a, unsigned char b) { return (a * 31u + b) & 0xFFu; }
+  // The bytes after the first that a place is sieved by: in Cyrillic the second is a letter's
+  // own byte and the fourth the next letter's.
+  static constexpr std::size_t kLaterBytes[2] = {1, 3};
   std::array<std::string_view, kNameWordCount> texts_;
-  std::uint64_t byPair_[256] = {};
-  std::uint64_t byByte_[256] = {};
+  std::uint64_t first_[256] = {};
+  std::uint64_t later_[2][256] = {};
   std::uint64_t always_ = 0;
 };
 
@@ -588,9 +604,29 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
     name->append(more);
   };
   const auto w = [&code]() { return WordOf(code, 2, "the facade code"); };
-  // Every code of a list holds a "/": a text without one names only its own code.
+  // Every code of a list holds a "/": a text without one names only its own code. Each code of a
+  // list starts with "ШВ": the codes are compared at the places of "ШВ" in the text (searched
+  // for when there are more than four).
   const bool slash = code.find('/') != std::string::npos;
-  const auto has = [&](std::string_view part) { return slash && Contains(code, part); };
+  static constexpr std::string_view kHead = "ШВ";
+  std::size_t heads[4];
+  std::size_t headCount = 0;
+  bool manyHeads = false;
+  if (slash) {
+    for (std::size_t at = code.find(kHead); at != std::string::npos; at = code.find(kHead, at + 1)) {
+      if (headCount == 4) {
+        manyHeads = true;
+        break;
+      }
+      heads[headCount++] = at;
+    }
+  }
+  const auto has = [&](std::string_view part) {
+    if (manyHeads) return Contains(code, part);
+    for (std::size_t k = 0; k < headCount; ++k)
+      if (code.compare(heads[k], part.size(), part) == 0) return true;
+    return false;
+  };
   if (has("ШВТ/ШНТ 360")) add("ШВТ 360"), add("ШНТ 360");
   if (has("ШВТ/ШНТ 400")) add("ШВТ 400"), add("ШНТ 400");
   if (has("ШВ/ШН/ШНМ")) {
