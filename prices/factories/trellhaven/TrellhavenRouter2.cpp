@@ -384,16 +384,19 @@ struct RowsOver {
   void End() { rows.resize(count); }
 };
 
-// The words the naming passes test a name for.
-enum NameWord : unsigned {
-  kLumo, kLine, kStoun, kMetallic, kIlvy, kPelsin, kMarsk, kHalstra, kFendor, kAmbrel,
-  kMdf, kLdsp, kPremier, kTwoValves, kOneValve, kUpper,
-  kFacadeWord, kPremierMark, kDecor, kUpperMark,
-  kH577, kQuote, kBackQuote, kDunvik, kH920,
-  kCorpusWord,
-  kNameWordCount
+// The words the naming passes test a name for, in the order of NameWords' texts.
+enum class NameWord : unsigned {
+  Lumo, Line, Stoun, Metallic, Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel,
+  Mdf, Ldsp, Premier, TwoValves, OneValve, Upper,
+  FacadeWord, PremierMark, Decor, UpperMark,
+  H577, Quote, BackQuote, Dunvik, H920,
+  CorpusWord,
+  Count
 };
-static_assert(kNameWordCount <= 64);
+constexpr std::size_t kNameWordCount = static_cast<std::size_t>(NameWord::Count);
+static_assert(kNameWordCount <= 64, "a set of naming words is one 64-bit mask");
+// The bit of word w in a set of naming words.
+constexpr std::uint64_t Bit(NameWord w) { return 1ull << static_cast<unsigned>(w); }
 
 // Which of the naming words a text holds, found in one pass over it: each place is compared only
 // with the words whose first, second and fourth bytes are the place's (a word shorter than that
@@ -405,7 +408,7 @@ class NameWords {
                w.halstra, w.fendor, w.ambrel, "мдф",      "лдсп",         "премьер",      "2-створчатый",
                "1-створчатый", "верх", "фасад", "(премьер)", "декор",     "(верх)",       "(h=577)",
                "'",      "`",      w.dunvik, "h920",     "корпус"} {
-    for (unsigned i = 0; i < kNameWordCount; ++i) {
+    for (std::size_t i = 0; i < kNameWordCount; ++i) {
       const std::string_view t = texts_[i];
       const std::uint64_t bit = 1ull << i;
       if (t.empty()) {
@@ -423,7 +426,7 @@ class NameWords {
       }
     }
   }
-  std::string_view Text(NameWord w) const { return texts_[w]; }
+  std::string_view Text(NameWord w) const { return texts_[static_cast<std::size_t>(w)]; }
   // The words `text` holds, bit w for word w.
   std::uint64_t Find(std::string_view text) const {
     std::uint64_t found = always_;
@@ -467,7 +470,7 @@ struct CutName {
   BytePairs joins{std::string_view()};
 
   bool MayHold(const NameWords& words, NameWord w) const {
-    if ((held >> w) & 1u) return true;
+    if ((held & Bit(w)) != 0) return true;
     const std::string_view t = words.Text(w);
     return joined && t.size() >= 2 && joins.MayHold(t);
   }
@@ -523,24 +526,27 @@ void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::i
 // The words a facade text loses before its colour and its codes are read: these first, then (for
 // the codes alone) "верх", then the last ones.
 void RemoveFacadeFirstWords(std::string& t, CutName& cut, const NameWords& words) {
-  RemoveWords(t, cut, words, {kFacadeWord, kPremierMark, kDecor, kOneValve, kTwoValves, kUpperMark});
+  using enum NameWord;
+  RemoveWords(t, cut, words, {FacadeWord, PremierMark, Decor, OneValve, TwoValves, UpperMark});
 }
 void RemoveFacadeLastWords(std::string& t, CutName& cut, const NameWords& words) {
-  RemoveWords(t, cut, words, {kH577, kQuote, kBackQuote, kLdsp, kMdf, kDunvik, kH920});
+  using enum NameWord;
+  RemoveWords(t, cut, words, {H577, Quote, BackQuote, Ldsp, Mdf, Dunvik, H920});
 }
 
 // The facade collection of a lower-case facade text holding the words `held`.
 OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint64_t held) {
-  const auto has = [held](NameWord w) { return ((held >> w) & 1u) != 0; };
+  const auto has = [held](NameWord w) { return (held & Bit(w)) != 0; };
   OptText lumoPart;
-  if (has(kLumo)) {
+  if (has(NameWord::Lumo)) {
     std::string part = words.lumo;
-    if (has(kLine)) part += " line";
-    if (has(kStoun)) part += " stoun";
+    if (has(NameWord::Line)) part += " line";
+    if (has(NameWord::Stoun)) part += " stoun";
     lumoPart = std::move(part);
   }
-  if (has(kMetallic)) return words.brenna + " металлик";
-  for (const NameWord w : {kIlvy, kPelsin, kMarsk, kHalstra, kFendor, kAmbrel})
+  if (has(NameWord::Metallic)) return words.brenna + " металлик";
+  using enum NameWord;
+  for (const NameWord w : {Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel})
     if (has(w)) return std::string(names.Text(w));
   return lumoPart;
 }
@@ -578,12 +584,14 @@ struct FacadeFlags {
   bool upper = false;
 };
 FacadeFlags FlagsOf(std::uint64_t held) {
-  const auto has = [held](NameWord w) { return ((held >> w) & 1u) != 0; };
+  const auto has = [held](NameWord w) { return (held & Bit(w)) != 0; };
   FacadeFlags f;
-  f.type = has(kMdf) ? TrellhavenFacadeType::MDF : has(kLdsp) ? TrellhavenFacadeType::LDSP : TrellhavenFacadeType::NONE;
-  f.premier = has(kPremier);
-  f.valves = has(kTwoValves) ? 2 : has(kOneValve) ? 1 : 0;
-  f.upper = has(kUpper);
+  f.type = has(NameWord::Mdf)    ? TrellhavenFacadeType::MDF
+           : has(NameWord::Ldsp) ? TrellhavenFacadeType::LDSP
+                                 : TrellhavenFacadeType::NONE;
+  f.premier = has(NameWord::Premier);
+  f.valves = has(NameWord::TwoValves) ? 2 : has(NameWord::OneValve) ? 1 : 0;
+  f.upper = has(NameWord::Upper);
   return f;
 }
 
@@ -659,11 +667,12 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
 // words).
 void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
                       RowsOver<TrellhavenCorpus2>& rows) {
-  const bool premier = ((held >> kPremier) & 1u) != 0;
+  const bool premier = (held & Bit(NameWord::Premier)) != 0;
   t.assign(d);
   CutName cut;
   cut.held = held;
-  RemoveWords(t, cut, words, {kCorpusWord, kDunvik, kPremierMark, kQuote, kBackQuote});
+  using enum NameWord;
+  RemoveWords(t, cut, words, {CorpusWord, Dunvik, PremierMark, Quote, BackQuote});
   HalveDoubleBlanksIn(t);
   TrimIn(t);
   CutBefore(t, "х");
@@ -725,7 +734,7 @@ std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(con
   cut.held = names.Find(t);
   const FacadeFlags flags = FlagsOf(cut.held);
   RemoveFacadeFirstWords(t, cut, names);
-  RemoveWords(t, cut, names, {kUpper});
+  RemoveWords(t, cut, names, {NameWord::Upper});
   RemoveFacadeLastWords(t, cut, names);
   std::vector<TrellhavenFacade> rows;
   RowsOver<TrellhavenFacade> into(rows);
@@ -813,10 +822,10 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
           const FacadeFlags flags = FlagsOf(cut.held);
           t.assign(description);
           RemoveFacadeFirstWords(t, cut, names);
-          if (Holds(names, cut, t, kUpper)) {
+          if (Holds(names, cut, t, NameWord::Upper)) {
             forCodes.assign(t);
             CutName codesCut = cut;
-            RemoveWords(forCodes, codesCut, names, {kUpper});
+            RemoveWords(forCodes, codesCut, names, {NameWord::Upper});
             RemoveFacadeLastWords(forCodes, codesCut, names);
             RemoveFacadeLastWords(t, cut, names);
           } else {
