@@ -1,7 +1,9 @@
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/TextCase.h"
@@ -48,9 +50,11 @@ void UpperCodesTo(std::string_view text, std::string& out) {
 
 // ReplaceAll(text, "  ", " ") done in place.
 void HalveDoubleBlanksIn(std::string& text) {
-  const std::size_t first = text.find("  ");
-  if (first == std::string::npos) return;
+  // The first pair of blanks, looked for byte by byte: a name has blanks between most words.
   const std::size_t n = text.size();
+  std::size_t first = 0;
+  while (first + 1 < n && !(text[first] == ' ' && text[first + 1] == ' ')) ++first;
+  if (first + 1 >= n) return;
   std::size_t out = first;
   for (std::size_t i = first; i < n;) {
     if (text[i] == ' ' && i + 1 < n && text[i + 1] == ' ') {
@@ -334,9 +338,11 @@ std::vector<AdditionalPartForEstimate> TrellhavenRouter2::GetAdditionalPartsForE
 
 /* THE SHOP CATALOG */
 
-// The naming of a catalog element is done on its name lower-cased and trimmed, with the sieve of
-// that text's byte pairs made once and shared by the passes, and with texts kept from element to
-// element, so that an element makes no texts but its rows' own.
+// The naming of a catalog element is done on its name lower-cased and trimmed. One pass over that
+// text finds which of the words the passes test it holds; a text cut from it by removing words is
+// searched only for the words the name held or that the removals' joins may have made. The rows
+// are written over those of the list before the one in force, so that their texts keep their
+// storage from import to import.
 
 namespace {
 
@@ -355,27 +361,193 @@ std::string_view WordOf(std::string_view text, std::size_t n, const char* what) 
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-// The words a facade text loses before its colour and its codes are read: these first, then (for
-// the codes alone) "верх", then the last ones.
-void RemoveFacadeFirstWords(std::string& t, BytePairs& pairs) {
-  router_kit::RemoveEach(t, pairs, {"фасад", "(премьер)", "декор", "1-створчатый", "2-створчатый", "(верх)"});
-}
-void RemoveFacadeLastWords(std::string& t, BytePairs& pairs, const std::string& dunvik) {
-  router_kit::RemoveEach(t, pairs, {"(h=577)", "'", "`", "лдсп", "мдф", dunvik, "h920"});
+// `value` written into `text`, into the storage it has.
+void SetText(OptText& text, std::string_view value) {
+  if (text) {
+    text->assign(value.data(), value.size());
+  } else {
+    text.emplace(value);
+  }
 }
 
-// The facade collection of a lower-case facade text `d`.
-OptText FacadeOf(const TrellhavenWords& words, std::string_view d, const BytePairs& pairs) {
+// Rows written over those a list already holds: the first `count` are written, the others wait
+// to be written over (their texts keep their storage) or are dropped by End.
+template <class Row>
+struct RowsOver {
+  std::vector<Row>& rows;
+  std::size_t count = 0;
+  explicit RowsOver(std::vector<Row>& r) : rows(r) {}
+  Row& Next() {
+    if (count == rows.size()) rows.emplace_back();
+    return rows[count++];
+  }
+  void End() { rows.resize(count); }
+};
+
+// The words the naming passes test a name for, in the order of NameWords' texts.
+enum class NameWord : unsigned {
+  Lumo, Line, Stoun, Metallic, Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel,
+  Mdf, Ldsp, Premier, TwoValves, OneValve, Upper,
+  FacadeWord, PremierMark, Decor, UpperMark,
+  H577, Quote, BackQuote, Dunvik, H920,
+  CorpusWord,
+  Count
+};
+constexpr std::size_t kNameWordCount = static_cast<std::size_t>(NameWord::Count);
+static_assert(kNameWordCount <= 64, "a set of naming words is one 64-bit mask");
+// The bit of word w in a set of naming words.
+constexpr std::uint64_t Bit(NameWord w) { return 1ull << static_cast<unsigned>(w); }
+
+// Which of the naming words a text holds, found in one pass over it: each place is compared only
+// with the words whose first, second and fourth bytes are the place's (a word shorter than that
+// passes the bytes it lacks).
+class NameWords {
+ public:
+  explicit NameWords(const TrellhavenWords& w)
+      : texts_{w.lumo,   "line",   "stoun",   "металлик", w.ilvy,         w.pelsin,       w.marsk,
+               w.halstra, w.fendor, w.ambrel, "мдф",      "лдсп",         "премьер",      "2-створчатый",
+               "1-створчатый", "верх", "фасад", "(премьер)", "декор",     "(верх)",       "(h=577)",
+               "'",      "`",      w.dunvik, "h920",     "корпус"} {
+    for (std::size_t i = 0; i < kNameWordCount; ++i) {
+      const std::string_view t = texts_[i];
+      const std::uint64_t bit = 1ull << i;
+      if (t.empty()) {
+        always_ |= bit;  // an empty word is in every text
+        continue;
+      }
+      first_[static_cast<unsigned char>(t[0])] |= bit;
+      for (std::size_t k = 0; k < 2; ++k) {
+        const std::size_t at = kLaterBytes[k];
+        if (t.size() > at) {
+          later_[k][static_cast<unsigned char>(t[at])] |= bit;
+        } else {
+          for (std::uint64_t& m : later_[k]) m |= bit;
+        }
+      }
+    }
+  }
+  std::string_view Text(NameWord w) const { return texts_[static_cast<std::size_t>(w)]; }
+  // The words `text` holds, bit w for word w.
+  std::uint64_t Find(std::string_view text) const {
+    std::uint64_t found = always_;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      std::uint64_t candidates = first_[s[i]] & ~found;
+      if (candidates == 0) continue;
+      // Past the text's end any byte passes: the length test below refuses those words.
+      if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
+      if (i + kLaterBytes[1] < n) candidates &= later_[1][s[i + kLaterBytes[1]]];
+      while (candidates != 0) {
+        const auto w = static_cast<unsigned>(__builtin_ctzll(candidates));
+        candidates &= candidates - 1;
+        const std::string_view t = texts_[w];
+        if (t.size() > n - i) continue;
+        std::size_t k = 0;
+        while (k < t.size() && s[i + k] == static_cast<unsigned char>(t[k])) ++k;
+        if (k == t.size()) found |= 1ull << w;
+      }
+    }
+    return found;
+  }
+
+ private:
+  // The bytes after the first that a place is sieved by: in Cyrillic the second is a letter's
+  // own byte and the fourth the next letter's.
+  static constexpr std::size_t kLaterBytes[2] = {1, 3};
+  std::array<std::string_view, kNameWordCount> texts_;
+  std::uint64_t first_[256] = {};
+  std::uint64_t later_[2][256] = {};
+  std::uint64_t always_ = 0;
+};
+
+// A text cut from a name by removing words: the words the name held and the pairs of bytes the
+// removals brought together. The text is pieces of the name in order, so a word the name lacked
+// is in it only across a join, and then holds one of the joined pairs.
+struct CutName {
+  std::uint64_t held = 0;
+  bool joined = false;
+  BytePairs joins{std::string_view()};
+
+  bool MayHold(const NameWords& words, NameWord w) const {
+    if ((held & Bit(w)) != 0) return true;
+    const std::string_view t = words.Text(w);
+    return joined && t.size() >= 2 && joins.MayHold(t);
+  }
+};
+
+// The first `part` (not empty) in `text` at or after `from`, npos when none; the candidates are
+// the places of its last byte.
+std::size_t FindNameWord(std::string_view text, std::string_view part, std::size_t from) {
+  const std::size_t m = part.size();
+  if (from > text.size() || text.size() - from < m) return std::string_view::npos;
+  const char last = part[m - 1];
+  const char* const begin = text.data();
+  for (const char* at = begin + from + m - 1; at < begin + text.size(); ++at) {
+    if (*at != last) continue;
+    const char* start = at - (m - 1);
+    if (std::memcmp(start, part.data(), m - 1) == 0) return static_cast<std::size_t>(start - begin);
+  }
+  return std::string_view::npos;
+}
+
+// Whether the cut text holds word w.
+bool Holds(const NameWords& words, const CutName& cut, std::string_view text, NameWord w) {
+  return cut.MayHold(words, w) && Contains(text, words.Text(w));
+}
+
+// Every occurrence of each word removed in turn, in place, as RemoveAll of each would.
+void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::initializer_list<NameWord> list) {
+  for (const NameWord w : list) {
+    const std::string_view what = words.Text(w);
+    if (what.empty() || !cut.MayHold(words, w)) continue;
+    std::size_t found = FindNameWord(text, what, 0);
+    if (found == std::string_view::npos) continue;
+    // The kept pieces move left over the removed ones; the search goes on in the part not yet
+    // moved, so it sees the text as it was.
+    std::size_t out = found;
+    std::size_t in = found + what.size();
+    while (true) {
+      found = FindNameWord(text, what, in);
+      const std::size_t end = found == std::string_view::npos ? text.size() : found;
+      std::memmove(text.data() + out, text.data() + in, end - in);
+      if (out > 0 && end > in) {
+        cut.joins.Add(text[out - 1], text[out]);
+        cut.joined = true;
+      }
+      out += end - in;
+      if (found == std::string_view::npos) break;
+      in = found + what.size();
+    }
+    text.resize(out);
+  }
+}
+
+// The words a facade text loses before its colour and its codes are read: these first, then (for
+// the codes alone) "верх", then the last ones.
+void RemoveFacadeFirstWords(std::string& t, CutName& cut, const NameWords& words) {
+  using enum NameWord;
+  RemoveWords(t, cut, words, {FacadeWord, PremierMark, Decor, OneValve, TwoValves, UpperMark});
+}
+void RemoveFacadeLastWords(std::string& t, CutName& cut, const NameWords& words) {
+  using enum NameWord;
+  RemoveWords(t, cut, words, {H577, Quote, BackQuote, Ldsp, Mdf, Dunvik, H920});
+}
+
+// The facade collection of a lower-case facade text holding the words `held`.
+OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint64_t held) {
+  const auto has = [held](NameWord w) { return (held & Bit(w)) != 0; };
   OptText lumoPart;
-  if (pairs.Contains(d, words.lumo)) {
+  if (has(NameWord::Lumo)) {
     std::string part = words.lumo;
-    if (pairs.Contains(d, "line")) part += " line";
-    if (pairs.Contains(d, "stoun")) part += " stoun";
+    if (has(NameWord::Line)) part += " line";
+    if (has(NameWord::Stoun)) part += " stoun";
     lumoPart = std::move(part);
   }
-  if (pairs.Contains(d, "металлик")) return words.brenna + " металлик";
-  for (const std::string* name : {&words.ilvy, &words.pelsin, &words.marsk, &words.halstra, &words.fendor, &words.ambrel})
-    if (pairs.Contains(d, *name)) return *name;
+  if (has(NameWord::Metallic)) return words.brenna + " металлик";
+  using enum NameWord;
+  for (const NameWord w : {Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel})
+    if (has(w)) return std::string(names.Text(w));
   return lumoPart;
 }
 
@@ -403,66 +575,86 @@ std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText
   return colour;
 }
 
-// What a normalised facade text `d` says of its rows before its words are removed.
+// What a normalised facade text holding the words `held` says of its rows before its words are
+// removed.
 struct FacadeFlags {
   TrellhavenFacadeType type = TrellhavenFacadeType::NONE;
   bool premier = false;
   int valves = 0;
   bool upper = false;
 };
-FacadeFlags FlagsOf(std::string_view d, const BytePairs& pairs) {
+FacadeFlags FlagsOf(std::uint64_t held) {
+  const auto has = [held](NameWord w) { return (held & Bit(w)) != 0; };
   FacadeFlags f;
-  f.type = pairs.Contains(d, "мдф")    ? TrellhavenFacadeType::MDF
-           : pairs.Contains(d, "лдсп") ? TrellhavenFacadeType::LDSP
-                                       : TrellhavenFacadeType::NONE;
-  f.premier = pairs.Contains(d, "премьер");
-  f.valves = pairs.Contains(d, "2-створчатый") ? 2 : pairs.Contains(d, "1-створчатый") ? 1 : 0;
-  f.upper = pairs.Contains(d, "верх");
+  f.type = has(NameWord::Mdf)    ? TrellhavenFacadeType::MDF
+           : has(NameWord::Ldsp) ? TrellhavenFacadeType::LDSP
+                                 : TrellhavenFacadeType::NONE;
+  f.premier = has(NameWord::Premier);
+  f.valves = has(NameWord::TwoValves) ? 2 : has(NameWord::OneValve) ? 1 : 0;
+  f.upper = has(NameWord::Upper);
   return f;
 }
 
-// Appends a facade row for each module code of a facade text that lost its words, "верх" with
+// Writes a facade row for each module code of a facade text that lost its words, "верх" with
 // them (`t`, cut here; `code` is its kept upper-case form).
-void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, std::vector<TrellhavenFacade>& rows) {
+void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, RowsOver<TrellhavenFacade>& rows) {
   HalveDoubleBlanksIn(t);
   ReplaceByteIn(t, '-', ' ');
   TrimIn(t);
   CutBefore(t, "х");
   CutBefore(t, "*");
   UpperCodesTo(t, code);
-  const std::size_t first = rows.size();
-  const auto add = [&rows](std::string name) { rows.emplace_back().moduleName = std::move(name); };
+  const std::size_t first = rows.count;
+  const auto add = [&rows](std::string_view head, std::string_view tail = {}, std::string_view more = {}) {
+    OptText& name = rows.Next().moduleName;
+    SetText(name, head);
+    name->append(tail);
+    name->append(more);
+  };
   const auto w = [&code]() { return WordOf(code, 2, "the facade code"); };
-  // Every code of a list holds a "/": a text without one names only its own code.
+  // Every code of a list holds a "/": a text without one names only its own code. Each code of a
+  // list starts with "ШВ": the codes are compared at the places of "ШВ" in the text (searched
+  // for when there are more than four).
   const bool slash = code.find('/') != std::string::npos;
-  const auto has = [&](std::string_view part) { return slash && Contains(code, part); };
-  const auto with = [](const char* head, std::string_view tail) {
-    std::string name = head;
-    name += tail;
-    return name;
+  static constexpr std::string_view kHead = "ШВ";
+  std::size_t heads[4];
+  std::size_t headCount = 0;
+  bool manyHeads = false;
+  if (slash) {
+    for (std::size_t at = code.find(kHead); at != std::string::npos; at = code.find(kHead, at + 1)) {
+      if (headCount == 4) {
+        manyHeads = true;
+        break;
+      }
+      heads[headCount++] = at;
+    }
+  }
+  const auto has = [&](std::string_view part) {
+    if (manyHeads) return Contains(code, part);
+    for (std::size_t k = 0; k < headCount; ++k)
+      if (code.compare(heads[k], part.size(), part) == 0) return true;
+    return false;
   };
   if (has("ШВТ/ШНТ 360")) add("ШВТ 360"), add("ШНТ 360");
   if (has("ШВТ/ШНТ 400")) add("ШВТ 400"), add("ШНТ 400");
   if (has("ШВ/ШН/ШНМ")) {
-    std::string a = with("ШВ ", w()), b = with("ШН ", w()), c = with("ШНМ ", w());
-    add(std::move(a)), add(std::move(b)), add(std::move(c));
+    const std::string_view size = w();
+    add("ШВ ", size), add("ШН ", size), add("ШНМ ", size);
   }
   if (has("ШВ/ШН") && !has("ШВ/ШН/ШНМ") && !has("ШВ/ШН 400/ШНУ")) {
-    std::string a = with("ШВ ", w()), b = with("ШН ", w());
-    add(std::move(a)), add(std::move(b));
+    const std::string_view size = w();
+    add("ШВ ", size), add("ШН ", size);
   }
   if (has("ШВ/ШН 400/ШНУ")) add("ШВ 400"), add("ШН 400"), add("ШНУ 850"), add("ШНУ");
   if (has("ШВ/ШВН 400/ШНУ")) add("ШВ 400"), add("ШВН 400"), add("ШНУ 850"), add("ШНУ");
   if (has("ШВБ 200/3")) add("ШВБ 200/3");
   if (has("ШВБУ 200/4")) add("ШВБУ 200/4");
-  if (rows.size() == first) {
-    std::string name(WordOf(code, 1, "the facade code"));
-    name += ' ';
-    name += w();
-    add(std::move(name));
+  if (rows.count == first) {
+    const std::string_view head = WordOf(code, 1, "the facade code"), size = w();
+    add(head, " ", size);
   }
-  for (std::size_t i = first; i < rows.size(); ++i) {
-    TrellhavenFacade& row = rows[i];
+  for (std::size_t i = first; i < rows.count; ++i) {
+    TrellhavenFacade& row = rows.rows[i];
     row.amount = 1;
     row.type = flags.type;
     row.valvesNumber = flags.valves;
@@ -471,13 +663,16 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
   }
 }
 
-// Appends the corpus rows of a corpus text `d` (`t` is a kept text for its words).
-void AppendCorpusRows(const std::string& dunvik, std::string_view d, const BytePairs& pairs, std::string& t,
-                      std::vector<TrellhavenCorpus2>& rows) {
-  const bool premier = pairs.Contains(d, "премьер");
+// Writes the corpus rows of a corpus text `d` holding the words `held` (`t` is a kept text for its
+// words).
+void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
+                      RowsOver<TrellhavenCorpus2>& rows) {
+  const bool premier = (held & Bit(NameWord::Premier)) != 0;
   t.assign(d);
-  BytePairs kept = pairs;
-  router_kit::RemoveEach(t, kept, {"корпус", dunvik, "(премьер)", "'", "`"});
+  CutName cut;
+  cut.held = held;
+  using enum NameWord;
+  RemoveWords(t, cut, words, {CorpusWord, Dunvik, PremierMark, Quote, BackQuote});
   HalveDoubleBlanksIn(t);
   TrimIn(t);
   CutBefore(t, "х");
@@ -486,22 +681,21 @@ void AppendCorpusRows(const std::string& dunvik, std::string_view d, const ByteP
   std::string rest(WordOf(t, 2, "the corpus"));
   ReplaceByteIn(rest, '-', ' ');
   const std::string_view code = WordOf(rest, 1, "the corpus code");
-  const auto add = [&](std::string name) {
-    TrellhavenCorpus2& row = rows.emplace_back();
-    row.name = std::move(name);
-    row.color = std::string(colour);
+  // A name, with a blank and the size after it when one is given.
+  const auto add = [&](std::string_view name, const std::string_view* size) {
+    TrellhavenCorpus2& row = rows.Next();
+    SetText(row.name, name);
+    if (size) (*row.name += ' ') += *size;
+    SetText(row.color, colour);
     row.premier = premier;
   };
   if (const std::size_t slash = code.find('/'); slash != std::string_view::npos) {
     const std::string_view second = code.substr(slash + 1);
     const std::string_view size = WordOf(rest, 2, "the corpus code");
-    std::string a(code.substr(0, slash)), b(second.substr(0, second.find('/')));
-    (a += ' ') += size;
-    (b += ' ') += size;
-    add(std::move(a));
-    add(std::move(b));
+    add(code.substr(0, slash), &size);
+    add(second.substr(0, second.find('/')), &size);
   } else {
-    add(std::move(rest));
+    add(rest, nullptr);
   }
 }
 
@@ -509,34 +703,42 @@ void AppendCorpusRows(const std::string& dunvik, std::string_view d, const ByteP
 
 std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(const std::string& description) const {
   std::vector<TrellhavenCorpus2> rows;
+  RowsOver<TrellhavenCorpus2> into(rows);
+  const NameWords names(words);
   std::string t;
-  AppendCorpusRows(words.dunvik, description, BytePairs(description), t, rows);
+  AppendCorpusRows(names, description, names.Find(description), t, into);
   return rows;
 }
 
 OptText TrellhavenRouter2::GetPreparedFacade(const std::string& description) const {
   std::string lowered;
   const std::string& d = engine::TextCase::IsLower(description) ? description : (lowered = Lower(description));
-  return FacadeOf(words, d, BytePairs(d));
+  const NameWords names(words);
+  return FacadeOf(words, names, names.Find(d));
 }
 
 std::string TrellhavenRouter2::GetPreparedColor(const std::string& description, const OptText& facade) const {
   std::string t = Lower(description);
-  BytePairs pairs(t);
-  RemoveFacadeFirstWords(t, pairs);
-  RemoveFacadeLastWords(t, pairs, words.dunvik);
+  const NameWords names(words);
+  CutName cut;
+  cut.held = names.Find(t);
+  RemoveFacadeFirstWords(t, cut, names);
+  RemoveFacadeLastWords(t, cut, names);
   return ColourOf(words, t, facade, description);
 }
 
 std::vector<TrellhavenFacade> TrellhavenRouter2::GetPreparedFacadesWithNames(const std::string& description) const {
   std::string t = Norm(description), code;
-  BytePairs pairs(t);
-  const FacadeFlags flags = FlagsOf(t, pairs);
-  RemoveFacadeFirstWords(t, pairs);
-  router_kit::RemoveEach(t, pairs, {"верх"});
-  RemoveFacadeLastWords(t, pairs, words.dunvik);
+  const NameWords names(words);
+  CutName cut;
+  cut.held = names.Find(t);
+  const FacadeFlags flags = FlagsOf(cut.held);
+  RemoveFacadeFirstWords(t, cut, names);
+  RemoveWords(t, cut, names, {NameWord::Upper});
+  RemoveFacadeLastWords(t, cut, names);
   std::vector<TrellhavenFacade> rows;
-  AppendFacadeRows(t, code, flags, rows);
+  RowsOver<TrellhavenFacade> into(rows);
+  AppendFacadeRows(t, code, flags, into);
   return rows;
 }
 
@@ -555,11 +757,19 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
     if (Contains(name, "корпус")) take(corpusSections, key, section);
     if (Contains(name, "фасад")) take(facadeSections, key, section);
   }
-  // 2, 3. A new list of the rows the elements name; the old one stays until every element read.
+  // 2, 3. A new list of the rows the elements name, written over the rows of the list before the
+  // one in force; the list in force stays until every element is read.
   TrellhavenParser2 built;
+  built.corpuses = std::move(spareCorpuses_);
+  built.facades = std::move(spareFacades_);
+  spareCorpuses_.clear();
+  spareFacades_.clear();
   built.corpuses.reserve(catalog->ELEMENT.size());
   built.facades.reserve(catalog->ELEMENT.size());
-  std::string description, t, forCodes, code;  // kept from element to element
+  RowsOver<TrellhavenCorpus2> corpusRows(built.corpuses);
+  RowsOver<TrellhavenFacade> facadeRows(built.facades);
+  const NameWords names(words);
+  std::string description, t, forCodes, code, colour;  // kept from element to element
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
       router_kit::NormTo(element.NAME ? std::string_view(*element.NAME) : std::string_view(), description);
@@ -574,74 +784,84 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       };
       // The name's forms every pass reads: the normalised text is its own lower case.
       const bool lower = engine::TextCase::IsLower(description);
-      std::optional<BytePairs> pairs;
-      const auto pairsOf = [&]() -> const BytePairs& {
-        if (!pairs) pairs.emplace(description);
-        return *pairs;
+      std::optional<std::uint64_t> held;
+      const auto heldWords = [&]() {
+        if (!held) held = names.Find(description);
+        return *held;
       };
+      // Every field of a row is written: a row written over keeps nothing of the one before.
       const auto tail = [&](TrellhavenTail& row) {
         row.vendorCode = element.ID;
-        row.fullName = description;
-        row.fullColor = std::string();
+        SetText(row.fullName, description);
+        SetText(row.fullColor, {});
         row.characteristicCode.reset();
+        row.unitName.reset();
       };
       for (const auto& [sectionKey, section] : corpusSections) {
         if (!inSection(section)) continue;
-        const std::size_t first = built.corpuses.size();
+        const std::size_t first = corpusRows.count;
         if (lower) {
-          AppendCorpusRows(words.dunvik, description, pairsOf(), t, built.corpuses);
+          AppendCorpusRows(names, description, heldWords(), t, corpusRows);
         } else {
-          for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) built.corpuses.push_back(std::move(row));
+          for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) corpusRows.Next() = std::move(row);
         }
-        for (std::size_t i = first; i < built.corpuses.size(); ++i) {
+        for (std::size_t i = first; i < corpusRows.count; ++i) {
           built.corpuses[i].price = price;
           tail(built.corpuses[i].tail);
         }
       }
       for (const auto& [sectionKey, section] : facadeSections) {
         if (!inSection(section)) continue;
-        const std::size_t first = built.facades.size();
+        const std::size_t first = facadeRows.count;
         OptText facade;
-        std::string colour;
         if (lower) {
           // The colour's text and the codes' text lose the same words but "верх".
-          const BytePairs& d = pairsOf();
-          facade = FacadeOf(words, description, d);
-          const FacadeFlags flags = FlagsOf(description, d);
+          CutName cut;
+          cut.held = heldWords();
+          facade = FacadeOf(words, names, cut.held);
+          const FacadeFlags flags = FlagsOf(cut.held);
           t.assign(description);
-          BytePairs kept = d;
-          RemoveFacadeFirstWords(t, kept);
-          if (kept.Contains(t, "верх")) {
+          RemoveFacadeFirstWords(t, cut, names);
+          if (Holds(names, cut, t, NameWord::Upper)) {
             forCodes.assign(t);
-            BytePairs codesKept = kept;
-            router_kit::RemoveEach(forCodes, codesKept, {"верх"});
-            RemoveFacadeLastWords(forCodes, codesKept, words.dunvik);
-            RemoveFacadeLastWords(t, kept, words.dunvik);
+            CutName codesCut = cut;
+            RemoveWords(forCodes, codesCut, names, {NameWord::Upper});
+            RemoveFacadeLastWords(forCodes, codesCut, names);
+            RemoveFacadeLastWords(t, cut, names);
           } else {
-            RemoveFacadeLastWords(t, kept, words.dunvik);
+            RemoveFacadeLastWords(t, cut, names);
             forCodes.assign(t);
           }
           colour = ColourOf(words, t, facade, description);
-          AppendFacadeRows(forCodes, code, flags, built.facades);
+          AppendFacadeRows(forCodes, code, flags, facadeRows);
         } else {
           facade = GetPreparedFacade(description);
           colour = GetPreparedColor(description, facade);
-          for (TrellhavenFacade& row : GetPreparedFacadesWithNames(description)) built.facades.push_back(std::move(row));
+          for (TrellhavenFacade& row : GetPreparedFacadesWithNames(description)) facadeRows.Next() = std::move(row);
         }
-        for (std::size_t i = first; i < built.facades.size(); ++i) {
+        for (std::size_t i = first; i < facadeRows.count; ++i) {
           TrellhavenFacade& row = built.facades[i];
-          row.color = colour;
+          SetText(row.color, colour);
+          row.print.reset();
           row.facadeName = facade;
           row.price = price;
           tail(row.tail);
         }
       }
     } catch (const std::exception& e) {
+      // The rows written so far wait for the next import.
+      spareCorpuses_ = std::move(built.corpuses);
+      spareFacades_ = std::move(built.facades);
       throw PriceRuleError("the shop element " + element.ID.value_or(key) + " (" + element.NAME.value_or("") +
                            "): " + e.what());
     }
   }
-  // The new list is indexed at its first pricing.
+  corpusRows.End();
+  facadeRows.End();
+  // The list in force becomes the one the next import writes over; the new list is indexed at
+  // its first pricing.
+  spareCorpuses_ = std::move(parser.corpuses);
+  spareFacades_ = std::move(parser.facades);
   parser = std::move(built);
   ClearAllModules();
 }

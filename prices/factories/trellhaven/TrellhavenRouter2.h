@@ -138,6 +138,13 @@ class TrellhavenRouter2 : public FactoryRouter {
   void KeepParser() override {}
   void RestoreKeptParser() override {}
   void FillAllModules(std::unordered_map<std::string, float>& prices) const override;
+
+ private:
+  // The corpus and facade rows of the list before the one in force: an import writes its rows
+  // over them, so that the rows' texts keep their storage (the cost is the memory of one more
+  // list). An import that fails leaves here the rows it wrote.
+  std::vector<TrellhavenCorpus2> spareCorpuses_;
+  std::vector<TrellhavenFacade> spareFacades_;
 };
 
 }  // namespace DuduverudIzeriv

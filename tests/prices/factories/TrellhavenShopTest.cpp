@@ -248,6 +248,88 @@ TEST_F(TrellhavenShopTest, TheImportNamesEachElementAsTheNamingFunctionsDo) {
             imported.end());
 }
 
+// Each import writes its rows over those of the list before the one in force: whatever those
+// rows held (a list read from its text with every field set, more or fewer rows, rows an import
+// that failed left), the list an import gives is the one a fresh router's import of the same
+// catalog gives.
+TEST_F(TrellhavenShopTest, AnImportOverEarlierRowsGivesTheListOfAFreshImport) {
+  struct Element {
+    const char* id;  // none: the element has no ID
+    const char* name;
+    const char* section;
+    const char* price;
+    const char* quantity;  // none: the element has no quantity
+  };
+  const auto catalogOf = [](std::initializer_list<Element> elements) {
+    HalvorkastenShopPrice catalog = *ReadCatalogFile(kCatalog).GetTrellhaven();
+    catalog.ELEMENT = {};
+    int n = 0;
+    for (const Element& e : elements) {
+      HalvorkastenShopElement& element = catalog.ELEMENT["k" + std::to_string(n++)];
+      if (e.id) element.ID = e.id;
+      element.NAME = e.name;
+      element.SECTION = e.section;
+      element.PRICE = e.price;
+      if (e.quantity) element.QUANTITY = e.quantity;
+    }
+    return catalog;
+  };
+  const HalvorkastenShopPrice longNames = catalogOf({
+      {"A1", "Фасад Дунвик Илви ШВ/ШН/ШНМ 600 (белый глянец премиум)", "13", "2100.5", "4"},
+      {"A2", "Фасад лдсп 2-створчатый верх ШВ-800 (дуб светлый натуральный)", "13", "1800", "2"},
+      {"A3", "Фасад мдф (премьер) Люмо line stoun ШВ/ШН 400/ШНУ (серый бетон)", "13", "3300", "1"},
+      {"A4", "Корпус белый ШВ/ШН-600 (премьер)", "11", "4500.50", "3"},
+      {"A5", "Корпус 'Дунвик' графитовый шв-800х720", "12", "3000", "7"},
+      {"A6", "Фасад амбрель ШВ 600 (дуб светлый)", "13", "1500", "2"},
+  });
+  const HalvorkastenShopPrice fewer = catalogOf({
+      {"B1", "Фасад марск 'шв 600' (орех темный)", "13", "900", "1"},
+      {"B2", "Корпус серый шв-400", "11", "1200", "0"},
+  });
+  const HalvorkastenShopPrice changed = catalogOf({
+      {"C1", "Фасад шв 600 (белый)", "13", "700", "1"},  // no collection
+      {"C2", "Фасад Илви ШВ 600 (Weiß)", "13", "цена", "1"},
+      {nullptr, "Фасад пелсин ШВ/ВЕР*Х 600 (кофе)", "13", "800", "1"},
+      {"C4", "Корпус Weiß ШВ 600", "11", "100", "1"},
+      {"C5", "Корпус  белый  ШВ/ШН/ШНМ-400*2", "12", "200", nullptr},
+      {"C6", "Фасад Люмо ШВТ/ШНТ 360 (серый)", "13", "600", "1"},
+      {"C7", "Корпус серый шв-400", "11", "1200", "1"},
+  });
+  HalvorkastenShopPrice failing = changed;
+  HalvorkastenShopElement& bad = failing.ELEMENT["z"];
+  bad.ID = "E9";
+  bad.NAME = "Корпус белый";
+  bad.SECTION = "11";
+  bad.PRICE = "10";
+  bad.QUANTITY = "1";
+
+  // A list read from its text, with every field of its rows set: the rows the second import
+  // writes over.
+  ASSERT_TRUE(router->Read(R"({"facades": [{"moduleName": "ШВ 1", "color": "красный", "print": "принт",
+      "facadeName": "старый", "price": 5, "premier": true, "valvesNumber": 2, "isUpper": true, "type": "MDF",
+      "amount": 3, "vendorCode": "V1", "fullName": "старый фасад", "fullColor": "красный", "characteristicCode": "X",
+      "unitName": "шт"}], "corpuses": [{"name": "шв 1", "color": "красный", "price": 5, "premier": true,
+      "vendorCode": "V2", "fullName": "старый корпус", "fullColor": "красный", "characteristicCode": "Y",
+      "unitName": "шт"}]})"));
+  const std::vector<const HalvorkastenShopPrice*> imports = {&longNames, &fewer,    &changed, &longNames,
+                                                             &failing,   &changed, &fewer,   &longNames};
+  for (std::size_t i = 0; i < imports.size(); ++i) {
+    SCOPED_TRACE("import " + std::to_string(i));
+    if (imports[i] == &failing) {
+      const std::string before = ListText();
+      EXPECT_THROW(router->SetFromShopJson(failing), router_kit::PriceRuleError);
+      EXPECT_EQ(ListText(), before);
+      continue;
+    }
+    router->SetFromShopJson(*imports[i]);
+    auto* fresh = engine::SceneObject::Create("TrellhavenFresh")->AddComponent<TrellhavenRouter2>();
+    fresh->SetFromShopJson(*imports[i]);
+    std::string name;
+    EXPECT_EQ(ListText(), fresh->ToJson(name));
+    EXPECT_EQ(router->GetAllModulesPrice(), fresh->GetAllModulesPrice());
+  }
+}
+
 TEST_F(TrellhavenShopTest, AFacadeNameGivesOneRowPerModuleCodeItNames) {
   struct Case {
     const char* name;
