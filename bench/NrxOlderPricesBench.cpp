@@ -91,23 +91,36 @@ void BM_NrxUpdatedReadOfSix300RowSheets(benchmark::State& state) {
 }
 BENCHMARK(BM_NrxUpdatedReadOfSix300RowSheets)->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_NrxUpdater2ModulePriceOf1000(benchmark::State& state) {
-  engine::World world;
-  auto* router = engine::SceneObject::Create("NrxВторой")->AddComponent<PriceReaderNrxUpdater2>();
-  router->ClearPrices();
+// A second-generation router with 1,000 standard modules priced, their parts dictionaries, and
+// the bare floor: the facade keys and a hash table of the same prices.
+struct Updater2Thousand {
+  PriceReaderNrxUpdater2* router = nullptr;
   std::vector<PartsDictionary> requests;
   std::vector<std::string> keys;
+  std::unordered_map<std::string, float> bare;
+};
+
+Updater2Thousand MakeUpdater2Thousand() {
+  Updater2Thousand made;
+  auto* router = engine::SceneObject::Create("NrxВторой")->AddComponent<PriceReaderNrxUpdater2>();
+  router->ClearPrices();
   for (int i = 0; i < 1000; ++i) {
     const std::string module = "ШН " + std::to_string(300 + i);
     router->furnituresPrices["арна " + router_kit::Lower(module)] = 1000.0f + static_cast<float>(i);
     router->furnituresPrices["корпус универсальный серый " + router_kit::Lower(module)] = 500.0f + static_cast<float>(i);
-    requests.push_back({{"Фасад", "Арна " + module}, {"Корпус", module}, {"Цвет", "Белый"},
-                        {"Модульная система", "Арна"}, {"Размер", "600x820x560"}});
-    keys.push_back("арна " + router_kit::Lower(module));
+    made.requests.push_back({{"Фасад", "Арна " + module}, {"Корпус", module}, {"Цвет", "Белый"},
+                             {"Модульная система", "Арна"}, {"Размер", "600x820x560"}});
+    made.keys.push_back("арна " + router_kit::Lower(module));
   }
   router->SetMarkup(10);
-  std::unordered_map<std::string, float> bare;
-  for (const auto& [key, price] : router->furnituresPrices) bare[key] = price;
+  for (const auto& [key, price] : router->furnituresPrices) made.bare[key] = price;
+  made.router = router;
+  return made;
+}
+
+void BM_NrxUpdater2ModulePriceOf1000(benchmark::State& state) {
+  engine::World world;
+  auto [router, requests, keys, bare] = MakeUpdater2Thousand();
   bench::MeasureBesideBare(
       state,
       [&] {
@@ -125,21 +138,7 @@ BENCHMARK(BM_NrxUpdater2ModulePriceOf1000)->Unit(benchmark::kMillisecond)->Itera
 // timing before each iteration (a non-const access to the dictionary changes its stamp).
 void BM_NrxUpdater2FirstPricingsOf1000(benchmark::State& state) {
   engine::World world;
-  auto* router = engine::SceneObject::Create("NrxВторой")->AddComponent<PriceReaderNrxUpdater2>();
-  router->ClearPrices();
-  std::vector<PartsDictionary> requests;
-  std::vector<std::string> keys;
-  for (int i = 0; i < 1000; ++i) {
-    const std::string module = "ШН " + std::to_string(300 + i);
-    router->furnituresPrices["арна " + router_kit::Lower(module)] = 1000.0f + static_cast<float>(i);
-    router->furnituresPrices["корпус универсальный серый " + router_kit::Lower(module)] = 500.0f + static_cast<float>(i);
-    requests.push_back({{"Фасад", "Арна " + module}, {"Корпус", module}, {"Цвет", "Белый"},
-                        {"Модульная система", "Арна"}, {"Размер", "600x820x560"}});
-    keys.push_back("арна " + router_kit::Lower(module));
-  }
-  router->SetMarkup(10);
-  std::unordered_map<std::string, float> bare;
-  for (const auto& [key, price] : router->furnituresPrices) bare[key] = price;
+  auto [router, requests, keys, bare] = MakeUpdater2Thousand();
   bench::Samples timed, floor;
   for (auto _ : state) {
     state.PauseTiming();

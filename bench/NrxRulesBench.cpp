@@ -11,6 +11,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -119,6 +120,15 @@ PriceReaderNrxUpdater3* KitchenRouter() {
   return router;
 }
 
+// The bare floor: as many look-ups of pre-built keys in a hash table of the flat table's size.
+std::pair<std::unordered_map<std::string, float>, std::vector<std::string>> BareKitchenFloor() {
+  std::unordered_map<std::string, float> table;
+  for (int i = 0; i < kFlatPrices; ++i) table["модуль " + std::to_string(i)] = static_cast<float>(100 + i);
+  std::vector<std::string> keys;
+  for (int i = 0; i < kModules; ++i) keys.push_back("модуль " + std::to_string(i * 17 % kFlatPrices));
+  return {std::move(table), std::move(keys)};
+}
+
 void BM_NrxGetModulePriceOf200Modules(benchmark::State& state) {
   engine::World world;
   PriceReaderNrxUpdater3* router = KitchenRouter();
@@ -127,11 +137,7 @@ void BM_NrxGetModulePriceOf200Modules(benchmark::State& state) {
     return;
   }
   const std::vector<PartsDictionary> kitchen = KitchenParts();
-  // The bare floor: as many look-ups of pre-built keys in a hash table of the flat table's size.
-  std::unordered_map<std::string, float> table;
-  for (int i = 0; i < kFlatPrices; ++i) table["модуль " + std::to_string(i)] = static_cast<float>(100 + i);
-  std::vector<std::string> keys;
-  for (int i = 0; i < kModules; ++i) keys.push_back("модуль " + std::to_string(i * 17 % kFlatPrices));
+  const auto [table, keys] = BareKitchenFloor();
   float total = 0;
   bench::MeasureBesideBare(
       state,
@@ -163,10 +169,7 @@ void BM_NrxFirstPricingsOf200Modules(benchmark::State& state) {
     return;
   }
   const std::vector<PartsDictionary> kitchen = KitchenParts();
-  std::unordered_map<std::string, float> table;
-  for (int i = 0; i < kFlatPrices; ++i) table["модуль " + std::to_string(i)] = static_cast<float>(100 + i);
-  std::vector<std::string> keys;
-  for (int i = 0; i < kModules; ++i) keys.push_back("модуль " + std::to_string(i * 17 % kFlatPrices));
+  const auto [table, keys] = BareKitchenFloor();
   float total = 0;
   bench::Samples timed, bare;
   for (auto _ : state) {
