@@ -3,6 +3,7 @@
 # longest tests start first instead of whenever their turn in the list comes, and the run does not
 # end on one long test started last. After its first run CTest's own measurements take over.
 # Included by CTest after the tests are listed; a name no longer listed is passed over.
+set_tests_properties([=[TrellhavenReadySetPersonTest.TheBedroomTheHallwayAndTheReadyKitchenArePricedAndExportedTogether]=] PROPERTIES COST 584)
 set_tests_properties([=[Screens/ScreenLayoutPersonTest.NoTextRunsIntoAnotherOnTheMainScreens/1920x1080]=] PROPERTIES COST 404)
 set_tests_properties([=[Screens/ScreenLayoutPersonTest.NoTextRunsIntoAnotherOnTheMainScreens/1280x720]=] PROPERTIES COST 387)
 set_tests_properties([=[WholeRoad.PlanFurnishPriceExportSaveAndOpenAgain]=] PROPERTIES COST 380)
