@@ -129,6 +129,23 @@ std::pair<std::unordered_map<std::string, float>, std::vector<std::string>> Bare
   return {std::move(table), std::move(keys)};
 }
 
+// The kitchen priced module by module into fresh lines, as the estimate does; its total.
+float PriceKitchen(PriceReaderNrxUpdater3& router, const std::vector<PartsDictionary>& kitchen) {
+  router.ClearExportModulesData();
+  float total = 0;
+  for (const PartsDictionary& parts : kitchen) total += router.GetModulePrice(parts);
+  benchmark::DoNotOptimize(total);
+  return total;
+}
+
+// The floor's walk: each pre-built key looked up and its price added.
+void LookUpKeys(const std::unordered_map<std::string, float>& table, const std::vector<std::string>& keys) {
+  float sum = 0;
+  for (const std::string& key : keys)
+    if (auto it = table.find(key); it != table.end()) sum += it->second;
+  benchmark::DoNotOptimize(sum);
+}
+
 void BM_NrxGetModulePriceOf200Modules(benchmark::State& state) {
   engine::World world;
   PriceReaderNrxUpdater3* router = KitchenRouter();
@@ -141,18 +158,8 @@ void BM_NrxGetModulePriceOf200Modules(benchmark::State& state) {
   float total = 0;
   bench::MeasureBesideBare(
       state,
-      [&] {
-        router->ClearExportModulesData();
-        total = 0;
-        for (const PartsDictionary& parts : kitchen) total += router->GetModulePrice(parts);
-        benchmark::DoNotOptimize(total);
-      },
-      [&] {
-        float sum = 0;
-        for (const std::string& key : keys)
-          if (auto it = table.find(key); it != table.end()) sum += it->second;
-        benchmark::DoNotOptimize(sum);
-      });
+      [&] { total = PriceKitchen(*router, kitchen); },
+      [&] { LookUpKeys(table, keys); });
   state.counters["lines"] = static_cast<double>(router->exportModulesData.size());
   if (total <= 0) state.SkipWithError("the kitchen priced nothing");
 }
@@ -176,19 +183,9 @@ void BM_NrxFirstPricingsOf200Modules(benchmark::State& state) {
     state.PauseTiming();
     benchmark::DoNotOptimize(&*router->furnituresPrices);
     state.ResumeTiming();
-    timed.Time([&] {
-      router->ClearExportModulesData();
-      total = 0;
-      for (const PartsDictionary& parts : kitchen) total += router->GetModulePrice(parts);
-      benchmark::DoNotOptimize(total);
-    });
+    timed.Time([&] { total = PriceKitchen(*router, kitchen); });
     state.PauseTiming();
-    bare.Time([&] {
-      float sum = 0;
-      for (const std::string& key : keys)
-        if (auto it = table.find(key); it != table.end()) sum += it->second;
-      benchmark::DoNotOptimize(sum);
-    });
+    bare.Time([&] { LookUpKeys(table, keys); });
     state.ResumeTiming();
   }
   state.counters["ms"] = timed.Median();
