@@ -254,6 +254,13 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
     ASSERT_NE(modes, nullptr);
     IProjectManager* plan = modes->CurrentProjectmanager();
     modes->ShowKitchenManager(item);
+    // The mode is open when its controller, menu and panel are up; a loaded machine may take more
+    // frames than an idle one.
+    ASSERT_TRUE(FramesUntil(program, [] {
+      const KitchenController* c = KitchenController::inst();
+      return c && c->IsEnabled() && KitchenMenu::inst() && KitchenMenu::inst()->IsOpen() && KitchenPanel::inst() &&
+             KitchenPanel::inst()->IsShown();
+    })) << "the kitchen mode opens";
     program.Frames(3);
     // The pointer rests on the kitchen menu, as after a choice there.
     program.Play(testing_support::Move(testing_support::Centre(*KitchenMenu::inst()->returnToRoomButton)) + "wait 1\n", 1);
@@ -289,6 +296,10 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
     controller->CloseAndSave();
     ASSERT_TRUE(FramesUntil(program, [] { return ShownText("Сохранить кухню?") != nullptr; })) << "the saver asks";
     engine::SceneObject* yes = ShownText("ДА");
+    ASSERT_NE(yes, nullptr);
+    // The question's buttons take the pointer once the dialog stands still.
+    program.Frames(5);
+    yes = ShownText("ДА");
     ASSERT_NE(yes, nullptr);
     program.Play(Click(yes->GetTransform().GetParent()->GetSceneObject()), 10);
     // Closing ends when the room's mode is back and the kitchen's menus are gone; a loaded machine
