@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -26,10 +27,12 @@ std::string ToLower(const std::string& text) {
   return out;
 }
 
-void EraseKeysContaining(PartsDictionary& dictionary, const std::string& part) {
-  for (auto it = dictionary.begin(); it != dictionary.end();) {
-    it = it->first.find(part) != std::string::npos ? dictionary.erase(it) : std::next(it);
-  }
+// Drops, in one pass and keeping the order of the rest, every key that contains either text.
+void EraseKeysContaining(PartsDictionary& dictionary, std::string_view first, std::string_view second) {
+  dictionary.EraseIf([first, second](const PartsDictionary::value_type& entry) {
+    const std::string_view key = entry.first;
+    return key.find(first) != std::string_view::npos || key.find(second) != std::string_view::npos;
+  });
 }
 
 }  // namespace
@@ -88,8 +91,7 @@ PartsDictionary& Furniture::MergeWithAdditionalParts(const IPlacedFurniture* fc,
                                                      const AdditionalPartsForPrice* additionalPartsForPrice,
                                                      float& extra) {
   extra = 0.0f;
-  EraseKeysContaining(partsDescription, kFittingsKey);
-  EraseKeysContaining(partsDescription, kPartsKey);
+  EraseKeysContaining(partsDescription, kFittingsKey, kPartsKey);
   if (!selectedParts) return partsDescription;
   for (const auto& [groupName, partName] : *selectedParts) {
     if (partName.empty() || partName == kNonePart) continue;
