@@ -27,11 +27,22 @@ std::string ToLower(const std::string& text) {
   return out;
 }
 
-// Drops, in one pass and keeping the order of the rest, every key that contains either text.
+// Whether `key` holds `first` or `second`, both ending in '_': only the places of that byte are
+// tried, and most keys have none or one.
+bool HoldsEitherMark(std::string_view key, std::string_view first, std::string_view second) {
+  const std::size_t shortest = std::min(first.size(), second.size());
+  for (std::size_t end = key.find('_', shortest - 1); end != std::string_view::npos; end = key.find('_', end + 1)) {
+    const std::size_t length = end + 1;
+    if (length >= first.size() && key.compare(length - first.size(), first.size(), first) == 0) return true;
+    if (length >= second.size() && key.compare(length - second.size(), second.size(), second) == 0) return true;
+  }
+  return false;
+}
+
+// Drops, in one pass and keeping the order of the rest, every key that holds either mark.
 void EraseKeysContaining(PartsDictionary& dictionary, std::string_view first, std::string_view second) {
   dictionary.EraseIf([first, second](const PartsDictionary::value_type& entry) {
-    const std::string_view key = entry.first;
-    return key.find(first) != std::string_view::npos || key.find(second) != std::string_view::npos;
+    return HoldsEitherMark(entry.first, first, second);
   });
 }
 
