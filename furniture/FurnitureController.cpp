@@ -270,8 +270,16 @@ FurnitureController::ModuleOrientaion FurnitureController::Orientation() {
 
 engine::Component* FurnitureController::GetRoomObjectComponent() {
   // A room object stored by the callers wins over the one found before.
-  if (roomObject.Exists())
-    if (auto* stored = dynamic_cast<engine::Component*>(engine::Object::Find(roomObject.Id()))) return stored;
+  if (roomObject.Exists()) {
+    const engine::Object* found = engine::Object::Find(roomObject.Id());
+    RoomCasts& casts = roomCasts_;
+    if (found != casts.storedFrom || roomObject.Id() != casts.storedId) {
+      casts.storedFrom = found;
+      casts.storedId = roomObject.Id();
+      casts.stored = dynamic_cast<engine::Component*>(const_cast<engine::Object*>(found));
+    }
+    if (casts.stored) return casts.stored;
+  }
   if (roomComponent_.Exists() || IsDestroyed() || GetSceneObject().IsDestroyed()) return roomComponent_.Get();
   for (engine::Component* c : GetSceneObject().GetComponents<engine::Component>())
     if (dynamic_cast<IFurnitureBox*>(c)) return nullptr;
@@ -288,7 +296,15 @@ void FurnitureController::SetRoomObject(engine::Component* value) {
 }
 
 IFurnitureRoomObject* FurnitureController::GetRoomObject() {
-  return dynamic_cast<IFurnitureRoomObject*>(GetRoomObjectComponent());
+  engine::Component* c = GetRoomObjectComponent();
+  if (!c) return nullptr;
+  RoomCasts& casts = roomCasts_;
+  if (c != casts.roomFrom || c->GetId() != casts.roomId) {
+    casts.roomFrom = c;
+    casts.roomId = c->GetId();
+    casts.room = dynamic_cast<IFurnitureRoomObject*>(c);
+  }
+  return casts.room;
 }
 
 IFurnitureBox* FurnitureController::GetBoxObject() {

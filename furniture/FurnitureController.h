@@ -565,6 +565,18 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   const Furniture* MissingItem() const { return seldom_.Find() ? seldom_.Find()->missingItem.get() : nullptr; }
   // The room object as a component: also one that is not a scene RoomObject.
   engine::Handle<engine::Component> roomComponent_;
+  // The casts GetRoomObjectComponent and GetRoomObject made last, by the object they were made
+  // from (its address and id: an id is never given to another object), so that asking again for
+  // the same object casts nothing.
+  struct RoomCasts {
+    engine::ObjectId storedId{};
+    const engine::Object* storedFrom = nullptr;
+    engine::Component* stored = nullptr;
+    engine::ObjectId roomId{};
+    const engine::Component* roomFrom = nullptr;
+    IFurnitureRoomObject* room = nullptr;
+  };
+  RoomCasts roomCasts_;
   bool useOutline_ = false;
   bool isSelected_ = false;
   bool attached_ = false;

@@ -53,10 +53,8 @@ PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, Plane
   mc_ = go->AddComponent<engine::MeshCollider>();
   auto* bs = go->AddComponent<Boolean::BooleanSurface>();
   bs_ = bs;
-  // Handles, not this: the plane is a value that moves into its room object.
-  onCut_ = bs->onBooleanUpdate.Subscribe([mc = mc_](engine::Mesh* mesh) {
-    if (engine::MeshCollider* c = mc.Get()) c->SetSharedMesh(mesh);
-  });
+  // Each cut result goes to the collider.
+  bs->SetCutCollider(mc_.Get());
   RoomPlaneController* fc = planeType == PlaneType::Floor ? static_cast<RoomPlaneController*>(go->AddComponent<FloorController>())
                                                           : go->AddComponent<CeilController>();
   fc->SetPlane(go, &parent);
@@ -118,7 +116,7 @@ void PlanRoomMono::RoomPlane::SetEnabledShadows(bool enabled) {
 }
 
 void PlanRoomMono::RoomPlane::Teardown() {
-  onCut_.Reset();
+  if (Boolean::BooleanSurface* bs = bs_.Get()) bs->SetCutCollider(nullptr);
   // The filter may already be gone with the plane's object; the mesh is freed either way.
   if (engine::Mesh* mesh = mesh_.Get()) engine::Object::DestroyImmediate(mesh);
   mesh_.Reset();

@@ -81,8 +81,7 @@ class PlanRoomMono : public engine::Component {
     engine::Handle<engine::MeshCollider> mc_;
     engine::Handle<Boolean::BooleanSurface> bs_;
     engine::Handle<engine::Mesh> mesh_;  // the plane's own mesh, freed with it
-    engine::Subscription onCut_;
-    PlaneType type_ = PlaneType::Floor;
+      PlaneType type_ = PlaneType::Floor;
   };
 
   // Stores the room, puts the object tree on `layer`, tags the planes and shows the ceiling as

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -26,10 +27,23 @@ std::string ToLower(const std::string& text) {
   return out;
 }
 
-void EraseKeysContaining(PartsDictionary& dictionary, const std::string& part) {
-  for (auto it = dictionary.begin(); it != dictionary.end();) {
-    it = it->first.find(part) != std::string::npos ? dictionary.erase(it) : std::next(it);
+// Whether `key` holds `first` or `second`, both ending in '_': only the places of that byte are
+// tried, and most keys have none or one.
+bool HoldsEitherMark(std::string_view key, std::string_view first, std::string_view second) {
+  const std::size_t shortest = std::min(first.size(), second.size());
+  for (std::size_t end = key.find('_', shortest - 1); end != std::string_view::npos; end = key.find('_', end + 1)) {
+    const std::size_t length = end + 1;
+    if (length >= first.size() && key.compare(length - first.size(), first.size(), first) == 0) return true;
+    if (length >= second.size() && key.compare(length - second.size(), second.size(), second) == 0) return true;
   }
+  return false;
+}
+
+// Drops, in one pass and keeping the order of the rest, every key that holds either mark.
+void EraseKeysContaining(PartsDictionary& dictionary, std::string_view first, std::string_view second) {
+  dictionary.EraseIf([first, second](const PartsDictionary::value_type& entry) {
+    return HoldsEitherMark(entry.first, first, second);
+  });
 }
 
 }  // namespace
@@ -88,8 +102,7 @@ PartsDictionary& Furniture::MergeWithAdditionalParts(const IPlacedFurniture* fc,
                                                      const AdditionalPartsForPrice* additionalPartsForPrice,
                                                      float& extra) {
   extra = 0.0f;
-  EraseKeysContaining(partsDescription, kFittingsKey);
-  EraseKeysContaining(partsDescription, kPartsKey);
+  EraseKeysContaining(partsDescription, kFittingsKey, kPartsKey);
   if (!selectedParts) return partsDescription;
   for (const auto& [groupName, partName] : *selectedParts) {
     if (partName.empty() || partName == kNonePart) continue;

@@ -34,19 +34,111 @@ bool Triangulator::Vertex::InsideAngle(const Vector2& direction) const {
   return !(Utils::ClockwiseAngle2D(direction, prev->position - position) > angle);
 }
 
+namespace {
+
+using Vertex = Triangulator::Vertex;
+
+Vertex* Ptr(const std::unique_ptr<Vertex>& v) { return v.get(); }
+Vertex* Ptr(Vertex* v) { return v; }
+
+// Links the corners of `list` into a ring, in order.
+template <class List>
+void LinkRing(List& list) {
+  const std::size_t n = list.size();
+  if (n < 2) return;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    Ptr(list[i])->SetPrev(Ptr(list[i - 1]));
+    Ptr(list[i])->SetNext(Ptr(list[i + 1]));
+  }
+  Ptr(list[0])->SetNext(Ptr(list[1]));
+  Ptr(list[0])->SetPrev(Ptr(list[n - 1]));
+  Ptr(list[n - 1])->SetNext(Ptr(list[0]));
+  Ptr(list[n - 1])->SetPrev(Ptr(list[n - 2]));
+}
+
+template <class List>
+bool IsConvexList(const List& list) {
+  return std::all_of(list.begin(), list.end(), [](const auto& v) { return v->IsSharp(); });
+}
+
+template <class List>
+bool IsEarOf(const Vertex& e, const List& list) {
+  if (list.size() <= 3) throw std::runtime_error("Line is triangle");
+  if (!e.IsSharp()) return false;
+  const Vertex* p = e.prev;
+  const Vertex* q = e.next;
+  if (!q->InsideAngle(p->position - q->position)) return false;
+  if (!p->InsideAngle(q->position - p->position)) return false;
+  // Every edge not touching p or q; bounded by the list size in case the ring is broken.
+  const Vertex* w = q->next;
+  for (std::size_t guard = 0; w != nullptr && w->next != nullptr && w->next != p && guard < list.size(); ++guard) {
+    if (Utils::LineSegmentsIntersection(p->position, q->position, w->position, w->next->position)) return false;
+    w = w->next;
+  }
+  return true;
+}
+
+template <class List>
+std::vector<int> TriangulateList(List& list) {
+  std::vector<int> result;
+  result.reserve(list.size() >= 3 ? 3 * (list.size() - 2) : 0);
+  while (list.size() > 3) {
+    if (IsConvexList(list)) {
+      const Vertex* f = Ptr(list.front());
+      for (std::size_t i = 1; i + 1 < list.size(); ++i) {
+        result.push_back(f->id);
+        result.push_back(list[i]->id);
+        result.push_back(list[i + 1]->id);
+      }
+      list.clear();
+      return result;
+    }
+    auto ear = std::find_if(list.begin(), list.end(), [&list](const auto& v) { return IsEarOf(*v, list); });
+    if (ear == list.end()) {
+      engine::Log::Error("Triangulation fail! No one Ear is found and figure is non convex");
+      return result;
+    }
+    Vertex* e = Ptr(*ear);
+    result.push_back(e->id);
+    result.push_back(e->next->id);
+    result.push_back(e->prev->id);
+    Vertex* next = e->next;
+    Vertex* prev = e->prev;
+    next->SetPrev(prev);
+    prev->SetNext(next);
+    list.erase(ear);
+  }
+  if (list.size() == 3) {
+    for (const auto& v : list) result.push_back(v->id);
+    list.clear();
+  }
+  return result;
+}
+
+}  // namespace
+
 Triangulator::Triangulator(std::vector<Vector2>& outline) {
   if (outline.size() < 3) throw std::runtime_error("Can't triangulate figure, not enough vertex");
   const float s = GetDoubleSquare(outline);
   square = std::fabs(s * 0.5f);
   if (s < 0.0f) std::reverse(outline.begin(), outline.end());
-  vertex.reserve(outline.size());
+  const std::size_t n = outline.size();
+  vertex.reserve(n);
+  normals.reserve(n);
+  uv.reserve(n);
   for (const Vector2& p : outline) {
     vertex.emplace_back(p.x, p.y, 0.0f);
     normals.emplace_back(0.0f, 0.0f, -1.0f);
     uv.push_back(p);
   }
-  VertexList line = CreateLine(outline);
-  triangles = Triangulate(line);
+  // The corners in one block, the ring over them: the same steps as CreateLine and Triangulate.
+  std::vector<Vertex> corners;
+  corners.reserve(n);
+  std::vector<Vertex*> line;
+  line.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) line.push_back(&corners.emplace_back(outline[i], static_cast<int>(i)));
+  LinkRing(line);
+  triangles = TriangulateList(line);
   NormalizeUVs();
 }
 
@@ -67,73 +159,15 @@ Triangulator::VertexList Triangulator::CreateLine(const std::vector<Vector2>& ou
   list.reserve(outline.size());
   for (std::size_t i = 0; i < outline.size(); ++i)
     list.push_back(std::make_unique<Vertex>(outline[i], static_cast<int>(i)));
-  const std::size_t n = list.size();
-  if (n < 2) return list;
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    list[i]->SetPrev(list[i - 1].get());
-    list[i]->SetNext(list[i + 1].get());
-  }
-  list[0]->SetNext(list[1].get());
-  list[0]->SetPrev(list[n - 1].get());
-  list[n - 1]->SetNext(list[0].get());
-  list[n - 1]->SetPrev(list[n - 2].get());
+  LinkRing(list);
   return list;
 }
 
-bool Triangulator::IsConvex(const VertexList& list) {
-  return std::all_of(list.begin(), list.end(), [](const auto& v) { return v->IsSharp(); });
-}
+bool Triangulator::IsConvex(const VertexList& list) { return IsConvexList(list); }
 
-bool Triangulator::IsEar(const Vertex& e, const VertexList& list) {
-  if (list.size() <= 3) throw std::runtime_error("Line is triangle");
-  if (!e.IsSharp()) return false;
-  const Vertex* p = e.prev;
-  const Vertex* q = e.next;
-  if (!q->InsideAngle(p->position - q->position)) return false;
-  if (!p->InsideAngle(q->position - p->position)) return false;
-  // Every edge not touching p or q; bounded by the list size in case the ring is broken.
-  const Vertex* w = q->next;
-  for (std::size_t guard = 0; w != nullptr && w->next != nullptr && w->next != p && guard < list.size(); ++guard) {
-    if (Utils::LineSegmentsIntersection(p->position, q->position, w->position, w->next->position)) return false;
-    w = w->next;
-  }
-  return true;
-}
+bool Triangulator::IsEar(const Vertex& e, const VertexList& list) { return IsEarOf(e, list); }
 
-std::vector<int> Triangulator::Triangulate(VertexList& list) {
-  std::vector<int> result;
-  while (list.size() > 3) {
-    if (IsConvex(list)) {
-      const Vertex* f = list.front().get();
-      for (std::size_t i = 1; i + 1 < list.size(); ++i) {
-        result.push_back(f->id);
-        result.push_back(list[i]->id);
-        result.push_back(list[i + 1]->id);
-      }
-      list.clear();
-      return result;
-    }
-    auto ear = std::find_if(list.begin(), list.end(), [&list](const auto& v) { return IsEar(*v, list); });
-    if (ear == list.end()) {
-      engine::Log::Error("Triangulation fail! No one Ear is found and figure is non convex");
-      return result;
-    }
-    Vertex* e = ear->get();
-    result.push_back(e->id);
-    result.push_back(e->next->id);
-    result.push_back(e->prev->id);
-    Vertex* next = e->next;
-    Vertex* prev = e->prev;
-    next->SetPrev(prev);
-    prev->SetNext(next);
-    list.erase(ear);
-  }
-  if (list.size() == 3) {
-    for (const auto& v : list) result.push_back(v->id);
-    list.clear();
-  }
-  return result;
-}
+std::vector<int> Triangulator::Triangulate(VertexList& list) { return TriangulateList(list); }
 
 void Triangulator::NormalizeUVs() {
   if (vertex.empty()) return;
@@ -161,20 +195,26 @@ engine::Mesh* Triangulator::ToMesh() const {
 }
 
 std::vector<Vector3> Triangulator::DoubleSidedVertex(float z) const {
-  std::vector<Vector3> out = vertex;
+  std::vector<Vector3> out;
+  out.reserve(2 * vertex.size());
+  out = vertex;
   for (const Vector3& v : vertex) out.emplace_back(v.x, v.y, z);
   return out;
 }
 
 std::vector<int> Triangulator::DoubleSidedTriangles() const {
-  std::vector<int> out = triangles;
+  std::vector<int> out;
+  out.reserve(2 * triangles.size());
+  out = triangles;
   const int n = static_cast<int>(vertex.size());
   for (auto it = triangles.rbegin(); it != triangles.rend(); ++it) out.push_back(*it + n);
   return out;
 }
 
 std::vector<Vector3> Triangulator::DoubleSidedNormals() const {
-  std::vector<Vector3> out = normals;
+  std::vector<Vector3> out;
+  out.reserve(2 * normals.size());
+  out = normals;
   for (const Vector3& n : normals) out.push_back(-n);
   return out;
 }
@@ -184,7 +224,9 @@ engine::Mesh* Triangulator::ToDoubleSidedMesh(float offset) const {
   mesh->SetVertices(DoubleSidedVertex(offset));
   mesh->SetTriangles(DoubleSidedTriangles());
   mesh->SetNormals(DoubleSidedNormals());
-  std::vector<Vector2> uvs = uv;
+  std::vector<Vector2> uvs;
+  uvs.reserve(2 * uv.size());
+  uvs = uv;
   uvs.insert(uvs.end(), uv.begin(), uv.end());
   mesh->SetUV(std::move(uvs));
   return mesh;

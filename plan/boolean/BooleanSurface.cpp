@@ -11,6 +11,7 @@
 #include "engine/csg/MeshBoolean.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -282,6 +283,11 @@ void BooleanSurface::RemoveSecondMaterialFromRenderer(engine::Renderer* r) {
   r->SetSharedMaterials({r->GetSharedMaterial()});
 }
 
-void BooleanSurface::InvokeMeshUpdateEvent() { onBooleanUpdate.InvokeGuarded("BooleanSurface.onBooleanUpdate", SharedMesh()); }
+void BooleanSurface::SetCutCollider(engine::MeshCollider* collider) { cutCollider_.target = collider; }
+
+void BooleanSurface::InvokeMeshUpdateEvent() {
+  if (engine::MeshCollider* collider = cutCollider_.target.Get()) collider->SetSharedMesh(SharedMesh());
+  onBooleanUpdate.InvokeGuarded("BooleanSurface.onBooleanUpdate", SharedMesh());
+}
 
 }  // namespace DuduverudIzeriv::Boolean

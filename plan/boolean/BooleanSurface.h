@@ -17,6 +17,7 @@ namespace engine {
 class Material;
 class MeshFilter;
 class MeshRenderer;
+class MeshCollider;
 class Renderer;
 }  // namespace engine
 
@@ -28,6 +29,10 @@ class BooleanSurface : public engine::Component {
  public:
   // Raised after every change of the shown mesh, with the new mesh; a failing handler is logged.
   engine::Event<engine::Mesh*> onBooleanUpdate;
+  // When set, takes every new shown mesh as its collision mesh, before the handlers of
+  // onBooleanUpdate; null stops it. A copy of the surface starts without one, as its event
+  // starts without handlers.
+  void SetCutCollider(engine::MeshCollider* collider);
   // A cut result renders its cut faces with the holes material; switched off for good by a
   // cutter update that asks for no second material.
   bool addSecondMaterial = true;
@@ -75,6 +80,14 @@ class BooleanSurface : public engine::Component {
   void OnDestroy() override;
 
  private:
+  struct CutCollider {
+    CutCollider() = default;
+    CutCollider(const CutCollider&) {}
+    CutCollider& operator=(const CutCollider&) { return *this; }
+    engine::Handle<engine::MeshCollider> target;
+  };
+  CutCollider cutCollider_;
+
   void DestroyResult();
 
   std::vector<engine::Handle<BooleanOperator>> operatorsHash_;

@@ -27,6 +27,11 @@ class PartsDictionary {
   const_iterator find(const std::string& key) const;
   bool contains(const std::string& key) const { return find(key) != end(); }
   iterator erase(const_iterator it) { return entries_.erase(it); }
+  // Removes every entry the predicate holds for, keeping the order of the others.
+  template <class Predicate>
+  void EraseIf(Predicate&& predicate) {
+    std::erase_if(entries_, predicate);
+  }
 
   iterator begin() { return entries_.begin(); }
   iterator end() { return entries_.end(); }

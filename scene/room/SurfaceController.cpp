@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "furniture/IFurnitureServices.h"
 #include "prices/model/RoomRepair.h"
 #include "scene/materials/IMaterialSurface.h"
@@ -100,8 +101,68 @@ void SurfaceController::OutlineOwnObject(bool highlight) {
     outline->RemoveHighlight(&GetSceneObject());
 }
 
+namespace {
+
+// The surfaces whose registration waits for the next frame, and the host of the task that makes
+// them.
+struct WaitingRegistrations {
+  std::vector<engine::Handle<SurfaceController>> surfaces;
+  engine::Handle<engine::Component> host;
+  bool scheduled = false;
+};
+
+WaitingRegistrations& Waiting() {
+  static WaitingRegistrations waiting;
+  return waiting;
+}
+
+}  // namespace
+
 void SurfaceController::RegisterWithMaterialsNextFrame() {
-  StartTask(RegisterNextFrame(engine::Handle<SurfaceController>(this)));
+  // An inactive object starts no task (the start logs why).
+  if (IsDestroyed() || !GetSceneObject().ActiveInHierarchy()) {
+    StartTask(RegisterNextFrame(engine::Handle<SurfaceController>(this)));
+    return;
+  }
+  WaitingRegistrations& waiting = Waiting();
+  engine::Component& host = engine::World::Current().AlwaysAliveHost();
+  if (waiting.host.Get() != &host) {
+    // Another world: what waited went with the old one.
+    waiting.surfaces.clear();
+    waiting.scheduled = false;
+    waiting.host = &host;
+  }
+  if (waitingRegistrations_++ == 0) waiting.surfaces.emplace_back(this);
+  if (!waiting.scheduled) {
+    waiting.scheduled = true;
+    host.StartTask(RegisterWaitingNextFrame());
+  }
+}
+
+void SurfaceController::OnDisable() {
+  if (!GetSceneObject().ActiveInHierarchy()) waitingRegistrations_ = 0;
+}
+
+engine::Task SurfaceController::RegisterWaitingNextFrame() {
+  co_await engine::NextFrame();
+  WaitingRegistrations& waiting = Waiting();
+  std::vector<engine::Handle<SurfaceController>> due;
+  due.swap(waiting.surfaces);
+  waiting.scheduled = false;
+  for (const engine::Handle<SurfaceController>& h : due) {
+    SurfaceController* c = h.Get();
+    if (!c) continue;
+    const int count = c->waitingRegistrations_;
+    c->waitingRegistrations_ = 0;
+    if (!c->GetSceneObject().ActiveInHierarchy()) continue;
+    for (int i = 0; i < count; ++i) {
+      try {
+        if (IMaterialsObjects* materials = Provider<IMaterialsObjects>::Get()) materials->OnAddObject(c->GetSceneObject());
+      } catch (...) {
+        engine::Log::Exception(std::current_exception(), c->GetSceneObject().GetName());
+      }
+    }
+  }
 }
 
 engine::Task SurfaceController::RegisterNextFrame(engine::Handle<SurfaceController> self) {

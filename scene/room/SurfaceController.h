@@ -53,11 +53,18 @@ class SurfaceController : public FurnitureController, public IFirstMaterialConta
   bool FirstRepairSpecs(const std::string& surface, RoomRepair& specs);
   // Shows or hides the outline of this component's own object only.
   void OutlineOwnObject(bool highlight);
-  // One frame from now the object goes to the materials manager (when there is one).
+  // One frame from now the object goes to the materials manager (when there is one), once per
+  // call, unless it was deactivated or destroyed before. The surfaces asked for in one frame go
+  // together, by one task of the world's always-alive host.
   void RegisterWithMaterialsNextFrame();
+  // Deactivation drops the registrations still waiting.
+  void OnDisable() override;
 
  private:
   static engine::Task RegisterNextFrame(engine::Handle<SurfaceController> self);
+  static engine::Task RegisterWaitingNextFrame();
+
+  int waitingRegistrations_ = 0;
 
   std::vector<std::unique_ptr<MaterialContainer>> containers_;
   std::unique_ptr<Furniture> ownItem_;

@@ -1,7 +1,9 @@
 // Room floor and ceiling objects: plane colliders and cut-outs, the point and area lights and the
 // reflection probe sized to the room.
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/gfx/QualitySettings.h"
 #include "engine/physics/MeshCollider.h"
@@ -10,7 +12,10 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "core/base/Provider.h"
+#include "scene/materials/IMaterialSurface.h"
 #include "plan/PlanRoomMono.h"
 #include "plan/boolean/BooleanOperator.h"
 #include "plan/boolean/BooleanSurface.h"
@@ -52,6 +57,49 @@ TEST_F(RoomPlanesTest, PlanesCollideWithTheirMeshAndKeepItAsTheUncutMesh) {
   EXPECT_FALSE(mono->Floor().SetActive(true));  // already active
   EXPECT_TRUE(mono->Floor().SetActive(false));
   EXPECT_FALSE(mono->Floor().SetActive(false));
+}
+
+// The materials registry hears of each plane once, on the frame after the plane was enabled; a
+// plane switched off before then is not registered, one switched off and on again once.
+TEST_F(RoomPlanesTest, EachPlaneReachesTheMaterialsRegistryOnceAFrameAfterItIsEnabled) {
+  struct Registry : IMaterialsObjects {
+    std::vector<engine::SceneObject*> added;
+    void OnAddObject(engine::SceneObject& object) override { added.push_back(&object); }
+    int Count(engine::SceneObject* object) const {
+      return static_cast<int>(std::count(added.begin(), added.end(), object));
+    }
+  } registry;
+  Provider<IMaterialsObjects>::Set([&registry]() -> IMaterialsObjects* { return &registry; });
+  Ring({Vector2(0, 0), Vector2(4, 0), Vector2(4, 4), Vector2(0, 4)});
+  Ring({Vector2(6, 0), Vector2(9, 0), Vector2(9, 3), Vector2(6, 3)});
+  ASSERT_EQ(floor->RoomsCount(), 2);
+  std::vector<engine::SceneObject*> planes;
+  for (const RoomPtr& r : floor->Rooms())
+    for (PlanRoomMono::RoomPlane* plane : {&r->RoomMono()->Floor(), &r->RoomMono()->Ceil()}) planes.push_back(plane->GO());
+  for (engine::SceneObject* plane : planes) EXPECT_EQ(registry.Count(plane), 0);
+  // Built in this frame: the floor of the first room is switched off for good before the next
+  // one, the ceiling of the second off and on again.
+  planes[0]->SetActive(false);
+  planes[3]->SetActive(false);
+  planes[3]->SetActive(true);
+  Step();
+  Step();
+  EXPECT_EQ(registry.Count(planes[0]), 0);
+  for (std::size_t i = 1; i < planes.size(); ++i) EXPECT_EQ(registry.Count(planes[i]), planes[i]->ActiveInHierarchy() ? 1 : 0) << i;
+  // Enabled again later: once more, a frame later; a destroyed plane is left out.
+  const int second = registry.Count(planes[1]);
+  planes[0]->SetActive(true);
+  planes[1]->SetActive(false);
+  planes[1]->SetActive(true);
+  engine::Object::DestroyImmediate(planes[2]);
+  EXPECT_EQ(registry.Count(planes[0]), 0);
+  Step();
+  EXPECT_EQ(registry.Count(planes[0]), 1);
+  EXPECT_EQ(registry.Count(planes[1]), second + 1);
+  Step();
+  EXPECT_EQ(registry.Count(planes[0]), 1);
+  EXPECT_EQ(registry.Count(planes[3]), 1);
+  Provider<IMaterialsObjects>::Set(nullptr);
 }
 
 TEST_F(RoomPlanesTest, ACutterThroughTheFloorOpensThePlaneAndItsCollider) {

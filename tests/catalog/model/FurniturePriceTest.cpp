@@ -66,6 +66,28 @@ Furniture ItemWithParts() {
   return item;
 }
 
+// The description a price starts from loses every key that holds a fittings or parts mark
+// anywhere in it, and keeps the others, near misses included, in their order.
+TEST(Furniture, PricingDropsEveryKeyHoldingAPartsMark) {
+  Furniture item;
+  item.price = 10;
+  PartsDictionary description = {{"Фурнитура_", "1"},
+                                 {"Цвет_корпуса", "Дуб"},
+                                 {"Старая Фурнитура_Ручка", "2"},
+                                 {"AdditionalParts", "без черты"},
+                                 {"_AdditionalParts_Ножки_", "3"},
+                                 {"Additional_Parts_", "с чертой внутри"},
+                                 {"Фурнитура", "без черты"},
+                                 {"X_AdditionalParts_", "4"},
+                                 {"___", "черты"}};
+  EXPECT_FLOAT_EQ(item.GetFullPrice(nullptr, nullptr, &description, nullptr, ""), 10.0f);
+  EXPECT_EQ(description, (PartsDictionary{{"Цвет_корпуса", "Дуб"},
+                                          {"AdditionalParts", "без черты"},
+                                          {"Additional_Parts_", "с чертой внутри"},
+                                          {"Фурнитура", "без черты"},
+                                          {"___", "черты"}}));
+}
+
 TEST(Furniture, FullPriceWithChosenParts) {
   Furniture item = ItemWithParts();
   const PartsDictionary chosen = {{"Ручки", "Р1"}, {"Ножки", "отсутствует"}, {"Нет группы", "X"}};
