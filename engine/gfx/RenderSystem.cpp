@@ -1770,6 +1770,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     glUniform1i(im.mesh->vertexLightCount, 0);
     im.uploadedLights = ~0u;
     im.DrawColorList(list, depthOk);
+    ++stats_.lineDraws;
   }
   im.UseMesh(kMeshFull);
   glUniform1i(im.mesh->lightCount, 0);

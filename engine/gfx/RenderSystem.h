@@ -67,10 +67,11 @@ class RenderSystem {
   // picture is the same and a measure of the waits.
   void SetSeparateStreams(bool on);
   // What the frame drew so far (the last one once it is done): the scene's draw calls, the
-  // triangles they asked for, the mesh items they drew, the mesh program switches and the
-  // reflection probes captured (six views each).
+  // triangles they asked for, the mesh items they drew, the mesh program switches, the
+  // reflection probes captured (six views each) and the draw calls of the line renderers.
   struct DrawStats {
     int draws = 0;
+    int lineDraws = 0;
     int items = 0;
     int programSwitches = 0;
     int probeCaptures = 0;
