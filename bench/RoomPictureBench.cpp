@@ -253,8 +253,12 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["unmerged_draws"] = unmergedStats.draws;
   state.counters["full_meshes_cpu_ms"] = fullMeshesCpu.Median();
 }
+// The 50-piece runs first: the program keeps every piece placed.
 BENCHMARK(BM_RoomFrameAtThePickedLevel)
-    ->ArgsProduct({{50, 100}, {1280, 1600}})
+    ->Args({50, 1280})
+    ->Args({50, 1600})
+    ->Args({100, 1280})
+    ->Args({100, 1600})
     ->ArgNames({"pieces", "width"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
