@@ -1,13 +1,15 @@
 // The 3D frame a person waits for in the window: the program's start scene (its default room) on
-// the demo factory's content with 50 pieces of the catalog placed in the room, drawn on the
-// software OpenGL of the machine at the window's default size (1280 × 720), every frame drawn as
-// a window draws them. Measured at the quality level the program picks for that frame rate (its
+// the demo factory's content with 50 or 100 pieces of the catalog placed in the room, drawn on the
+// software OpenGL of the machine at the window's default size (1280 × 720) or at 1600 × 900, every
+// frame drawn as a window draws them. Measured at the quality level the program picks for that frame rate (its
 // own measure at start, the same band table) against the same frame without post effects (the
 // camera's post layer off, no shadow maps). Counters: "fps" and "ms" of the picked level's
 // frame, "bare_ms" of the frame without effects, "ratio" of the two, "level" the picked level;
 // beside them in the same rounds the frame from the full mesh program ("full_program_ms") and
 // with every mesh drawn in full, no coarser levels ("full_meshes_ms"); "cpu_ms" and
 // "full_meshes_cpu_ms" the processor time of those frames over all the process's threads;
+// "shared_streams_ms" (and its "shared_streams_cpu_ms") with the vertices drawn once refilling one
+// buffer instead of one each (RenderSystem::SetSeparateStreams(false));
 // "small_screen_ms" the frame on a screen of a sixteenth of the pixels, "unmerged_ms" (and its
 // "unmerged_cpu_ms") with every draw on its own; "draws", "items", "triangles", "programs" and
 // "probe_captures" what the picked level's frame drew.
@@ -47,14 +49,14 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-constexpr int kPieces = 50;
-
-// The program at the window's size with the lighting a window shows, 50 pieces placed on a grid
-// over the default room's floor; null when the content or a model did not come.
+// The program at the window's size with the lighting a window shows, pieces placed on a grid over
+// the default room's floor (50 first, then up to 100 between them); null when the content or a
+// model did not come.
 struct FurnishedProgram {
   std::unique_ptr<testing_support::ContentRootScope> root;
   std::unique_ptr<StartSceneFixture> program;
   std::string error;
+  int placed = 0;
 
   FurnishedProgram() {
     if (testing_support::DemoContentPack::Folder().empty()) {
@@ -73,28 +75,39 @@ struct FurnishedProgram {
       error = "the catalogs did not load";
       return;
     }
+    ShowLightingEffects(program->World());
+    Furnish(50);
+  }
+
+  // Places pieces until `pieces` stand in the room; the second fifty between the first.
+  bool Furnish(int pieces) {
+    if (!error.empty() || placed >= pieces) return error.empty();
     const std::vector<Furniture*> items = bench::DemoPlainPieces();
     if (items.empty()) {
       error = "the demo catalogs hold no pieces";
-      return;
+      return false;
     }
     std::vector<std::string> urls;
-    for (int i = 0; i < kPieces; ++i) {
+    for (int i = placed; i < pieces; ++i) {
       Furniture* item = items[static_cast<std::size_t>(i) % items.size()];
       RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
-      if (RoomObject* placed = RoomTestGUI::Instance()->CurrentRoomObject.Get()) {
-        const engine::Vector3 p = placed->GetTransform().GetPosition();
-        placed->GetTransform().SetPosition({p.x - 2.0f + (i % 10) * 0.45f, p.y, p.z - 1.5f + (i / 10) * 0.75f});
+      if (RoomObject* piece = RoomTestGUI::Instance()->CurrentRoomObject.Get()) {
+        const engine::Vector3 p = piece->GetTransform().GetPosition();
+        const int k = i % 50;
+        const float shift = i >= 50 ? 0.225f : 0.0f;
+        piece->GetTransform().SetPosition(
+            {p.x - 2.0f + (k % 10) * 0.45f + shift, p.y, p.z - 1.5f + (k / 10) * 0.75f + shift * 1.6f});
       }
       urls.push_back(item->GetUrl());
       program->Frames(1);
     }
+    placed = pieces;
     if (!bench::WaitForTheModels(*program, urls, 240)) {
       error = "the models did not arrive";
-      return;
+      return false;
     }
-    ShowLightingEffects(program->World());
     program->Frames(30);
+    return true;
   }
 };
 
@@ -145,13 +158,17 @@ double BareFrameMs(StartSceneFixture& program, int frames) {
   return ms;
 }
 
+// Arguments: the pieces placed (50 or 100) and the screen's width (its height at 16 : 9).
 void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   FurnishedProgram& furnished = Program();
-  if (!furnished.error.empty()) {
+  if (!furnished.Furnish(static_cast<int>(state.range(0)))) {
     state.SkipWithError(furnished.error.c_str());
     return;
   }
+  const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
+  engine::RenderSystem::SetScreenSize(width, height);
   StartSceneFixture& program = *furnished.program;
+  program.Frames(2);
   GraphicQualityManager* quality = program.World().FindObjectOfType<GraphicQualityManager>();
   if (!quality) {
     state.SkipWithError("the program has no automatic quality");
@@ -164,18 +181,27 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
   quality->SetQualityLevel(level);
   program.Frames(5);
-  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, fullMeshesCpu, unmerged, unmergedCpu, small;
+  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, fullMeshesCpu, unmerged, unmergedCpu, small,
+      shared, sharedCpu;
   engine::RenderSystem* render = engine::RenderSystem::Current();
   engine::RenderSystem::DrawStats pickedStats, unmergedStats;
   for (auto _ : state) {
     picked.Add(MedianFrameMs(program, 10, &pickedCpu));
     if (render) pickedStats = render->LastFrameStats();
+    // The same frame with every upload of vertices drawn once refilling one buffer.
+    if (render) {
+      render->SetSeparateStreams(false);
+      program.Frames(2);
+      shared.Add(MedianFrameMs(program, 10, &sharedCpu));
+      render->SetSeparateStreams(true);
+      program.Frames(2);
+    }
     // The same frame on a screen of a sixteenth of the pixels: what is left is the vertex and
     // draw work, the rest of the full frame its pixels.
-    engine::RenderSystem::SetScreenSize(320, 180);
+    engine::RenderSystem::SetScreenSize(width / 4, height / 4);
     program.Frames(2);
     small.Add(MedianFrameMs(program, 10));
-    engine::RenderSystem::SetScreenSize(1280, 720);
+    engine::RenderSystem::SetScreenSize(width, height);
     program.Frames(2);
     // The same frame with every draw on its own, setting all of its state (no merged draws).
     if (render) {
@@ -201,6 +227,10 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
     }
   }
   state.counters["level"] = level;
+  state.counters["shared_streams_ms"] = shared.Median();
+  state.counters["shared_streams_cpu_ms"] = sharedCpu.Median();
+  state.counters["separate_vs_shared_streams"] = shared.Median() > 0 ? picked.Median() / shared.Median() : 0;
+
   state.counters["start_ms"] = startMs;
   state.counters["ms"] = picked.Median();
   state.counters["fps"] = picked.Median() > 0 ? 1000.0 / picked.Median() : 0;
@@ -223,6 +253,14 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["unmerged_draws"] = unmergedStats.draws;
   state.counters["full_meshes_cpu_ms"] = fullMeshesCpu.Median();
 }
-BENCHMARK(BM_RoomFrameAtThePickedLevel)->Unit(benchmark::kMillisecond)->Iterations(3);
+// The 50-piece runs first: the program keeps every piece placed.
+BENCHMARK(BM_RoomFrameAtThePickedLevel)
+    ->Args({50, 1280})
+    ->Args({50, 1600})
+    ->Args({100, 1280})
+    ->Args({100, 1600})
+    ->ArgNames({"pieces", "width"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace

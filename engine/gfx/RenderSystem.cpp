@@ -18,6 +18,7 @@
 #include "engine/gfx/detail/PostStack.h"
 #include "engine/gfx/detail/ShaderSources.h"
 #include "engine/gfx/detail/SkyLighting.h"
+#include "engine/gfx/detail/StreamBuffers.h"
 #include "engine/gfx/detail/UiPass.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Cubemap.h"
@@ -397,9 +398,12 @@ struct RenderSystem::Impl {
   GLuint sky = 0;
   GLint skyInverse = -1, skyColor = -1, skyHorizon = -1, skyGround = -1, skyExposure = -1;
   GLuint emptyVao = 0;
-  GLuint streamVao = 0, streamVbo = 0;
-  // The per-copy matrices of merged draws: 16 floats of the model matrix, 9 of the normal matrix.
-  GLuint instanceVbo = 0;
+  // Positions and colours drawn once (the sky's triangle, lines, immediate lists), each upload in
+  // a buffer of its own within a frame.
+  GLuint streamVao = 0;
+  detail::StreamBuffers streams;
+  // The per-copy matrices of merged draws (16 floats of the model matrix, 9 of the normal matrix),
+  // uploaded through the stream buffers.
   std::vector<float> instanceData;
   detail::UiPass ui;
   // The screen image.
@@ -490,14 +494,9 @@ struct RenderSystem::Impl {
     skyExposure = glGetUniformLocation(sky, "uExposure");
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &streamVao);
-    glGenBuffers(1, &streamVbo);
-    glGenBuffers(1, &instanceVbo);
     glBindVertexArray(streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
   }
   ~Impl() {
@@ -521,8 +520,6 @@ struct RenderSystem::Impl {
     post.reset();
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &streamVao);
-    glDeleteBuffers(1, &streamVbo);
-    glDeleteBuffers(1, &instanceVbo);
     DeleteScreen();
   }
 
@@ -780,6 +777,14 @@ struct RenderSystem::Impl {
     glUniform1i(mesh->mainTex, 0);
   }
 
+  // Binds the stream array with positions and colours (x y z r g b a) from a buffer of their own.
+  void StreamVertices(const void* data, GLsizeiptr bytes) {
+    glBindVertexArray(streamVao);
+    streams.Upload(data, bytes);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(0));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  }
+
   // The sky over the whole view, or with `behind` only where the depth buffer holds the far plane.
   void DrawSky(const Matrix4x4& viewProjection, const Material& skybox, bool behind) {
     const detail::SkyLook look = skyLighting.Read(skybox);
@@ -835,9 +840,7 @@ struct RenderSystem::Impl {
     // A full-screen triangle from positions given as constant attributes is not possible in
     // core GL, so the stream buffer carries it.
     const float tri[] = {-1, -1, 0, 0, 0, 0, 0, 3, -1, 0, 0, 0, 0, 0, -1, 3, 0, 0, 0, 0, 0};
-    glBindVertexArray(streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof tri, tri, GL_STREAM_DRAW);
+    StreamVertices(tri, sizeof tri);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
   }
@@ -1085,6 +1088,22 @@ struct RenderSystem::Impl {
     uploadedLights = ~0u;
   }
 
+  // Every texture unit the mesh program reads past the main texture's, both targets, bound to a
+  // texture no pass draws into; the shadow pass, the cookies, the probes and the materials' maps
+  // bind theirs after. A unit still holding an image drawn into (the screen, a post-processing
+  // image, a probe's cube, a target) would make a software rasteriser finish everything binned
+  // before each draw whose program reads that unit, and the main thread wait for it.
+  void ResetTextureUnits() {
+    for (int unit = 1; unit <= kLightmapUnit; ++unit) {
+      const bool shadow = unit >= kShadowUnit && unit < kShadowUnit + detail::kMaxShadows;
+      const bool pointShadow = unit >= kShadowUnit + detail::kMaxShadows && unit < kCookieUnit;
+      glActiveTexture(GL_TEXTURE0 + unit);
+      glBindTexture(GL_TEXTURE_2D, shadow ? noShadow : gpu.White());
+      glBindTexture(GL_TEXTURE_CUBE_MAP, pointShadow ? noPointShadow : 0);
+    }
+    glActiveTexture(GL_TEXTURE0);
+  }
+
   // What the shadow pass set, into the program in use.
   void UploadShadows() {
     if (shadowCount > 0) {
@@ -1179,11 +1198,15 @@ struct RenderSystem::Impl {
 
   // The features a draw needs: a variant without the others draws it exactly as the full program.
   unsigned FeaturesOf(const DrawItem& item, bool shadowsLive, bool cookiesLive, bool fog) const {
-    const detail::MaterialState& s = item.state;
-    unsigned f = 0;
+    unsigned f = FeaturesOf(item.state, fog);
     if (shadowsLive && item.receiveShadows) f |= kMeshShadows;
     if (cookiesLive) f |= kMeshCookies;
     if (item.probe >= 0) f |= kMeshProbes;
+    return f;
+  }
+  // What a material asks for whatever lights and probes there are (lists of coloured vertices).
+  static unsigned FeaturesOf(const detail::MaterialState& s, bool fog) {
+    unsigned f = 0;
     if (s.metallicGlossMap || s.bumpMap || s.occlusionMap || s.emissionMap || s.lightmap) f |= kMeshMaps;
     if (s.alphaTest || s.sectionNormal.x != 0 || s.sectionNormal.y != 0 || s.sectionNormal.z != 0) f |= kMeshDiscard;
     if (fog) f |= kMeshFog;
@@ -1314,10 +1337,7 @@ struct RenderSystem::Impl {
     glUniformMatrix4fv(mesh->model, 1, GL_FALSE, Matrix4x4::Identity().m);
     const float identity3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     glUniformMatrix3fv(mesh->normalMatrix, 1, GL_FALSE, identity3);
-    glBindVertexArray(streamVao);
-    glBindBuffer(GL_ARRAY_BUFFER, streamVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(float)), list.vertices.data(),
-                 GL_STREAM_DRAW);
+    StreamVertices(list.vertices.data(), static_cast<GLsizeiptr>(list.vertices.size() * sizeof(float)));
     glVertexAttrib3f(1, 0, 0, 0);
     glVertexAttrib2f(2, 0, 0);
     glDrawArrays(list.mode, 0, static_cast<GLsizei>(list.vertices.size() / 7));
@@ -1350,6 +1370,8 @@ void RenderSystem::RenderFrame() {
   context_.MakeCurrent();
   ++frames_;
   stats_ = {};
+  impl_->streams.NextFrame();
+  impl_->ui.NextFrame();
   const bool drawScreen = !context_.IsHeadless() || headlessScreenEvery_ <= 1 || frames_ % headlessScreenEvery_ == 0;
   const Surface screen = impl_->Screen();
   if (drawScreen) {
@@ -1420,6 +1442,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       replacementTag = it->second.tag;
     }
   if (replacement) im.lights.clear();
+  im.ResetTextureUnits();
   im.BindCookies();
   if (replacement || probePass_)
     im.probes.clear();
@@ -1442,6 +1465,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
   std::vector<DrawItem> opaque, transparent;
   std::vector<ColorList> lines;
+  const bool linesJoined = mergingOn_;
   std::vector<Caster> casters;
   std::size_t order = 0;
   const LevelPick levels(camera, eye, vh, levelsOn_);
@@ -1489,6 +1513,11 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       list.state.blend = true;
       list.state.srcBlend = GL_SRC_ALPHA;
       list.state.dstBlend = GL_ONE_MINUS_SRC_ALPHA;
+      // A line drawn alike to the one before joins its list: one draw of both, in the same order.
+      if (linesJoined && !lines.empty() && SameMaterial(lines.back().state, list.state)) {
+        lines.back().vertices.insert(lines.back().vertices.end(), list.vertices.begin(), list.vertices.end());
+        continue;
+      }
       lines.push_back(std::move(list));
       continue;
     }
@@ -1694,8 +1723,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       data.insert(data.end(), normal, normal + 9);
     }
     glBindVertexArray(item.mesh->vao);
-    glBindBuffer(GL_ARRAY_BUFFER, im.instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+    im.streams.Upload(data.data(), static_cast<GLsizeiptr>(data.size() * sizeof(float)));
     constexpr GLsizei stride = 25 * sizeof(float);
     for (GLuint c = 0; c < 4; ++c) {
       glEnableVertexAttribArray(detail::kModelAttribute + c);
@@ -1733,14 +1761,21 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   }
   sky();
   for (const DrawItem& item : transparent) draw(item);
-  // Lines, immediate lists and the camera's callbacks draw with the full program.
+  // Line renderers in world space, each list with the program variant its material needs (the
+  // full program reads every sampler unit, so a draw from it waits for whatever was drawn into a
+  // texture still bound to one); immediate lists and the camera's callbacks with the full program.
+  for (const ColorList& list : lines) {
+    im.UseMesh(merging ? Impl::FeaturesOf(list.state, fog) : kMeshFull);
+    glUniform1i(im.mesh->lightCount, 0);
+    glUniform1i(im.mesh->vertexLightCount, 0);
+    im.uploadedLights = ~0u;
+    im.DrawColorList(list, depthOk);
+    ++stats_.lineDraws;
+  }
   im.UseMesh(kMeshFull);
-
-  // Line renderers and immediate lists in world space.
   glUniform1i(im.mesh->lightCount, 0);
   glUniform1i(im.mesh->vertexLightCount, 0);
   im.uploadedLights = ~0u;
-  for (const ColorList& list : lines) im.DrawColorList(list, depthOk);
 
   auto drawBatches = [&](const std::vector<GL::Batch>& batches) {
     for (const GL::Batch& b : batches) {
@@ -2103,6 +2138,10 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
 void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
 void RenderSystem::SetMeshLevels(bool on) { levelsOn_ = on; }
 void RenderSystem::SetDrawMerging(bool on) { mergingOn_ = on; }
+void RenderSystem::SetSeparateStreams(bool on) {
+  impl_->streams.SetSeparate(on);
+  impl_->ui.SetSeparateBuffers(on);
+}
 
 void RenderSystem::SetReplacementShader(Camera& camera, Shader* shader, std::string_view replacementTag) {
   if (!shader) {

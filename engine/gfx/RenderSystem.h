@@ -61,11 +61,17 @@ class RenderSystem {
   // uniforms a draw shares with the one before are not set again (the default); with `false`
   // every draw sets all of its own, as a check that the merged draws give the same picture.
   void SetDrawMerging(bool on);
+  // Vertices drawn once (the sky's triangle, lines, immediate lists, merged draws' matrices, UI
+  // batches) go into a buffer of their own within a frame, so that no upload waits for the draws
+  // binned before it (the default); with `false` each kind refills one buffer, as a check that the
+  // picture is the same and a measure of the waits.
+  void SetSeparateStreams(bool on);
   // What the frame drew so far (the last one once it is done): the scene's draw calls, the
-  // triangles they asked for, the mesh items they drew, the mesh program switches and the
-  // reflection probes captured (six views each).
+  // triangles they asked for, the mesh items they drew, the mesh program switches, the
+  // reflection probes captured (six views each) and the draw calls of the line renderers.
   struct DrawStats {
     int draws = 0;
+    int lineDraws = 0;
     int items = 0;
     int programSwitches = 0;
     int probeCaptures = 0;

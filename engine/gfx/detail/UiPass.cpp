@@ -7,6 +7,7 @@
 #include "engine/gfx/GlyphAtlas.h"
 #include "engine/gfx/detail/CameraProjection.h"
 #include "engine/gfx/detail/ShaderSources.h"
+#include "engine/gfx/detail/StreamBuffers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -45,7 +46,8 @@ std::string FontPathFor(const ui::Text& text) {
 struct UiPass::Impl {
   GLuint program = 0;
   GLint projection = -1, texture = -1, alphaOnly = -1;
-  GLuint vao = 0, vbo = 0;
+  GLuint vao = 0;
+  StreamBuffers streams;  // each batch's vertices in a buffer of their own within a frame
   GlyphAtlas atlas{kAtlasSize};
   GLuint atlasTexture = 0;
   std::uint64_t atlasVersion = 0;
@@ -86,16 +88,10 @@ struct UiPass::Impl {
     texture = glGetUniformLocation(program, "uTexture");
     alphaOnly = glGetUniformLocation(program, "uAlphaOnly");
     glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
     glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    const GLsizei stride = 9 * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glBindVertexArray(0);
     glGenTextures(1, &atlasTexture);
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
@@ -108,7 +104,6 @@ struct UiPass::Impl {
   ~Impl() {
     glDeleteProgram(program);
     glDeleteVertexArrays(1, &vao);
-    glDeleteBuffers(1, &vbo);
     glDeleteTextures(1, &atlasTexture);
   }
 
@@ -129,9 +124,12 @@ struct UiPass::Impl {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, batchTexture);
     glUniform1i(alphaOnly, batchAlphaOnly ? 1 : 0);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STREAM_DRAW);
+    // The vertex array is bound (Draw, DrawFullScreen); its attributes follow the new buffer.
+    streams.Upload(vertices.data(), static_cast<GLsizeiptr>(vertices.size() * sizeof(float)));
+    const GLsizei stride = 9 * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 9));
     vertices.clear();
   }
@@ -499,6 +497,9 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
+
+void UiPass::NextFrame() { impl_->streams.NextFrame(); }
+void UiPass::SetSeparateBuffers(bool on) { impl_->streams.SetSeparate(on); }
 
 void UiPass::DrawFullScreen(GLuint texture) {
   Impl& im = *impl_;

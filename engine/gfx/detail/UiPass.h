@@ -28,6 +28,10 @@ class UiPass {
             const Camera* worldOnly = nullptr);
   // A textured rectangle over the whole bound framebuffer (blits of images).
   void DrawFullScreen(GLuint texture);
+  // A new frame: its batches may reuse the vertex buffers of the frames before (see StreamBuffers).
+  void NextFrame();
+  // See StreamBuffers::SetSeparate.
+  void SetSeparateBuffers(bool on);
 
  private:
   struct Impl;

@@ -1,7 +1,12 @@
 #include <cstdlib>
 
+#include <set>
+
 #include "GfxFixture.h"
+#include "engine/gfx/GL.h"
+#include "engine/gfx/detail/StreamBuffers.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 
 namespace engine::gfxtest {
 namespace {
@@ -115,6 +120,116 @@ TEST_F(DrawMerging, AMovedOrRecolouredCopyLeavesItsGroupAndShowsAsItIs) {
   for (const Color32& c : merged)
     if (c.g > 2 * c.r && c.g > 40) ++greenPixels;
   EXPECT_GT(greenPixels, 100) << "the recoloured cube shows in its own colour";
+}
+
+// A floor grid of lines in one material with a few in a second one among them, over a cube: the
+// lines drawn alike one after the other go out as one draw, and the picture is the one the lines
+// give drawn each on its own, blended in the same order.
+TEST_F(DrawMerging, LinesDrawnAlikeGoOutAsOneDrawAndLookTheSame) {
+  Camera* camera = MakeCamera();
+  camera->GetTransform().SetPosition({0, 12, -12});
+  camera->GetTransform().SetEulerAngles({45, 0, 0});
+  MakeShape(PrimitiveType::Cube, {0, 0.5f, 0}, MakeMaterial("Unlit/Color", Color(0.8f, 0.4f, 0.2f, 1)));
+  Material* grid = MakeMaterial("Unlit/Color", Color::White());
+  Material* marks = MakeMaterial("Unlit/Color", Color(1, 1, 1, 0.5f));
+  int made = 0;
+  for (int i = -10; i <= 10; ++i)
+    for (bool across : {false, true}) {
+      SceneObject* o = SceneObject::Create("grid line");
+      auto* line = o->AddComponent<LineRenderer>();
+      const float at = 0.5f * static_cast<float>(i);
+      line->SetPositions(across ? std::vector<Vector3>{{-5, 0.01f, at}, {5, 0.01f, at}}
+                                : std::vector<Vector3>{{at, 0.01f, -5}, {at, 0.01f, 5}});
+      line->SetStartWidth(0.05f);
+      line->SetEndWidth(0.05f);
+      const Color c = i % 5 == 0 ? Color(1, 0.2f, 0.2f, 0.6f) : Color(0.2f, 1, 0.4f, 0.7f);
+      line->SetStartColor(c);
+      line->SetEndColor(c);
+      line->SetSharedMaterial(i % 7 == 3 ? marks : grid);
+      ++made;
+    }
+
+  Frame();
+  const std::vector<Color32> joined = Frame();
+  const int joinedDraws = render->LastFrameStats().lineDraws;
+  render->SetDrawMerging(false);
+  const std::vector<Color32> alone = Frame();
+  const int aloneDraws = render->LastFrameStats().lineDraws;
+  render->SetDrawMerging(true);
+
+  EXPECT_EQ(aloneDraws, made) << "each line on its own";
+  // Runs of the grid's material broken by the lines of the second one (i = 3 and 10, two lines
+  // each): grid, marks, grid, marks.
+  EXPECT_EQ(joinedDraws, 4);
+  ASSERT_EQ(joined.size(), alone.size());
+  EXPECT_EQ(Differing(joined, alone), 0) << "pixels that differ between joined and separate lines";
+  int lined = 0;
+  for (const Color32& c : joined)
+    if (c.g > 100 && c.b < 200) ++lined;
+  EXPECT_GT(lined, 500) << "the grid shows";
+}
+
+// Each upload of vertices drawn once takes a buffer no draw of the frame reads yet; the next frame
+// takes the same buffers again. Refilling one buffer instead draws the same picture.
+TEST_F(DrawMerging, VerticesDrawnOnceGoIntoBuffersOfTheirOwnAndLookTheSame) {
+  {
+    detail::StreamBuffers streams;
+    const float a[] = {1, 2, 3}, b[] = {4, 5, 6}, c[] = {7, 8, 9, 10};
+    const GLuint first = streams.Upload(a, sizeof a), second = streams.Upload(b, sizeof b);
+    const GLuint third = streams.Upload(c, sizeof c);
+    EXPECT_EQ((std::set<GLuint>{first, second, third}).size(), 3u) << "three buffers in one frame";
+    streams.NextFrame();
+    EXPECT_EQ(streams.Upload(b, sizeof b), first);
+    EXPECT_EQ(streams.Upload(a, sizeof a), second);
+    EXPECT_EQ(streams.Count(), 3u);
+    streams.SetSeparate(false);
+    EXPECT_EQ(streams.Upload(c, sizeof c), first);
+    EXPECT_EQ(streams.Upload(a, sizeof a), first);
+    EXPECT_EQ(streams.Count(), 3u);
+  }
+
+  // Lines of one size each in materials that keep them apart (one upload of the same size per
+  // line), and a pixel-space list, drawn over two frames.
+  MakeCamera()->GetTransform().SetPosition({0, 0, -4});
+  for (int i = 0; i < 12; ++i) {
+    SceneObject* o = SceneObject::Create("line");
+    auto* line = o->AddComponent<LineRenderer>();
+    const float y = -1.5f + 0.25f * static_cast<float>(i);
+    line->SetPositions({{-2, y, 0}, {2, y + 0.2f, 0}});
+    line->SetStartWidth(0.1f);
+    line->SetEndWidth(0.1f);
+    line->SetStartColor(Color::White());
+    line->SetEndColor(Color::White());
+    const float shade = 0.3f + 0.05f * static_cast<float>(i);
+    line->SetSharedMaterial(MakeMaterial("Unlit/Color", Color(shade, 1 - shade, 0.5f, 1)));
+  }
+  auto quad = [] {
+    GL::LoadPixelMatrix();
+    GL::Begin(GL::QUADS);
+    GL::Color(Color::Red());
+    GL::Vertex3(0, 0, 0);
+    GL::Vertex3(0, 20, 0);
+    GL::Vertex3(20, 20, 0);
+    GL::Vertex3(20, 0, 0);
+    GL::End();
+    GL::LoadIdentity();
+  };
+  quad();
+  const std::vector<Color32> separate = Frame();
+  quad();
+  const std::vector<Color32> again = Frame();
+  render->SetSeparateStreams(false);
+  quad();
+  const std::vector<Color32> shared = Frame();
+  render->SetSeparateStreams(true);
+  EXPECT_EQ(render->LastFrameStats().lineDraws, 12);
+  EXPECT_EQ(Differing(separate, again), 0) << "the next frame's uploads into the same buffers";
+  EXPECT_EQ(Differing(separate, shared), 0) << "one buffer refilled for every upload";
+  EXPECT_TRUE(Near(At(separate, 5, 5, kMergeWidth), Color::Red()));
+  int lined = 0;
+  for (const Color32& c : separate)
+    if (c.g > 60 && c.b > 100 && c.b < 160) ++lined;
+  EXPECT_GT(lined, 1000) << "the lines show";
 }
 
 }  // namespace
