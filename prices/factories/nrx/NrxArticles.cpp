@@ -347,7 +347,7 @@ std::string PriceReaderNrxUpdater3::GetFacadeArticle(const std::string* facadeNa
                                                      const std::string* orient) const {
   if (!facadeName || !color || !orient || !HaveArticles()) return {};
   std::string f = Contains(Lower(*facadeName), Lower(*color)) ? *facadeName : *facadeName + " " + *color;
-  if (Contains(*facadeName, "мс " + words.fiska)) f = *facadeName;
+  if (Contains(*facadeName, "мс " + words->fiska)) f = *facadeName;
   f = SingleBlanksOf(f);
   const std::optional<std::string> code = GetNRXArticle(f, *orient);
   if ((code && !code->empty()) || !Contains(Lower(*facadeName), "ш")) return code.value_or("");

@@ -32,6 +32,7 @@
 #include "engine/tasks/Task.h"
 #include "prices/factories/router/FactoryRouter.h"
 #include "prices/factories/router/PricedPieces.h"
+#include "prices/factories/router/Stamped.h"
 #include "prices/factories/router/StampedOptional.h"
 
 namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
@@ -81,7 +82,9 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   NRXValidateMainSheetConfig validateMainSheetConfig;
   NRXTableTopParsingConfig tableTopParsingConfig;
   NrxCollectionWords collectionWords;
-  NrxWords words;
+  // Stamped: a pricing tells by its stamp, not text by text, that the words are as they were (a
+  // word is changed through `words->`, or the words given whole).
+  router_kit::Stamped<NrxWords> words;
 
   /* PRICE LIST (replaced as a whole by Read and ClearPrices; each section stamped, so that the
      kept pricings see any change of it) */
@@ -137,7 +140,8 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   // The kept pieces are forgotten as soon as anything the rules read may have changed: a
   // section of the list or the flat table replaced, reset or reached through a non-const access
   // (their stamps, router_kit::StampedOptional), any change of the article tables (their
-  // stamps), or a setting the rules read that differs from its copy, compared at each pricing.
+  // stamps), the words given or reached for a change (their stamp), or another setting the rules
+  // read that differs from its copy, compared at each pricing.
   // A router of a derived type keeps none (its rules may read more).
   float GetModulePrice(const PartsDictionary& parts) override;
   // Not supported by this router (its vendor-code flags are false): std::logic_error.
@@ -326,6 +330,9 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
     float price = 0.0f, size = 0.0f;
     // A miss keeps its size text in `article`; a note its text in `name`.
     std::string name, color, moduleSystem, moduleTag, article;
+    // A line's key as the lines are kept under (lower case), a miss's log line: made once, when
+    // the rules record the step.
+    std::string key;
   };
   // What the rules did for a piece: their steps, then the bare price or the failure's message.
   struct PricedPiece {

@@ -21,10 +21,10 @@ class NrxArticlesTest : public ::testing::Test {
  protected:
   NrxArticlesTest() {
     router = engine::SceneObject::Create("NrxАртикулы")->AddComponent<PriceReaderNrxUpdater3>();
-    router->words.brenna = "брена";
-    router->words.dunmere = "данмир";
-    router->words.blackShagreen = "черный шагрень";
-    router->words.shelfOak = "дуб полочный";
+    router->words->brenna = "брена";
+    router->words->dunmere = "данмир";
+    router->words->blackShagreen = "черный шагрень";
+    router->words->shelfOak = "дуб полочный";
     router->nrxArticles = std::make_shared<OrderedMap<std::string, std::string>>();
   }
   void Article(const std::string& key, const std::string& code, float price = 0) {
@@ -141,10 +141,10 @@ NRXArticleJson A(std::string name, std::string module = "", std::string color = 
 }
 
 TEST_F(NrxArticlesTest, EveryArticleGetsItsKeysByTheFactorysRules) {
-  router->words.fiska = "фиска";
-  router->words.zoltry = "золтри";
-  router->words.tirvana = "тирвана";
-  router->words.softWhite = "софт";
+  router->words->fiska = "фиска";
+  router->words->zoltry = "золтри";
+  router->words->tirvana = "тирвана";
+  router->words->softWhite = "софт";
   const std::vector<std::pair<NRXArticleJson, std::vector<std::string>>> cases = {
       {A("Фасад ШН 600", "ШН 600ф", "Белый/2", "Арна"), {"Арна шн 600 Белый"}},
       {A("Фасад ПТ4 new", "ПТ4 2цв", "Дуб", "Арна"), {"Арна пт 4 Дуб new"}},

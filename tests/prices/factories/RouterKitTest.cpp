@@ -2,21 +2,25 @@
 // by number or name), the text helpers (Cyrillic lower case, trimming with the no-break space,
 // replacing without rescanning, removing, collapsing, splitting with empty pieces), the ICU
 // regexes, the numbers (halves to even, invariant parsing, the default float text, the markup),
-// the checked reads of a parts dictionary and the guard, and the pieces a router keeps priced.
+// the checked reads of a parts dictionary and the guard, the pieces a router keeps priced and
+// the stamped settings they are kept under.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "prices/factories/router/PricedPieces.h"
 #include "prices/factories/router/RouterJson.h"
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/router/RouterRegex.h"
+#include "prices/factories/router/Stamped.h"
 #include "prices/model/OrderedMap.h"
 #include "tests/support/LogCapture.h"
 
@@ -367,6 +371,45 @@ TEST(PricedPiecesTest, DifferentValuesKeepDifferentPiecesAndAnotherVersionForget
     pieces.Keep(1);
   }
   EXPECT_EQ(pieces.Size(), 1u);
+}
+
+// A stamped value: every way to change it changes its stamp, a read does not, and a copy is
+// never taken for the value it came from.
+TEST(StampedTest, EveryWayToChangeTheValueChangesItsStampAndAReadDoesNot) {
+  struct Words {
+    std::string first = "а";
+    std::vector<std::string> more;
+  };
+  Stamped<Words> words;
+  const struct {
+    const char* what;
+    bool changes;
+    std::function<void()> access;
+  } accesses[] = {
+      {"a const read", false, [&] { EXPECT_EQ(std::as_const(words)->first, "а"); }},
+      {"the const value", false, [&] { EXPECT_TRUE((*std::as_const(words)).more.empty()); }},
+      {"the const reference it converts to", false, [&] {
+         const Words& read = words;
+         EXPECT_EQ(read.first, "а");
+       }},
+      {"a word set", true, [&] { words->first = "б"; }},
+      {"the same word set again", true, [&] { words->first = "б"; }},
+      {"a word added through the value", true, [&] { (*words).more.push_back("в"); }},
+      {"the value given whole", true, [&] { words = Words{}; }},
+      {"another stamped value assigned", true, [&] {
+         const Stamped<Words> other;
+         words = other;
+       }},
+  };
+  for (const auto& a : accesses) {
+    SCOPED_TRACE(a.what);
+    const std::uint64_t before = words.Stamp();
+    a.access();
+    EXPECT_EQ(words.Stamp() != before, a.changes);
+  }
+  const Stamped<Words> copy = words;
+  EXPECT_NE(copy.Stamp(), words.Stamp());
+  EXPECT_EQ(copy->first, words->first);
 }
 
 }  // namespace
