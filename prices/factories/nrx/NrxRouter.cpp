@@ -298,10 +298,7 @@ float PriceReaderNrxUpdater3::PriceOrReplay(const PartsDictionary& parts) {
   if (!RulesStateHolds()) priced_.Clear();
   // The key: every part, name and value, in order.
   priced_.BeginKey();
-  for (const auto& [name, value] : parts) {
-    priced_.AddPart(std::string_view(name));
-    priced_.AddPart(std::string_view(value));
-  }
+  priced_.AddNamesAndValues(parts);
   if (const PricedPiece* piece = priced_.Find()) return Replay(*piece);
   PricedPiece piece;
   pricing_ = &piece;
@@ -336,8 +333,8 @@ float PriceReaderNrxUpdater3::Replay(const PricedPiece& piece) {
   for (const PricingStep& step : piece.steps) {
     switch (step.kind) {
       case PricingStep::Kind::Line:
-        AddModuleDataUnderKey(step.key, step.name, step.amount, step.price, step.color, step.moduleSystem, step.type,
-                              step.size, step.moduleTag, step.article);
+        AddModuleDataUnderKey(step.key, step.keyHash, step.name, step.amount, step.price, step.color,
+                              step.moduleSystem, step.type, step.size, step.moduleTag, step.article);
         break;
       case PricingStep::Kind::Miss:
         engine::Log::Info(step.key);
@@ -368,8 +365,9 @@ void PriceReaderNrxUpdater3::AddModuleData(const std::string& name, int amount, 
     step.moduleTag = moduleTag;
     step.article = article;
     LineKeyOf(name, color, moduleSystem, size, step.key);
-    AddModuleDataUnderKey(step.key, name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag,
-                          article);
+    step.keyHash = LineKeyHash(step.key);
+    AddModuleDataUnderKey(step.key, step.keyHash, name, amount, price, color, moduleSystem, exportModuleType, size,
+                          moduleTag, article);
     return;
   }
   FactoryRouter::AddModuleData(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, article);

@@ -333,6 +333,7 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
     // A line's key as the lines are kept under (lower case), a miss's log line: made once, when
     // the rules record the step.
     std::string key;
+    std::size_t keyHash = 0;  // a line's key's hash in the lines
   };
   // What the rules did for a piece: their steps, then the bare price or the failure's message.
   struct PricedPiece {

@@ -419,10 +419,7 @@ float PriceReaderNrxUpdater2::GetModulePrice(const PartsDictionary& parts) {
     rulesState_->markup = Markup();
   }
   priced_.BeginKey();
-  for (const auto& [name, value] : parts) {
-    priced_.AddPart(std::string_view(name));
-    priced_.AddPart(std::string_view(value));
-  }
+  priced_.AddNamesAndValues(parts);
   if (const PricedPiece* piece = priced_.Find()) {
     if (!piece->failed) return piece->price;
     engine::Log::Error("[" + RouterName() + "] " + piece->error);

@@ -183,21 +183,22 @@ ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amoun
   const bool lower = engine::TextCase::IsLower(lineKey_);
   if (!lower) engine::TextCase::ToLower(lineKey_, lowerLineKey_);
   const std::string& key = lower ? lineKey_ : lowerLineKey_;
-  return AddOrSumLineUnderKey(key, name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag,
-                              vendorCode);
+  return AddOrSumLineUnderKey(key, exportModulesData.HashOf(key), name, amount, price, color, moduleSystem,
+                              exportModuleType, size, moduleTag, vendorCode);
 }
 
-ExportModuleData* FactoryRouter::AddOrSumLineUnderKey(const std::string& key, const std::string& name, int amount,
-                                                     float price, const std::string& color,
+ExportModuleData* FactoryRouter::AddOrSumLineUnderKey(const std::string& key, std::size_t hash,
+                                                     const std::string& name, int amount, float price,
+                                                     const std::string& color,
                                                      const std::string& moduleSystem,
                                                      ExportModuleType exportModuleType, float size,
                                                      const std::string& moduleTag, const std::string& vendorCode) {
-  if (ExportModuleData* line = exportModulesData.Find(key)) {
+  if (ExportModuleData* line = exportModulesData.FindHashed(key, hash)) {
     line->amount += amount;
     line->price += price;
     return nullptr;
   }
-  ExportModuleData& line = exportModulesData[key];
+  ExportModuleData& line = exportModulesData.GetHashed(key, hash);
   line.name = name;
   line.amount = amount;
   line.price = price;
@@ -220,12 +221,12 @@ void FactoryRouter::AddModuleData(const std::string& name, int amount, float pri
   }
 }
 
-void FactoryRouter::AddModuleDataUnderKey(const std::string& key, const std::string& name, int amount, float price,
-                                          const std::string& color, const std::string& moduleSystem,
-                                          ExportModuleType exportModuleType, float size,
-                                          const std::string& moduleTag, const std::string& article) {
-  if (ExportModuleData* line = AddOrSumLineUnderKey(key, name, amount, price, color, moduleSystem, exportModuleType,
-                                                    size, moduleTag, article)) {
+void FactoryRouter::AddModuleDataUnderKey(const std::string& key, std::size_t hash, const std::string& name,
+                                          int amount, float price, const std::string& color,
+                                          const std::string& moduleSystem, ExportModuleType exportModuleType,
+                                          float size, const std::string& moduleTag, const std::string& article) {
+  if (ExportModuleData* line = AddOrSumLineUnderKey(key, hash, name, amount, price, color, moduleSystem,
+                                                    exportModuleType, size, moduleTag, article)) {
     line->article = article;
     if (currentModule_) line->furnitureId = currentModule_->GUID();
   }

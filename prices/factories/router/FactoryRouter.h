@@ -122,9 +122,10 @@ class FactoryRouter : public ExelReader,
   // The key AddModuleData records its line under (lower case), written into `key`.
   static void LineKeyOf(const std::string& name, const std::string& color, const std::string& moduleSystem, float size,
                         std::string& key);
-  // AddModuleData's line under its key made beforehand (LineKeyOf): a router that records the
-  // same line again and again makes its key once.
-  void AddModuleDataUnderKey(const std::string& key, const std::string& name, int amount, float price,
+  // AddModuleData's line under its key and the key's hash made beforehand (LineKeyOf, LineKeyHash):
+  // a router that records the same line again and again makes its key once.
+  std::size_t LineKeyHash(const std::string& key) const { return exportModulesData.HashOf(key); }
+  void AddModuleDataUnderKey(const std::string& key, std::size_t hash, const std::string& name, int amount, float price,
                              const std::string& color, const std::string& moduleSystem,
                              ExportModuleType exportModuleType, float size, const std::string& moduleTag,
                              const std::string& article);
@@ -182,7 +183,8 @@ class FactoryRouter : public ExelReader,
   ExportModuleData* AddOrSumLine(const std::string& name, int amount, float price, const std::string& color,
                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
                                  const std::string& moduleTag, const std::string& vendorCode);
-  ExportModuleData* AddOrSumLineUnderKey(const std::string& key, const std::string& name, int amount, float price,
+  ExportModuleData* AddOrSumLineUnderKey(const std::string& key, std::size_t hash, const std::string& name,
+                                         int amount, float price,
                                          const std::string& color, const std::string& moduleSystem,
                                          ExportModuleType exportModuleType, float size, const std::string& moduleTag,
                                          const std::string& vendorCode);

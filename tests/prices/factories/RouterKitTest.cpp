@@ -373,6 +373,49 @@ TEST(PricedPiecesTest, DifferentValuesKeepDifferentPiecesAndAnotherVersionForget
   EXPECT_EQ(pieces.Size(), 1u);
 }
 
+// A dictionary's names and values written in one go make the key their parts written one by one
+// make: a piece kept either way is found the other way, and only under its own dictionary.
+TEST(PricedPiecesTest, NamesAndValuesWrittenInOneGoMakeTheKeyOfTheirParts) {
+  std::string longText;
+  for (int i = 0; i < 35; ++i) longText += "ш";
+  const std::vector<std::vector<std::pair<std::string, std::string>>> dictionaries = {
+      {},
+      {{"Корпус", "ШН 600"}},
+      {{"Корпус", ""}, {"", "ШН 600"}},
+      {{"Корпус", "ШН 600"}, {"Цвет", "Белый"}, {"Фасад", longText}, {"Размер", "600x720x560"}},
+      {{"Корпус", "ШН 600"}, {"Цвет", "Белый"}, {"Фасад", longText}, {"Размер", "600x720x561"}},
+      {{"КорпусЦвет", ""}},
+  };
+  PricedPieces<int> pieces;
+  for (std::size_t i = 0; i < dictionaries.size(); ++i) {
+    pieces.BeginKey();
+    for (const auto& [name, value] : dictionaries[i]) {
+      pieces.AddPart(std::string_view(name));
+      pieces.AddPart(std::string_view(value));
+    }
+    pieces.Keep(static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < dictionaries.size(); ++i) {
+    pieces.BeginKey();
+    pieces.AddNamesAndValues(dictionaries[i]);
+    ASSERT_NE(pieces.Find(), nullptr) << i;
+    EXPECT_EQ(*pieces.Find(), static_cast<int>(i));
+  }
+  // Written after another part, in one key.
+  const std::string a = "a";
+  pieces.BeginKey();
+  pieces.AddPart(&a);
+  pieces.AddNamesAndValues(dictionaries[1]);
+  EXPECT_EQ(pieces.Find(), nullptr);
+  pieces.Keep(99);
+  pieces.BeginKey();
+  pieces.AddPart(&a);
+  pieces.AddPart(std::string_view("Корпус"));
+  pieces.AddPart(std::string_view("ШН 600"));
+  ASSERT_NE(pieces.Find(), nullptr);
+  EXPECT_EQ(*pieces.Find(), 99);
+}
+
 // A stamped value: every way to change it changes its stamp, a read does not, and a copy is
 // never taken for the value it came from.
 TEST(StampedTest, EveryWayToChangeTheValueChangesItsStampAndAReadDoesNot) {
