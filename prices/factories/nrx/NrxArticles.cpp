@@ -372,9 +372,9 @@ std::string PriceReaderNrxUpdater3::GetTabletopArticle(float tableTopWidth, cons
 }
 
 const ModulePart* PriceReaderNrxUpdater3::GetModulePart(const std::string& facadeName) const {
-  if (m900Parts.empty() && m700Parts.empty()) return nullptr;
+  if (m900Parts->empty() && m700Parts->empty()) return nullptr;
   const std::string lowered = Lower(facadeName);
-  for (const std::vector<ModulePart>* list : {&m900Parts, &m700Parts})
+  for (const std::vector<ModulePart>* list : {&m900Parts.Value(), &m700Parts.Value()})
     for (const ModulePart& part : *list)
       if (Contains(lowered, Lower(part.article))) return &part;
   return nullptr;

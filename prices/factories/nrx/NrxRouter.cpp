@@ -197,16 +197,13 @@ engine::Task PriceReaderNrxUpdater3::Download(std::string address) {
 /* PRICING */
 
 // The stamps of everything of the list the rules read (each section, the flat table and the
-// article tables in it) and of the words, the article dictionary's identity, and the other
-// settings as they were.
+// article tables in it) and of the settings' lists and words, the article dictionary's identity,
+// and the settings' flags as they were.
 struct PriceReaderNrxUpdater3::RulesState {
-  static constexpr std::size_t kStamps = 14;
+  static constexpr std::size_t kStamps = 20;
   std::array<std::uint64_t, kStamps> stamps{};
   const void* articles = nullptr;
   bool march22RenamePenals = false, isSpecificColors = false, UsePriceFromArticles = false;
-  std::vector<ModulePart> m700Parts, m900Parts, penals;
-  std::vector<NRXSpecialColors> spicialColors700, spicialColorsEndFacades;
-  NrxCollectionWords collectionWords;
 
   static std::array<std::uint64_t, kStamps> StampsOf(const PriceReaderNrxUpdater3& r) {
     const auto& prices = r.furnituresPrices.Optional();
@@ -223,24 +220,22 @@ struct PriceReaderNrxUpdater3::RulesState {
             r.complexParsing.Stamp(),
             r.nrxArticles ? r.nrxArticles->Stamp() : std::uint64_t{0},
             r.nrxArticlePrice.Stamp(),
+            r.m700Parts.Stamp(),
+            r.m900Parts.Stamp(),
+            r.penals.Stamp(),
+            r.spicialColors700.Stamp(),
+            r.spicialColorsEndFacades.Stamp(),
+            r.collectionWords.Stamp(),
             r.words.Stamp()};
   }
   bool SettingsOf(const PriceReaderNrxUpdater3& r) const {
     return march22RenamePenals == r.march22RenamePenals && isSpecificColors == r.isSpecificColors &&
-           UsePriceFromArticles == r.UsePriceFromArticles && collectionWords == r.collectionWords && m700Parts == r.m700Parts && m900Parts == r.m900Parts &&
-           penals == r.penals && spicialColors700 == r.spicialColors700 &&
-           spicialColorsEndFacades == r.spicialColorsEndFacades;
+           UsePriceFromArticles == r.UsePriceFromArticles;
   }
   void TakeSettings(const PriceReaderNrxUpdater3& r) {
     march22RenamePenals = r.march22RenamePenals;
     isSpecificColors = r.isSpecificColors;
     UsePriceFromArticles = r.UsePriceFromArticles;
-    m700Parts = r.m700Parts;
-    m900Parts = r.m900Parts;
-    penals = r.penals;
-    spicialColors700 = r.spicialColors700;
-    spicialColorsEndFacades = r.spicialColorsEndFacades;
-    collectionWords = r.collectionWords;
   }
 };
 

@@ -703,11 +703,12 @@ float PriceReaderNrxUpdater3::PricePenal(const PartsDictionary& parts) {
   // is lowered once for all three.
   const ModulePart* definition = nullptr;
   thread_local std::vector<std::string> articles;
-  if (articles.size() < penals.size()) articles.resize(penals.size());
-  for (std::size_t i = 0; i < penals.size(); ++i) engine::TextCase::ToLower(penals[i].article, articles[i]);
+  const std::vector<ModulePart>& definitions = penals;
+  if (articles.size() < definitions.size()) articles.resize(definitions.size());
+  for (std::size_t i = 0; i < definitions.size(); ++i) engine::TextCase::ToLower(definitions[i].article, articles[i]);
   for (int test = 0; test < 3 && !definition; ++test)
-    for (std::size_t i = 0; i < penals.size(); ++i) {
-      const ModulePart& d = penals[i];
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      const ModulePart& d = definitions[i];
       const std::string& article = articles[i];
       if (!Contains(engine::TextCase::Trim(article), name)) continue;
       const bool passes = test == 0   ? Contains(d.name, "600") && !Contains(article, "пнс") &&

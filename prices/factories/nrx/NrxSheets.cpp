@@ -521,7 +521,7 @@ void PriceReaderNrxUpdater3::AddPencilModulePrice(const std::string& name, std::
 
 bool PriceReaderNrxUpdater3::LosesColour(const std::string& ms, const std::string& color) const {
   if (!isSpecificColors) return false;
-  for (const NRXSpecialColors& entry : spicialColorsEndFacades)
+  for (const NRXSpecialColors& entry : spicialColorsEndFacades.Value())
     if (Lower(entry.ms) == ms && std::find(entry.colors.begin(), entry.colors.end(), color) != entry.colors.end())
       return false;
   return true;

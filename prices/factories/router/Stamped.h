@@ -16,9 +16,8 @@ namespace DuduverudIzeriv::router_kit {
 template <class T>
 class Stamped {
  public:
+  // No constructor from a T: a braced list assigned (`stamped = {...}`) is then read as a T alone.
   Stamped() = default;
-  Stamped(const T& value) : value_(value) {}
-  Stamped(T&& value) : value_(std::move(value)) {}
   Stamped(const Stamped&) = default;
   Stamped(Stamped&&) = default;
 
@@ -50,6 +49,7 @@ class Stamped {
   }
   const T& operator*() const { return value_; }
   operator const T&() const { return value_; }
+  const T& Value() const { return value_; }
 
   std::uint64_t Stamp() const { return stamp_.Value(); }
 

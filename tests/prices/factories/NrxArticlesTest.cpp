@@ -99,7 +99,7 @@ TEST_F(NrxArticlesTest, AFacadesLinesAndAMultiPartFacadesPartsInBothModes) {
   router->m700Parts = {triple};
   Article("арна фв 300 белый", "V-1", 110);
   Article("арна фн 300 белый", "V-2", 220);
-  EXPECT_EQ(router->GetModulePart("Фасад 3Ф 900"), &router->m700Parts[0]);
+  EXPECT_EQ(router->GetModulePart("Фасад 3Ф 900"), &router->m700Parts.Value()[0]);
   EXPECT_EQ(router->GetModulePart("Фасад 600"), nullptr);
   EXPECT_EQ(router->AddMultiFacadesData("Фасад 600", 1, 50, "белый", "арна", ExportModuleType::Facade, "t", ""), 0);
   EXPECT_TRUE(router->exportModulesData.empty());

@@ -213,7 +213,11 @@ TEST_F(NrxKeptPricingsTest, AChangeOfTheListASectionTheArticlesOrASettingReprice
       {"a multi-part facade", [](PriceReaderNrxUpdater3& r) {
          r.m700Parts = {ModulePart{"шн 600", "Двойной фасад", 0, {"фасад шн 300", "фасад шн 300"}, {}}};
        }},
-      {"its part renamed in place", [](PriceReaderNrxUpdater3& r) { r.m700Parts[0].parts[1] = "фасад шн 400"; }},
+      {"its part renamed in place", [](PriceReaderNrxUpdater3& r) { (*r.m700Parts)[0].parts[1] = "фасад шн 400"; }},
+      {"a penal definition", [](PriceReaderNrxUpdater3& r) {
+         r.penals = {ModulePart{"ПМ 400 М", "Пенал 400", 0, {"Фасад ПМ 400 В", "Фасад ПМ 400 С"}, {}}};
+       }},
+      {"its part changed in place", [](PriceReaderNrxUpdater3& r) { (*r.penals)[0].parts[1] = "Фасад ПМ 400 В"; }},
       {"settings applied", [](PriceReaderNrxUpdater3& r) {
          r.ApplySettings(ordered_json::parse(R"({"m700Parts": [], "march22RenamePenals": true})"));
        }},
