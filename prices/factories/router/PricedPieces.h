@@ -18,8 +18,9 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+
+#include "engine/core/InsertionOrderedMap.h"
 
 namespace DuduverudIzeriv::router_kit {
 
@@ -81,10 +82,7 @@ class PricedPieces {
   }
 
   // What is kept under the key written; null when nothing is.
-  const Found* Find() const {
-    const auto it = pieces_.find(key_);
-    return it == pieces_.end() ? nullptr : &it->second;
-  }
+  const Found* Find() const { return pieces_.Find(key_); }
   // Keeps `found` under the key written.
   void Keep(Found found) {
     if (pieces_.size() >= kMaxPieces) pieces_.clear();
@@ -158,7 +156,9 @@ class PricedPieces {
       return static_cast<std::size_t>(h);
     }
   };
-  std::unordered_map<std::string, Found, KeyHash> pieces_;
+  // Open addressing over a power of two with each key's hash kept (no division to find a bucket,
+  // a key compared only when its hash matches).
+  engine::InsertionOrderedMap<std::string, Found, KeyHash> pieces_;
   std::string key_;
   std::uint64_t version_ = 0;
 };
