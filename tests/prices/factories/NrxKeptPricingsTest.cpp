@@ -266,8 +266,8 @@ TEST_F(NrxKeptPricingsTest, APieceWhoseRulesFailFailsAgainTheSameWay) {
   }
 }
 
-// The in-place comparison of the words that each pricing makes: a change of the first, a middle
-// or the last word, or of the stone decors, is seen as operator== sees it.
+// The in-place comparison of the words: a change of the first, a middle or the last word, or of
+// the stone decors, is seen as operator== sees it.
 TEST(NrxWordsSameAsTest, SeesAChangeOfAnyWord) {
   const std::function<void(NrxWords&)> changes[] = {
       [](NrxWords& w) { w.brenna = "brennb"; },       [](NrxWords& w) { w.greyEnamel += " "; },
