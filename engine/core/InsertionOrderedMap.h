@@ -82,25 +82,17 @@ class InsertionOrderedMap {
     throw std::out_of_range("no such key");
   }
   // The value of the key, a default one appended at the end when the key is new.
-  V& operator[](const K& key) {
+  V& operator[](const K& key) { return Get(key, slots_.empty() ? 0 : hash_(key)); }
+  // The hash the map makes of a key, for the look-ups below that take it made beforehand: a key
+  // looked up again and again is hashed once.
+  std::size_t HashOf(const K& key) const { return hash_(key); }
+  // Find and operator[] of a key whose hash is `hash` (HashOf).
+  V* FindHashed(const K& key, std::size_t hash) {
     stamp_.Touch();
-    if (slots_.empty()) {
-      // Not indexed: at most kScanAtMost entries, compared in order.
-      if (const std::size_t at = Locate(key); at != kNone) return entries_[at].second;
-      entries_.emplace_back(key, V{});
-      if (entries_.size() > kScanAtMost) Index();
-      return entries_.back().second;
-    }
-    const std::size_t hash = hash_(key);
-    if (const std::size_t at = Locate(key, hash); at != kNone) return entries_[at].second;
-    entries_.emplace_back(key, V{});
-    hashes_.push_back(hash);
-    if ((entries_.size() + 1) * 4 > slots_.size() * 3)
-      Rebuild(entries_.size());
-    else
-      Place(entries_.size() - 1);
-    return entries_.back().second;
+    const std::size_t at = slots_.empty() ? Locate(key) : Locate(key, hash);
+    return at == kNone ? nullptr : &entries_[at].second;
   }
+  V& GetHashed(const K& key, std::size_t hash) { return Get(key, hash); }
   // Replaces the value of a known key in its place; a new key goes to the end.
   V& insert_or_assign(const K& key, V value) { return (*this)[key] = std::move(value); }
   void Set(const K& key, V value) { (*this)[key] = std::move(value); }
@@ -134,6 +126,26 @@ class InsertionOrderedMap {
   std::uint64_t Stamp() const { return stamp_.Value(); }
 
  private:
+  // operator[] with the key's hash (read only once the map is indexed).
+  V& Get(const K& key, std::size_t hash) {
+    stamp_.Touch();
+    if (slots_.empty()) {
+      // Not indexed: at most kScanAtMost entries, compared in order.
+      if (const std::size_t at = Locate(key); at != kNone) return entries_[at].second;
+      entries_.emplace_back(key, V{});
+      if (entries_.size() > kScanAtMost) Index();
+      return entries_.back().second;
+    }
+    if (const std::size_t at = Locate(key, hash); at != kNone) return entries_[at].second;
+    entries_.emplace_back(key, V{});
+    hashes_.push_back(hash);
+    if ((entries_.size() + 1) * 4 > slots_.size() * 3)
+      Rebuild(entries_.size());
+    else
+      Place(entries_.size() - 1);
+    return entries_.back().second;
+  }
+
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
   // A map of a few entries compares the keys in order: no hash is made and only the entries are

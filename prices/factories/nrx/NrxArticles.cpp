@@ -347,7 +347,7 @@ std::string PriceReaderNrxUpdater3::GetFacadeArticle(const std::string* facadeNa
                                                      const std::string* orient) const {
   if (!facadeName || !color || !orient || !HaveArticles()) return {};
   std::string f = Contains(Lower(*facadeName), Lower(*color)) ? *facadeName : *facadeName + " " + *color;
-  if (Contains(*facadeName, "мс " + words.fiska)) f = *facadeName;
+  if (Contains(*facadeName, "мс " + words->fiska)) f = *facadeName;
   f = SingleBlanksOf(f);
   const std::optional<std::string> code = GetNRXArticle(f, *orient);
   if ((code && !code->empty()) || !Contains(Lower(*facadeName), "ш")) return code.value_or("");
@@ -372,9 +372,9 @@ std::string PriceReaderNrxUpdater3::GetTabletopArticle(float tableTopWidth, cons
 }
 
 const ModulePart* PriceReaderNrxUpdater3::GetModulePart(const std::string& facadeName) const {
-  if (m900Parts.empty() && m700Parts.empty()) return nullptr;
+  if (m900Parts->empty() && m700Parts->empty()) return nullptr;
   const std::string lowered = Lower(facadeName);
-  for (const std::vector<ModulePart>* list : {&m900Parts, &m700Parts})
+  for (const std::vector<ModulePart>* list : {&m900Parts.Value(), &m700Parts.Value()})
     for (const ModulePart& part : *list)
       if (Contains(lowered, Lower(part.article))) return &part;
   return nullptr;

@@ -44,7 +44,7 @@ struct NrxOldWords {
   std::vector<NrxPrintKit> Kits() const;
 
   bool operator==(const NrxOldWords&) const = default;
-  // The same test, each text compared in place (the kept pricings make it at every pricing).
+  // The same test, each text compared in place.
   bool SameAs(const NrxOldWords& o) const {
     if (!(kits == o.kits)) return false;
     return SameText(brenna, o.brenna) && SameText(quivel, o.quivel) && SameText(dorvik, o.dorvik) &&

@@ -197,16 +197,13 @@ engine::Task PriceReaderNrxUpdater3::Download(std::string address) {
 /* PRICING */
 
 // The stamps of everything of the list the rules read (each section, the flat table and the
-// article tables in it), the article dictionary's identity, and the settings as they were.
+// article tables in it) and of the settings' lists and words, the article dictionary's identity,
+// and the settings' flags as they were.
 struct PriceReaderNrxUpdater3::RulesState {
-  static constexpr std::size_t kStamps = 13;
+  static constexpr std::size_t kStamps = 20;
   std::array<std::uint64_t, kStamps> stamps{};
   const void* articles = nullptr;
   bool march22RenamePenals = false, isSpecificColors = false, UsePriceFromArticles = false;
-  std::vector<ModulePart> m700Parts, m900Parts, penals;
-  std::vector<NRXSpecialColors> spicialColors700, spicialColorsEndFacades;
-  NrxCollectionWords collectionWords;
-  NrxWords words;
 
   static std::array<std::uint64_t, kStamps> StampsOf(const PriceReaderNrxUpdater3& r) {
     const auto& prices = r.furnituresPrices.Optional();
@@ -222,26 +219,23 @@ struct PriceReaderNrxUpdater3::RulesState {
             r.kavi20Parsing.Stamp(),
             r.complexParsing.Stamp(),
             r.nrxArticles ? r.nrxArticles->Stamp() : std::uint64_t{0},
-            r.nrxArticlePrice.Stamp()};
+            r.nrxArticlePrice.Stamp(),
+            r.m700Parts.Stamp(),
+            r.m900Parts.Stamp(),
+            r.penals.Stamp(),
+            r.spicialColors700.Stamp(),
+            r.spicialColorsEndFacades.Stamp(),
+            r.collectionWords.Stamp(),
+            r.words.Stamp()};
   }
   bool SettingsOf(const PriceReaderNrxUpdater3& r) const {
     return march22RenamePenals == r.march22RenamePenals && isSpecificColors == r.isSpecificColors &&
-           UsePriceFromArticles == r.UsePriceFromArticles && words.SameAs(r.words) &&
-           collectionWords == r.collectionWords && m700Parts == r.m700Parts && m900Parts == r.m900Parts &&
-           penals == r.penals && spicialColors700 == r.spicialColors700 &&
-           spicialColorsEndFacades == r.spicialColorsEndFacades;
+           UsePriceFromArticles == r.UsePriceFromArticles;
   }
   void TakeSettings(const PriceReaderNrxUpdater3& r) {
     march22RenamePenals = r.march22RenamePenals;
     isSpecificColors = r.isSpecificColors;
     UsePriceFromArticles = r.UsePriceFromArticles;
-    m700Parts = r.m700Parts;
-    m900Parts = r.m900Parts;
-    penals = r.penals;
-    spicialColors700 = r.spicialColors700;
-    spicialColorsEndFacades = r.spicialColorsEndFacades;
-    collectionWords = r.collectionWords;
-    words = r.words;
   }
 };
 
@@ -299,10 +293,7 @@ float PriceReaderNrxUpdater3::PriceOrReplay(const PartsDictionary& parts) {
   if (!RulesStateHolds()) priced_.Clear();
   // The key: every part, name and value, in order.
   priced_.BeginKey();
-  for (const auto& [name, value] : parts) {
-    priced_.AddPart(std::string_view(name));
-    priced_.AddPart(std::string_view(value));
-  }
+  priced_.AddNamesAndValues(parts);
   if (const PricedPiece* piece = priced_.Find()) return Replay(*piece);
   PricedPiece piece;
   pricing_ = &piece;
@@ -337,11 +328,12 @@ float PriceReaderNrxUpdater3::Replay(const PricedPiece& piece) {
   for (const PricingStep& step : piece.steps) {
     switch (step.kind) {
       case PricingStep::Kind::Line:
-        FactoryRouter::AddModuleData(step.name, step.amount, step.price, step.color, step.moduleSystem, step.type,
-                                     step.size, step.moduleTag, step.article);
+        AddModuleDataUnderKey(step.key, step.keyHash, step.name, step.amount, step.price, step.color,
+                              step.moduleSystem, step.type, step.size, step.moduleTag, step.article);
         break;
       case PricingStep::Kind::Miss:
-        AddNotFoundModuleData(step.name, step.color, step.type, step.moduleSystem, step.article);
+        engine::Log::Info(step.key);
+        FactoryRouter::AddNotFoundModuleData(step.name, step.color, step.type, step.moduleSystem, step.article);
         break;
       case PricingStep::Kind::Note:
         engine::Log::Info(step.name);
@@ -367,6 +359,11 @@ void PriceReaderNrxUpdater3::AddModuleData(const std::string& name, int amount, 
     step.moduleSystem = moduleSystem;
     step.moduleTag = moduleTag;
     step.article = article;
+    LineKeyOf(name, color, moduleSystem, size, step.key);
+    step.keyHash = LineKeyHash(step.key);
+    AddModuleDataUnderKey(step.key, step.keyHash, name, amount, price, color, moduleSystem, exportModuleType, size,
+                          moduleTag, article);
+    return;
   }
   FactoryRouter::AddModuleData(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, article);
 }
@@ -393,8 +390,11 @@ void PriceReaderNrxUpdater3::AddNotFoundModuleData(const std::string& name, cons
     step.color = color;
     step.moduleSystem = moduleSystem;
     step.article = size;
+    step.key = "AddNotFoundModuleData " + name;
+    engine::Log::Info(step.key);
+  } else {
+    engine::Log::Info("AddNotFoundModuleData " + name);
   }
-  engine::Log::Info("AddNotFoundModuleData " + name);
   FactoryRouter::AddNotFoundModuleData(name, color, exportModuleType, moduleSystem, size);
 }
 

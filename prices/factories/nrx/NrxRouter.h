@@ -32,6 +32,7 @@
 #include "engine/tasks/Task.h"
 #include "prices/factories/router/FactoryRouter.h"
 #include "prices/factories/router/PricedPieces.h"
+#include "prices/factories/router/Stamped.h"
 #include "prices/factories/router/StampedOptional.h"
 
 namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
@@ -69,19 +70,22 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   bool march22RenamePenals = false;
   bool isSpecificColors = false;
   bool UsePriceFromArticles = false;
-  std::vector<ModulePart> m700Parts;
-  std::vector<ModulePart> m900Parts;
-  std::vector<ModulePart> penals;
-  std::vector<NRXSpecialColors> spicialColors700;
-  std::vector<NRXSpecialColors> spicialColorsEndFacades;
+  // The lists and words the module rules read are stamped (router_kit::Stamped): a pricing tells
+  // by their stamps, not element by element, that they are as they were. They are changed through
+  // `->` or `*`, or given whole.
+  router_kit::Stamped<std::vector<ModulePart>> m700Parts;
+  router_kit::Stamped<std::vector<ModulePart>> m900Parts;
+  router_kit::Stamped<std::vector<ModulePart>> penals;
+  router_kit::Stamped<std::vector<NRXSpecialColors>> spicialColors700;
+  router_kit::Stamped<std::vector<NRXSpecialColors>> spicialColorsEndFacades;
   Texts moduleSystemsStandard;
   Texts moduleSystemsTop;
   Texts moduleSystemsEndFacade;
   NRXMainSheetParseConfig mainSheetParseConfig;
   NRXValidateMainSheetConfig validateMainSheetConfig;
   NRXTableTopParsingConfig tableTopParsingConfig;
-  NrxCollectionWords collectionWords;
-  NrxWords words;
+  router_kit::Stamped<NrxCollectionWords> collectionWords;
+  router_kit::Stamped<NrxWords> words;
 
   /* PRICE LIST (replaced as a whole by Read and ClearPrices; each section stamped, so that the
      kept pricings see any change of it) */
@@ -137,7 +141,8 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   // The kept pieces are forgotten as soon as anything the rules read may have changed: a
   // section of the list or the flat table replaced, reset or reached through a non-const access
   // (their stamps, router_kit::StampedOptional), any change of the article tables (their
-  // stamps), or a setting the rules read that differs from its copy, compared at each pricing.
+  // stamps), a list or the words of the settings given or reached for a change (their stamps), or
+  // a flag of the settings that differs from its copy, compared at each pricing.
   // A router of a derived type keeps none (its rules may read more).
   float GetModulePrice(const PartsDictionary& parts) override;
   // Not supported by this router (its vendor-code flags are false): std::logic_error.
@@ -326,6 +331,10 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
     float price = 0.0f, size = 0.0f;
     // A miss keeps its size text in `article`; a note its text in `name`.
     std::string name, color, moduleSystem, moduleTag, article;
+    // A line's key as the lines are kept under (lower case), a miss's log line: made once, when
+    // the rules record the step.
+    std::string key;
+    std::size_t keyHash = 0;  // a line's key's hash in the lines
   };
   // What the rules did for a piece: their steps, then the bare price or the failure's message.
   struct PricedPiece {

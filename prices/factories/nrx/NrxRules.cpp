@@ -534,19 +534,19 @@ float PriceReaderNrxUpdater3::PriceStandard(const PartsDictionary& parts) {
     return PriceEndFacade(*carcass, *ms, *colour);
   // Penals (tall cabinets of every collection but Fiska).
   if (carcass && ms && router_kit::Find(parts, "Цвет") && router_kit::Find(parts, "Цвет2") &&
-      !Contains(Lower(*ms), words.fiska))
+      !Contains(Lower(*ms), words->fiska))
     return PricePenal(parts);
   // The Fiska 16/20 sets (what the penals left that has two colours).
   if (carcass && !Contains(*carcass, "ДПН 600") && router_kit::Find(parts, "Цвет") && router_kit::Find(parts, "Цвет2"))
     return PriceFiskaSet(parts);
   // The Kavi 2.0 kitchen.
   if (const std::string* ms2 = router_kit::Find(parts, "Модульная система2");
-      ms2 && Contains(*ms2, Capital(words.kavi)) && router_kit::Find(parts, "Цвет")) {
+      ms2 && Contains(*ms2, Capital(words->kavi)) && router_kit::Find(parts, "Цвет")) {
     const std::string m2 = Trim(Lower(*ms2)), c = LowerTrim(parts, "Цвет");
     const NRXKavi20* row = kavi20Parsing ? kavi20Parsing->FindModule(m2, c) : nullptr;
-    const std::string key = "кухня " + words.kavi + " 2.0 (мп) " + c;
+    const std::string key = "кухня " + words->kavi + " 2.0 (мп) " + c;
     const std::string article = GetNRXArticle(key, "").value_or("");
-    const std::string system = Capital(words.kavi);
+    const std::string system = Capital(words->kavi);
     float price = 0.0f;
     if (UsePriceFromArticles) {
       price = GetPriceFromAritcles(article);
@@ -574,8 +574,8 @@ float PriceReaderNrxUpdater3::PriceStandard(const PartsDictionary& parts) {
   // Cornices.
   if (carcass && Contains(*carcass, "Карниз") && ms) {
     const std::string* colour = router_kit::Find(parts, "Цвет");
-    const bool named = colour && (Contains(*ms, Capital(words.velbrik)) || Contains(*ms, Capital(words.sorvanta)) ||
-                                  Contains(*ms, Capital(words.lomvey)));
+    const bool named = colour && (Contains(*ms, Capital(words->velbrik)) || Contains(*ms, Capital(words->sorvanta)) ||
+                                  Contains(*ms, Capital(words->lomvey)));
     const std::string color = named ? *colour : std::string();
     const float price = cornicesParsing ? cornicesParsing->GetPriceByName(named ? *ms + " " + color : *ms) : -1.0f;
     if (price == -1.0f) {
@@ -703,11 +703,12 @@ float PriceReaderNrxUpdater3::PricePenal(const PartsDictionary& parts) {
   // is lowered once for all three.
   const ModulePart* definition = nullptr;
   thread_local std::vector<std::string> articles;
-  if (articles.size() < penals.size()) articles.resize(penals.size());
-  for (std::size_t i = 0; i < penals.size(); ++i) engine::TextCase::ToLower(penals[i].article, articles[i]);
+  const std::vector<ModulePart>& definitions = penals;
+  if (articles.size() < definitions.size()) articles.resize(definitions.size());
+  for (std::size_t i = 0; i < definitions.size(); ++i) engine::TextCase::ToLower(definitions[i].article, articles[i]);
   for (int test = 0; test < 3 && !definition; ++test)
-    for (std::size_t i = 0; i < penals.size(); ++i) {
-      const ModulePart& d = penals[i];
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+      const ModulePart& d = definitions[i];
       const std::string& article = articles[i];
       if (!Contains(engine::TextCase::Trim(article), name)) continue;
       const bool passes = test == 0   ? Contains(d.name, "600") && !Contains(article, "пнс") &&

@@ -261,7 +261,7 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
         bad("shelfArray", i, 2, **cell);
         continue;
       }
-      Enter(Trim(SingleBlanks("корпус универсальный " + words.shelfOak + " " + Lower(**name))), *price);
+      Enter(Trim(SingleBlanks("корпус универсальный " + words->shelfOak + " " + Lower(**name))), *price);
     }
   furnituresPrices = std::move(compiled);
   ClearAllModules();
@@ -445,7 +445,7 @@ void PriceReaderNrxUpdater3::AddTamskOrFyrnPrice(const std::string& ms, const st
 }
 
 void PriceReaderNrxUpdater3::AddZanverPrice(const std::string&, const std::string& name, float price) {
-  Enter(words.zanver + " " + name, price);
+  Enter(words->zanver + " " + name, price);
 }
 
 void PriceReaderNrxUpdater3::AddLomveyPrice(const std::string& ms, const std::string& name, float price) {
@@ -458,11 +458,11 @@ void PriceReaderNrxUpdater3::AddLomveyPrice(const std::string& ms, const std::st
 }
 
 void PriceReaderNrxUpdater3::AddUzelPrice(const std::string&, const std::string& name, float price) {
-  Enter(words.uzel + " " + name, price);
+  Enter(words->uzel + " " + name, price);
 }
 
 void PriceReaderNrxUpdater3::AddHaskelPrice(const std::string&, const std::string& name, float price) {
-  Enter(words.haskel + " " + name, price);
+  Enter(words->haskel + " " + name, price);
 }
 
 /* PENCILS */
@@ -521,7 +521,7 @@ void PriceReaderNrxUpdater3::AddPencilModulePrice(const std::string& name, std::
 
 bool PriceReaderNrxUpdater3::LosesColour(const std::string& ms, const std::string& color) const {
   if (!isSpecificColors) return false;
-  for (const NRXSpecialColors& entry : spicialColorsEndFacades)
+  for (const NRXSpecialColors& entry : spicialColorsEndFacades.Value())
     if (Lower(entry.ms) == ms && std::find(entry.colors.begin(), entry.colors.end(), color) != entry.colors.end())
       return false;
   return true;

@@ -260,7 +260,7 @@ bool PriceReaderNrxUpdater2::ArrayToDictionary() {
     grid(highModules, "highModules",
          [&](const std::string& n, std::size_t c, float p) { AddTopModulePrice(out, n, c, p); });
     if (kitchenArray) {
-      const std::vector<nrx_old::NrxPrintKit> kits = words.Kits();
+      const std::vector<nrx_old::NrxPrintKit> kits = words->Kits();
       for (std::size_t r = 0; r < kitchenArray->size(); ++r) {
         const auto& title = nrx_old::CellAt(*kitchenArray, r, 0);
         if (!title) continue;
@@ -404,27 +404,22 @@ void PriceReaderNrxUpdater2::AddPencilModulePrice(CompiledPrices& out, const std
 
 /* PRICING */
 
-std::array<std::uint64_t, 6> PriceReaderNrxUpdater2::Stamps() const {
-  return {penalParsing.Stamp(),  tableTopParsing.Stamp(),     cornicesParsing.Stamp(),
-          fiskaParsing.Stamp(),  fiskaNrx1620Parsing.Stamp(), furnituresPrices.Stamp()};
+std::array<std::uint64_t, 7> PriceReaderNrxUpdater2::Stamps() const {
+  return {penalParsing.Stamp(), tableTopParsing.Stamp(),     cornicesParsing.Stamp(), fiskaParsing.Stamp(),
+          fiskaNrx1620Parsing.Stamp(), furnituresPrices.Stamp(), words.Stamp()};
 }
 
 float PriceReaderNrxUpdater2::GetModulePrice(const PartsDictionary& parts) {
   if (!penalParsing) return 0.0f;
   // The kept pieces answer for the list, words and markup they were priced under.
-  if (!rulesState_ || rulesState_->stamps != Stamps() || rulesState_->markup != Markup() ||
-      !rulesState_->words.SameAs(words)) {
+  if (!rulesState_ || rulesState_->stamps != Stamps() || rulesState_->markup != Markup()) {
     priced_.Clear();
     if (!rulesState_) rulesState_.emplace();
     rulesState_->stamps = Stamps();
     rulesState_->markup = Markup();
-    if (!rulesState_->words.SameAs(words)) rulesState_->words = words;
   }
   priced_.BeginKey();
-  for (const auto& [name, value] : parts) {
-    priced_.AddPart(std::string_view(name));
-    priced_.AddPart(std::string_view(value));
-  }
+  priced_.AddNamesAndValues(parts);
   if (const PricedPiece* piece = priced_.Find()) {
     if (!piece->failed) return piece->price;
     engine::Log::Error("[" + RouterName() + "] " + piece->error);

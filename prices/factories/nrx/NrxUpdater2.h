@@ -29,6 +29,7 @@
 #include "prices/factories/nrx/NrxOldWords.h"
 #include "prices/factories/nrx/NrxRecords.h"
 #include "prices/factories/router/PlainCalculator.h"
+#include "prices/factories/router/Stamped.h"
 #include "prices/factories/router/PricedPieces.h"
 #include "prices/factories/router/StampedOptional.h"
 #include "prices/model/IRouterSettings.h"
@@ -75,7 +76,9 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
   std::int32_t countertopColName = 0, countertopColPrice = 3;
   std::vector<std::string> moduleSystemsStandard, moduleSystemsTop;
   std::optional<nrx_old::Grid> stringArray, metaboxesArray, highModules, countertopArray, kitchenArray, pencilArray;
-  nrx_old::NrxOldWords words;
+  // Stamped: a pricing tells by its stamp, not text by text, that the words are as they were (a
+  // word is changed through `words->`, or the words given whole).
+  router_kit::Stamped<nrx_old::NrxOldWords> words;
 
   /* IExelReader */
   // The envelope; a text that does not read is logged, answers false and changes nothing.
@@ -97,7 +100,8 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
   // A piece priced again with the same parts (every name and value, in order) is answered by
   // the price, or the failure, its rules gave the last time, while nothing they read may have
   // changed: the sections and the dictionary (their stamps: replaced, reset or reached through a
-  // non-const access), the words and the markup (compared with their copies at each pricing).
+  // non-const access), the words (their stamp: given whole or reached through `words->`) and the
+  // markup (compared with its copy at each pricing).
   float GetModulePrice(const PartsDictionary& parts) override;
   // The pieces whose pricing is kept.
   std::size_t KeptPricings() const { return priced_.Size(); }
@@ -149,14 +153,13 @@ class PriceReaderNrxUpdater2 : public PlainCalculator, public IRouterSettings {
     bool failed = false;
     std::string error;
   };
-  // The stamps of the sections and the dictionary, and the words and markup, the kept pieces
+  // The stamps of the sections, the dictionary and the words, and the markup, the kept pieces
   // were priced under.
   struct RulesState {
-    std::array<std::uint64_t, 6> stamps{};
+    std::array<std::uint64_t, 7> stamps{};
     float markup = 0.0f;
-    nrx_old::NrxOldWords words;
   };
-  std::array<std::uint64_t, 6> Stamps() const;
+  std::array<std::uint64_t, 7> Stamps() const;
   router_kit::PricedPieces<PricedPiece> priced_;
   std::optional<RulesState> rulesState_;
   std::unordered_map<std::string, float> allModules_;

@@ -63,7 +63,7 @@ struct NrxWords {
   std::string bravikOakOld = "дуб бравикд", bravikOakNew = "дуб бравикт";
 
   bool operator==(const NrxWords&) const = default;
-  // The same test, each text compared in place (the kept pricings make it at every pricing).
+  // The same test, each text compared in place.
   bool SameAs(const NrxWords& o) const {
     if (stoneDecors.size() != o.stoneDecors.size()) return false;
     for (std::size_t i = 0; i < stoneDecors.size(); ++i)

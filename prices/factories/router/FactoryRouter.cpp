@@ -156,6 +156,20 @@ std::vector<ExportModuleData> FactoryRouter::GetModuleData(const std::string& mo
   return found;
 }
 
+void FactoryRouter::LineKeyOf(const std::string& name, const std::string& color, const std::string& moduleSystem,
+                              float size, std::string& key) {
+  std::string written;
+  written.reserve(name.size() + moduleSystem.size() + color.size() + 16);
+  written.append(name).push_back(':');
+  written.append(moduleSystem).push_back(':');
+  written.append(color).push_back(':');
+  AppendSizeText(size, written);
+  if (engine::TextCase::IsLower(written))
+    key = std::move(written);
+  else
+    engine::TextCase::ToLower(written, key);
+}
+
 ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amount, float price,
                                              const std::string& color, const std::string& moduleSystem,
                                              ExportModuleType exportModuleType, float size,
@@ -169,12 +183,22 @@ ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amoun
   const bool lower = engine::TextCase::IsLower(lineKey_);
   if (!lower) engine::TextCase::ToLower(lineKey_, lowerLineKey_);
   const std::string& key = lower ? lineKey_ : lowerLineKey_;
-  if (ExportModuleData* line = exportModulesData.Find(key)) {
+  return AddOrSumLineUnderKey(key, exportModulesData.HashOf(key), name, amount, price, color, moduleSystem,
+                              exportModuleType, size, moduleTag, vendorCode);
+}
+
+ExportModuleData* FactoryRouter::AddOrSumLineUnderKey(const std::string& key, std::size_t hash,
+                                                     const std::string& name, int amount, float price,
+                                                     const std::string& color,
+                                                     const std::string& moduleSystem,
+                                                     ExportModuleType exportModuleType, float size,
+                                                     const std::string& moduleTag, const std::string& vendorCode) {
+  if (ExportModuleData* line = exportModulesData.FindHashed(key, hash)) {
     line->amount += amount;
     line->price += price;
     return nullptr;
   }
-  ExportModuleData& line = exportModulesData[key];
+  ExportModuleData& line = exportModulesData.GetHashed(key, hash);
   line.name = name;
   line.amount = amount;
   line.price = price;
@@ -192,6 +216,17 @@ void FactoryRouter::AddModuleData(const std::string& name, int amount, float pri
                                   const std::string& moduleTag, const std::string& article) {
   if (ExportModuleData* line =
           AddOrSumLine(name, amount, price, color, moduleSystem, exportModuleType, size, moduleTag, article)) {
+    line->article = article;
+    if (currentModule_) line->furnitureId = currentModule_->GUID();
+  }
+}
+
+void FactoryRouter::AddModuleDataUnderKey(const std::string& key, std::size_t hash, const std::string& name,
+                                          int amount, float price, const std::string& color,
+                                          const std::string& moduleSystem, ExportModuleType exportModuleType,
+                                          float size, const std::string& moduleTag, const std::string& article) {
+  if (ExportModuleData* line = AddOrSumLineUnderKey(key, hash, name, amount, price, color, moduleSystem,
+                                                    exportModuleType, size, moduleTag, article)) {
     line->article = article;
     if (currentModule_) line->furnitureId = currentModule_->GUID();
   }

@@ -119,6 +119,16 @@ class FactoryRouter : public ExelReader,
                                  const std::string& moduleTag, const std::string& vendorCode);
   void AddNotFoundModuleData(const std::string& name, const std::string& color, ExportModuleType exportModuleType,
                              const std::string& moduleSystem, const std::string& size);
+  // The key AddModuleData records its line under (lower case), written into `key`.
+  static void LineKeyOf(const std::string& name, const std::string& color, const std::string& moduleSystem, float size,
+                        std::string& key);
+  // AddModuleData's line under its key and the key's hash made beforehand (LineKeyOf, LineKeyHash):
+  // a router that records the same line again and again makes its key once.
+  std::size_t LineKeyHash(const std::string& key) const { return exportModulesData.HashOf(key); }
+  void AddModuleDataUnderKey(const std::string& key, std::size_t hash, const std::string& name, int amount, float price,
+                             const std::string& color, const std::string& moduleSystem,
+                             ExportModuleType exportModuleType, float size, const std::string& moduleTag,
+                             const std::string& article);
   // Step one of every pricing: the report of the previous one emptied.
   void BeginPricing();
   // The last step: when there are handlers and misses, the report is stamped with the priced
@@ -173,6 +183,11 @@ class FactoryRouter : public ExelReader,
   ExportModuleData* AddOrSumLine(const std::string& name, int amount, float price, const std::string& color,
                                  const std::string& moduleSystem, ExportModuleType exportModuleType, float size,
                                  const std::string& moduleTag, const std::string& vendorCode);
+  ExportModuleData* AddOrSumLineUnderKey(const std::string& key, std::size_t hash, const std::string& name,
+                                         int amount, float price,
+                                         const std::string& color, const std::string& moduleSystem,
+                                         ExportModuleType exportModuleType, float size, const std::string& moduleTag,
+                                         const std::string& vendorCode);
   // The line key as written and lower-cased, kept between lines so that a line met again makes
   // no new text.
   std::string lineKey_, lowerLineKey_;

@@ -15,10 +15,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
+
+#include "engine/core/InsertionOrderedMap.h"
 
 namespace DuduverudIzeriv::router_kit {
 
@@ -47,18 +49,40 @@ class PricedPieces {
     AddPart(std::string_view(*value));
   }
   void AddPart(std::string_view value) {
-    key_.push_back('\1');
+    // The mark and the length written as one piece.
+    char head[1 + sizeof(std::uint32_t)];
+    head[0] = '\1';
     const std::uint32_t size = static_cast<std::uint32_t>(value.size());
-    key_.append(reinterpret_cast<const char*>(&size), sizeof size);
+    std::memcpy(head + 1, &size, sizeof size);
+    key_.append(head, sizeof head);
     key_.append(value);
   }
   void AddFlag(bool flag) { key_.push_back(flag ? '\3' : '\2'); }
+  // Every name and value of a dictionary of texts, in order, each as a part: the key of a piece
+  // priced by all its parts, written in one go (its length counted first).
+  template <class Dictionary>
+  void AddNamesAndValues(const Dictionary& dictionary) {
+    constexpr std::size_t kHead = 1 + sizeof(std::uint32_t);
+    std::size_t size = key_.size();
+    for (const auto& [name, value] : dictionary) size += 2 * kHead + name.size() + value.size();
+    std::size_t at = key_.size();
+    key_.resize(size);
+    char* out = key_.data();
+    auto put = [&](const std::string& text) {
+      out[at] = '\1';
+      const std::uint32_t length = static_cast<std::uint32_t>(text.size());
+      std::memcpy(out + at + 1, &length, sizeof length);
+      std::memcpy(out + at + kHead, text.data(), text.size());
+      at += kHead + text.size();
+    };
+    for (const auto& [name, value] : dictionary) {
+      put(name);
+      put(value);
+    }
+  }
 
   // What is kept under the key written; null when nothing is.
-  const Found* Find() const {
-    const auto it = pieces_.find(key_);
-    return it == pieces_.end() ? nullptr : &it->second;
-  }
+  const Found* Find() const { return pieces_.Find(key_); }
   // Keeps `found` under the key written.
   void Keep(Found found) {
     if (pieces_.size() >= kMaxPieces) pieces_.clear();
@@ -92,7 +116,49 @@ class PricedPieces {
   }
 
  private:
-  std::unordered_map<std::string, Found> pieces_;
+  // The hash of a key: four lanes of eight bytes a step, independent of each other, so that a key
+  // of a few hundred bytes (a piece's parts) is hashed in a few dozen multiplications that do not
+  // wait on each other, where the standard hash takes the bytes a word at a time.
+  struct KeyHash {
+    static std::uint64_t Load(const char* p) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      return word;
+    }
+    static std::uint64_t Lane(std::uint64_t lane, std::uint64_t word) {
+      lane = (lane ^ word) * 0x9E3779B97F4A7C15ull;
+      return (lane << 31) | (lane >> 33);
+    }
+    std::size_t operator()(const std::string& key) const noexcept {
+      const char* p = key.data();
+      std::size_t n = key.size();
+      std::uint64_t a = 0xC2B2AE3D27D4EB4Full ^ n, b = 0x165667B19E3779F9ull, c = 0xD6E8FEB86659FD93ull,
+                    d = 0x27D4EB2F165667C5ull;
+      for (; n >= 32; p += 32, n -= 32) {
+        a = Lane(a, Load(p));
+        b = Lane(b, Load(p + 8));
+        c = Lane(c, Load(p + 16));
+        d = Lane(d, Load(p + 24));
+      }
+      for (; n >= 8; p += 8, n -= 8) a = Lane(a, Load(p));
+      if (n > 0) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, p, n);
+        b = Lane(b, tail);
+      }
+      std::uint64_t h = a ^ ((b << 17) | (b >> 47)) ^ ((c << 29) | (c >> 35)) ^ ((d << 43) | (d >> 21));
+      // The last mix of MurmurHash3's 64-bit finaliser: every bit of the lanes reaches every bit.
+      h ^= h >> 33;
+      h *= 0xFF51AFD7ED558CCDull;
+      h ^= h >> 33;
+      h *= 0xC4CEB9FE1A85EC53ull;
+      h ^= h >> 33;
+      return static_cast<std::size_t>(h);
+    }
+  };
+  // Open addressing over a power of two with each key's hash kept (no division to find a bucket,
+  // a key compared only when its hash matches).
+  engine::InsertionOrderedMap<std::string, Found, KeyHash> pieces_;
   std::string key_;
   std::uint64_t version_ = 0;
 };

@@ -1,6 +1,7 @@
 // The insertion-ordered map against a plain reference (a list of pairs searched by key): many keys
 // (the index grows), erases in the middle, reserves, copies, and a hash that sends every key to
-// one slot, so that every look-up walks the probe; and maps of a few entries.
+// one slot, so that every look-up walks the probe; and maps of a few entries. Half the keys are
+// set, and all looked up again, through the hash made beforehand.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ struct OneSlot {
 };
 
 template <class Map>
-void ExpectLike(const Map& map, const std::vector<std::pair<std::string, int>>& reference) {
+void ExpectLike(Map& map, const std::vector<std::pair<std::string, int>>& reference) {
   ASSERT_EQ(map.size(), reference.size());
   std::size_t n = 0;
   for (const auto& [key, value] : map) {
@@ -32,14 +33,22 @@ void ExpectLike(const Map& map, const std::vector<std::pair<std::string, int>>& 
     EXPECT_EQ(*map.Find(key), value) << key;
     EXPECT_TRUE(map.contains(key)) << key;
   }
+  // The look-up by a hash made beforehand finds the same entries, and nothing else.
+  for (const auto& [key, value] : reference) {
+    ASSERT_NE(map.FindHashed(key, map.HashOf(key)), nullptr) << key;
+    EXPECT_EQ(map.FindHashed(key, map.HashOf(key)), map.Find(key)) << key;
+  }
+  EXPECT_EQ(map.FindHashed("нет такого", map.HashOf("нет такого")), nullptr);
 }
 
 template <class Map>
 void RunAgainstReference() {
   Map map;
   std::vector<std::pair<std::string, int>> reference;
+  int sets = 0;
   const auto set = [&](const std::string& key, int value) {
-    map[key] = value;
+    // Every other key set through the hash made beforehand.
+    (sets++ % 2 == 0 ? map[key] : map.GetHashed(key, map.HashOf(key))) = value;
     const auto it = std::find_if(reference.begin(), reference.end(), [&](const auto& e) { return e.first == key; });
     if (it == reference.end())
       reference.emplace_back(key, value);

@@ -21,10 +21,10 @@ class NrxArticlesTest : public ::testing::Test {
  protected:
   NrxArticlesTest() {
     router = engine::SceneObject::Create("NrxАртикулы")->AddComponent<PriceReaderNrxUpdater3>();
-    router->words.brenna = "брена";
-    router->words.dunmere = "данмир";
-    router->words.blackShagreen = "черный шагрень";
-    router->words.shelfOak = "дуб полочный";
+    router->words->brenna = "брена";
+    router->words->dunmere = "данмир";
+    router->words->blackShagreen = "черный шагрень";
+    router->words->shelfOak = "дуб полочный";
     router->nrxArticles = std::make_shared<OrderedMap<std::string, std::string>>();
   }
   void Article(const std::string& key, const std::string& code, float price = 0) {
@@ -99,7 +99,7 @@ TEST_F(NrxArticlesTest, AFacadesLinesAndAMultiPartFacadesPartsInBothModes) {
   router->m700Parts = {triple};
   Article("арна фв 300 белый", "V-1", 110);
   Article("арна фн 300 белый", "V-2", 220);
-  EXPECT_EQ(router->GetModulePart("Фасад 3Ф 900"), &router->m700Parts[0]);
+  EXPECT_EQ(router->GetModulePart("Фасад 3Ф 900"), &router->m700Parts.Value()[0]);
   EXPECT_EQ(router->GetModulePart("Фасад 600"), nullptr);
   EXPECT_EQ(router->AddMultiFacadesData("Фасад 600", 1, 50, "белый", "арна", ExportModuleType::Facade, "t", ""), 0);
   EXPECT_TRUE(router->exportModulesData.empty());
@@ -141,10 +141,10 @@ NRXArticleJson A(std::string name, std::string module = "", std::string color = 
 }
 
 TEST_F(NrxArticlesTest, EveryArticleGetsItsKeysByTheFactorysRules) {
-  router->words.fiska = "фиска";
-  router->words.zoltry = "золтри";
-  router->words.tirvana = "тирвана";
-  router->words.softWhite = "софт";
+  router->words->fiska = "фиска";
+  router->words->zoltry = "золтри";
+  router->words->tirvana = "тирвана";
+  router->words->softWhite = "софт";
   const std::vector<std::pair<NRXArticleJson, std::vector<std::string>>> cases = {
       {A("Фасад ШН 600", "ШН 600ф", "Белый/2", "Арна"), {"Арна шн 600 Белый"}},
       {A("Фасад ПТ4 new", "ПТ4 2цв", "Дуб", "Арна"), {"Арна пт 4 Дуб new"}},

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
@@ -202,12 +203,21 @@ TEST_F(NrxKeptPricingsTest, AChangeOfTheListASectionTheArticlesOrASettingReprice
       {"an article's price", [](PriceReaderNrxUpdater3& r) { r.nrxArticlePrice["А-600"] = 2400; }},
       {"an article of the shared dictionary", [](PriceReaderNrxUpdater3& r) { (*r.nrxArticles)["brenna шн 600 белый"] = "Б"; }},
       {"the list mode again", [](PriceReaderNrxUpdater3& r) { r.UsePriceFromArticles = false; }},
-      {"a collection word", [](PriceReaderNrxUpdater3& r) { r.words.brenna = "brennа"; }},
-      {"the word back", [](PriceReaderNrxUpdater3& r) { r.words.brenna = "brenna"; }},
+      {"a collection word", [](PriceReaderNrxUpdater3& r) { r.words->brenna = "brennа"; }},
+      {"the words given back whole",
+       [](PriceReaderNrxUpdater3& r) {
+         NrxWords given = r.words;
+         given.brenna = "brenna";
+         r.words = std::move(given);
+       }},
       {"a multi-part facade", [](PriceReaderNrxUpdater3& r) {
          r.m700Parts = {ModulePart{"шн 600", "Двойной фасад", 0, {"фасад шн 300", "фасад шн 300"}, {}}};
        }},
-      {"its part renamed in place", [](PriceReaderNrxUpdater3& r) { r.m700Parts[0].parts[1] = "фасад шн 400"; }},
+      {"its part renamed in place", [](PriceReaderNrxUpdater3& r) { (*r.m700Parts)[0].parts[1] = "фасад шн 400"; }},
+      {"a penal definition", [](PriceReaderNrxUpdater3& r) {
+         r.penals = {ModulePart{"ПМ 400 М", "Пенал 400", 0, {"Фасад ПМ 400 В", "Фасад ПМ 400 С"}, {}}};
+       }},
+      {"its part changed in place", [](PriceReaderNrxUpdater3& r) { (*r.penals)[0].parts[1] = "Фасад ПМ 400 В"; }},
       {"settings applied", [](PriceReaderNrxUpdater3& r) {
          r.ApplySettings(ordered_json::parse(R"({"m700Parts": [], "march22RenamePenals": true})"));
        }},
@@ -256,8 +266,8 @@ TEST_F(NrxKeptPricingsTest, APieceWhoseRulesFailFailsAgainTheSameWay) {
   }
 }
 
-// The in-place comparison of the words that each pricing makes: a change of the first, a middle
-// or the last word, or of the stone decors, is seen as operator== sees it.
+// The in-place comparison of the words: a change of the first, a middle or the last word, or of
+// the stone decors, is seen as operator== sees it.
 TEST(NrxWordsSameAsTest, SeesAChangeOfAnyWord) {
   const std::function<void(NrxWords&)> changes[] = {
       [](NrxWords& w) { w.brenna = "brennb"; },       [](NrxWords& w) { w.greyEnamel += " "; },
@@ -329,7 +339,13 @@ TEST_F(NrxUpdater2KeptPricingsTest, ARepeatedPricingIsKeptAndAChangeReprices) {
   } changes[] = {
       {"a price set", [&] { router->furnituresPrices["шн 600"] = 1200; }},
       {"the markup", [&] { router->SetMarkup(20); }},
-      {"a decor word", [&] { router->words.tammor = "tammar"; }},
+      {"a decor word", [&] { router->words->tammor = "tammar"; }},
+      {"the words given back whole",
+       [&] {
+         nrx_old::NrxOldWords given = router->words;
+         given.tammor = "tammor";
+         router->words = given;
+       }},
       {"a penal's carcass price, in place", [&] { (*router->penalParsing->penals)[0].corpusPrice = 800; }},
       {"the penal section gone", [&] { router->penalParsing.reset(); }},
   };

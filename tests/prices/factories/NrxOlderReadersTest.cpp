@@ -64,7 +64,7 @@ class NrxUpdater2Test : public ::testing::Test {
  protected:
   NrxUpdater2Test() {
     router = engine::SceneObject::Create("NrxВторой")->AddComponent<PriceReaderNrxUpdater2>();
-    router->words.brenna = "брена";  // a Cyrillic word: the module rules compare "Брена"
+    router->words->brenna = "брена";  // a Cyrillic word: the module rules compare "Брена"
     router->ClearPrices();
   }
   float Price(const std::string& key) const { return router->GetModulePriceByName(key); }
@@ -115,7 +115,7 @@ TEST_F(NrxUpdater2Test, TheSheetsCompileIntoTheCollectionKeySets) {
   router->moduleSystemsTop = {"brenna", "kimlo tusvel", "velbrik sorvanta tammor lorvet"};
   router->stringArray = nrx_old::Grid{OldRowOf({nullptr, " ШН 600*300 ", "100", "200", "300", "400", "500", "600",
                                                 "700", "800", "2746,5"})};
-  const auto kits = router->words.Kits();
+  const auto kits = router->words->Kits();
   nrx_old::Grid kitchens(1, OldRow(17));
   kitchens[0][0] = kits[2].title;
   kitchens[0][16] = "9000";

@@ -293,12 +293,12 @@ TEST_F(NrxRouterTest, SettingsAreTakenWholeAndBadOnesChangeNothing) {
     "collectionWords": {"nuvra": "нувра"}
   })"));
   EXPECT_TRUE(router->march22RenamePenals && router->isSpecificColors && router->UsePriceFromArticles);
-  ASSERT_EQ(router->m700Parts.size(), 1u);
-  EXPECT_EQ(router->m700Parts[0].parts, (Texts{"фасад 1", "фасад 2"}));
-  EXPECT_EQ(router->spicialColors700.at(0).colors, Texts{"белый"});
+  ASSERT_EQ(router->m700Parts->size(), 1u);
+  EXPECT_EQ(router->m700Parts->at(0).parts, (Texts{"фасад 1", "фасад 2"}));
+  EXPECT_EQ(router->spicialColors700->at(0).colors, Texts{"белый"});
   EXPECT_EQ(router->moduleSystemsStandard, (Texts{"арна", "лиора"}));
-  EXPECT_EQ(router->collectionWords.nuvra, "нувра");
-  EXPECT_EQ(router->collectionWords.kavi, "kavi") << "an unnamed word keeps its default";
+  EXPECT_EQ(router->collectionWords->nuvra, "нувра");
+  EXPECT_EQ(router->collectionWords->kavi, "kavi") << "an unnamed word keeps its default";
 
   for (const char* bad : {R"({"isSpecificColors": false, "m900Parts": {"a": 1}})", R"({"moduleSystemsTop": [1]})", "[]"})
     EXPECT_THROW(router->ApplySettings(ordered_json::parse(bad)), std::exception) << bad;

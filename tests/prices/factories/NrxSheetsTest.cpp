@@ -24,7 +24,7 @@ class NrxSheetsTest : public ::testing::Test {
  protected:
   NrxSheetsTest() {
     router = engine::SceneObject::Create("NrxЛисты")->AddComponent<PriceReaderNrxUpdater3>();
-    NrxWords& w = router->words;
+    NrxWords& w = *router->words;
     w.brenna = "брена";
     w.pallith = "паллит";
     w.ostrel = "острел";

@@ -2,21 +2,25 @@
 // by number or name), the text helpers (Cyrillic lower case, trimming with the no-break space,
 // replacing without rescanning, removing, collapsing, splitting with empty pieces), the ICU
 // regexes, the numbers (halves to even, invariant parsing, the default float text, the markup),
-// the checked reads of a parts dictionary and the guard, and the pieces a router keeps priced.
+// the checked reads of a parts dictionary and the guard, the pieces a router keeps priced and
+// the stamped settings they are kept under.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "prices/factories/router/PricedPieces.h"
 #include "prices/factories/router/RouterJson.h"
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/router/RouterRegex.h"
+#include "prices/factories/router/Stamped.h"
 #include "prices/model/OrderedMap.h"
 #include "tests/support/LogCapture.h"
 
@@ -367,6 +371,88 @@ TEST(PricedPiecesTest, DifferentValuesKeepDifferentPiecesAndAnotherVersionForget
     pieces.Keep(1);
   }
   EXPECT_EQ(pieces.Size(), 1u);
+}
+
+// A dictionary's names and values written in one go make the key their parts written one by one
+// make: a piece kept either way is found the other way, and only under its own dictionary.
+TEST(PricedPiecesTest, NamesAndValuesWrittenInOneGoMakeTheKeyOfTheirParts) {
+  std::string longText;
+  for (int i = 0; i < 35; ++i) longText += "ш";
+  const std::vector<std::vector<std::pair<std::string, std::string>>> dictionaries = {
+      {},
+      {{"Корпус", "ШН 600"}},
+      {{"Корпус", ""}, {"", "ШН 600"}},
+      {{"Корпус", "ШН 600"}, {"Цвет", "Белый"}, {"Фасад", longText}, {"Размер", "600x720x560"}},
+      {{"Корпус", "ШН 600"}, {"Цвет", "Белый"}, {"Фасад", longText}, {"Размер", "600x720x561"}},
+      {{"КорпусЦвет", ""}},
+  };
+  PricedPieces<int> pieces;
+  for (std::size_t i = 0; i < dictionaries.size(); ++i) {
+    pieces.BeginKey();
+    for (const auto& [name, value] : dictionaries[i]) {
+      pieces.AddPart(std::string_view(name));
+      pieces.AddPart(std::string_view(value));
+    }
+    pieces.Keep(static_cast<int>(i));
+  }
+  for (std::size_t i = 0; i < dictionaries.size(); ++i) {
+    pieces.BeginKey();
+    pieces.AddNamesAndValues(dictionaries[i]);
+    ASSERT_NE(pieces.Find(), nullptr) << i;
+    EXPECT_EQ(*pieces.Find(), static_cast<int>(i));
+  }
+  // Written after another part, in one key.
+  const std::string a = "a";
+  pieces.BeginKey();
+  pieces.AddPart(&a);
+  pieces.AddNamesAndValues(dictionaries[1]);
+  EXPECT_EQ(pieces.Find(), nullptr);
+  pieces.Keep(99);
+  pieces.BeginKey();
+  pieces.AddPart(&a);
+  pieces.AddPart(std::string_view("Корпус"));
+  pieces.AddPart(std::string_view("ШН 600"));
+  ASSERT_NE(pieces.Find(), nullptr);
+  EXPECT_EQ(*pieces.Find(), 99);
+}
+
+// A stamped value: every way to change it changes its stamp, a read does not, and a copy is
+// never taken for the value it came from.
+TEST(StampedTest, EveryWayToChangeTheValueChangesItsStampAndAReadDoesNot) {
+  struct Words {
+    std::string first = "а";
+    std::vector<std::string> more;
+  };
+  Stamped<Words> words;
+  const struct {
+    const char* what;
+    bool changes;
+    std::function<void()> access;
+  } accesses[] = {
+      {"a const read", false, [&] { EXPECT_EQ(std::as_const(words)->first, "а"); }},
+      {"the const value", false, [&] { EXPECT_TRUE((*std::as_const(words)).more.empty()); }},
+      {"the const reference it converts to", false, [&] {
+         const Words& read = words;
+         EXPECT_EQ(read.first, "а");
+       }},
+      {"a word set", true, [&] { words->first = "б"; }},
+      {"the same word set again", true, [&] { words->first = "б"; }},
+      {"a word added through the value", true, [&] { (*words).more.push_back("в"); }},
+      {"the value given whole", true, [&] { words = Words{}; }},
+      {"another stamped value assigned", true, [&] {
+         const Stamped<Words> other;
+         words = other;
+       }},
+  };
+  for (const auto& a : accesses) {
+    SCOPED_TRACE(a.what);
+    const std::uint64_t before = words.Stamp();
+    a.access();
+    EXPECT_EQ(words.Stamp() != before, a.changes);
+  }
+  const Stamped<Words> copy = words;
+  EXPECT_NE(copy.Stamp(), words.Stamp());
+  EXPECT_EQ(copy->first, words->first);
 }
 
 }  // namespace
