@@ -1,6 +1,7 @@
 #include "content/BundlesLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <stdexcept>
@@ -423,7 +424,7 @@ engine::Task BundlesLoader::LoadBundle(std::string url, std::shared_ptr<BundleCo
   std::string error;
   bool fromCache = false;
   if (IsFileAddress(url)) {
-    co_await engine::NextFrame();
+    // A local copy is read at once, in the frame step that dequeued it.
     std::string readError;
     const std::optional<std::string> text = engine::ReadRegularFile(url.substr(7), 1u << 30, &readError);
     if (text) bytes.assign(text->begin(), text->end());
@@ -547,15 +548,21 @@ void BundlesLoader::OnUpdate() {
     }
   }
 
-  // One container leaves the queue a frame, only while no load runs.
-  if (downloadBundles && !loadRoutine_.IsRunning() && !queue_.empty()) {
-    std::shared_ptr<BundleContainer> next = queue_.front();
-    queue_.erase(queue_.begin());
-    if (next->disposed) {
-    } else if (next->bundleLoaded) {
-      engine::Log::Warning("Bundle already loaded in Loader " + GetTypeName());
-    } else {
-      OnDequeueLoadRequest(next);
+  // Containers leave the queue in order, one load at a time, only while no load runs: a load that
+  // ends at once (a local copy read) lets the next one start in the same frame step, until this
+  // step has spent a frame's time on them; the rest go on in the next frames.
+  if (downloadBundles) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!loadRoutine_.IsRunning() && !queue_.empty()) {
+      std::shared_ptr<BundleContainer> next = queue_.front();
+      queue_.erase(queue_.begin());
+      if (next->disposed) {
+      } else if (next->bundleLoaded) {
+        engine::Log::Warning("Bundle already loaded in Loader " + GetTypeName());
+      } else {
+        OnDequeueLoadRequest(next);
+      }
+      if (std::chrono::steady_clock::now() - start >= kDequeueBudget) break;
     }
   }
 

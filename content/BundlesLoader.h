@@ -7,8 +7,9 @@
 // version list is the first load: it waits for the catalog loader's server configuration, whose
 // addresses it uses. A failed load goes back to the tail of the queue four times; the fifth
 // failure marks the container `error` and raises OnErrorLoadBundle once with the full bundle
-// address; a local ("file://") copy
-// that cannot be read or is no bundle fails at once. Loaded containers wait
+// address; a local ("file://") copy is read in the frame step that dequeues it, and one that
+// cannot be read or is no bundle fails at once; a load that ends at once lets the next queued one
+// start in the same step, for up to kDequeueBudget of it. Loaded containers wait
 // in the release queue, one examined a second; an idle one is released after
 // max(timeToDisposeBundleMins, 1) minutes, or at once while more than maxCacheSize wait, unless it
 // is persistent or has living instances.
@@ -16,9 +17,11 @@
 // With `downloadBundles` off (the default outside the program's start scene) nothing is fetched:
 // what fetches a model reports it through DeliverBundle or FailBundle. Either way, callbacks of a
 // load-only request run as the bundle arrives; receivers are told SetURL at once and
-// OnBundleLoaded in the loader's first frame step after their container is loaded or has failed
-// (a request for a loaded container: the next frame). Uses the auto-instantiated singleton base.
+// OnBundleLoaded in the loader's frame step that loaded their container (or the first one after
+// it was loaded or has failed; a request for a loaded container: the next frame). Uses the
+// auto-instantiated singleton base.
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -71,6 +74,9 @@ class BundlesLoader : public MonoSingletonAutoInstantiated<BundlesLoader> {
   engine::Event<bool> onLoadFileVersions;
 
   static constexpr int kMaxRetries = 4;
+  // What one frame step spends at most on starting loads that end at once before it leaves the
+  // rest of the queue to the next frames.
+  static constexpr std::chrono::milliseconds kDequeueBudget{16};
 
   /* ADDRESSES AND VERSIONS */
   // The download address of a requested one (see the class comment; the local road when

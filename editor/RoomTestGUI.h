@@ -615,6 +615,13 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // A kit made for the card's drag whose model came while it was still dragged (hidden): its
   // create task sets it up once the drag has ended, where it was let go; the drop leaves it to it.
   engine::Handle<RoomObject> kitAwaitingDrop_;
+  // A catalog piece made for the card's drag whose model came while it was still dragged, and its
+  // setting up: done once, when the drag ends (OnCancelDraggingObject), where it was let go; its
+  // create task waits for that. Taken away with the piece when the drag takes it.
+  engine::Handle<RoomObject> pieceAwaitingDrop_;
+  std::function<void()> setUpPieceAtDrop_;
+  // Sets the piece awaiting the drop up now, if there is one.
+  void SetUpPieceAwaitingDrop();
   // Casts the placement ray at the screen point and sets the selection down where it meets a
   // surface (NoHit: it met none). Unlike MoveCurrentRoomObject, the pointer may be anywhere.
   MoveResult PlaceCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition, bool checkFloor);

@@ -533,6 +533,11 @@ void RoomTestGUI::OnCancelDraggingObject(const Furniture*) {
   selection->GetSceneObject().SetActive(true);
   SmallLoader::SetActiveCircle(true);
   selection->BooleanUpdate();
+  // A piece whose model came while it was dragged is set up now, where it was let go (its menu too).
+  if (selection == pieceAwaitingDrop_.Get()) {
+    SetUpPieceAwaitingDrop();
+    return;
+  }
   if (!dynamic_cast<ComplexObject*>(selection) && ModelLoaded(*selection)) SetMenuForCreatedObject();
 }
 
@@ -540,6 +545,10 @@ void RoomTestGUI::DiscardDraggedCreation() {
   const engine::Handle<RoomObject> piece = draggedCreation_.Exists() ? draggedCreation_ : droppedCreation_;
   draggedCreation_.Reset();
   droppedCreation_.Reset();
+  if (pieceAwaitingDrop_ == piece) {
+    pieceAwaitingDrop_.Reset();
+    setUpPieceAtDrop_ = nullptr;
+  }
   RoomObject* ro = piece.Get();
   if (!ro) return;
   SmallLoader::Hide();

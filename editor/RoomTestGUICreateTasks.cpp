@@ -149,7 +149,29 @@ engine::Task RoomTestGUI::CreateFurnitureCoroutine(const Furniture* furniture) {
     if (FurnitureController* fc = TakeSkinFurniture(object.Get(), furniture)) fc->currentSize = size;
   }
   if (!HandleObjectCreationError(*container, object.Get())) co_return;
+  // Its model came before the card was let go: it is set up when the drag ends, where it is let
+  // go (over no surface, or with the drag called off, the drag takes it away), however soon the
+  // model came. A module's piece is set up at once: its drag follows it only then.
+  if (draggedCreation_ == object && !dragDropped_ && !dynamic_cast<const FurnitureElement*>(furniture)) {
+    pieceAwaitingDrop_ = object;
+    setUpPieceAtDrop_ = [this, object, furniture, container] {
+      if (object.Exists()) InitFurniture(object.Get(), furniture, container->mainAsset.Get());
+    };
+    co_await engine::WaitUntil(
+        [this, object] { return !object.Exists() || pieceAwaitingDrop_ != object || draggedCreation_ != object; });
+    // The drag ended without its end being told: set up here.
+    if (object.Exists() && pieceAwaitingDrop_ == object) SetUpPieceAwaitingDrop();
+    co_return;
+  }
   InitFurniture(object.Get(), furniture, container->mainAsset.Get());
+}
+
+void RoomTestGUI::SetUpPieceAwaitingDrop() {
+  if (!pieceAwaitingDrop_.Exists()) return;
+  const std::function<void()> setUp = std::move(setUpPieceAtDrop_);
+  setUpPieceAtDrop_ = nullptr;
+  pieceAwaitingDrop_.Reset();
+  if (setUp) setUp();
 }
 
 void RoomTestGUI::CreateFurniture(const Furniture* furniture) { StartTask(CreateFurnitureCoroutine(furniture)); }

@@ -12,9 +12,10 @@ namespace DuduverudIzeriv {
 
 void CharacterRoomObject::OnStart() {
   RoomObject::OnStart();
+  // Off until the model comes; a model that came before this first frame has switched it on.
   if (engine::BoxCollider* box = GetBoxCollider()) {
     box->SetTrigger(true);
-    box->SetEnabled(false);
+    box->SetEnabled(SkinTrs() != nullptr);
   }
   showBounds = false;
   DestroyMetrics();

@@ -1,7 +1,8 @@
 #pragma once
 // CharacterRoomObject: a human figure placed in the room. The model keeps its own size; the box
-// takes it. Lifecycle: OnStart switches the box collider off (on again when the model arrives),
-// hides the bounds and the metrics. A model's walking controller is taken over through
+// takes it. Lifecycle: the box collider is on only once the model has arrived (OnStart switches
+// it off unless the model came before the object's first frame), OnStart hides the bounds and
+// the metrics. A model's walking controller is taken over through
 // ICharacterWalkingController. Main thread only.
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -485,6 +486,50 @@ TEST_F(BundlesDownloadTest, PreloadingAsksForEachItemsBundleWithoutReceivers) {
   }));
   EXPECT_TRUE(loader.FindContainer("Fab/chair")->bundleLoaded);
   EXPECT_TRUE(loader.FindContainer("Fab/lamp")->bundleLoaded);
+}
+
+// Local copies asked for together (a project opened with models read again) are read in the
+// frame step that dequeues them, one load after the other, and every receiver is served in that
+// same step; a copy that is no bundle fails at once there without holding up the ones after it.
+TEST(BundlesLocalCopies, QueuedCopiesAreReadInOneFrameStepAndTheirReceiversServedInIt) {
+  testing_support::TempDir dir;
+  testing_support::LogCapture log;
+  const std::string root = "file://" + dir.Path().string();
+  for (const char* name : {"a_android", "b_android", "c_android"})
+    std::ofstream(dir.Path() / name, std::ios::binary) << ChairGlb();
+  std::ofstream(dir.Path() / "broken_android", std::ios::binary) << "not a bundle";
+  HttpConfigController::Config().resourcesServerAddress = root;
+  {
+    engine::World world;
+    BundlesLoader* loader = BundlesLoader::Instance();
+    loader->downloadBundles = true;
+    bool versionsEnded = false;
+    const engine::Subscription heard = loader->onLoadFileVersions.Subscribe([&](bool) { versionsEnded = true; });
+    for (int i = 0; i < 20 && !versionsEnded; ++i) world.StepFrames(1);
+    ASSERT_TRUE(versionsEnded) << "the version list of a local root ends at once (here: missing)";
+
+    int errors = 0;
+    const engine::Subscription failed = loader->OnErrorLoadBundle.Subscribe([&](const std::string&) { ++errors; });
+    std::vector<Receiver*> receivers;
+    std::vector<std::shared_ptr<BundleContainer>> containers;
+    for (const char* name : {"a_android", "broken_android", "b_android", "c_android"}) {
+      receivers.push_back(engine::SceneObject::Create(name)->AddComponent<Receiver>());
+      containers.push_back(loader->TryGetBundleContainer(root + "/" + name, receivers.back()));
+    }
+    EXPECT_EQ(loader->LeftBundlesToLoad(), 4);
+    world.StepFrames(1);
+    EXPECT_EQ(loader->LeftBundlesToLoad(), 0);
+    EXPECT_TRUE(loader->QueuedBundles().empty());
+    const std::vector<std::string> expected[] = {{"ok"}, {"error"}, {"ok"}, {"ok"}};
+    for (std::size_t i = 0; i < receivers.size(); ++i) {
+      SCOPED_TRACE(containers[i]->url);
+      EXPECT_EQ(receivers[i]->got, expected[i]) << "served in the step that read it";
+      EXPECT_EQ(containers[i]->bundleLoaded, i != 1);
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(loader->IsLoadingActive());
+  }
+  HttpConfigController::Config() = HttpConfig{};
 }
 
 TEST(ServerFilesArray, ARepeatedNameKeepsTheLaterEntryOnlyForAModelOfTheCompanysCatalog) {

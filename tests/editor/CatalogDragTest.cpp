@@ -161,6 +161,81 @@ TEST_F(CatalogDragTest, AKitchenSetIsSetUpOnceWhereItIsLetGoHoweverSoonItsModelC
   }
 }
 
+// A simple piece's card: its piece is set up once (one creation recorded, one row in the room's
+// list), where it is let go, whether its model comes while the card is dragged or after the drop;
+// set up, it stays selected, and a click on it selects it again once it has been let go.
+TEST_F(CatalogDragTest, ASimplePieceIsSetUpOnceWhereItIsLetGoAndIsSelectableAfter) {
+  RecordingObjectCommands commands;
+  Provider<IObjectCommands>::Set([&commands]() -> IObjectCommands* { return &commands; });
+  int listed = 0;
+  editor->onAddRoomObject.Add([&listed](FurnitureController*) { ++listed; });
+  for (const bool modelBeforeTheDrop : {true, false}) {
+    SCOPED_TRACE(modelBeforeTheDrop ? "model while dragged" : "model after the drop");
+    editor->OnChangeCurrentSelection(nullptr, false);
+    commands.created.clear();
+    listed = 0;
+    const std::string name = modelBeforeTheDrop ? "Тумба" : "Полка";
+    Furniture piece(name, Size());
+    piece.linkModelName = modelBeforeTheDrop ? "stand-early" : "shelf-late";
+    drive.MoveMouse({300, 100});
+    Frame();
+    editor->OnDraggingObjectToCreate(&piece);
+    const engine::Handle<RoomObject> made(editor->CurrentRoomObject.Get());
+    ASSERT_TRUE(made.Exists());
+    if (modelBeforeTheDrop) {
+      DeliverModel(piece.GetUrl());
+      for (int i = 0; i < 3; ++i) {
+        Frame();
+        editor->OnDraggingObjectToCreate(&piece);  // it shows and follows the pointer on the left
+      }
+      ASSERT_TRUE(made->GetSceneObject().ActiveSelf());
+      EXPECT_LT(made->GetTransform().GetPosition().x, -0.5f);
+      EXPECT_TRUE(commands.created.empty()) << "not set up while its card is still dragged";
+      EXPECT_EQ(listed, 0);
+    }
+    drive.MoveMouse({700, 100});
+    Frame();
+    editor->OnSetObjectToScene(&piece);
+    editor->OnCancelDraggingObject(&piece);
+    if (!modelBeforeTheDrop) {
+      drive.MoveMouse({100, 400});  // the pointer has gone elsewhere when the model comes
+      Frame();
+      DeliverModel(piece.GetUrl());
+    }
+    for (int i = 0; i < 4; ++i) Frame();
+
+    ASSERT_TRUE(made.Exists());
+    EXPECT_EQ(commands.created, std::vector<std::string>{name}) << "one creation";
+    EXPECT_EQ(listed, 1) << "one entry in the room's list";
+    EXPECT_EQ(area->GetSceneObject().GetComponentsInChildren<RoomObject>(true).size(), 1u);
+    EXPECT_TRUE(made->GetSceneObject().ActiveSelf());
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), made.Get()) << "it stands selected";
+    const Vector3 at = made->GetTransform().GetPosition();
+    EXPECT_GT(at.x, 0.5f) << "where it was let go";
+    EXPECT_NEAR(at.y, 0.5f, 0.05f) << "standing on the floor";
+
+    // Let go of (a click on the floor beside it), then a click on it selects it.
+    const Vector3 onIt = cam->WorldToScreenPoint(at);
+    const Vector3 beside = cam->WorldToScreenPoint(at + Vector3(-2.5f, -0.5f, 0));
+    const auto click = [this](const Vector3& point) {
+      drive.MoveMouse({point.x, point.y});
+      drive.MouseDown(0);
+      Frame();
+      drive.MouseUp(0);
+      Frame();
+    };
+    click(beside);
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), nullptr) << "a click beside it lets it go";
+    click(onIt);
+    EXPECT_EQ(editor->CurrentRoomObject.Get(), made.Get()) << "a click on it selects it";
+    EXPECT_EQ(made->GetTransform().GetPosition(), at);
+    editor->OnChangeCurrentSelection(nullptr, false);
+    engine::Object::DestroyImmediate(&made->GetSceneObject());
+    for (int i = 0; i < 2; ++i) Frame();
+  }
+  Provider<IObjectCommands>::Set(nullptr);
+}
+
 TEST_F(CatalogDragTest, DropOnlyKindsAreMadeAtTheDrop) {
   item.type = FurnitureType::Complex;  // with nothing selected
   editor->OnDraggingObjectToCreate(&item);

@@ -173,6 +173,25 @@ TEST_F(KindsTest, ACharacterTakesItsModelsSizeAndItsColliderComesOnWithTheModel)
   ExpectNear(c->Size(), Vector3(3, 3, 3));
 }
 
+// A model read at once (a local copy) can come before the figure's first frame: its collider,
+// which clicks select it by, stays on; until the model comes it is off.
+TEST_F(KindsTest, ACharacterWhoseModelCameBeforeItsFirstFrameKeepsItsCollider) {
+  for (const bool modelFirst : {true, false}) {
+    SCOPED_TRACE(modelFirst ? "model before the first frame" : "model after it");
+    CharacterRoomObject* c = room->CreateNewCharacterObject(Placement::Floor, 16);
+    SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Capsule);
+    if (modelFirst) c->OnBundleLoaded(testing_support::Container("figure", false, model));
+    world.Step(0.02f);
+    EXPECT_EQ(c->GetBoxCollider()->IsEnabled(), modelFirst);
+    EXPECT_TRUE(c->GetBoxCollider()->IsTrigger());
+    if (!modelFirst) c->OnBundleLoaded(testing_support::Container("figure", false, model));
+    world.Step(0.02f);
+    ASSERT_NE(c->SkinTrs(), nullptr);
+    EXPECT_TRUE(c->GetBoxCollider()->IsEnabled());
+    EXPECT_FALSE(c->showBounds);
+  }
+}
+
 TEST_F(KindsTest, ALadderSpansItsPlanFloorPlusTheOverhang) {
   auto* ladder = Object<LadderObject>(Vector3(2, 1, 1), Vector3(5, 0.5f, 5));
   ladder->SetScale(Vector3(2, 5, 1));
