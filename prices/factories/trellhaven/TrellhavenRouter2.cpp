@@ -9,10 +9,12 @@
 #include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "prices/ExelManager.h"
+#include "prices/factories/router/TextFind.h"
 
 namespace DuduverudIzeriv {
 
 using router_kit::Contains;
+using router_kit::FindText;
 using router_kit::Json;
 using router_kit::Lower;
 using router_kit::Norm;
@@ -48,34 +50,32 @@ void UpperCodesTo(std::string_view text, std::string& out) {
   }
 }
 
-// ReplaceAll(text, "  ", " ") done in place.
+// ReplaceAll(text, "  ", " ") done in place: each pair, searched for from the end of the one
+// before, becomes one blank, and the text between pairs moves left.
 void HalveDoubleBlanksIn(std::string& text) {
-  // The first pair of blanks, looked for byte by byte: a name has blanks between most words.
-  const std::size_t n = text.size();
-  std::size_t first = 0;
-  while (first + 1 < n && !(text[first] == ' ' && text[first + 1] == ' ')) ++first;
-  if (first + 1 >= n) return;
-  std::size_t out = first;
-  for (std::size_t i = first; i < n;) {
-    if (text[i] == ' ' && i + 1 < n && text[i + 1] == ' ') {
-      text[out++] = ' ';
-      i += 2;
-    } else {
-      text[out++] = text[i++];
-    }
+  std::size_t found = FindText(text, "  ");
+  if (found == std::string::npos) return;
+  std::size_t out = found;
+  while (true) {
+    text[out++] = ' ';
+    const std::size_t in = found + 2;
+    found = FindText(text, "  ", in);
+    const std::size_t end = found == std::string::npos ? text.size() : found;
+    std::memmove(text.data() + out, text.data() + in, end - in);
+    out += end - in;
+    if (found == std::string::npos) break;
   }
   text.resize(out);
 }
 
-// Every byte `from` made `to`, in place.
+// Every byte `from` made `to`, in place (every byte written, so that the loop is vectorised).
 void ReplaceByteIn(std::string& text, char from, char to) {
-  for (char& c : text)
-    if (c == from) c = to;
+  for (char& c : text) c = c == from ? to : c;
 }
 
 // The text cut before its first `mark`, in place (as it is when there is none).
 void CutBefore(std::string& text, std::string_view mark) {
-  if (const std::size_t at = text.find(mark); at != std::string::npos) text.resize(at);
+  if (const std::size_t at = FindText(text, mark); at != std::string::npos) text.resize(at);
 }
 
 // White space at both ends dropped, in place.
@@ -432,12 +432,9 @@ class NameWords {
     std::uint64_t found = always_;
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      std::uint64_t candidates = first_[s[i]] & ~found;
-      if (candidates == 0) continue;
-      // Past the text's end any byte passes: the length test below refuses those words.
-      if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
-      if (i + kLaterBytes[1] < n) candidates &= later_[1][s[i + kLaterBytes[1]]];
+    // The words a place may start, those already found left out, compared byte by byte.
+    const auto compare = [&](std::size_t i, std::uint64_t candidates) {
+      candidates &= ~found;
       while (candidates != 0) {
         const auto w = static_cast<unsigned>(__builtin_ctzll(candidates));
         candidates &= candidates - 1;
@@ -447,6 +444,21 @@ class NameWords {
         while (k < t.size() && s[i + k] == static_cast<unsigned char>(t[k])) ++k;
         if (k == t.size()) found |= 1ull << w;
       }
+    };
+    // The places whose sieved bytes all lie in the text: the three sieves are asked of every
+    // place, and a place goes on only when some word passes all three (few places do, while the
+    // first byte alone passes about every letter of a Cyrillic text).
+    const auto sieved = [&](std::size_t i) {
+      return first_[s[i]] & later_[0][s[i + kLaterBytes[0]]] & later_[1][s[i + kLaterBytes[1]]];
+    };
+    std::size_t i = 0;
+    for (; i + kLaterBytes[1] < n; ++i)
+      if (const std::uint64_t candidates = sieved(i); candidates != 0) compare(i, candidates);
+    // The last places: past the text's end any byte passes, and the length test refuses those words.
+    for (; i < n; ++i) {
+      std::uint64_t candidates = first_[s[i]];
+      if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
+      if (candidates != 0) compare(i, candidates);
     }
     return found;
   }
@@ -476,21 +488,6 @@ struct CutName {
   }
 };
 
-// The first `part` (not empty) in `text` at or after `from`, npos when none; the candidates are
-// the places of its last byte.
-std::size_t FindNameWord(std::string_view text, std::string_view part, std::size_t from) {
-  const std::size_t m = part.size();
-  if (from > text.size() || text.size() - from < m) return std::string_view::npos;
-  const char last = part[m - 1];
-  const char* const begin = text.data();
-  for (const char* at = begin + from + m - 1; at < begin + text.size(); ++at) {
-    if (*at != last) continue;
-    const char* start = at - (m - 1);
-    if (std::memcmp(start, part.data(), m - 1) == 0) return static_cast<std::size_t>(start - begin);
-  }
-  return std::string_view::npos;
-}
-
 // Whether the cut text holds word w.
 bool Holds(const NameWords& words, const CutName& cut, std::string_view text, NameWord w) {
   return cut.MayHold(words, w) && Contains(text, words.Text(w));
@@ -501,14 +498,14 @@ void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::i
   for (const NameWord w : list) {
     const std::string_view what = words.Text(w);
     if (what.empty() || !cut.MayHold(words, w)) continue;
-    std::size_t found = FindNameWord(text, what, 0);
+    std::size_t found = FindText(text, what);
     if (found == std::string_view::npos) continue;
     // The kept pieces move left over the removed ones; the search goes on in the part not yet
     // moved, so it sees the text as it was.
     std::size_t out = found;
     std::size_t in = found + what.size();
     while (true) {
-      found = FindNameWord(text, what, in);
+      found = FindText(text, what, in);
       const std::size_t end = found == std::string_view::npos ? text.size() : found;
       std::memmove(text.data() + out, text.data() + in, end - in);
       if (out > 0 && end > in) {
@@ -553,18 +550,18 @@ OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint
 
 // The colour of a facade text that lost its words (`t`, trimmed and cut here), for the collection
 // `facade`; `description` names the element in the error of a text without brackets.
-std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText& facade,
-                     std::string_view description) {
-  TrimIn(t);
-  HalveDoubleBlanksIn(t);
-  TrimIn(t);
+// The same written into `colour`, of a text whose double blanks were halved and that was not
+// trimmed: trimming before and after the halving changes neither the text between its brackets
+// (neither bracket is white space) nor that text trimmed.
+void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptText& facade,
+                    std::string_view description, std::string& colour) {
   const std::size_t open = t.find('(');
   if (open == std::string::npos)
     throw PriceRuleError("the facade \"" + std::string(description) + "\" names no colour in brackets");
-  std::string_view inside = std::string_view(t).substr(open + 1);
+  std::string_view inside = t.substr(open + 1);
   inside = inside.substr(0, inside.find(')'));
-  std::string colour(engine::TextCase::Trim(inside));
-  const std::string f = facade.value_or("");
+  colour.assign(engine::TextCase::Trim(inside));
+  const std::string_view f = facade ? std::string_view(*facade) : std::string_view();
   if (f == words.ambrel) colour = SwapFirstWords(colour);
   if (f == words.marsk && Contains(colour, "орех")) colour = Lower(words.wendrick);
   if (f == words.pelsin) colour = "глянец " + (Contains(colour, "кофе") ? words.coffeeWithMilk : colour);
@@ -572,6 +569,14 @@ std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText
     if (Contains(f, "line")) colour = "line " + colour;
     if (Contains(f, "stoun")) colour = "stoun " + colour;
   }
+}
+std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText& facade,
+                     std::string_view description) {
+  TrimIn(t);
+  HalveDoubleBlanksIn(t);
+  TrimIn(t);
+  std::string colour;
+  HalvedColourOf(words, t, facade, description, colour);
   return colour;
 }
 
@@ -596,9 +601,11 @@ FacadeFlags FlagsOf(std::uint64_t held) {
 }
 
 // Writes a facade row for each module code of a facade text that lost its words, "верх" with
-// them (`t`, cut here; `code` is its kept upper-case form).
-void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, RowsOver<TrellhavenFacade>& rows) {
-  HalveDoubleBlanksIn(t);
+// them (`t`, cut here, its double blanks halved unless `halved` tells they were; `code` is its
+// kept upper-case form).
+void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, RowsOver<TrellhavenFacade>& rows,
+                      bool halved = false) {
+  if (!halved) HalveDoubleBlanksIn(t);
   ReplaceByteIn(t, '-', ' ');
   TrimIn(t);
   CutBefore(t, "х");
@@ -621,7 +628,7 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
   std::size_t headCount = 0;
   bool manyHeads = false;
   if (slash) {
-    for (std::size_t at = code.find(kHead); at != std::string::npos; at = code.find(kHead, at + 1)) {
+    for (std::size_t at = FindText(code, kHead); at != std::string::npos; at = FindText(code, kHead, at + 1)) {
       if (headCount == 4) {
         manyHeads = true;
         break;
@@ -629,10 +636,16 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
       heads[headCount++] = at;
     }
   }
+  // A code is compared at a head where its byte after "ШВ" and its last byte are there.
   const auto has = [&](std::string_view part) {
     if (manyHeads) return Contains(code, part);
-    for (std::size_t k = 0; k < headCount; ++k)
-      if (code.compare(heads[k], part.size(), part) == 0) return true;
+    const std::size_t m = part.size();
+    for (std::size_t k = 0; k < headCount; ++k) {
+      const std::size_t at = heads[k];
+      if (code.size() - at >= m && code[at + kHead.size()] == part[kHead.size()] && code[at + m - 1] == part[m - 1] &&
+          std::memcmp(code.data() + at, part.data(), m) == 0)
+        return true;
+    }
     return false;
   };
   if (has("ШВТ/ШНТ 360")) add("ШВТ 360"), add("ШНТ 360");
@@ -772,7 +785,9 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
   std::string description, t, forCodes, code, colour;  // kept from element to element
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
-      router_kit::NormTo(element.NAME ? std::string_view(*element.NAME) : std::string_view(), description);
+      // The name's forms every pass reads: the normalised text is its own lower case.
+      const bool lower =
+          router_kit::NormTo(element.NAME ? std::string_view(*element.NAME) : std::string_view(), description);
       float price = 0.0f;
       if (!element.PRICE || !router_kit::ParseDecimal(*element.PRICE, price, true)) {
         price = 0.0f;
@@ -782,8 +797,6 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       const auto inSection = [&element](const HalvorkastenShopSection* s) {
         return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
       };
-      // The name's forms every pass reads: the normalised text is its own lower case.
-      const bool lower = engine::TextCase::IsLower(description);
       std::optional<std::uint64_t> held;
       const auto heldWords = [&]() {
         if (!held) held = names.Find(description);
@@ -828,12 +841,15 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
             RemoveWords(forCodes, codesCut, names, {NameWord::Upper});
             RemoveFacadeLastWords(forCodes, codesCut, names);
             RemoveFacadeLastWords(t, cut, names);
+            colour = ColourOf(words, t, facade, description);
+            AppendFacadeRows(forCodes, code, flags, facadeRows);
           } else {
+            // One text for both, its double blanks halved once.
             RemoveFacadeLastWords(t, cut, names);
-            forCodes.assign(t);
+            HalveDoubleBlanksIn(t);
+            HalvedColourOf(words, t, facade, description, colour);
+            AppendFacadeRows(t, code, flags, facadeRows, true);
           }
-          colour = ColourOf(words, t, facade, description);
-          AppendFacadeRows(forCodes, code, flags, facadeRows);
         } else {
           facade = GetPreparedFacade(description);
           colour = GetPreparedColor(description, facade);
