@@ -76,10 +76,11 @@ bool ToLower(std::string_view text, std::string& out) {
     const __m128i beforeA = _mm_set1_epi8('A' - 1), afterZ = _mm_set1_epi8('Z' + 1);
     const __m128i one = _mm_set1_epi8(1), plus10 = _mm_set1_epi8(0x10), plus20 = _mm_set1_epi8(0x20);
     const __m128i minus20 = _mm_set1_epi8(static_cast<char>(0xE0));
-    for (; i + 17 <= n; i += 16) {
-      const __m128i bytes = load(in + i);
-      const __m128i next = load(in + i + 1);
-      const __m128i prev = i == 0 ? _mm_slli_si128(bytes, 1) : load(in + i - 1);
+    // The block at `at` lowered into `o`; false when one of its letters is none of those.
+    const auto lowerBlock = [&](std::size_t at) {
+      const __m128i bytes = load(in + at);
+      const __m128i next = load(in + at + 1);
+      const __m128i prev = at == 0 ? _mm_slli_si128(bytes, 1) : load(in + at - 1);
       const int nonAscii = _mm_movemask_epi8(bytes);
       // Signed compares: the bytes from 0x80 up are negative, never capitals.
       const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(bytes, beforeA), _mm_cmplt_epi8(bytes, afterZ));
@@ -92,10 +93,7 @@ bool ToLower(std::string_view text, std::string& out) {
         const __m128i afterLead = _mm_or_si128(afterD0, _mm_cmpeq_epi8(prev, d1));
         const int right = (~nonAscii & 0xFFFF) | _mm_movemask_epi8(_mm_or_si128(leadA, leadR)) |
                           (nonAscii & _mm_movemask_epi8(afterLead));
-        if (right != 0xFFFF) {
-          out = LowerWithIcu(text);
-          return IsLower(out);
-        }
+        if (right != 0xFFFF) return false;
         // A lead 0xD0 whose second byte is 0x8_ or 0xA_ (those & 0xD0 give 0x80) becomes 0xD1.
         const __m128i moves = _mm_cmpeq_epi8(_mm_and_si128(next, xD0), x80);
         delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(leadA, moves), one));
@@ -105,7 +103,20 @@ bool ToLower(std::string_view text, std::string& out) {
             _mm_and_si128(_mm_cmpeq_epi8(nibble, xA0), minus20));
         delta = _mm_or_si128(delta, _mm_and_si128(afterD0, second));
       }
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_add_epi8(bytes, delta));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(o + at), _mm_add_epi8(bytes, delta));
+      return true;
+    };
+    bool right = true;
+    for (; right && i + 17 <= n; i += 16) right = lowerBlock(i);
+    // The bytes left but the last are those of a block that ends before the last byte (its bytes
+    // before them written again as they were).
+    if (right && i + 1 < n) {
+      right = lowerBlock(n - 17);
+      i = n - 1;
+    }
+    if (!right) {
+      out = LowerWithIcu(text);
+      return IsLower(out);
     }
     // A letter across the last block's end was tested, and its lead written, with the block: its
     // second byte is written here.

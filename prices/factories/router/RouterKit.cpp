@@ -218,7 +218,7 @@ bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
   char small[64];
   std::string large;
   const char* data = view.data();
-  if (acceptComma && view.find(',') != std::string_view::npos) {
+  if (acceptComma && FindText(view, ",") != std::string_view::npos) {
     char* copy = small;
     if (view.size() > sizeof small) {
       large.assign(view);

@@ -19,12 +19,35 @@ inline std::size_t FindText(std::string_view text, std::string_view part, std::s
   const std::size_t m = part.size();
   if (m == 0) return from;
   if (text.size() - from < m) return std::string_view::npos;
-  if (m == 1) return text.find(part[0], from);
   const char* const begin = text.data();
   const char* const end = begin + text.size();
   const char* const s = begin + from;
   const std::size_t n = text.size() - from;
   const char last = part[m - 1];
+#if defined(__SSE2__)
+  // One byte: sixteen places at a time too, the places after the last whole block the last ones
+  // of a block that ends with the text.
+  if (m == 1 && n >= 16) {
+    const __m128i bytes = _mm_set1_epi8(last);
+    const auto block = [&](std::size_t at, unsigned skip) {
+      const __m128i places = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+      return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(places, bytes))) & (~0u << skip);
+    };
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16)
+      if (const unsigned mask = block(i, 0)) return from + i + static_cast<std::size_t>(__builtin_ctz(mask));
+    if (i < n)
+      if (const unsigned mask = block(n - 16, static_cast<unsigned>(i - (n - 16))))
+        return from + n - 16 + static_cast<std::size_t>(__builtin_ctz(mask));
+    return std::string_view::npos;
+  }
+#endif
+  if (m == 1) {
+    if (n > 64) return text.find(last, from);
+    for (std::size_t i = 0; i < n; ++i)
+      if (s[i] == last) return from + i;
+    return std::string_view::npos;
+  }
 #if defined(__SSE2__)
   // Sixteen places at a time are tested for the part's first and last bytes together (in Cyrillic
   // texts one of two lead bytes starts every letter, so the first byte alone lets almost every

@@ -352,12 +352,12 @@ using router_kit::BytePairs;
 std::string_view WordOf(std::string_view text, std::size_t n, const char* what) {
   std::size_t start = 0;
   for (std::size_t k = 1; k < n; ++k) {
-    const std::size_t blank = text.find(' ', start);
+    const std::size_t blank = FindText(text, " ", start);
     if (blank == std::string_view::npos)
       throw PriceRuleError(std::string(what) + " \"" + std::string(text) + "\" has no word " + std::to_string(n));
     start = blank + 1;
   }
-  const std::size_t end = text.find(' ', start);
+  const std::size_t end = FindText(text, " ", start);
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
@@ -427,14 +427,14 @@ class NameWords {
     }
   }
   std::string_view Text(NameWord w) const { return texts_[static_cast<std::size_t>(w)]; }
-  // The words `text` holds, bit w for word w.
-  std::uint64_t Find(std::string_view text) const {
-    std::uint64_t found = always_;
+  // The words `text` holds, bit w for word w; `repeated` (when given) gets the words it holds
+  // more than once (an empty word among them).
+  std::uint64_t Find(std::string_view text, std::uint64_t* repeated = nullptr) const {
+    std::uint64_t found = always_, again = always_;
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    // The words a place may start, those already found left out, compared byte by byte.
+    // The words a place may start, compared byte by byte.
     const auto compare = [&](std::size_t i, std::uint64_t candidates) {
-      candidates &= ~found;
       while (candidates != 0) {
         const auto w = static_cast<unsigned>(__builtin_ctzll(candidates));
         candidates &= candidates - 1;
@@ -442,7 +442,10 @@ class NameWords {
         if (t.size() > n - i) continue;
         std::size_t k = 0;
         while (k < t.size() && s[i + k] == static_cast<unsigned char>(t[k])) ++k;
-        if (k == t.size()) found |= 1ull << w;
+        if (k == t.size()) {
+          again |= found & (1ull << w);
+          found |= 1ull << w;
+        }
       }
     };
     // The places whose sieved bytes all lie in the text: the three sieves are asked of every
@@ -460,6 +463,7 @@ class NameWords {
       if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
       if (candidates != 0) compare(i, candidates);
     }
+    if (repeated) *repeated = again;
     return found;
   }
 
@@ -478,13 +482,23 @@ class NameWords {
 // is in it only across a join, and then holds one of the joined pairs.
 struct CutName {
   std::uint64_t held = 0;
+  // The words the name may hold more than once: every word unless the finding told.
+  std::uint64_t repeated = ~0ull;
   bool joined = false;
   BytePairs joins{std::string_view()};
 
   bool MayHold(const NameWords& words, NameWord w) const {
     if ((held & Bit(w)) != 0) return true;
+    return MayBeJoined(words, w);
+  }
+  // Whether a removal's join may have made word w.
+  bool MayBeJoined(const NameWords& words, NameWord w) const {
     const std::string_view t = words.Text(w);
     return joined && t.size() >= 2 && joins.MayHold(t);
+  }
+  // Whether the text holds word w at most once: the name held it once and no join made it.
+  bool AtMostOnce(const NameWords& words, NameWord w) const {
+    return (repeated & Bit(w)) == 0 && !MayBeJoined(words, w);
   }
 };
 
@@ -500,12 +514,14 @@ void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::i
     if (what.empty() || !cut.MayHold(words, w)) continue;
     std::size_t found = FindText(text, what);
     if (found == std::string_view::npos) continue;
+    // A word the text holds once is not searched for after it.
+    const bool once = cut.AtMostOnce(words, w);
     // The kept pieces move left over the removed ones; the search goes on in the part not yet
     // moved, so it sees the text as it was.
     std::size_t out = found;
     std::size_t in = found + what.size();
     while (true) {
-      found = FindText(text, what, in);
+      found = once ? std::string_view::npos : FindText(text, what, in);
       const std::size_t end = found == std::string_view::npos ? text.size() : found;
       std::memmove(text.data() + out, text.data() + in, end - in);
       if (out > 0 && end > in) {
@@ -555,11 +571,11 @@ OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint
 // (neither bracket is white space) nor that text trimmed.
 void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptText& facade,
                     std::string_view description, std::string& colour) {
-  const std::size_t open = t.find('(');
+  const std::size_t open = FindText(t, "(");
   if (open == std::string::npos)
     throw PriceRuleError("the facade \"" + std::string(description) + "\" names no colour in brackets");
   std::string_view inside = t.substr(open + 1);
-  inside = inside.substr(0, inside.find(')'));
+  inside = inside.substr(0, FindText(inside, ")"));
   colour.assign(engine::TextCase::Trim(inside));
   const std::string_view f = facade ? std::string_view(*facade) : std::string_view();
   if (f == words.ambrel) colour = SwapFirstWords(colour);
@@ -622,7 +638,7 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
   // Every code of a list holds a "/": a text without one names only its own code. Each code of a
   // list starts with "ШВ": the codes are compared at the places of "ШВ" in the text (searched
   // for when there are more than four).
-  const bool slash = code.find('/') != std::string::npos;
+  const bool slash = FindText(code, "/") != std::string::npos;
   static constexpr std::string_view kHead = "ШВ";
   std::size_t heads[4];
   std::size_t headCount = 0;
@@ -679,11 +695,12 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
 // Writes the corpus rows of a corpus text `d` holding the words `held` (`t` is a kept text for its
 // words).
 void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
-                      RowsOver<TrellhavenCorpus2>& rows) {
+                      RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
   const bool premier = (held & Bit(NameWord::Premier)) != 0;
   t.assign(d);
   CutName cut;
   cut.held = held;
+  cut.repeated = repeated;
   using enum NameWord;
   RemoveWords(t, cut, words, {CorpusWord, Dunvik, PremierMark, Quote, BackQuote});
   HalveDoubleBlanksIn(t);
@@ -798,8 +815,9 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
         return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
       };
       std::optional<std::uint64_t> held;
+      std::uint64_t repeated = ~0ull;
       const auto heldWords = [&]() {
-        if (!held) held = names.Find(description);
+        if (!held) held = names.Find(description, &repeated);
         return *held;
       };
       // Every field of a row is written: a row written over keeps nothing of the one before.
@@ -814,7 +832,8 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
         if (!inSection(section)) continue;
         const std::size_t first = corpusRows.count;
         if (lower) {
-          AppendCorpusRows(names, description, heldWords(), t, corpusRows);
+          const std::uint64_t heldNow = heldWords();  // sets `repeated` too
+          AppendCorpusRows(names, description, heldNow, t, corpusRows, repeated);
         } else {
           for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) corpusRows.Next() = std::move(row);
         }
@@ -831,6 +850,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
           // The colour's text and the codes' text lose the same words but "верх".
           CutName cut;
           cut.held = heldWords();
+          cut.repeated = repeated;
           facade = FacadeOf(words, names, cut.held);
           const FacadeFlags flags = FlagsOf(cut.held);
           t.assign(description);

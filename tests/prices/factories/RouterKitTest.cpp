@@ -207,7 +207,7 @@ TEST(RouterTextTest, SearchesFindWhatTheStandardSearchFindsAtEveryPlaceAndLength
   // Texts of every length up to past the short texts' bound, with the part (and near misses of
   // it) at every place: the first occurrence found from every place, and every one replaced, as
   // the standard search and a plain replacement give them.
-  const std::vector<std::string> parts = {"ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
+  const std::vector<std::string> parts = {"6", "ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
   const std::string filler = "корпус универсальный серый шн 300 кмя сн 60";
   for (const std::string& part : parts)
     for (std::size_t length = 0; length <= 80; ++length)
