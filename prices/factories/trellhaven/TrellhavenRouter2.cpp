@@ -1,6 +1,7 @@
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -363,10 +364,12 @@ std::string_view WordOf(std::string_view text, std::size_t n, const char* what) 
 
 // `value` written into `text`, into the storage it has.
 void SetText(OptText& text, std::string_view value) {
-  if (text) {
-    text->assign(value.data(), value.size());
-  } else {
+  if (!text) {
     text.emplace(value);
+  } else if (value.empty()) {
+    text->clear();
+  } else {
+    text->assign(value.data(), value.size());
   }
 }
 
@@ -416,6 +419,12 @@ class NameWords {
         continue;
       }
       first_[static_cast<unsigned char>(t[0])] |= bit;
+      if (t.size() >= 4) {
+        const auto byte = [&t](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(t[k])); };
+        triples_[TripleSlot(byte(0) | byte(1) << 8 | byte(3) << 24)] |= static_cast<std::uint32_t>(bit);
+      } else {
+        short_[static_cast<unsigned char>(t[0])] |= bit;
+      }
       for (std::size_t k = 0; k < 2; ++k) {
         const std::size_t at = kLaterBytes[k];
         if (t.size() > at) {
@@ -448,15 +457,17 @@ class NameWords {
         }
       }
     };
-    // The places whose sieved bytes all lie in the text: the three sieves are asked of every
-    // place, and a place goes on only when some word passes all three (few places do, while the
-    // first byte alone passes about every letter of a Cyrillic text).
-    const auto sieved = [&](std::size_t i) {
-      return first_[s[i]] & later_[0][s[i + kLaterBytes[0]]] & later_[1][s[i + kLaterBytes[1]]];
-    };
+    // The places whose sieved bytes all lie in the text: a place goes on only when its first,
+    // second and fourth bytes are those of a word of four bytes or more (few places: the first
+    // byte alone passes about every letter of a Cyrillic text), or its first byte is that of a
+    // shorter word. The four bytes are read as one word, its low byte the place's first.
     std::size_t i = 0;
-    for (; i + kLaterBytes[1] < n; ++i)
-      if (const std::uint64_t candidates = sieved(i); candidates != 0) compare(i, candidates);
+    for (; i + kLaterBytes[1] < n; ++i) {
+      std::uint32_t four;
+      std::memcpy(&four, s + i, sizeof four);
+      const std::uint64_t candidates = triples_[TripleSlot(four)] | short_[four & 0xFFu];
+      if (candidates != 0) compare(i, candidates);
+    }
     // The last places: past the text's end any byte passes, and the length test refuses those words.
     for (; i < n; ++i) {
       std::uint64_t candidates = first_[s[i]];
@@ -471,6 +482,17 @@ class NameWords {
   // The bytes after the first that a place is sieved by: in Cyrillic the second is a letter's
   // own byte and the fourth the next letter's.
   static constexpr std::size_t kLaterBytes[2] = {1, 3};
+  // The slot of a place's first, second and fourth bytes (the low, second and high bytes of
+  // `four`) among the words' of four bytes or more.
+  static constexpr unsigned kTripleBits = 11;
+  static unsigned TripleSlot(std::uint32_t four) {
+    static_assert(std::endian::native == std::endian::little, "a place's first byte is the low byte of its four");
+    return ((four & 0xFF00FFFFu) * 0x9E3779B1u) >> (32 - kTripleBits);
+  }
+  static_assert(kNameWordCount <= 32, "a slot holds its words in 32 bits");
+  std::uint32_t triples_[1u << kTripleBits] = {};
+  // The words of fewer than four bytes, by their first byte.
+  std::uint64_t short_[256] = {};
   std::array<std::string_view, kNameWordCount> texts_;
   std::uint64_t first_[256] = {};
   std::uint64_t later_[2][256] = {};
@@ -631,8 +653,8 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
   const auto add = [&rows](std::string_view head, std::string_view tail = {}, std::string_view more = {}) {
     OptText& name = rows.Next().moduleName;
     SetText(name, head);
-    name->append(tail);
-    name->append(more);
+    if (!tail.empty()) name->append(tail);
+    if (!more.empty()) name->append(more);
   };
   const auto w = [&code]() { return WordOf(code, 2, "the facade code"); };
   // Every code of a list holds a "/": a text without one names only its own code. Each code of a
