@@ -15,6 +15,8 @@ namespace DuduverudIzeriv::router_kit {
 // The first `part` in `text` at or after `from`, as std::string_view::find gives it (npos when
 // none; an empty part is found at `from`).
 inline std::size_t FindText(std::string_view text, std::string_view part, std::size_t from = 0) {
+  // The longest text searched in place: names, codes and the texts of a rule's tests.
+  constexpr std::size_t kShortText = 256;
   if (from > text.size()) return std::string_view::npos;
   const std::size_t m = part.size();
   if (m == 0) return from;
@@ -25,9 +27,9 @@ inline std::size_t FindText(std::string_view text, std::string_view part, std::s
   const std::size_t n = text.size() - from;
   const char last = part[m - 1];
 #if defined(__SSE2__)
-  // One byte: sixteen places at a time too, the places after the last whole block the last ones
-  // of a block that ends with the text.
-  if (m == 1 && n >= 16) {
+  // One byte: sixteen places at a time too (the library's search for longer texts), the places
+  // after the last whole block the last ones of a block that ends with the text.
+  if (m == 1 && n >= 16 && n <= 64) {
     const __m128i bytes = _mm_set1_epi8(last);
     const auto block = [&](std::size_t at, unsigned skip) {
       const __m128i places = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
@@ -53,7 +55,8 @@ inline std::size_t FindText(std::string_view text, std::string_view part, std::s
   // texts one of two lead bytes starts every letter, so the first byte alone lets almost every
   // letter through, while the last bytes vary); only the places both let through are compared.
   // The places after the last whole block are the last ones of a block that ends with the text.
-  if (m - 1 + 16 <= n) {
+  // A long text goes to the library's search for the last byte, faster over many blocks.
+  if (m - 1 + 16 <= n && n <= kShortText) {
     const __m128i firstBytes = _mm_set1_epi8(part[0]);
     const __m128i lastBytes = _mm_set1_epi8(last);
     // The first place of the block at `at`, from its place `skip` on, where the part is.
@@ -82,7 +85,7 @@ inline std::size_t FindText(std::string_view text, std::string_view part, std::s
     return std::string_view::npos;
   }
 #endif
-  if (n <= 64) {
+  if (n <= kShortText) {
     // A short text is searched in place: the library calls per candidate cost more than the
     // search. The candidates are the places of the part's last byte.
     for (const char* at = s + m - 1; at < end; ++at) {

@@ -209,9 +209,12 @@ TEST(RouterTextTest, SearchesFindWhatTheStandardSearchFindsAtEveryPlaceAndLength
   // the standard search and a plain replacement give them.
   const std::vector<std::string> parts = {"6", "ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
   const std::string filler = "корпус универсальный серый шн 300 кмя сн 60";
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= 80; ++length) lengths.push_back(length);
+  for (const std::size_t length : {255, 256, 257, 300}) lengths.push_back(length);  // past the in-place search
   for (const std::string& part : parts)
-    for (std::size_t length = 0; length <= 80; ++length)
-      for (std::size_t place = 0; place <= length; place += 3) {
+    for (const std::size_t length : lengths)
+      for (std::size_t place = 0; place <= length; place += length > 80 ? 29 : 3) {
         std::string text;
         while (text.size() < length) text += filler;
         text.resize(length);
