@@ -483,7 +483,7 @@ class NameWords {
   // own byte and the fourth the next letter's.
   static constexpr std::size_t kLaterBytes[2] = {1, 3};
   // The slot of a place's first, second and fourth bytes (the low, second and high bytes of
-  // `four`) among the words' of four bytes or more.
+  // `four`) in the table of the words of four bytes or more, by those bytes of theirs.
   static constexpr unsigned kTripleBits = 11;
   static unsigned TripleSlot(std::uint32_t four) {
     static_assert(std::endian::native == std::endian::little, "a place's first byte is the low byte of its four");
@@ -518,7 +518,8 @@ struct CutName {
     const std::string_view t = words.Text(w);
     return joined && t.size() >= 2 && joins.MayHold(t);
   }
-  // Whether the text holds word w at most once: the name held it once and no join made it.
+  // Whether the cut text holds word w at most once: the name held it at most once and no join
+  // made it.
   bool AtMostOnce(const NameWords& words, NameWord w) const {
     return (repeated & Bit(w)) == 0 && !MayBeJoined(words, w);
   }
@@ -586,11 +587,10 @@ OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint
   return lumoPart;
 }
 
-// The colour of a facade text that lost its words (`t`, trimmed and cut here), for the collection
-// `facade`; `description` names the element in the error of a text without brackets.
-// The same written into `colour`, of a text whose double blanks were halved and that was not
-// trimmed: trimming before and after the halving changes neither the text between its brackets
-// (neither bracket is white space) nor that text trimmed.
+// The colour of a facade text that lost its words and had its double blanks halved (`t`), for the
+// collection `facade`, written into `colour`; `description` names the element in the error of a
+// text without brackets. The text need not be trimmed: trimming before and after the halving
+// changes neither the text between its brackets (no bracket is white space) nor that text trimmed.
 void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptText& facade,
                     std::string_view description, std::string& colour) {
   const std::size_t open = FindText(t, "(");
@@ -608,6 +608,7 @@ void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptT
     if (Contains(f, "stoun")) colour = "stoun " + colour;
   }
 }
+// The same of a text not yet halved (`t`, trimmed and halved here).
 std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText& facade,
                      std::string_view description) {
   TrimIn(t);
