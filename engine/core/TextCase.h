@@ -9,8 +9,9 @@
 namespace engine::TextCase {
 
 std::string ToLower(std::string_view text);
-// The same into `out` (its storage reused).
-void ToLower(std::string_view text, std::string& out);
+// The same into `out` (its storage reused). Tells whether IsLower answers true for the result, as
+// it does for every text of ASCII and Cyrillic letters.
+bool ToLower(std::string_view text, std::string& out);
 // Whether ToLower would give the text back unchanged, told without writing anything: true for
 // texts of ASCII and Cyrillic letters already in lower case; false for every other text (a text
 // of other scripts may be lower case and still answer false).

@@ -2,15 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "core/utils/UtilsGeometry.h"
 #include "engine/core/TextCase.h"
+#include "prices/factories/router/TextFind.h"
 
 namespace DuduverudIzeriv::router_kit {
 
@@ -39,65 +37,12 @@ std::size_t WhiteSpaceAt(std::string_view text, std::size_t at) {
   return 0;
 }
 
-// The first `part` in `text` at or after `from` (npos when none; an empty part is found at
-// `from`). The candidates are the places of the part's last byte: in Cyrillic texts one of two
-// lead bytes starts every letter, so a search by the first byte stops at almost every letter,
-// while the last bytes vary.
-std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t from = 0) {
-  if (from > text.size()) return std::string_view::npos;
-  const std::size_t m = part.size();
-  if (m == 0) return from;
-  if (text.size() - from < m) return std::string_view::npos;
-  if (m == 1) return text.find(part[0], from);
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const char last = part[m - 1];
-  if (text.size() - from <= 64) {
-    // A short text (the most of a rule's tests) is searched in place: the library calls per
-    // candidate cost more than the search. Sixteen places at a time are tested for the part's
-    // first and last bytes together, where both blocks of sixteen lie inside the text; the places
-    // left are walked byte by byte.
-    const char* const s = begin + from;
-    const std::size_t n = text.size() - from;
-    std::size_t i = 0;
-#if defined(__SSE2__)
-    if (m >= 2) {
-      const __m128i firstBytes = _mm_set1_epi8(part[0]);
-      const __m128i lastBytes = _mm_set1_epi8(last);
-      for (; i + m - 1 + 16 <= n; i += 16) {
-        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + m - 1));
-        auto mask = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_and_si128(_mm_cmpeq_epi8(starts, firstBytes), _mm_cmpeq_epi8(ends, lastBytes))));
-        while (mask != 0) {
-          const auto bit = static_cast<std::size_t>(__builtin_ctz(mask));
-          const char* start = s + i + bit;
-          std::size_t k = 1;
-          while (k + 1 < m && start[k] == part[k]) ++k;
-          if (k + 1 >= m) return static_cast<std::size_t>(start - begin);
-          mask &= mask - 1;
-        }
-      }
-    }
-#endif
-    for (const char* at = s + i + m - 1; at < end; ++at) {
-      if (*at != last) continue;
-      const char* start = at - (m - 1);
-      std::size_t k = 0;
-      while (k + 1 < m && start[k] == part[k]) ++k;
-      if (k + 1 >= m) return static_cast<std::size_t>(start - begin);
-    }
-    return std::string_view::npos;
-  }
-  for (const char* at = begin + from + m - 1; at < end; ++at) {
-    at = static_cast<const char*>(std::memchr(at, last, static_cast<std::size_t>(end - at)));
-    if (!at) break;
-    const char* start = at - (m - 1);
-    if (std::memcmp(start, part.data(), m - 1) == 0) return static_cast<std::size_t>(start - begin);
-  }
-  return std::string_view::npos;
-}
+}  // namespace
 
+namespace {
+std::size_t FindFrom(std::string_view text, std::string_view part, std::size_t from = 0) {
+  return FindText(text, part, from);
+}
 }  // namespace
 
 /* TEXTS */
@@ -108,7 +53,7 @@ std::string Trim(std::string_view text) { return std::string(engine::TextCase::T
 
 std::string Norm(std::string_view text) { return engine::TextCase::LowerTrim(text); }
 
-void NormTo(std::string_view text, std::string& out) { engine::TextCase::ToLower(engine::TextCase::Trim(text), out); }
+bool NormTo(std::string_view text, std::string& out) { return engine::TextCase::ToLower(engine::TextCase::Trim(text), out); }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
   if (from.empty()) return std::string(text);
@@ -273,7 +218,7 @@ bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
   char small[64];
   std::string large;
   const char* data = view.data();
-  if (acceptComma && view.find(',') != std::string_view::npos) {
+  if (acceptComma && FindText(view, ",") != std::string_view::npos) {
     char* copy = small;
     if (view.size() > sizeof small) {
       large.assign(view);
@@ -290,6 +235,34 @@ bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
   if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
   if (digits.empty() || digits.front() == '+' || (digits.data() != trimmed.data() && digits.front() == '-'))
     return false;
+  // Digits with at most one point between digits, fifteen digits at most: the whole number of the
+  // digits and the power of ten it is divided by are exact doubles, so their quotient is the
+  // double nearest the text, the one the full reading gives.
+  {
+    const bool negative = digits.front() == '-';
+    std::size_t at = negative ? 1 : 0;
+    std::uint64_t whole = 0;
+    std::size_t count = 0, point = std::string_view::npos;
+    for (; at < digits.size(); ++at) {
+      const char c = digits[at];
+      if (c >= '0' && c <= '9') {
+        whole = whole * 10 + static_cast<unsigned>(c - '0');
+        ++count;
+      } else if (c == '.' && point == std::string_view::npos && count > 0) {
+        point = count;
+      } else {
+        break;
+      }
+    }
+    if (at == digits.size() && count > 0 && count <= 15 && point != count) {
+      static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+      const double magnitude =
+          static_cast<double>(whole) / kTens[point == std::string_view::npos ? 0 : count - point];
+      value = static_cast<float>(negative ? -magnitude : magnitude);
+      return true;
+    }
+  }
   double parsed = 0.0;
   const auto [end, ec] =
       std::from_chars(digits.data(), digits.data() + digits.size(), parsed, std::chars_format::fixed);

@@ -30,8 +30,9 @@ std::string Trim(std::string_view text);
 // Lower(Trim(text)): the form keys and names are compared in.
 std::string Norm(std::string_view text);
 // Norm(text) written into `out`, whose storage is reused: a look-up that normalises its key into
-// a kept buffer makes no new text.
-void NormTo(std::string_view text, std::string& out);
+// a kept buffer makes no new text. Tells whether the result is lower case as
+// engine::TextCase::IsLower tells it.
+bool NormTo(std::string_view text, std::string& out);
 // Every occurrence of `from` replaced by `to`, left to right, not rescanning what was put in
 // ("    " with "  " -> " " gives "  "). An empty `from` leaves the text as it is.
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);

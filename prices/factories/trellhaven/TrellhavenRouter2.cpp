@@ -1,6 +1,7 @@
 #include "prices/factories/trellhaven/TrellhavenRouter2.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,10 +10,12 @@
 #include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
 #include "prices/ExelManager.h"
+#include "prices/factories/router/TextFind.h"
 
 namespace DuduverudIzeriv {
 
 using router_kit::Contains;
+using router_kit::FindText;
 using router_kit::Json;
 using router_kit::Lower;
 using router_kit::Norm;
@@ -48,34 +51,32 @@ void UpperCodesTo(std::string_view text, std::string& out) {
   }
 }
 
-// ReplaceAll(text, "  ", " ") done in place.
+// ReplaceAll(text, "  ", " ") done in place: each pair, searched for from the end of the one
+// before, becomes one blank, and the text between pairs moves left.
 void HalveDoubleBlanksIn(std::string& text) {
-  // The first pair of blanks, looked for byte by byte: a name has blanks between most words.
-  const std::size_t n = text.size();
-  std::size_t first = 0;
-  while (first + 1 < n && !(text[first] == ' ' && text[first + 1] == ' ')) ++first;
-  if (first + 1 >= n) return;
-  std::size_t out = first;
-  for (std::size_t i = first; i < n;) {
-    if (text[i] == ' ' && i + 1 < n && text[i + 1] == ' ') {
-      text[out++] = ' ';
-      i += 2;
-    } else {
-      text[out++] = text[i++];
-    }
+  std::size_t found = FindText(text, "  ");
+  if (found == std::string::npos) return;
+  std::size_t out = found;
+  while (true) {
+    text[out++] = ' ';
+    const std::size_t in = found + 2;
+    found = FindText(text, "  ", in);
+    const std::size_t end = found == std::string::npos ? text.size() : found;
+    std::memmove(text.data() + out, text.data() + in, end - in);
+    out += end - in;
+    if (found == std::string::npos) break;
   }
   text.resize(out);
 }
 
-// Every byte `from` made `to`, in place.
+// Every byte `from` made `to`, in place (every byte written, so that the loop is vectorised).
 void ReplaceByteIn(std::string& text, char from, char to) {
-  for (char& c : text)
-    if (c == from) c = to;
+  for (char& c : text) c = c == from ? to : c;
 }
 
 // The text cut before its first `mark`, in place (as it is when there is none).
 void CutBefore(std::string& text, std::string_view mark) {
-  if (const std::size_t at = text.find(mark); at != std::string::npos) text.resize(at);
+  if (const std::size_t at = FindText(text, mark); at != std::string::npos) text.resize(at);
 }
 
 // White space at both ends dropped, in place.
@@ -352,21 +353,23 @@ using router_kit::BytePairs;
 std::string_view WordOf(std::string_view text, std::size_t n, const char* what) {
   std::size_t start = 0;
   for (std::size_t k = 1; k < n; ++k) {
-    const std::size_t blank = text.find(' ', start);
+    const std::size_t blank = FindText(text, " ", start);
     if (blank == std::string_view::npos)
       throw PriceRuleError(std::string(what) + " \"" + std::string(text) + "\" has no word " + std::to_string(n));
     start = blank + 1;
   }
-  const std::size_t end = text.find(' ', start);
+  const std::size_t end = FindText(text, " ", start);
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
 // `value` written into `text`, into the storage it has.
 void SetText(OptText& text, std::string_view value) {
-  if (text) {
-    text->assign(value.data(), value.size());
-  } else {
+  if (!text) {
     text.emplace(value);
+  } else if (value.empty()) {
+    text->clear();
+  } else {
+    text->assign(value.data(), value.size());
   }
 }
 
@@ -416,6 +419,12 @@ class NameWords {
         continue;
       }
       first_[static_cast<unsigned char>(t[0])] |= bit;
+      if (t.size() >= 4) {
+        const auto byte = [&t](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(t[k])); };
+        triples_[TripleSlot(byte(0) | byte(1) << 8 | byte(3) << 24)] |= static_cast<std::uint32_t>(bit);
+      } else {
+        short_[static_cast<unsigned char>(t[0])] |= bit;
+      }
       for (std::size_t k = 0; k < 2; ++k) {
         const std::size_t at = kLaterBytes[k];
         if (t.size() > at) {
@@ -427,17 +436,14 @@ class NameWords {
     }
   }
   std::string_view Text(NameWord w) const { return texts_[static_cast<std::size_t>(w)]; }
-  // The words `text` holds, bit w for word w.
-  std::uint64_t Find(std::string_view text) const {
-    std::uint64_t found = always_;
+  // The words `text` holds, bit w for word w; `repeated` (when given) gets the words it holds
+  // more than once (an empty word among them).
+  std::uint64_t Find(std::string_view text, std::uint64_t* repeated = nullptr) const {
+    std::uint64_t found = always_, again = always_;
     const auto* s = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      std::uint64_t candidates = first_[s[i]] & ~found;
-      if (candidates == 0) continue;
-      // Past the text's end any byte passes: the length test below refuses those words.
-      if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
-      if (i + kLaterBytes[1] < n) candidates &= later_[1][s[i + kLaterBytes[1]]];
+    // The words a place may start, compared byte by byte.
+    const auto compare = [&](std::size_t i, std::uint64_t candidates) {
       while (candidates != 0) {
         const auto w = static_cast<unsigned>(__builtin_ctzll(candidates));
         candidates &= candidates - 1;
@@ -445,9 +451,30 @@ class NameWords {
         if (t.size() > n - i) continue;
         std::size_t k = 0;
         while (k < t.size() && s[i + k] == static_cast<unsigned char>(t[k])) ++k;
-        if (k == t.size()) found |= 1ull << w;
+        if (k == t.size()) {
+          again |= found & (1ull << w);
+          found |= 1ull << w;
+        }
       }
+    };
+    // The places whose sieved bytes all lie in the text: a place goes on only when its first,
+    // second and fourth bytes are those of a word of four bytes or more (few places: the first
+    // byte alone passes about every letter of a Cyrillic text), or its first byte is that of a
+    // shorter word. The four bytes are read as one word, its low byte the place's first.
+    std::size_t i = 0;
+    for (; i + kLaterBytes[1] < n; ++i) {
+      std::uint32_t four;
+      std::memcpy(&four, s + i, sizeof four);
+      const std::uint64_t candidates = triples_[TripleSlot(four)] | short_[four & 0xFFu];
+      if (candidates != 0) compare(i, candidates);
     }
+    // The last places: past the text's end any byte passes, and the length test refuses those words.
+    for (; i < n; ++i) {
+      std::uint64_t candidates = first_[s[i]];
+      if (i + kLaterBytes[0] < n) candidates &= later_[0][s[i + kLaterBytes[0]]];
+      if (candidates != 0) compare(i, candidates);
+    }
+    if (repeated) *repeated = again;
     return found;
   }
 
@@ -455,6 +482,17 @@ class NameWords {
   // The bytes after the first that a place is sieved by: in Cyrillic the second is a letter's
   // own byte and the fourth the next letter's.
   static constexpr std::size_t kLaterBytes[2] = {1, 3};
+  // The slot of a place's first, second and fourth bytes (the low, second and high bytes of
+  // `four`) in the table of the words of four bytes or more, by those bytes of theirs.
+  static constexpr unsigned kTripleBits = 11;
+  static unsigned TripleSlot(std::uint32_t four) {
+    static_assert(std::endian::native == std::endian::little, "a place's first byte is the low byte of its four");
+    return ((four & 0xFF00FFFFu) * 0x9E3779B1u) >> (32 - kTripleBits);
+  }
+  static_assert(kNameWordCount <= 32, "a slot holds its words in 32 bits");
+  std::uint32_t triples_[1u << kTripleBits] = {};
+  // The words of fewer than four bytes, by their first byte.
+  std::uint64_t short_[256] = {};
   std::array<std::string_view, kNameWordCount> texts_;
   std::uint64_t first_[256] = {};
   std::uint64_t later_[2][256] = {};
@@ -466,30 +504,26 @@ class NameWords {
 // is in it only across a join, and then holds one of the joined pairs.
 struct CutName {
   std::uint64_t held = 0;
+  // The words the name may hold more than once: every word unless the finding told.
+  std::uint64_t repeated = ~0ull;
   bool joined = false;
   BytePairs joins{std::string_view()};
 
   bool MayHold(const NameWords& words, NameWord w) const {
     if ((held & Bit(w)) != 0) return true;
+    return MayBeJoined(words, w);
+  }
+  // Whether a removal's join may have made word w.
+  bool MayBeJoined(const NameWords& words, NameWord w) const {
     const std::string_view t = words.Text(w);
     return joined && t.size() >= 2 && joins.MayHold(t);
   }
-};
-
-// The first `part` (not empty) in `text` at or after `from`, npos when none; the candidates are
-// the places of its last byte.
-std::size_t FindNameWord(std::string_view text, std::string_view part, std::size_t from) {
-  const std::size_t m = part.size();
-  if (from > text.size() || text.size() - from < m) return std::string_view::npos;
-  const char last = part[m - 1];
-  const char* const begin = text.data();
-  for (const char* at = begin + from + m - 1; at < begin + text.size(); ++at) {
-    if (*at != last) continue;
-    const char* start = at - (m - 1);
-    if (std::memcmp(start, part.data(), m - 1) == 0) return static_cast<std::size_t>(start - begin);
+  // Whether the cut text holds word w at most once: the name held it at most once and no join
+  // made it.
+  bool AtMostOnce(const NameWords& words, NameWord w) const {
+    return (repeated & Bit(w)) == 0 && !MayBeJoined(words, w);
   }
-  return std::string_view::npos;
-}
+};
 
 // Whether the cut text holds word w.
 bool Holds(const NameWords& words, const CutName& cut, std::string_view text, NameWord w) {
@@ -501,14 +535,16 @@ void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::i
   for (const NameWord w : list) {
     const std::string_view what = words.Text(w);
     if (what.empty() || !cut.MayHold(words, w)) continue;
-    std::size_t found = FindNameWord(text, what, 0);
+    std::size_t found = FindText(text, what);
     if (found == std::string_view::npos) continue;
+    // A word the text holds once is not searched for after it.
+    const bool once = cut.AtMostOnce(words, w);
     // The kept pieces move left over the removed ones; the search goes on in the part not yet
     // moved, so it sees the text as it was.
     std::size_t out = found;
     std::size_t in = found + what.size();
     while (true) {
-      found = FindNameWord(text, what, in);
+      found = once ? std::string_view::npos : FindText(text, what, in);
       const std::size_t end = found == std::string_view::npos ? text.size() : found;
       std::memmove(text.data() + out, text.data() + in, end - in);
       if (out > 0 && end > in) {
@@ -551,20 +587,19 @@ OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint
   return lumoPart;
 }
 
-// The colour of a facade text that lost its words (`t`, trimmed and cut here), for the collection
-// `facade`; `description` names the element in the error of a text without brackets.
-std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText& facade,
-                     std::string_view description) {
-  TrimIn(t);
-  HalveDoubleBlanksIn(t);
-  TrimIn(t);
-  const std::size_t open = t.find('(');
+// The colour of a facade text that lost its words and had its double blanks halved (`t`), for the
+// collection `facade`, written into `colour`; `description` names the element in the error of a
+// text without brackets. The text need not be trimmed: trimming before and after the halving
+// changes neither the text between its brackets (no bracket is white space) nor that text trimmed.
+void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptText& facade,
+                    std::string_view description, std::string& colour) {
+  const std::size_t open = FindText(t, "(");
   if (open == std::string::npos)
     throw PriceRuleError("the facade \"" + std::string(description) + "\" names no colour in brackets");
-  std::string_view inside = std::string_view(t).substr(open + 1);
-  inside = inside.substr(0, inside.find(')'));
-  std::string colour(engine::TextCase::Trim(inside));
-  const std::string f = facade.value_or("");
+  std::string_view inside = t.substr(open + 1);
+  inside = inside.substr(0, FindText(inside, ")"));
+  colour.assign(engine::TextCase::Trim(inside));
+  const std::string_view f = facade ? std::string_view(*facade) : std::string_view();
   if (f == words.ambrel) colour = SwapFirstWords(colour);
   if (f == words.marsk && Contains(colour, "орех")) colour = Lower(words.wendrick);
   if (f == words.pelsin) colour = "глянец " + (Contains(colour, "кофе") ? words.coffeeWithMilk : colour);
@@ -572,6 +607,15 @@ std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText
     if (Contains(f, "line")) colour = "line " + colour;
     if (Contains(f, "stoun")) colour = "stoun " + colour;
   }
+}
+// The same of a text not yet halved (`t`, trimmed and halved here).
+std::string ColourOf(const TrellhavenWords& words, std::string& t, const OptText& facade,
+                     std::string_view description) {
+  TrimIn(t);
+  HalveDoubleBlanksIn(t);
+  TrimIn(t);
+  std::string colour;
+  HalvedColourOf(words, t, facade, description, colour);
   return colour;
 }
 
@@ -596,9 +640,11 @@ FacadeFlags FlagsOf(std::uint64_t held) {
 }
 
 // Writes a facade row for each module code of a facade text that lost its words, "верх" with
-// them (`t`, cut here; `code` is its kept upper-case form).
-void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, RowsOver<TrellhavenFacade>& rows) {
-  HalveDoubleBlanksIn(t);
+// them (`t`, cut here, its double blanks halved unless `halved` tells they were; `code` is its
+// kept upper-case form).
+void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flags, RowsOver<TrellhavenFacade>& rows,
+                      bool halved = false) {
+  if (!halved) HalveDoubleBlanksIn(t);
   ReplaceByteIn(t, '-', ' ');
   TrimIn(t);
   CutBefore(t, "х");
@@ -608,20 +654,20 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
   const auto add = [&rows](std::string_view head, std::string_view tail = {}, std::string_view more = {}) {
     OptText& name = rows.Next().moduleName;
     SetText(name, head);
-    name->append(tail);
-    name->append(more);
+    if (!tail.empty()) name->append(tail);
+    if (!more.empty()) name->append(more);
   };
   const auto w = [&code]() { return WordOf(code, 2, "the facade code"); };
   // Every code of a list holds a "/": a text without one names only its own code. Each code of a
   // list starts with "ШВ": the codes are compared at the places of "ШВ" in the text (searched
   // for when there are more than four).
-  const bool slash = code.find('/') != std::string::npos;
+  const bool slash = FindText(code, "/") != std::string::npos;
   static constexpr std::string_view kHead = "ШВ";
   std::size_t heads[4];
   std::size_t headCount = 0;
   bool manyHeads = false;
   if (slash) {
-    for (std::size_t at = code.find(kHead); at != std::string::npos; at = code.find(kHead, at + 1)) {
+    for (std::size_t at = FindText(code, kHead); at != std::string::npos; at = FindText(code, kHead, at + 1)) {
       if (headCount == 4) {
         manyHeads = true;
         break;
@@ -629,10 +675,16 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
       heads[headCount++] = at;
     }
   }
+  // A code is compared at a head where its byte after "ШВ" and its last byte are there.
   const auto has = [&](std::string_view part) {
     if (manyHeads) return Contains(code, part);
-    for (std::size_t k = 0; k < headCount; ++k)
-      if (code.compare(heads[k], part.size(), part) == 0) return true;
+    const std::size_t m = part.size();
+    for (std::size_t k = 0; k < headCount; ++k) {
+      const std::size_t at = heads[k];
+      if (code.size() - at >= m && code[at + kHead.size()] == part[kHead.size()] && code[at + m - 1] == part[m - 1] &&
+          std::memcmp(code.data() + at, part.data(), m) == 0)
+        return true;
+    }
     return false;
   };
   if (has("ШВТ/ШНТ 360")) add("ШВТ 360"), add("ШНТ 360");
@@ -666,11 +718,12 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
 // Writes the corpus rows of a corpus text `d` holding the words `held` (`t` is a kept text for its
 // words).
 void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
-                      RowsOver<TrellhavenCorpus2>& rows) {
+                      RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
   const bool premier = (held & Bit(NameWord::Premier)) != 0;
   t.assign(d);
   CutName cut;
   cut.held = held;
+  cut.repeated = repeated;
   using enum NameWord;
   RemoveWords(t, cut, words, {CorpusWord, Dunvik, PremierMark, Quote, BackQuote});
   HalveDoubleBlanksIn(t);
@@ -772,7 +825,9 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
   std::string description, t, forCodes, code, colour;  // kept from element to element
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
-      router_kit::NormTo(element.NAME ? std::string_view(*element.NAME) : std::string_view(), description);
+      // The name's forms every pass reads: the normalised text is its own lower case.
+      const bool lower =
+          router_kit::NormTo(element.NAME ? std::string_view(*element.NAME) : std::string_view(), description);
       float price = 0.0f;
       if (!element.PRICE || !router_kit::ParseDecimal(*element.PRICE, price, true)) {
         price = 0.0f;
@@ -782,11 +837,10 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       const auto inSection = [&element](const HalvorkastenShopSection* s) {
         return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
       };
-      // The name's forms every pass reads: the normalised text is its own lower case.
-      const bool lower = engine::TextCase::IsLower(description);
       std::optional<std::uint64_t> held;
+      std::uint64_t repeated = ~0ull;
       const auto heldWords = [&]() {
-        if (!held) held = names.Find(description);
+        if (!held) held = names.Find(description, &repeated);
         return *held;
       };
       // Every field of a row is written: a row written over keeps nothing of the one before.
@@ -801,7 +855,8 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
         if (!inSection(section)) continue;
         const std::size_t first = corpusRows.count;
         if (lower) {
-          AppendCorpusRows(names, description, heldWords(), t, corpusRows);
+          const std::uint64_t heldNow = heldWords();  // sets `repeated` too
+          AppendCorpusRows(names, description, heldNow, t, corpusRows, repeated);
         } else {
           for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) corpusRows.Next() = std::move(row);
         }
@@ -818,6 +873,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
           // The colour's text and the codes' text lose the same words but "верх".
           CutName cut;
           cut.held = heldWords();
+          cut.repeated = repeated;
           facade = FacadeOf(words, names, cut.held);
           const FacadeFlags flags = FlagsOf(cut.held);
           t.assign(description);
@@ -828,12 +884,15 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
             RemoveWords(forCodes, codesCut, names, {NameWord::Upper});
             RemoveFacadeLastWords(forCodes, codesCut, names);
             RemoveFacadeLastWords(t, cut, names);
+            colour = ColourOf(words, t, facade, description);
+            AppendFacadeRows(forCodes, code, flags, facadeRows);
           } else {
+            // One text for both, its double blanks halved once.
             RemoveFacadeLastWords(t, cut, names);
-            forCodes.assign(t);
+            HalveDoubleBlanksIn(t);
+            HalvedColourOf(words, t, facade, description, colour);
+            AppendFacadeRows(t, code, flags, facadeRows, true);
           }
-          colour = ColourOf(words, t, facade, description);
-          AppendFacadeRows(forCodes, code, flags, facadeRows);
         } else {
           facade = GetPreparedFacade(description);
           colour = GetPreparedColor(description, facade);

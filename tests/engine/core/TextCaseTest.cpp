@@ -115,4 +115,39 @@ TEST(TextCaseTest, IsLowerOfLongTextsAnswersAsTheLetterByLetterWalk) {
   }
 }
 
+TEST(TextCaseTest, LowerCaseOfLongTextsIsTheLowerCaseOfEachLetter) {
+  // Each letter lowered alone (a piece starts at every byte that is no continuation byte, so an
+  // ill-formed sequence stays whole) and the pieces joined: what the whole text's lower case is.
+  const auto byLetters = [](std::string_view text) {
+    std::string lowered;
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = start + 1;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+      lowered += ToLower(text.substr(start, end - start));
+      start = end;
+    }
+    return lowered;
+  };
+  // Texts of every length of capitals and small letters of both alphabets with one byte changed at
+  // every place to each of the bytes where the lowering changes its way.
+  const std::string mixed = "Корпус УНИВЕРСАЛЬНЫЙ Белый ШН 300:ЁЖИК ЀЏ ѐџ:Abc-XYZ ПРСТ абвгд ";
+  const unsigned char bytes[] = {'A', 'Z', '@', '[', 'a', ' ', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0,
+                                 0xAF, 0xB0, 0xBF, 0xC0, 0xD0, 0xD1, 0xD2, 0xFF};
+  for (std::size_t length = 0; length <= 70; ++length) {
+    const std::string text = mixed.substr(0, length);
+    std::string lowered = "прежний текст";
+    EXPECT_EQ(engine::TextCase::ToLower(text, lowered), engine::TextCase::IsLower(byLetters(text))) << text;
+    EXPECT_EQ(lowered, byLetters(text)) << text;
+    for (std::size_t place = 0; place < length; ++place)
+      for (const unsigned char byte : bytes) {
+        std::string changed = text;
+        changed[place] = static_cast<char>(byte);
+        const std::string expected = byLetters(changed);
+        EXPECT_EQ(engine::TextCase::ToLower(changed, lowered), engine::TextCase::IsLower(expected))
+            << changed << " at " << place;
+        ASSERT_EQ(lowered, expected) << changed << " at " << place;
+      }
+  }
+}
+
 }  // namespace

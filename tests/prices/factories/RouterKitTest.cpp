@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "prices/factories/router/RouterKit.h"
 #include "prices/factories/router/RouterRegex.h"
 #include "prices/factories/router/Stamped.h"
+#include "prices/factories/router/TextFind.h"
 #include "prices/model/OrderedMap.h"
 #include "tests/support/LogCapture.h"
 
@@ -206,19 +209,24 @@ TEST(RouterTextTest, RemovingInPlaceGivesWhatRemovingWordAfterWordGives) {
 
 TEST(RouterTextTest, SearchesFindWhatTheStandardSearchFindsAtEveryPlaceAndLength) {
   // Texts of every length up to past the short texts' bound, with the part (and near misses of
-  // it) at every place: the first occurrence found, and every one replaced, as the standard search
-  // and a plain replacement give them.
-  const std::vector<std::string> parts = {"ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
+  // it) at every place: the first occurrence found from every place, and every one replaced, as
+  // the standard search and a plain replacement give them.
+  const std::vector<std::string> parts = {"6", "ш", "шн", "н 6", "сн 600", "кмя ", "корпус универсальный", "00"};
   const std::string filler = "корпус универсальный серый шн 300 кмя сн 60";
+  std::vector<std::size_t> lengths;
+  for (std::size_t length = 0; length <= 80; ++length) lengths.push_back(length);
+  for (const std::size_t length : {255, 256, 257, 300}) lengths.push_back(length);  // past the in-place search
   for (const std::string& part : parts)
-    for (std::size_t length = 0; length <= 80; ++length)
-      for (std::size_t place = 0; place <= length; place += 3) {
+    for (const std::size_t length : lengths)
+      for (std::size_t place = 0; place <= length; place += length > 80 ? 29 : 3) {
         std::string text;
         while (text.size() < length) text += filler;
         text.resize(length);
         if (place + part.size() <= length) text.replace(place, part.size(), part);
         const std::string_view view(text);
         EXPECT_EQ(Contains(text, part), view.find(part) != std::string_view::npos) << text << " / " << part;
+        for (std::size_t from = 0; from <= length + 1; ++from)
+          ASSERT_EQ(FindText(text, part, from), view.find(part, from)) << text << " / " << part << " from " << from;
         std::string replaced;
         std::size_t at = 0;
         for (std::size_t found = view.find(part); found != std::string_view::npos; found = view.find(part, at)) {
@@ -228,6 +236,11 @@ TEST(RouterTextTest, SearchesFindWhatTheStandardSearchFindsAtEveryPlaceAndLength
         replaced.append(view.substr(at));
         EXPECT_EQ(ReplaceAll(text, part, "|"), replaced) << text << " / " << part;
       }
+  // An empty part is found where the search starts, and nowhere past the text's end.
+  const std::string_view code = "шн 300";
+  EXPECT_EQ(FindText(code, "", 2), 2u);
+  EXPECT_EQ(FindText(code, "", code.size()), code.size());
+  EXPECT_EQ(FindText(code, "", code.size() + 1), std::string_view::npos);
 }
 
 TEST(RouterTextTest, TheBytePairSieveLetsThroughEveryPartTheTextHolds) {
@@ -283,6 +296,25 @@ TEST(RouterNumbersTest, ParsingIsInvariantAndRefusesWhatIsNoNumber) {
   EXPECT_TRUE(ParseDecimal(longNumber, f, true));
   EXPECT_FLOAT_EQ(f, 12.5f);
   EXPECT_FALSE(ParseDecimal(longNumber, f));
+  // The float of the double nearest the text, whatever its count of digits.
+  for (const char* text : {"0", "-0", "1000.50", "0.1", "-12.75", "00012.5", "16777217", "16777219", "0.3",
+                           "123456789012345", "1234567890123456", "0.000000000000001", "99999999.99999999",
+                           "340282346638528859811704183484516925440", "5.", ".5", "2746,5"}) {
+    SCOPED_TRACE(text);
+    std::string point(text);
+    for (char& c : point)
+      if (c == ',') c = '.';
+    double nearest = 0;
+    const auto [end, ec] =
+        std::from_chars(point.data(), point.data() + point.size(), nearest, std::chars_format::fixed);
+    const bool reads = ec == std::errc() && end == point.data() + point.size();
+    f = 1;
+    ASSERT_EQ(ParseDecimal(text, f, true), reads);
+    if (reads) {
+      const float expected = static_cast<float>(nearest);
+      EXPECT_EQ(std::memcmp(&f, &expected, sizeof f), 0) << f << " " << expected;
+    }
+  }
 }
 
 TEST(RouterNumbersTest, TheDefaultFloatTextAndTheMarkup) {
