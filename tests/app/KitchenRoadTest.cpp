@@ -6,6 +6,7 @@
 // "Kitchens" store with its 256 × 256 icon and places it in the room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "catalog/model/FurnitureElement.h"
 #include "catalog/model/registry/FurnitureData.h"
 #include "constructors/kitchen/CompositeGarnitureObject.h"
+#include "content/BundlesLoader.h"
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenOptions.h"
@@ -290,6 +292,14 @@ TEST(KitchenRoad, ACatalogKitchenOpensTheModeAndClosingWithYesStoresAndPlacesIt)
     ASSERT_NE(dynamic_cast<Module*>(ro), nullptr);
     ro->SetScale(0.85f, 0.56f, 0.6f);
     EXPECT_TRUE(area->MainCO()->ContainsRoomObject(ro));
+    program.Frames(2);
+
+    // The person closes once the kitchen's models have come (here: failed, the content server
+    // being unreachable), as the kitchen mode shows them.
+    EXPECT_TRUE(FramesUntil(program, [] {
+      const std::vector<std::shared_ptr<BundleContainer>> all = BundlesLoader::Instance()->Containers();
+      return std::all_of(all.begin(), all.end(), [](const auto& c) { return c->IsDone() || c->disposed; });
+    })) << "the kitchen's models come or fail";
     program.Frames(2);
 
     // Closing asks the kitchen saver's question; "ДА" stores the kitchen and places it.
