@@ -13,7 +13,6 @@
 
 namespace DuduverudIzeriv::nrx_old {
 
-using NRXPriceReaderUpdate3::SameText;
 
 // One kitchen photo-print kit: its title in the kitchen sheet, the kitchen length as the keys
 // write it (with a point) and its prints, one key each.
@@ -44,24 +43,7 @@ struct NrxOldWords {
   std::vector<NrxPrintKit> Kits() const;
 
   bool operator==(const NrxOldWords&) const = default;
-  // The same test, each text compared in place.
-  bool SameAs(const NrxOldWords& o) const {
-    if (!(kits == o.kits)) return false;
-    return SameText(brenna, o.brenna) && SameText(quivel, o.quivel) && SameText(dorvik, o.dorvik) &&
-           SameText(velbrik, o.velbrik) && SameText(sorvanta, o.sorvanta) && SameText(kimlo, o.kimlo) &&
-           SameText(tusvel, o.tusvel) && SameText(ravko, o.ravko) && SameText(pemmit, o.pemmit) &&
-           SameText(lomvey, o.lomvey) && SameText(tavrel, o.tavrel) && SameText(kostrun, o.kostrun) &&
-           SameText(ulvena, o.ulvena) && SameText(tirsa, o.tirsa) && SameText(fiska, o.fiska) &&
-           SameText(pallith, o.pallith) && SameText(ostrel, o.ostrel) && SameText(dunmere, o.dunmere) &&
-           SameText(tammor, o.tammor) && SameText(wendrick, o.wendrick) && SameText(lorvet, o.lorvet) &&
-           SameText(kelvane, o.kelvane) && SameText(sorrit, o.sorrit) &&
-           SameText(wendrickFragment, o.wendrickFragment) && SameText(heskin, o.heskin) &&
-           SameText(morvane, o.morvane) && SameText(anselt, o.anselt) &&
-           SameText(tavrelYessen, o.tavrelYessen);
-  }
 };
-// A word added is to be compared by SameAs too.
-static_assert(sizeof(NrxOldWords) == 28 * sizeof(std::string) + sizeof(std::vector<NrxPrintKit>));
 
 // From a reader's settings: every member optional, a missing one keeps its word.
 void ReadValue(const router_kit::Json& j, NrxOldWords& words, const char* what);

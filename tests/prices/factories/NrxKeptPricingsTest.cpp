@@ -266,33 +266,6 @@ TEST_F(NrxKeptPricingsTest, APieceWhoseRulesFailFailsAgainTheSameWay) {
   }
 }
 
-// The in-place comparison of the words: a change of the first, a middle or the last word, or of
-// the stone decors, is seen as operator== sees it.
-TEST(NrxWordsSameAsTest, SeesAChangeOfAnyWord) {
-  const std::function<void(NrxWords&)> changes[] = {
-      [](NrxWords& w) { w.brenna = "brennb"; },       [](NrxWords& w) { w.greyEnamel += " "; },
-      [](NrxWords& w) { w.bravikOakNew = "дуб"; },    [](NrxWords& w) { w.stoneDecors.back() = "гранит 4"; },
-      [](NrxWords& w) { w.stoneDecors.push_back(""); }};
-  const NrxWords words;
-  EXPECT_TRUE(words.SameAs(NrxWords()));
-  for (const auto& change : changes) {
-    NrxWords changed;
-    change(changed);
-    EXPECT_FALSE(words.SameAs(changed));
-    EXPECT_EQ(words.SameAs(changed), words == changed);
-  }
-  const std::function<void(nrx_old::NrxOldWords&)> oldChanges[] = {
-      [](nrx_old::NrxOldWords& w) { w.brenna = "brennb"; }, [](nrx_old::NrxOldWords& w) { w.sorrit += "a"; },
-      [](nrx_old::NrxOldWords& w) { w.tavrelYessen = "tavrel yessem"; },
-      [](nrx_old::NrxOldWords& w) { w.kits.push_back({}); }};
-  const nrx_old::NrxOldWords old;
-  EXPECT_TRUE(old.SameAs(nrx_old::NrxOldWords()));
-  for (const auto& change : oldChanges) {
-    nrx_old::NrxOldWords changed;
-    change(changed);
-    EXPECT_FALSE(old.SameAs(changed));
-  }
-}
 
 }  // namespace
 }  // namespace DuduverudIzeriv::NRXPriceReaderUpdate3
