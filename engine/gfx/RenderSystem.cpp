@@ -1644,15 +1644,19 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
                                        [](const LightData& l) { return !l.vertex && l.cookie >= 0; });
   const bool fog = RenderSettings::GetFog();
   glVertexAttrib4f(3, 1, 1, 1, 1);
-  auto draw = [&](const DrawItem& item) {
+  // The program of an item's features (and `extra` ones), its state, material, lights and probe.
+  auto prepare = [&](const DrawItem& item, unsigned extra) {
     const MeshProgram* before = im.mesh;
-    im.UseMesh(im.FeaturesOf(item, shadowsLive, cookiesLive, fog));
+    im.UseMesh(im.FeaturesOf(item, shadowsLive, cookiesLive, fog) | extra);
     if (im.mesh != before) ++stats_.programSwitches;
     im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
     im.UploadMaterial(item.state);
     glUniform1i(im.mesh->receiveShadows, item.receiveShadows ? 1 : 0);
     im.UploadLights(item.lights);
     im.UploadProbe(item.probe);
+  };
+  auto draw = [&](const DrawItem& item) {
+    prepare(item, 0);
     glUniformMatrix4fv(im.mesh->model, 1, GL_FALSE, item.model.m);
     float normal[9];
     NormalMatrix(item.model, normal);
@@ -1704,14 +1708,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   auto drawMerged = [&](std::size_t head) {
     if (follows[head] == kNone) return draw(opaque[head]);
     const DrawItem& item = opaque[head];
-    const MeshProgram* before = im.mesh;
-    im.UseMesh(im.FeaturesOf(item, shadowsLive, cookiesLive, fog) | kMeshInstanced);
-    if (im.mesh != before) ++stats_.programSwitches;
-    im.ApplyState(item.state, depthOk, item.model.Determinant() < 0);
-    im.UploadMaterial(item.state);
-    glUniform1i(im.mesh->receiveShadows, item.receiveShadows ? 1 : 0);
-    im.UploadLights(item.lights);
-    im.UploadProbe(item.probe);
+    prepare(item, kMeshInstanced);
     std::vector<float>& data = im.instanceData;
     data.clear();
     GLsizei copies = 0;
