@@ -275,9 +275,7 @@ TEST_F(FirstMinutes, ASettingsProblemShowsAToastOnScreen) {
   EXPECT_GT(text.Width(), 300);
   const Rgb bar = At(bad, text.x0 - 8, (text.y0 + text.y1) / 2);
   EXPECT_TRUE(bar.r < 70 && bar.g < 70 && bar.b < 70);
-  // Without the problem no toast stands there: a toast's text, wider than 300 px, crosses the
-  // middle of the line, away from the panels at its ends.
-  EXPECT_TRUE(Find(sound, white, 700, 118, 1220, 152).Empty());
+  EXPECT_TRUE(Find(sound, white, 500, 118, 1420, 152).Empty());
 }
 
 TEST_F(FirstMinutes, ACtrlZChordPressedWithinOneFrameUndoes) {
