@@ -10,6 +10,9 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +86,11 @@ class LocalHttpServer {
   void Stop() {
     if (!thread_.joinable()) return;
     server_->stop();
+    // A worker waits for a connection's next bytes up to its read timeout (30 s for a TLS
+    // handshake), and the join waits for the worker: a client that opened a connection and was
+    // torn down before it spoke would hold every stop for that long. The server's own connections
+    // are shut, which wakes their workers at once.
+    ShutAcceptedConnections();
     thread_.join();
   }
   std::string Url() const {
@@ -103,6 +111,27 @@ class LocalHttpServer {
   }
 
  private:
+  // Shuts every socket of this process whose local end is the server's port and that has a peer:
+  // the connections the server accepted (a client's socket to the server has the port at its far end).
+  void ShutAcceptedConnections() const {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+      int fd = -1;
+      try {
+        fd = std::stoi(entry.path().filename().string());
+      } catch (const std::exception&) {
+        continue;
+      }
+      struct stat st {};
+      if (fstat(fd, &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+      sockaddr_in local{}, peer{};
+      socklen_t localSize = sizeof local, peerSize = sizeof peer;
+      if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET) continue;
+      if (ntohs(local.sin_port) != port_) continue;
+      if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+      shutdown(fd, SHUT_RDWR);
+    }
+  }
   void MakeCertificate() {
     key_ = EVP_EC_gen("P-256");
     certificate_ = X509_new();
