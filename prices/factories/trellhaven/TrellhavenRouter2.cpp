@@ -362,15 +362,49 @@ std::string_view WordOf(std::string_view text, std::size_t n, const char* what) 
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-// `value` written into `text`, into the storage it has.
-void SetText(OptText& text, std::string_view value) {
-  if (!text) {
-    text.emplace(value);
-  } else if (value.empty()) {
-    text->clear();
+// The bytes of `from` written at `out`; the short texts of a row (codes, sizes, colours) are copied
+// with two fixed-size moves that overlap, not with a call.
+inline void CopyBytes(char* out, std::string_view from) {
+  const std::size_t n = from.size();
+  const char* in = from.data();
+  if (n >= 16) {
+    std::memcpy(out, in, n);
+  } else if (n >= 8) {
+    std::uint64_t head, tail;
+    std::memcpy(&head, in, 8);
+    std::memcpy(&tail, in + n - 8, 8);
+    std::memcpy(out, &head, 8);
+    std::memcpy(out + n - 8, &tail, 8);
+  } else if (n >= 4) {
+    std::uint32_t head, tail;
+    std::memcpy(&head, in, 4);
+    std::memcpy(&tail, in + n - 4, 4);
+    std::memcpy(out, &head, 4);
+    std::memcpy(out + n - 4, &tail, 4);
   } else {
-    text->assign(value.data(), value.size());
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
   }
+}
+
+// The pieces `a`, `b`, `c` one after another written into `text`, into the storage it has (none of
+// them is `text`'s own bytes). A row written over mostly gets a text no longer than the one it
+// had: its bytes are copied over and its length set, with no call of the string's general
+// replacing.
+void SetText(OptText& text, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+  if (!text) text.emplace();
+  std::string& s = *text;
+  const std::size_t n = a.size() + b.size() + c.size();
+  if (n > s.size()) s.resize(n);
+  char* out = s.data();
+  CopyBytes(out, a);
+  CopyBytes(out + a.size(), b);
+  CopyBytes(out + a.size() + b.size(), c);
+  s.resize(n);
+}
+// The same of a text that may be absent (absent it makes the row's text absent).
+void SetOptText(OptText& text, const OptText& value) {
+  if (value) SetText(text, std::string_view(*value));
+  else text.reset();
 }
 
 // Rows written over those a list already holds: the first `count` are written, the others wait
@@ -382,8 +416,16 @@ struct RowsOver {
   explicit RowsOver(std::vector<Row>& r) : rows(r) {}
   Row& Next() {
     if (count == rows.size()) rows.emplace_back();
+    // The rows written over were last written two imports before and are far from the cache:
+    // the row some places on is asked for, and the name text of the one half as far.
+    if (count + kAhead < rows.size()) {
+      const char* ahead = reinterpret_cast<const char*>(&rows[count + kAhead]);
+      for (std::size_t at = 0; at < sizeof(Row); at += 64) __builtin_prefetch(ahead + at, 1);
+      if (const OptText& name = rows[count + kAhead / 2].tail.fullName) __builtin_prefetch(name->data(), 1);
+    }
     return rows[count++];
   }
+  static constexpr std::size_t kAhead = 8;
   void End() { rows.resize(count); }
 };
 
@@ -652,10 +694,7 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
   UpperCodesTo(t, code);
   const std::size_t first = rows.count;
   const auto add = [&rows](std::string_view head, std::string_view tail = {}, std::string_view more = {}) {
-    OptText& name = rows.Next().moduleName;
-    SetText(name, head);
-    if (!tail.empty()) name->append(tail);
-    if (!more.empty()) name->append(more);
+    SetText(rows.Next().moduleName, head, tail, more);
   };
   const auto w = [&code]() { return WordOf(code, 2, "the facade code"); };
   // Every code of a list holds a "/": a text without one names only its own code. Each code of a
@@ -737,8 +776,8 @@ void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t 
   // A name, with a blank and the size after it when one is given.
   const auto add = [&](std::string_view name, const std::string_view* size) {
     TrellhavenCorpus2& row = rows.Next();
-    SetText(row.name, name);
-    if (size) (*row.name += ' ') += *size;
+    if (size) SetText(row.name, name, " ", *size);
+    else SetText(row.name, name);
     SetText(row.color, colour);
     row.premier = premier;
   };
@@ -845,9 +884,9 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       };
       // Every field of a row is written: a row written over keeps nothing of the one before.
       const auto tail = [&](TrellhavenTail& row) {
-        row.vendorCode = element.ID;
+        SetOptText(row.vendorCode, element.ID);
         SetText(row.fullName, description);
-        SetText(row.fullColor, {});
+        SetText(row.fullColor, std::string_view());
         row.characteristicCode.reset();
         row.unitName.reset();
       };
@@ -902,7 +941,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
           TrellhavenFacade& row = built.facades[i];
           SetText(row.color, colour);
           row.print.reset();
-          row.facadeName = facade;
+          SetOptText(row.facadeName, facade);
           row.price = price;
           tail(row.tail);
         }
