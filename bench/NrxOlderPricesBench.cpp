@@ -48,48 +48,87 @@ nrx_old::Grid OlderGrid(const Rows& rows) {
   return grid;
 }
 
+// The six sheets of the updated reader: the four the sheet text carries, the metabox grid set
+// beside them and the pencil-case sheet of its four named pairs.
+struct SixSheets {
+  Rows main = OlderSheet("ШН", 300, 21, 1), high = OlderSheet("ВШ", 300, 17, 1), countertops, kitchens,
+       metaboxes = OlderSheet("МБ", 300, 20, 1), pencils = OlderSheet("", 8, 19, 0);
+  std::string text;
+  nrx_old::Grid metaboxGrid, pencilGrid;
+
+  SixSheets() {
+    for (int i = 0; i < 300; ++i) {
+      countertops.push_back({std::to_string(600 + i * 10) + " (без кромки)", "", "", std::to_string(1000 + i)});
+      std::vector<std::string> kitchen(17);
+      kitchen[0] = "Кухня " + std::to_string(i);
+      kitchen[16] = std::to_string(50000 + i);
+      kitchens.push_back(std::move(kitchen));
+    }
+    // The pencil-case sheet names its four pairs by their place (a later pair would repeat the keys).
+    for (auto& row : pencils) row[0].clear();
+    const JsonExelData sheet(&main, &countertops, &kitchens, &high);
+    text = engine::JsonUtility::ToJson(sheet);
+    metaboxGrid = OlderGrid(metaboxes);
+    pencilGrid = OlderGrid(pencils);
+  }
+  // The bare walk: every cell of the six grids parsed.
+  float Walk() const {
+    float sum = 0;
+    for (const Rows* grid : {&main, &high, &countertops, &kitchens, &metaboxes, &pencils})
+      for (const auto& row : *grid)
+        for (std::size_t j = 1; j < row.size(); ++j) {
+          float value = 0;
+          if (!row[j].empty() && router_kit::ParseDecimal(row[j], value, true)) sum += value;
+        }
+    return sum;
+  }
+};
+
 void BM_NrxUpdatedReadOfSix300RowSheets(benchmark::State& state) {
   engine::World world;
   auto* reader = engine::SceneObject::Create("NrxОбновлённый")->AddComponent<PriceReaderNrxUpdated>();
-  const Rows main = OlderSheet("ШН", 300, 21, 1), high = OlderSheet("ВШ", 300, 17, 1);
-  Rows countertops, kitchens;
-  for (int i = 0; i < 300; ++i) {
-    countertops.push_back({std::to_string(600 + i * 10) + " (без кромки)", "", "", std::to_string(1000 + i)});
-    std::vector<std::string> kitchen(17);
-    kitchen[0] = "Кухня " + std::to_string(i);
-    kitchen[16] = std::to_string(50000 + i);
-    kitchens.push_back(std::move(kitchen));
-  }
-  const Rows metaboxes = OlderSheet("МБ", 300, 20, 1);
-  // The pencil-case sheet names its four pairs by their place (a later pair would repeat the keys).
-  Rows pencils = OlderSheet("", 8, 19, 0);
-  for (auto& row : pencils) row[0].clear();
-  const JsonExelData sheet(&main, &countertops, &kitchens, &high);
-  const std::string text = engine::JsonUtility::ToJson(sheet);
-  const nrx_old::Grid metaboxGrid = OlderGrid(metaboxes), pencilGrid = OlderGrid(pencils);
-  const std::vector<const Rows*> all = {&main, &high, &countertops, &kitchens, &metaboxes, &pencils};
+  const SixSheets sheets;
   bench::MeasureBesideBare(
       state,
       [&] {
-        reader->metaboxesArray = metaboxGrid;
-        reader->pencilArray = pencilGrid;
+        reader->metaboxesArray = sheets.metaboxGrid;
+        reader->pencilArray = sheets.pencilGrid;
         // Read fills the four grids of the text; the compile takes all six.
-        reader->FillArrays(text);
+        reader->FillArrays(sheets.text);
         benchmark::DoNotOptimize(reader->Compile());
       },
-      [&] {
-        float sum = 0;
-        for (const Rows* grid : all)
-          for (const auto& row : *grid)
-            for (std::size_t j = 1; j < row.size(); ++j) {
-              float value = 0;
-              if (!row[j].empty() && router_kit::ParseDecimal(row[j], value, true)) sum += value;
-            }
-        benchmark::DoNotOptimize(sum);
-      });
+      [&] { benchmark::DoNotOptimize(sheets.Walk()); });
   state.counters["keys"] = static_cast<double>(reader->furnituresPrices.size());
 }
 BENCHMARK(BM_NrxUpdatedReadOfSix300RowSheets)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// What the read's dictionary alone costs beside the same walk: a new hash map of its keys (ready
+// texts, copied in), with room for as many, taking the place of the one before it (freed).
+void BM_NrxUpdatedDictionaryAloneOfSixSheets(benchmark::State& state) {
+  engine::World world;
+  auto* reader = engine::SceneObject::Create("NrxОбновлённый")->AddComponent<PriceReaderNrxUpdated>();
+  const SixSheets sheets;
+  reader->metaboxesArray = sheets.metaboxGrid;
+  reader->pencilArray = sheets.pencilGrid;
+  reader->FillArrays(sheets.text);
+  if (!reader->Compile()) {
+    state.SkipWithError("the sheets did not compile");
+    return;
+  }
+  const std::vector<std::pair<std::string, float>> keys(reader->furnituresPrices.begin(), reader->furnituresPrices.end());
+  std::unordered_map<std::string, float> dictionary(reader->furnituresPrices);
+  bench::MeasureBesideBare(
+      state,
+      [&] {
+        std::unordered_map<std::string, float> made;
+        made.reserve(dictionary.size());
+        for (const auto& [key, price] : keys) made.try_emplace(key, price);
+        dictionary = std::move(made);
+      },
+      [&] { benchmark::DoNotOptimize(sheets.Walk()); });
+  state.counters["keys"] = static_cast<double>(dictionary.size());
+}
+BENCHMARK(BM_NrxUpdatedDictionaryAloneOfSixSheets)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // A second-generation router with 1,000 standard modules priced, their parts dictionaries, and
 // the bare floor: the facade keys and a hash table of the same prices.

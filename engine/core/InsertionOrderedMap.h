@@ -93,6 +93,16 @@ class InsertionOrderedMap {
     return at == kNone ? nullptr : &entries_[at].second;
   }
   V& GetHashed(const K& key, std::size_t hash) { return Get(key, hash); }
+  // The position in the order of the key's entry (operator[]'s: a default one appended at the end
+  // when the key is new), and the value at a position: a key written again and again is looked up
+  // once and then reached by its position, which holds until an erase.
+  std::size_t PositionOf(const K& key) { return GetPosition(key, slots_.empty() ? 0 : hash_(key)); }
+  // The same, the key moved into the new entry when it is new (and left as it is when found).
+  std::size_t PositionOf(K&& key) { return GetPosition(std::move(key), slots_.empty() ? 0 : hash_(key)); }
+  V& ValueAt(std::size_t n) {
+    stamp_.Touch();
+    return entries_.at(n).second;
+  }
   // Replaces the value of a known key in its place; a new key goes to the end.
   V& insert_or_assign(const K& key, V value) { return (*this)[key] = std::move(value); }
   void Set(const K& key, V value) { (*this)[key] = std::move(value); }
@@ -105,6 +115,14 @@ class InsertionOrderedMap {
     hashes_.erase(hashes_.begin() + static_cast<std::ptrdiff_t>(at));
     Rebuild(entries_.size());
     return true;
+  }
+  // The entries in their order, moved out; the map is left empty (as clear()). For keys whose
+  // storage another map is to take over.
+  std::vector<value_type> TakeEntries() {
+    stamp_.Touch();
+    std::vector<value_type> out = std::move(entries_);
+    clear();
+    return out;
   }
   void clear() {
     stamp_.Touch();
@@ -127,23 +145,27 @@ class InsertionOrderedMap {
 
  private:
   // operator[] with the key's hash (read only once the map is indexed).
-  V& Get(const K& key, std::size_t hash) {
+  V& Get(const K& key, std::size_t hash) { return entries_[GetPosition(key, hash)].second; }
+  // The position of the key's entry, appended when the key is new (copied, or moved from an
+  // rvalue).
+  template <class Key>
+  std::size_t GetPosition(Key&& key, std::size_t hash) {
     stamp_.Touch();
     if (slots_.empty()) {
       // Not indexed: at most kScanAtMost entries, compared in order.
-      if (const std::size_t at = Locate(key); at != kNone) return entries_[at].second;
-      entries_.emplace_back(key, V{});
+      if (const std::size_t at = Locate(key); at != kNone) return at;
+      entries_.emplace_back(std::forward<Key>(key), V{});
       if (entries_.size() > kScanAtMost) Index();
-      return entries_.back().second;
+      return entries_.size() - 1;
     }
-    if (const std::size_t at = Locate(key, hash); at != kNone) return entries_[at].second;
-    entries_.emplace_back(key, V{});
+    if (const std::size_t at = Locate(key, hash); at != kNone) return at;
+    entries_.emplace_back(std::forward<Key>(key), V{});
     hashes_.push_back(hash);
     if ((entries_.size() + 1) * 4 > slots_.size() * 3)
       Rebuild(entries_.size());
     else
       Place(entries_.size() - 1);
-    return entries_.back().second;
+    return entries_.size() - 1;
   }
 
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);

@@ -294,6 +294,9 @@ class PriceReaderNrxUpdater3 : public FactoryRouter {
   std::vector<std::string>* recording_ = nullptr;
   // The normalised key of the cell being entered, kept between cells.
   std::string enterKey_;
+  // The entries of the flat table the last compile replaced, whose keys' storage the next
+  // compile's new keys take.
+  std::vector<PriceTable::value_type> replacedEntries_;
 
   /* THE MODULE RULES (NrxRules.cpp) */
   float PriceReadyMadeSet(const PartsDictionary& parts);

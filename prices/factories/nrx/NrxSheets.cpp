@@ -60,9 +60,14 @@ std::string SingleBlanks(std::string text) {
 // A cell's text with "-" and "*" as "0", as a whole number (halves to even); none when it is no
 // number.
 std::optional<float> CellPrice(const std::string& cell) {
+  bool marks = false;
+  for (const char c : cell) marks |= (c == '-') | (c == '*');
   std::string replaced;
-  const bool marks = cell.find_first_of("-*") != std::string::npos;
-  if (marks) replaced = ReplaceAll(ReplaceAll(cell, "-", "0"), "*", "0");
+  if (marks) {
+    replaced = cell;
+    for (char& c : replaced)
+      if (c == '-' || c == '*') c = '0';
+  }
   float value = 0;
   if (!router_kit::ParseDecimal(marks ? replaced : cell, value, true)) return std::nullopt;
   return router_kit::RoundHalfToEven(value);
@@ -175,6 +180,23 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
   PriceTable compiled;
   // Room for about as many keys as the table the compile replaces.
   if (furnituresPrices) compiled.reserve(furnituresPrices->size());
+  // The keys of the table the last compile replaced lend their storage to this one's new keys:
+  // a key text is written into one of them and moved into its entry.
+  std::vector<PriceTable::value_type> spare = std::move(replacedEntries_);
+  replacedEntries_.clear();
+  auto enterAt = [&](std::string& text) {
+    const std::size_t before = compiled.size();
+    const std::size_t place = compiled.PositionOf(std::move(text));
+    if (compiled.size() != before) {
+      if (spare.empty()) {
+        text = std::string();
+      } else {
+        text = std::move(spare.back().first);
+        spare.pop_back();
+      }
+    }
+    return place;
+  };
   compiling_ = &compiled;
   struct Reset {
     PriceTable*& target;
@@ -205,6 +227,22 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
   std::vector<std::string> standardSystems;
   for (const std::string& header : moduleSystemsStandard) standardSystems.push_back(Lower(header));
   std::vector<std::optional<StandardKeyForms>> standardForms(standardSystems.size());
+  // Columns under the same module system write the same keys for a row: a row's keys are looked
+  // up at the first of them, whose places the others' prices are written at (the later price of a
+  // key stays, as it would entered again).
+  constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> standardGroup(standardSystems.size());
+  for (std::size_t c = 0; c < standardSystems.size(); ++c) {
+    standardGroup[c] = c;
+    for (std::size_t first = 0; first < c; ++first)
+      if (standardSystems[first] == standardSystems[c]) {
+        standardGroup[c] = first;
+        break;
+      }
+  }
+  std::vector<std::size_t> placesRow(standardSystems.size(), kNoRow);
+  std::vector<std::vector<std::size_t>> places(standardSystems.size());
+  std::size_t nameRow = 0;  // counts the row names made, so that places hold for one name
   std::string rowName, rowNameOf, key;
   bool rowNormal = false;
   modules(stringArray, "stringArray", [&](const std::string& n, std::size_t c, float p) {
@@ -214,6 +252,7 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
       rowNameOf = n;
       rowNormal = !rowName.empty() && engine::TextCase::IsLower(rowName) &&
                   engine::TextCase::Trim(rowName).size() == rowName.size();
+      ++nameRow;
     }
     if (!standardForms[c]) standardForms[c] = StandardFormsOf(standardSystems[c]);
     const StandardKeyForms& forms = *standardForms[c];
@@ -221,13 +260,22 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
       EnterStandard(standardSystems[c], rowName, p);
       return;
     }
-    for (const StandardKeyForm& form : forms.forms) {
-      key.assign(form.before).append(rowName).append(form.after);
-      if (form.normal && rowNormal)
-        Target()[key] = p;
-      else
-        Enter(key, p);
+    const std::size_t group = standardGroup[c];
+    std::vector<std::size_t>& at = places[group];
+    if (placesRow[group] != nameRow) {
+      at.clear();
+      for (const StandardKeyForm& form : forms.forms) {
+        key.assign(form.before).append(rowName).append(form.after);
+        if (form.normal && rowNormal) {
+          at.push_back(enterAt(key));
+        } else {
+          router_kit::NormTo(key, enterKey_);
+          at.push_back(enterAt(enterKey_));
+        }
+      }
+      placesRow[group] = nameRow;
     }
+    for (const std::size_t place : at) compiled.ValueAt(place) = p;
   });
   modules(highModules, "highModules", [&](const std::string& n, std::size_t c, float p) { AddTopModulePrice(n, c, p); });
   if (metaboxesArray) {
@@ -263,6 +311,8 @@ bool PriceReaderNrxUpdater3::ArrayToDictionary() {
       }
       Enter(Trim(SingleBlanks("корпус универсальный " + words->shelfOak + " " + Lower(**name))), *price);
     }
+  // The replaced table's entries are kept for the next compile's keys.
+  if (furnituresPrices) replacedEntries_ = furnituresPrices->TakeEntries();
   furnituresPrices = std::move(compiled);
   ClearAllModules();
   return true;

@@ -191,6 +191,10 @@ std::string ColourText(std::string_view text) {
 /* NUMBERS */
 
 float RoundHalfToEven(float value) {
+  // Between 0 and 2^23 the sum with 2^23 is rounded to a whole number, halves to even (the
+  // default rounding), and taking 2^23 away again is exact.
+  constexpr float kWhole = 8388608.0f;
+  if (value > 0.0f && value < kWhole) return (value + kWhole) - kWhole;
   if (!std::isfinite(value)) return value;
   const float floor = std::floor(value);
   const float diff = value - floor;

@@ -1,7 +1,8 @@
 // The insertion-ordered map against a plain reference (a list of pairs searched by key): many keys
 // (the index grows), erases in the middle, reserves, copies, and a hash that sends every key to
-// one slot, so that every look-up walks the probe; and maps of a few entries. Half the keys are
-// set, and all looked up again, through the hash made beforehand.
+// one slot, so that every look-up walks the probe; and maps of a few entries. The keys are set by
+// key, through the hash made beforehand or through their entries' positions, and all looked up
+// again through the hash made beforehand.
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,27 @@ void RunAgainstReference() {
   std::vector<std::pair<std::string, int>> reference;
   int sets = 0;
   const auto set = [&](const std::string& key, int value) {
-    // Every other key set through the hash made beforehand.
-    (sets++ % 2 == 0 ? map[key] : map.GetHashed(key, map.HashOf(key))) = value;
     const auto it = std::find_if(reference.begin(), reference.end(), [&](const auto& e) { return e.first == key; });
+    // In turn: by the key, through the hash made beforehand, and through the entry's position
+    // (the key copied in, or moved in when it is new and left as it is when found).
+    switch (sets++ % 4) {
+      case 0: map[key] = value; break;
+      case 1: map.GetHashed(key, map.HashOf(key)) = value; break;
+      case 2: {
+        const std::size_t at = map.PositionOf(key);
+        EXPECT_EQ(at, static_cast<std::size_t>(it - reference.begin())) << key;
+        map.ValueAt(at) = value;
+        break;
+      }
+      default: {
+        std::string moved = key;
+        const std::size_t at = map.PositionOf(std::move(moved));
+        EXPECT_EQ(at, static_cast<std::size_t>(it - reference.begin())) << key;
+        if (it != reference.end()) EXPECT_EQ(moved, key) << "a key found is not moved";
+        EXPECT_EQ(map.Entry(at).first, key);
+        map.ValueAt(at) = value;
+      }
+    }
     if (it == reference.end())
       reference.emplace_back(key, value);
     else
@@ -77,6 +96,12 @@ void RunAgainstReference() {
   EXPECT_FALSE(copy == map);
   copy.erase("только в копии");
   EXPECT_TRUE(copy == map);
+  EXPECT_EQ(copy.TakeEntries(), reference) << "the entries taken out in their order";
+  EXPECT_TRUE(copy.empty());
+  EXPECT_EQ(copy.Find("ключ 1"), nullptr);
+  copy["после"] = 3;
+  EXPECT_EQ(copy.size(), 1u);
+  EXPECT_EQ(*copy.Find("после"), 3);
   map.clear();
   EXPECT_TRUE(map.empty());
   EXPECT_EQ(map.Find("ключ 1"), nullptr);

@@ -145,6 +145,53 @@ TEST_F(NrxSheetsTest, TheCompiledCollectionColumnsHoldTheKeysEachCellEnteredByIt
   EXPECT_NE(compiled.Find("тамск вш 300 гранит б"), nullptr);
 }
 
+TEST_F(NrxSheetsTest, RepeatedModuleSystemsAndLaterCompilesHoldTheKeysEachCellEnteredByItselfGives) {
+  // Module systems under several columns (written alike or not), rows of one name in turn, a cell
+  // that is no price and an absent one under a repeated module system; each compile after the
+  // first takes over the storage of the keys it replaces, the last with fewer keys than before.
+  router->moduleSystemsStandard = {"", "", "Брена Паллит", "Тамск Фирн", "брена паллит", "Арна", "Тамск Фирн",
+                                   "Арна", "Бр"};
+  auto* single = engine::SceneObject::Create("NrxПоОдной")->AddComponent<PriceReaderNrxUpdater3>();
+  single->words = router->words;
+  single->moduleSystemsStandard = router->moduleSystemsStandard;
+  struct Sheet {
+    std::vector<std::string> names;
+    int base;
+  };
+  const Sheet sheets[] = {
+      {{"ШН 600", "ШН 600", "ВШ 300*", "бутылочница 2-х уровневая", "Шкаф 400 (фасад с\tстеклом)"}, 100},
+      {{"ШН 600", "ВШ 300*", "ШН 800 с таким длинным именем, что его ключам мало прежней памяти", "ШН 900"}, 300},
+      {{"ШН 400"}, 700},
+  };
+  const std::size_t columns = router->moduleSystemsStandard.size();
+  for (const Sheet& sheet : sheets) {
+    auto cell = [&](std::size_t i, std::size_t c) -> Opt<std::string> {
+      if (i == 0 && c == 6) return std::string("дорого");
+      if (i == 1 && c == 7) return std::nullopt;
+      return std::to_string(sheet.base + 10 * static_cast<int>(i) + static_cast<int>(c));
+    };
+    PriceReaderNrxUpdater3::Grid grid;
+    for (std::size_t i = 0; i < sheet.names.size(); ++i) {
+      Row row{std::nullopt, sheet.names[i]};
+      for (std::size_t c = 2; c < columns; ++c) row.push_back(cell(i, c));
+      grid.push_back(row);
+    }
+    router->stringArray = grid;
+    ASSERT_TRUE(router->ArrayToDictionary()) << sheet.base;
+    single->furnituresPrices = PriceTable();
+    for (std::size_t i = 0; i < sheet.names.size(); ++i)
+      for (std::size_t c = 2; c < columns; ++c)
+        if (const Opt<std::string> text = cell(i, c); text && text->find_first_not_of("0123456789") == std::string::npos)
+          single->AddStandardModulePrice(sheet.names[i], c, std::stof(*text));
+    EXPECT_TRUE(*router->furnituresPrices == *single->furnituresPrices) << sheet.base;
+    EXPECT_EQ(router->furnituresPrices->size(), single->furnituresPrices->size()) << sheet.base;
+  }
+  EXPECT_EQ(Price("брена шн 400 паллит"), 704) << "the later column of the module system";
+  EXPECT_EQ(Price("тамск шн 400 мрамор"), 703) << "the cell that is no price leaves the earlier column's";
+  EXPECT_EQ(Price("бр шн 400"), 708);
+  EXPECT_EQ(Price("брена шн 600 паллит"), 0) << "the last compile replaced the keys before it";
+}
+
 TEST_F(NrxSheetsTest, TheCollectionsKeySets) {
   router->AddTamskOrFyrnPrice("тамск фирн", "шн 600", 10);
   router->AddKimloOrTusvelPrice("кимло", "шн 600", 20);

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -271,8 +273,23 @@ TEST(RouterNumbersTest, HalvesGoToTheEvenNeighbour) {
   struct Case {
     float in, out;
   } cases[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {999.5f, 1000}, {1000.5f, 1000}, {100.5f, 100},
-               {0.49f, 0}, {0.51f, 1}, {-0.6f, -1}, {7, 7}};
+               {0.49f, 0}, {0.51f, 1}, {-0.6f, -1}, {7, 7}, {0.5f, 0}, {1.5f, 2}, {1e-30f, 0},
+               {4194304.5f, 4194304}, {4194305.5f, 4194306}, {8388606.5f, 8388606}, {8388607.5f, 8388608},
+               {8388609.0f, 8388609}, {16777218.0f, 16777218}, {1e20f, 1e20f}};
   for (const Case& c : cases) EXPECT_EQ(RoundHalfToEven(c.in), c.out) << c.in;
+  // Zeros keep their sign, and a small positive value rounds to the positive zero.
+  EXPECT_TRUE(std::signbit(RoundHalfToEven(-0.0f)));
+  EXPECT_FALSE(std::signbit(RoundHalfToEven(0.0f)));
+  EXPECT_FALSE(std::signbit(RoundHalfToEven(0.3f)));
+  EXPECT_TRUE(std::isnan(RoundHalfToEven(std::nanf(""))));
+  EXPECT_EQ(RoundHalfToEven(std::numeric_limits<float>::infinity()), std::numeric_limits<float>::infinity());
+  // Every quarter up to 20,000 against the rule written out.
+  for (int quarters = 0; quarters <= 80000; ++quarters) {
+    const float v = static_cast<float>(quarters) / 4.0f;
+    const float whole = std::floor(v), rest = v - whole;
+    const float expected = rest < 0.5f ? whole : rest > 0.5f ? whole + 1 : std::fmod(whole, 2.0f) == 0 ? whole : whole + 1;
+    ASSERT_EQ(RoundHalfToEven(v), expected) << v;
+  }
 }
 
 TEST(RouterNumbersTest, ParsingIsInvariantAndRefusesWhatIsNoNumber) {
