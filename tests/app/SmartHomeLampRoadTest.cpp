@@ -105,10 +105,12 @@ SensorController* Device(const std::string& name) {
   return nullptr;
 }
 
-// The placed piece of that catalog item with its model in.
+// The furniture of the placed piece of that catalog item.
 FurnitureController* Piece(const std::string& name) {
-  for (FurnitureController* fc : engine::World::Current().FindObjectsOfType<FurnitureController>())
-    if (!fc->IsDestroyed() && fc->furnitureModel && fc->furnitureModel->name == name && fc->GetRoomObject()) return fc;
+  for (RoomObject* ro : engine::World::Current().FindObjectsOfType<RoomObject>())
+    if (FurnitureController* fc = ro->IsDestroyed() ? nullptr : ro->furnitureController.Get();
+        fc && !fc->IsDestroyed() && fc->furnitureModel && fc->furnitureModel->name == name)
+      return fc;
   return nullptr;
 }
 
