@@ -150,13 +150,16 @@ std::string BadgeTexts(const engine::SceneObject& badge) {
   return out;
 }
 
-// The stored project (the room projects' store) of that name, and its key.
+// The stored project (the room projects' or the plans' store), and its key.
 std::string StoredProject(const std::filesystem::path& data, std::string* key = nullptr) {
   auto store = engine::SettingsStore::Open(data / "settings.sqlite");
-  const std::string k = std::string("Rooms_json_") + kProject;
-  if (!store->HasKey(k)) return {};
-  if (key) *key = k;
-  return store->GetString(k);
+  for (const char* main : {"Rooms", "Plans"}) {
+    const std::string k = std::string(main) + "_json_" + kProject;
+    if (!store->HasKey(k)) continue;
+    if (key) *key = k;
+    return store->GetString(k);
+  }
+  return {};
 }
 
 // Calls `visit` on every furniture record of a project (an object with "sensorData" and "guid"),
@@ -410,13 +413,18 @@ TEST(SmartHomeLampRoad, ADimmerBringsTheChandelierAlongUnderItsConditionAndTheRe
     EXPECT_EQ(record["sensorToSensorParamSerializeData"], Links(colourLampId)) << record.dump(1);
     EXPECT_EQ(record["listenerConditions"], Conditions(lampId)) << record.dump(1);
 
-    // The chandelier deleted: out of the relay's listeners, its extra badge gone.
+    // The chandelier selected (its badges cover it from this view) and deleted by its ring's
+    // delete: out of the relay's listeners, its extra badge gone.
+    RoomTestGUI* editor = RoomTestGUI::Instance();
     RoomObject* piece = RoomOf(*lamp);
     ASSERT_NE(piece, nullptr);
-    engine::Vector2 at;
-    ASSERT_TRUE(testing_support::PointOnThePiece(*piece, at)) << "the chandelier is in view";
+    editor->OnChangeCurrentSelection(piece, true);
+    program.Frames(5);
+    ASSERT_EQ(editor->currentFurnitureController.Get(), lamp) << "the chandelier is selected";
     const engine::Handle<engine::SceneObject> badge(&extra->GetSceneObject());
-    program.Play(testing_support::ClickAt(at) + "tap delete\nwait 2\n", 10);
+    editor->SetContextMenu();
+    ASSERT_TRUE(editor->ClickContextMenuButton(CircleButtons::Delete));
+    program.Frames(10);
     EXPECT_EQ(Piece(kChandelier), nullptr) << "the chandelier is deleted";
     const std::vector<ISensorListener*> left = relay->GetParamListeners(kChannel);
     ASSERT_EQ(left.size(), 1u);
@@ -453,7 +461,9 @@ TEST(SmartHomeLampRoad, ADimmerBringsTheChandelierAlongUnderItsConditionAndTheRe
   // The relay selected by a right click on its badge and deleted.
   program.Play(testing_support::Move(testing_support::Centre(*own)) + "wait 1\ndown 1\nwait 1\nup 1\nwait 5\n", 5);
   ASSERT_EQ(RoomTestGUI::Instance()->currentFurnitureController.Get(), Piece(kRelay)) << "the relay is selected";
-  program.Play("tap delete\nwait 2\n", 10);
+  RoomTestGUI::Instance()->SetContextMenu();
+  ASSERT_TRUE(RoomTestGUI::Instance()->ClickContextMenuButton(CircleButtons::Delete));
+  program.Frames(10);
   EXPECT_EQ(Device(kRelay), nullptr) << "the relay is deleted";
   EXPECT_EQ(Piece(kRelay), nullptr);
   EXPECT_FALSE(own.Exists()) << "its badge goes";
