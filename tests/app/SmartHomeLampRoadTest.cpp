@@ -458,7 +458,7 @@ TEST(SmartHomeLampRoad, ADimmerBringsTheChandelierAlongUnderItsConditionAndTheRe
   ASSERT_NE(relay->View(), nullptr);
   const engine::Handle<engine::SceneObject> own(&relay->View()->GetSceneObject());
 
-  // The relay selected by a right click on its badge and deleted.
+  // The relay selected by a right click on its badge and deleted by its ring's delete.
   program.Play(testing_support::Move(testing_support::Centre(*own)) + "wait 1\ndown 1\nwait 1\nup 1\nwait 5\n", 5);
   ASSERT_EQ(RoomTestGUI::Instance()->currentFurnitureController.Get(), Piece(kRelay)) << "the relay is selected";
   RoomTestGUI::Instance()->SetContextMenu();
