@@ -224,7 +224,17 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       if (ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
         t->SetValueWithDelay(obj->transformationValue);
     AttachedSensorController(obj->attachedSensorId);
-    InitLight(obj->lightProperties, GetSceneObject().GetComponentInChildren<engine::Light>(), true);
+    // The record keeps the lamp's first light; every bulb of it takes that light back (a
+    // chandelier dimmed as a whole comes back as a whole), each keeping its own direction.
+    if (engine::Light* first = GetSceneObject().GetComponentInChildren<engine::Light>()) {
+      for (engine::Light* light : GetSceneObject().GetComponentsInChildren<engine::Light>()) {
+        if (light == first) continue;
+        const engine::Vector3 own = light->GetTransform().GetLocalEulerAngles();
+        InitLight(obj->lightProperties, light, true);
+        light->GetTransform().SetLocalEulerAngles(own);
+      }
+      InitLight(obj->lightProperties, first, true);
+    }
     // A saved power belongs to this piece; the catalog record stays as the catalog gave it.
     if (const std::optional<std::string> power = obj->GetParamData("power")) {
       float value = 0;

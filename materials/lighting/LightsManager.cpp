@@ -14,8 +14,9 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-engine::Light* LightOf(FurnitureController* furniture) {
-  return furniture ? furniture->GetComponentInChildren<engine::Light>(false) : nullptr;
+// Every bulb of the piece: a chandelier goes dark in the plan and lights again as a whole.
+std::vector<engine::Light*> LightsOf(FurnitureController* furniture) {
+  return furniture ? furniture->GetComponentsInChildren<engine::Light>(false) : std::vector<engine::Light*>{};
 }
 
 }  // namespace
@@ -23,17 +24,17 @@ engine::Light* LightOf(FurnitureController* furniture) {
 /* REGISTRATION */
 
 void LightsManager::AddLight(FurnitureController* furniture) {
-  engine::Light* light = LightOf(furniture);
-  if (!light) return;
-  lights.emplace_back(light);
-  light->SetShadows(lightShadowByDefault);
+  for (engine::Light* light : LightsOf(furniture)) {
+    lights.emplace_back(light);
+    light->SetShadows(lightShadowByDefault);
+  }
 }
 
 void LightsManager::RemoveLight(FurnitureController* furniture) {
-  engine::Light* light = LightOf(furniture);
-  if (!light) return;
-  const auto it = std::find_if(lights.begin(), lights.end(), [light](const auto& h) { return h == light; });
-  if (it != lights.end()) lights.erase(it);
+  for (engine::Light* light : LightsOf(furniture)) {
+    const auto it = std::find_if(lights.begin(), lights.end(), [light](const auto& h) { return h == light; });
+    if (it != lights.end()) lights.erase(it);
+  }
 }
 
 void LightsManager::ClearCachedLight() {

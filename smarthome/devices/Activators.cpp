@@ -29,41 +29,58 @@ std::string ActivatorBase::DeviceIconUrl(const std::string& fallback) const {
 // ---- LightActivator ----
 
 void LightActivator::OnCreate() {
-  _light = GetSceneObject().GetComponentInChildren<engine::Light>(true);
+  for (engine::Light* light : GetSceneObject().GetComponentsInChildren<engine::Light>(true)) _lights.emplace_back(light);
   InitBias();
 }
 
+engine::Light* LightActivator::DrivenLight() const {
+  for (const auto& h : _lights)
+    if (engine::Light* light = h.Get()) return light;
+  return nullptr;
+}
+
+std::vector<engine::Light*> LightActivator::DrivenLights() const {
+  std::vector<engine::Light*> out;
+  for (const auto& h : _lights)
+    if (engine::Light* light = h.Get()) out.push_back(light);
+  return out;
+}
+
 void LightActivator::InitBias() {
-  engine::Light* light = _light.Get();
-  if (light && light->GetShadowBias() == 0.05f && light->GetShadowNormalBias() == 0.4f) light->SetShadowBias(0.04f);
+  for (engine::Light* light : DrivenLights())
+    if (light->GetShadowBias() == 0.05f && light->GetShadowNormalBias() == 0.4f) light->SetShadowBias(0.04f);
 }
 
 void LightActivator::Activate() {
-  if (engine::Light* light = _light.Get()) light->SetEnabled(true);
+  for (engine::Light* light : DrivenLights()) light->SetEnabled(true);
 }
 
 void LightActivator::Deactivate() {
-  if (engine::Light* light = _light.Get()) light->SetEnabled(false);
+  for (engine::Light* light : DrivenLights()) light->SetEnabled(false);
 }
 
 void LightActivator::Switch() {
   engine::Log::Info("Switch");
-  if (engine::Light* light = _light.Get()) light->SetEnabled(!light->IsEnabled());
+  // The bulbs go together: all on when the first was off, all off when it was on.
+  const engine::Light* first = DrivenLight();
+  if (!first) return;
+  const bool on = !first->IsEnabled();
+  for (engine::Light* light : DrivenLights()) light->SetEnabled(on);
 }
 
 void LightActivator::IncreaceValue(float step) {
-  if (engine::Light* light = _light.Get()) light->SetIntensity(light->GetIntensity() + step);
+  for (engine::Light* light : DrivenLights()) light->SetIntensity(light->GetIntensity() + step);
 }
 
 void LightActivator::DecreaceValue(float step) {
-  if (engine::Light* light = _light.Get()) light->SetIntensity(light->GetIntensity() - step);
+  for (engine::Light* light : DrivenLights()) light->SetIntensity(light->GetIntensity() - step);
 }
 
 void LightActivator::SetValue(float value) {
-  engine::Light* light = _light.Get();
-  if (!light) return;
-  light->SetIntensity(value);
-  light->SetEnabled(value > 0);
+  for (engine::Light* light : DrivenLights()) {
+    light->SetIntensity(value);
+    light->SetEnabled(value > 0);
+  }
 }
 
 std::vector<SensorModel::SensorType> LightActivator::GetSupportedSensorType() {
@@ -78,7 +95,7 @@ void LightActivator::OnStateChanaged(bool state) {
 }
 
 void LightActivator::OnColorChanged(const engine::Color& color) {
-  if (engine::Light* light = _light.Get()) light->SetColor(color);
+  for (engine::Light* light : DrivenLights()) light->SetColor(color);
 }
 
 void LightActivator::UpdateParam(const std::string&, SensorModel::SensorValueType type,
@@ -92,10 +109,10 @@ void LightActivator::UpdateParam(const std::string&, SensorModel::SensorValueTyp
 }
 
 void LightActivator::SetActive(bool active) {
-  engine::Light* light = _light.Get();
+  const engine::Light* first = DrivenLight();
   engine::Log::Info(std::string("SetActive ") + (active ? "True" : "False") + " " +
-                    (light ? light->GetSceneObject().GetName() : std::string()));
-  if (light) light->SetEnabled(active);
+                    (first ? first->GetSceneObject().GetName() : std::string()));
+  for (engine::Light* light : DrivenLights()) light->SetEnabled(active);
 }
 
 // ---- AnimationActivator ----

@@ -113,13 +113,16 @@ class LightActivator : public ActivatorBase {
   void SetActive(bool active);
   // A light still at the shadow bias 0.05 with normal bias 0.4 gets 0.04; any other is kept.
   void InitBias();
-  engine::Light* DrivenLight() const { return _light.Get(); }
+  // The lamp's first light, and all of them: a chandelier's bulbs are switched and dimmed
+  // together.
+  engine::Light* DrivenLight() const;
+  std::vector<engine::Light*> DrivenLights() const;
 
  protected:
   void OnCreate() override;
 
  private:
-  engine::Handle<engine::Light> _light;
+  std::vector<engine::Handle<engine::Light>> _lights;
 };
 
 class AnimationActivator : public ActivatorBase {

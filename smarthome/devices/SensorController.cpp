@@ -858,6 +858,13 @@ SensorController* SensorController::Deserialize(const SesnorSerializeData& recor
 
 void SensorController::OnDestroy() {
   LetGoOfModelChanges();
+  // The linked devices forget the parameters of this device they follow: its model goes with it.
+  for (const auto& [name, links] : paramToParamListeners) {
+    SensorParam* param = GetSensorParamByName(name);
+    for (const HeldLink& link : links)
+      if (ISensorToSensorListener* device = link.SensorController.Get()) device->OnRemovedFromSensorParam(param);
+  }
+  paramToParamListeners.clear();
   for (SensorParamController* extra : attachedParamsControllers) {
     if (!extra) continue;
     if (RGBSensorView* view = extra->SensorView())

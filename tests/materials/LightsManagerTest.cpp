@@ -77,6 +77,26 @@ TEST_F(LightsManagerTest, TwoDSwitchesEveryLampOffAndThreeDBringsBackOnlyThoseTh
   EXPECT_EQ(manager->AnalyzeLightsInPoint({0, 0, 0}, 100).amount, 1);
 }
 
+// A chandelier's bulbs are registered together: all go dark in 2D and light again in 3D.
+TEST_F(LightsManagerTest, EveryBulbOfALampIsRegisteredSwitchedAndRemoved) {
+  FurnitureController* lamp = Lamp();
+  engine::SceneObject* second = engine::SceneObject::Create("Bulb2");
+  second->GetTransform().SetParent(&lamp->GetTransform());
+  engine::Light* bulb = second->AddComponent<engine::Light>();
+  bulb->SetEnabled(true);
+  manager->AddLight(lamp);
+  EXPECT_EQ(manager->GetLightsAmount(), 2);
+  EXPECT_EQ(bulb->GetShadows(), engine::LightShadows::Soft);
+  manager->SetActiveAndCacheAllLights(false);
+  EXPECT_FALSE(LightOf(lamp)->IsEnabled());
+  EXPECT_FALSE(bulb->IsEnabled());
+  manager->SetActiveCachedLights();
+  EXPECT_TRUE(LightOf(lamp)->IsEnabled());
+  EXPECT_TRUE(bulb->IsEnabled());
+  manager->RemoveLight(lamp);
+  EXPECT_EQ(manager->GetLightsAmount(), 0);
+}
+
 TEST_F(LightsManagerTest, CorrectLightsCapsLampsByTheirRangeAndLowersTheSun) {
   struct Case {
     float intensity, range, expected;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,33 @@ TEST_F(ActivatorsTest, ParameterUpdatesDriveTheLightByTheirValueType) {
   a->SetIconColor(engine::Color(1, 1, 1, 1));
   EXPECT_EQ(a->GetIconUrl(), "SmartHomeIcons/Lamp") << "not supported: unchanged";
   EXPECT_EQ(a->GetIconColor(), engine::Color(0, 0, 0, 0));
+}
+
+// A chandelier's bulbs go together: every light below the lamp is dimmed, switched and coloured.
+TEST_F(ActivatorsTest, EveryBulbOfALampFollowsTheParameter) {
+  engine::SceneObject* lamp = engine::SceneObject::Create("Люстра");
+  std::vector<engine::Light*> bulbs{&AddBulb(*lamp), &AddBulb(*lamp), &AddBulb(*lamp)};
+  bulbs[2]->SetEnabled(false);
+  auto* a = lamp->AddComponent<LightActivator>();
+  EXPECT_EQ(a->DrivenLights(), bulbs);
+  EXPECT_EQ(a->DrivenLight(), bulbs[0]);
+  auto all = [&](auto check) {
+    return std::all_of(bulbs.begin(), bulbs.end(), [&](engine::Light* l) { return check(*l); });
+  };
+  a->UpdateParam("Канал 1", SensorValueType::Float, 0.5f, "", {});
+  EXPECT_TRUE(all([](engine::Light& l) { return l.GetIntensity() == 0.5f && l.IsEnabled(); }));
+  a->UpdateParam("Канал 1", SensorValueType::Bool, false, "", {});
+  EXPECT_TRUE(all([](engine::Light& l) { return !l.IsEnabled(); }));
+  a->Switch();
+  EXPECT_TRUE(all([](engine::Light& l) { return l.IsEnabled(); }));
+  bulbs[1]->SetEnabled(false);
+  a->Switch();  // the first bulb was on: all go off
+  EXPECT_TRUE(all([](engine::Light& l) { return !l.IsEnabled(); }));
+  a->OnColorChanged(engine::Color(0, 0, 1, 1));
+  EXPECT_TRUE(all([](engine::Light& l) { return l.GetColor() == engine::Color(0, 0, 1, 1); }));
+  engine::Object::DestroyImmediate(&bulbs[0]->GetSceneObject());
+  EXPECT_EQ(a->DrivenLight(), bulbs[1]) << "a bulb gone is passed over";
+  EXPECT_EQ(a->DrivenLights().size(), 2u);
 }
 
 TEST_F(ActivatorsTest, ALightActivatorWithoutALightChangesNothing) {

@@ -393,6 +393,19 @@ TEST_F(SensorsManagerTest, AListenerOrDeviceDestroyedBetweenChangesIsNotToldAndO
   EXPECT_EQ(Level(near).floatValue, 75);
 }
 
+// A deleted device's model goes with it: a device that followed one of its parameters forgets it
+// and finds no connection through it any more.
+TEST_F(SensorsManagerTest, ADeviceFollowingADeletedOneForgetsTheParameterItFollowed) {
+  SensorController& dimmer = Device("Диммер", "Выключатель");
+  SensorController& follower = Device("Диммер", "Следящий");
+  Level(dimmer).connectionType = SensorModel::ConnectionType::LoadOut;
+  ASSERT_TRUE(dimmer.AddSensorToSensorLisntener(&follower, 0, "Яркость"));
+  EXPECT_EQ(follower.CheckConnection(SensorModel::ConnectionType::LoadOut), &dimmer);
+  manager->DestroySensor(&dimmer);
+  world.Step(0.02f);
+  EXPECT_EQ(follower.CheckConnection(SensorModel::ConnectionType::LoadOut), nullptr);
+}
+
 // A device hears its model's changes before anyone subscribed to the model's change event; a
 // copy of the model belongs to no device, and a model kept past its device (as a hub keeps it)
 // tells no one once the device is gone.
