@@ -447,13 +447,14 @@ void KitchenRules(TrellhavenRouter2& router, const TrellhavenParser2& list, Requ
       request.Miss(name, "", ExportModuleType::Other, "");
   }
 
-  // R28. Printed standard facades: the module's price, without a line of their own.
+  // R28. Printed standard facades: the row is the module's price and its line, recorded as the
+  // other print rows are (a front of the kitchen's system); silent when the list lacks it.
   if (body && has("с принтом") && colourValue && system) {
     const std::string facade = Trim(RemoveAll(*system, "Кухня"));
     const bool upper = has("верхних") || Contains(facade, words.corvash);
     if (const auto* row = list.FindStandartFacade(TrellhavenRouter2::GetPreparedSizeForStandartFacade(K), facade, upper,
                                                   router.GetPreparedColorForStandartFacade(*colourValue)))
-      request.Set(kModule, *row, ExportModuleType::Other, "", false);
+      request.Set(kModule, *row, ExportModuleType::Facade, *system);
   }
 }
 

@@ -56,6 +56,10 @@ const char* kKitchenList = R"({
   ],
   "standartFacades": [
     {"size": "ШВ 800", "isUpper": true, "color": "белый", "facade": "Кира", "price": 1200, "fullName": "Принт ШВ 800"}
+  ],
+  "prints": [
+    {"moduleName": "шв 800", "facadeName": "кира", "color": "дуб", "price": 1800, "fullName": "Принт Кира ШВ 800 дуб"},
+    {"moduleName": "шв 800", "facadeName": "кира", "color": "кира серый", "price": 1750, "fullName": "Принт Кира ШВ 800 серый"}
   ]
 })";
 
@@ -178,9 +182,23 @@ TEST_F(TrellhavenKitchenRulesTest, EachKitchenRulePricesItsPartAndRecordsIt) {
       {"R27 a filling the list lacks", {{"Корпус", "ШН 600"}, {"AdditionalParts_Наполнение", "Корзина|1"}}, 0, {},
        {"Корзина|"}},
       {"R27 drawers are no filling", {{"Корпус", "ШН 600"}, {"AdditionalParts_Наполнение", "Ящики|1"}}, 0, {}, {}},
-      {"R28 a printed standard facade prices the module without a line",
+      // A printed module's carcass price stays 0, so the wardrobe rule after the kitchen rules
+      // looks it up as a wardrobe and reports it.
+      {"R21 a printed module: the print row is its facade price; its carcass and mirror are not looked up",
+       {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"}, {"Модульная система", "Кухня Кира"},
+        {"AdditionalParts_Фасады нижние", "Фасад ШН 600 с принтом"}, {"AdditionalParts_Зеркало", "Зеркало"}},
+       1800, {"Принт Кира ШВ 800 дуб|1|1800"}, {"ШН 600|Белый"}},
+      {"R21 a printed upper front found by the kitchen's name with its colour",
+       {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Серый"}, {"Модульная система", "Кухня Кира"},
+        {"AdditionalParts_Фасады верхние", "Фасад с принтом"}},
+       1750, {"Принт Кира ШВ 800 серый|1|1750"}, {"ШН 600|Белый"}},
+      {"R21 a printed module whose print the list lacks is priced by nothing of the kitchen rule",
+       {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Лиловый"}, {"Модульная система", "Кухня Кира"},
+        {"AdditionalParts_Фасады нижние", "Фасад ШН 600 с принтом"}},
+       0, {}, {"ШН 600|Белый"}},
+      {"R28 a printed standard facade prices the module and is its line",
        {{"Корпус", "Набор верхних модулей с принтом ШВ 800"}, {"Цвет", "белый"}, {"Модульная система", "Кухня Кира"}},
-       1200, {}, {}},
+       1200, {"Принт ШВ 800|1|1200"}, {}},
       {"R28 a print the list lacks: silent",
        {{"Корпус", "ШН 600 с принтом"}, {"Цвет", "белый"}, {"Модульная система", "Кухня Кира"}}, 0, {}, {}},
   };
@@ -190,8 +208,28 @@ TEST_F(TrellhavenKitchenRulesTest, EachKitchenRulePricesItsPartAndRecordsIt) {
     EXPECT_FLOAT_EQ(router->GetModulePrice(c.parts), c.price);
     EXPECT_EQ(Lines(), c.lines);
     EXPECT_EQ(Misses(), c.misses);
+    // The lines hold the whole price (the router has no markup).
+    float sum = 0;
+    for (const auto& [key, line] : router->exportModulesData) sum += line.price;
+    EXPECT_FLOAT_EQ(sum, c.price);
   }
   EXPECT_FALSE(log.Has(engine::LogType::Error));
+}
+
+TEST_F(TrellhavenKitchenRulesTest, APrintedStandardFacadesLineIsAFrontOfItsKitchenAtTheUnmarkedPrice) {
+  router->SetMarkup(20);
+  const PartsDictionary printed = {{"Корпус", "Набор верхних модулей с принтом ШВ 800"},
+                                   {"Цвет", "белый"},
+                                   {"Модульная система", "Кухня Кира"}};
+  EXPECT_FLOAT_EQ(router->GetModulePrice(printed), 1200 * 1.2f);
+  ASSERT_EQ(router->exportModulesData.size(), 1u);
+  const ExportModuleData& line = router->exportModulesData.Entry(0).second;
+  EXPECT_EQ(line.name, "Принт ШВ 800");
+  EXPECT_EQ(line.amount, 1);
+  EXPECT_FLOAT_EQ(line.price, 1200);
+  EXPECT_EQ(line.exportModuleType, ExportModuleType::Facade);
+  EXPECT_EQ(line.moduleSystem, "Кухня Кира");
+  EXPECT_TRUE(Misses().empty());
 }
 
 TEST_F(TrellhavenKitchenRulesTest, AListChangedBetweenPricingsPricesAsAFreshRouterReadingIt) {
