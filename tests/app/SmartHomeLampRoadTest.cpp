@@ -49,6 +49,7 @@
 #include "smarthome/ui/ControlSensorView.h"
 #include "smarthome/ui/SensorView.h"
 #include "tests/support/DemoContentPack.h"
+#include "tests/support/StoredProjects.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/RoadControls.h"
@@ -150,39 +151,11 @@ std::string BadgeTexts(const engine::SceneObject& badge) {
   return out;
 }
 
-// The stored project (the room projects' or the plans' store), and its key.
+// The stored project, and its key.
 std::string StoredProject(const std::filesystem::path& data, std::string* key = nullptr) {
-  auto store = engine::SettingsStore::Open(data / "settings.sqlite");
-  for (const char* main : {"Rooms", "Plans"}) {
-    const std::string k = std::string(main) + "_json_" + kProject;
-    if (!store->HasKey(k)) continue;
-    if (key) *key = k;
-    return store->GetString(k);
-  }
-  return {};
+  return testing_support::StoredProject(data, kProject, key);
 }
-
-// Calls `visit` on every furniture record of a project (an object with "sensorData" and "guid"),
-// records written as texts inside the project included; a text whose records `visit` changed is
-// written back in its place. True when anything changed.
-bool EachFurniture(Json& node, const std::function<bool(Json&)>& visit) {
-  if (node.is_string()) {
-    const std::string& text = node.get_ref<const std::string&>();
-    if (text.empty() || (text.front() != '{' && text.front() != '[')) return false;
-    Json inner = Json::parse(text, nullptr, false);
-    if (inner.is_discarded() || !EachFurniture(inner, visit)) return false;
-    node = inner.dump();
-    return true;
-  }
-  bool changed = false;
-  if (node.is_object()) {
-    if (node.contains("sensorData") && node.contains("guid") && node["sensorData"].is_object()) changed = visit(node);
-    for (auto& [key, value] : node.items()) changed = EachFurniture(value, visit) || changed;
-  } else if (node.is_array()) {
-    for (Json& item : node) changed = EachFurniture(item, visit) || changed;
-  }
-  return changed;
-}
+using testing_support::EachFurniture;
 
 // The relay's device record in a stored project.
 Json RelayRecord(const std::string& project) {
@@ -270,6 +243,15 @@ engine::SceneObject* Named(const std::string& path) {
   return engine::SceneObject::Find(path);
 }
 
+// Opens the project in a started program and shows the room's view (in the plan the lamps are
+// dark).
+bool OpenInTheRoomsView(StartSceneFixture& program) {
+  if (!OpenAndWait(program)) return false;
+  if (engine::SceneObject* button = Named("3D"); button && button->ActiveInHierarchy())
+    program.Play(testing_support::ClickAt(*button), 30);
+  return true;
+}
+
 float ChannelValue(SensorController& relay) {
   SensorModel::SensorParam* p = relay.GetSensorParamByName(kChannel);
   const SensorModel::SensorValue v = p ? p->GetValue() : SensorModel::SensorValue();
@@ -351,10 +333,7 @@ TEST(SmartHomeLampRoad, ADimmerBringsTheChandelierAlongUnderItsConditionAndTheRe
     ContentRootScope root(DemoContentPack::Folder().string());
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(StartReady(program)) << program.Error();
-    ASSERT_TRUE(OpenAndWait(program)) << "the project's pieces and devices come back";
-    // The room's view: in the plan the lamps are dark.
-    if (engine::SceneObject* button = Named("3D"); button && button->ActiveInHierarchy())
-      program.Play(testing_support::ClickAt(*button), 30);
+    ASSERT_TRUE(OpenInTheRoomsView(program)) << "the project's pieces and devices come back";
     FurnitureController* lamp = Piece(kChandelier);
     SensorController* relay = Device(kRelay);
     SensorController* colour = Device(kColourLamp);
@@ -439,9 +418,7 @@ TEST(SmartHomeLampRoad, ADimmerBringsTheChandelierAlongUnderItsConditionAndTheRe
   ContentRootScope root(DemoContentPack::Folder().string());
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(StartReady(program)) << program.Error();
-  ASSERT_TRUE(OpenAndWait(program)) << "the project's pieces and devices come back";
-  if (engine::SceneObject* button = Named("3D"); button && button->ActiveInHierarchy())
-    program.Play(testing_support::ClickAt(*button), 30);
+  ASSERT_TRUE(OpenInTheRoomsView(program)) << "the project's pieces and devices come back";
   FurnitureController* lamp = Piece(kChandelier);
   SensorController* relay = Device(kRelay);
   SensorController* colour = Device(kColourLamp);

@@ -16,6 +16,7 @@
 #include "engine/core/SettingsStore.h"
 #include "tests/person/PersonSession.h"
 #include "tests/person/PersonSteps.h"
+#include "tests/support/StoredProjects.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -27,40 +28,8 @@ const char* const kRelay = "Умное реле";
 const char* const kLamp = "Лампа RGB";
 constexpr int kRelayX = 560, kLampX = 740, kFloorY = 340;
 
-// The stored project `name` (the room projects' or the plans' store), or an empty text.
-std::string StoredProject(const std::filesystem::path& dataDir, const std::string& name, std::string* key = nullptr) {
-  auto store = engine::SettingsStore::Open(dataDir / "settings.sqlite");
-  for (const char* main : {"Rooms", "Plans"}) {
-    const std::string k = std::string(main) + "_json_" + name;
-    if (store->HasKey(k)) {
-      if (key) *key = k;
-      return store->GetString(k);
-    }
-  }
-  return {};
-}
-
-// Calls `visit` on every furniture record of a project (an object with "sensorData" and "guid"),
-// records written as texts inside the project included; a text whose records `visit` changed is
-// written back in its place. True when anything changed.
-bool EachFurniture(Json& node, const std::function<bool(Json&)>& visit) {
-  if (node.is_string()) {
-    const std::string& text = node.get_ref<const std::string&>();
-    if (text.empty() || (text.front() != '{' && text.front() != '[')) return false;
-    Json inner = Json::parse(text, nullptr, false);
-    if (inner.is_discarded() || !EachFurniture(inner, visit)) return false;
-    node = inner.dump();
-    return true;
-  }
-  bool changed = false;
-  if (node.is_object()) {
-    if (node.contains("sensorData") && node.contains("guid") && node["sensorData"].is_object()) changed = visit(node);
-    for (auto& [key, value] : node.items()) changed = EachFurniture(value, visit) || changed;
-  } else if (node.is_array()) {
-    for (Json& item : node) changed = EachFurniture(item, visit) || changed;
-  }
-  return changed;
-}
+using testing_support::EachFurniture;
+using testing_support::StoredProject;
 
 // The furniture records of the devices of that name in a stored project.
 std::vector<Json> DeviceRecords(const std::string& project, const std::string& device) {
