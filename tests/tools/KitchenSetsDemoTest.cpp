@@ -22,6 +22,7 @@
 #include "prices/factories/brisko/BriskoPriceReaderUpdater2.h"
 #include "prices/factories/brisko/BriskoRouter.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
+#include "prices/factories/kwem/KwemRouter.h"
 #include "prices/factories/mokvirs/MokvirsRouter.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
@@ -106,6 +107,10 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
                   ->AddComponent<DuduverudIzeriv::NRXPriceReaderUpdate3::PriceReaderNrxUpdater3>();
   ASSERT_TRUE(nrx->Read(KitSetsText(out.Path() / kCompaniesFolder / "Prices" / (std::string(kNrxRouter) + ".json"))));
   nrx->ApplySettings(nlohmann::ordered_json::parse(NrxDemoRouterSettings()));
+  // «Демо Kwem»'s router with the settings of its price catalog entry (its kitchen's module mapping).
+  auto* kwem = engine::SceneObject::Create(kKwemRouter)->AddComponent<DuduverudIzeriv::KwemRouter>();
+  ASSERT_TRUE(kwem->Read(KwemDemoPriceList()));
+  kwem->ApplySettings(nlohmann::ordered_json::parse(KwemDemoRouterSettings()));
 
   const struct {
     const char* file;
@@ -131,6 +136,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-nrx.json", kNrxModelFolder, "Прихожая Bravik", nrx, {"Вешалка"}},
       {"demo-nrx.json", kNrxModelFolder, "Комоды Skelvo", nrx, {"Комод 4Я"}},
       {"demo-brisko.json", kBriskoModelFolder, "Кухня Альта", brisko, {"ШН 600", "ШН 400"}},
+      {"demo-kwem.json", kKwemModelFolder, "Кухня Сарвел", kwem, {"ШН 600", "БФП 720"}},
       {"demo-brisko-2.json", "DemoBrisko2", "Кухня Альта", brisko2, {"ШН 600", "ШН 400"}},
       {"demo-brisko-1.json", "DemoBrisko1", "Кухня Альта", brisko1, {"ШН 600", "ШН 400"}},
   };

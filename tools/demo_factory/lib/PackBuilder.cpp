@@ -487,6 +487,21 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
                   "Модули комодов Skelvo", "", {}, "", {},
                   {{"Комод 4Я", 12531, {0.8f, 0.9f, 0.45f}, 7600}},
                   "Комоды", "Комоды Nrx"});
+  // «Демо Kwem»: the kitchen «Сарвел», an exclusive module system (its floor module ШН 600 priced
+  // by the carcass and front the router maps it to: 5600 + 3200) with its facade panel БФП 720
+  // (a front alone, 1900); and the ready kitchen «Ормизана 1,8м», priced as a whole by the colour
+  // of its fronts (its modules sold with it).
+  sets.push_back({kKwemCompanyName, "Кухня Сарвел", 10410, "Кухня Kwem «Сарвел»: собирается в режиме кухни",
+                  "Модули кухни Сарвел", "Фасады Сарвел", {{"Белый", "#F4F3EF"}, {"Графит", "#4B4B4E"}}, "", {},
+                  {{"ШН 600", 10411, {0.6f, 0.82f, 0.56f}, 5600 + 3200, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
+                   {"БФП 720", 10412, {0.016f, 0.72f, 0.56f}, 1900, true, false, {}, false, 0, true}}});
+  sets.push_back({kKwemCompanyName, "Кухня Ормизана 1,8м", 10420, "Готовая кухня Kwem «Ормизана»: собирается в режиме кухни",
+                  "Модули кухни Ормизана", "Фасады Ормизана", {{"Белый", "#F5F4F0"}, {"Графит", "#4B4B4E"}}, "", {},
+                  {{.name = "ВМ 600", .id = 10421, .size = {0.6f, 0.72f, 0.32f}, .price = 0, .facade = true,
+                    .frontMaterial = "Фасад верх", .bodyColours = false},
+                   {.name = "НМ 600", .id = 10422, .size = {0.6f, 0.82f, 0.56f}, .price = 0, .facade = true,
+                    .frontMaterial = "Фасад нижний", .bodyColours = false}},
+                  "", "", {}, true});
   // The Brisko companies: the kitchen «Альта» (the price lists' collection), a floor module with
   // its lower front and a 38 mm worktop in «Бетон», and a narrower one with its front. The third
   // generation's narrower module is 848 mm high: a height that module's rule prices as a module of
@@ -819,6 +834,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"Комод", 10203, {0.8f, 0.9f, 0.45f}, 3, 21900}}},
       {kKwemCompanyName, "DemoKwem", "demo-kwem.json", "Кухни Kwem", "Барные модули Kwem", kKwemModelFolder,
        "Кухни фабрики Kwem", {205, 215, 225},
+       // The bar modules; the company's kitchens stand beside them (its sets).
        {{"БС-1", 10401, {0.6f, 1.05f, 0.5f}, 1, 7400}, {"БС-2", 10402, {0.8f, 1.05f, 0.5f}, 2, 9100}}},
       // The retailer's tabletops of three shapes, their thickness in their names (the router reads
       // it from the tabletop's name); the cards show last season's prices, a placed piece costs
@@ -1044,6 +1060,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   addFactory(companyNamed(kMavrenstockCompanyName), kMavrenstockRouter, "MavrenstockRouter", "MavrenstockExport", MavrenstockDemoPriceList(),
              {{"MavrenstockSpecModules.json", MavrenstockDemoSpecModules()}});
   addFactory(companyNamed(kKwemCompanyName), kKwemRouter, "KwemRouter", "KwemExporter", KwemDemoPriceList(), {});
+  priceCatalogs.back()["exelRouters"][0]["settings"] = Json::parse(KwemDemoRouterSettings());
   // «Демо Brisko»: the factory's router with its exporter, its price list, and its parse
   // configuration beside the list on the content server (fetched when the router is set up).
   {

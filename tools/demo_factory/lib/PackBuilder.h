@@ -291,8 +291,11 @@ std::string DolvaneDemoPriceList();
 // a pillow, a collection chest with two colour offers), and its colour mapper file.
 std::string MokvirsDemoProducts();
 std::string MokvirsDemoColors();
-// «Демо Kwem»'s price list: the Kwem router's own JSON form (bar modules and a carcass).
+// «Демо Kwem»'s price list: the Kwem router's own JSON form (bar modules, carcasses, the fronts
+// of the exclusive kitchen «Сарвел» and a ready kitchen), with the kitchen's module mapping; the
+// router's settings of its price catalog entry (that mapping, as JSON text).
 std::string KwemDemoPriceList();
+std::string KwemDemoRouterSettings();
 // «Демо Halvorkasten»'s catalog as the retailer's site sends it (the sections and goods of its
 // shop: 38 mm tabletops straight, corner and radius, a skirting and a kitchen cabinet); the
 // catalog's tabletops as the Halvorkasten router's own list text (the form of the price manager's
