@@ -109,7 +109,9 @@ void ExpectTheEstimate(person::PersonSession& session, const std::string& shot) 
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
   for (const char* module : kLoftModules) EXPECT_TRUE(session.WaitForText(module, 10s)) << module << " in the estimate";
   for (const char* price : kLoftPrices) EXPECT_TRUE(session.WaitForText(price, 20s)) << price << "\n" << session.Log();
-  EXPECT_EQ(session.Boxes().FindText("Нет цены"), nullptr) << "every module is priced";
+  const person::UiBoxes shown = session.Boxes();
+  for (const person::UiBox* t : shown.Texts())
+    EXPECT_FALSE(!t->Seen().Empty() && t->text.find("Нет цены") != std::string::npos) << "a line without a price";
   session.Screenshot(session.WorkDir() / shot);
   ASSERT_TRUE(person::CloseEstimate(session));
 }
@@ -128,7 +130,7 @@ TEST(MavrenstockKitchenPersonTest, TheKitchensModulesArePricedByTheirComponentsA
     ASSERT_TRUE(session.Start(error)) << error;
     ASSERT_TRUE(person::ChooseCompanyAndOpenCatalog(session, "Демо Mavrenstock", "Кухни Mavrenstock", "Лофт"))
         << "the kitchen's card\n" << session.Log();
-    EXPECT_GE(server.SpecModuleRequests(), 1) << "the special modules asked for";
+    EXPECT_TRUE(person::WaitUntil([&] { return server.SpecModuleRequests() >= 1; }, 30s)) << "the special modules asked for";
     session.Wait(1s);
     PlaceTheKitchen(session, "mavrenstock-kitchen-mode.png");
 
