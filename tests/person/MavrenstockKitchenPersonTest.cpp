@@ -132,7 +132,7 @@ TEST(MavrenstockKitchenPersonTest, TheKitchensModulesArePricedByTheirComponentsA
         << "the kitchen's card\n" << session.Log();
     EXPECT_TRUE(person::WaitUntil([&] { return server.SpecModuleRequests() >= 1; }, 30s)) << "the special modules asked for";
     session.Wait(1s);
-    PlaceTheKitchen(session, "mavrenstock-kitchen-mode.png");
+    ASSERT_NO_FATAL_FAILURE(PlaceTheKitchen(session, "mavrenstock-kitchen-mode.png"));
 
     // «Цены» → «Список цен»: a markup of 10 % typed into its field.
     ASSERT_TRUE(session.ClickText("Цены"));
@@ -152,7 +152,7 @@ TEST(MavrenstockKitchenPersonTest, TheKitchensModulesArePricedByTheirComponentsA
     ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть")) << "the list's own, right of the prices panel's";
     session.WaitFrames(10);
 
-    ExpectTheEstimate(session, "mavrenstock-estimate.png");
+    ASSERT_NO_FATAL_FAILURE(ExpectTheEstimate(session, "mavrenstock-estimate.png"));
 
     // «Выгрузка сметы»: the rows' vendor-code lines at the rows' prices; the workbook stored.
     const fs::path stored = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
@@ -205,8 +205,8 @@ TEST(MavrenstockKitchenPersonTest, TheKitchensModulesArePricedByTheirComponentsA
   ASSERT_TRUE(session.ClickText("Кухни Mavrenstock"));
   ASSERT_TRUE(session.WaitForText("Лофт", 30s));
   session.Wait(1s);
-  PlaceTheKitchen(session, "mavrenstock-kitchen-mode-again.png");
-  ExpectTheEstimate(session, "mavrenstock-estimate-again.png");
+  ASSERT_NO_FATAL_FAILURE(PlaceTheKitchen(session, "mavrenstock-kitchen-mode-again.png"));
+  ASSERT_NO_FATAL_FAILURE(ExpectTheEstimate(session, "mavrenstock-estimate-again.png"));
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
