@@ -20,7 +20,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kList = R"({
+constexpr const char* kLoftList = R"({
   "corpuses": {
     "шн 600": {"name": "шн 600", "fullName": "Корпус ШН 600", "article": "MV-C600", "price": 6200},
     "шн 300": {"name": "шн 300", "fullName": "Корпус ШН 300", "article": "MV-C300", "price": 0},
@@ -36,7 +36,7 @@ constexpr const char* kList = R"({
   "tabletops": {}
 })";
 
-constexpr const char* kSpecModules = R"([
+constexpr const char* kLoftSpecModules = R"([
   {"name": "ШН 600 СП", "elements": [
      {"name": "шн 600", "type": "CORPUS"},
      {"name": "фасад 600", "type": "PF_MEDIUM", "isUseColor": true},
@@ -57,8 +57,8 @@ class MavrenstockExportTest : public exporter_test::ExporterTestWorld {
 };
 
 TEST_F(MavrenstockExportTest, TheSentLinesAreTheRowsOfWhatWasPricedByVendorCodeWithoutTheMarkup) {
-  ASSERT_TRUE(router->Read(kList));
-  ASSERT_TRUE(router->SpecModulesFromJson(kSpecModules));
+  ASSERT_TRUE(router->Read(kLoftList));
+  ASSERT_TRUE(router->SpecModulesFromJson(kLoftSpecModules));
   router->SetMarkup(10);
   // The pricings give their sums with the markup; the lines keep the rows' prices.
   EXPECT_FLOAT_EQ(router->GetModulePrice(Module("ШН 600 СП")), (6200 + 2600 + 2 * 900) * 1.1f);
@@ -106,7 +106,7 @@ TEST_F(MavrenstockExportTest, WithoutARouterTheAlertSaysToLoadPricesFirst) {
 }
 
 TEST_F(MavrenstockExportTest, TheRoutersLinesAreClearedAndWithoutNewOnesNothingIsSent) {
-  ASSERT_TRUE(router->Read(kList));
+  ASSERT_TRUE(router->Read(kLoftList));
   router->GetModulePrice(Module("МК 300"));
   ASSERT_FALSE(router->ExportModulesData().empty());
   exporter->mavrenstockRouter = router;
