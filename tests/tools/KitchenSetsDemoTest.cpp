@@ -23,6 +23,7 @@
 #include "prices/factories/brisko/BriskoRouter.h"
 #include "prices/factories/kelvadrino/VevuvivKelvadrinoRouter.h"
 #include "prices/factories/kwem/KwemRouter.h"
+#include "prices/factories/mavrenstock/MavrenstockRouter.h"
 #include "prices/factories/mokvirs/MokvirsRouter.h"
 #include "prices/factories/nrx/NrxRouter.h"
 #include "prices/factories/tarvik/TarvikRouter.h"
@@ -88,6 +89,11 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
   ASSERT_TRUE(kelvadrino->MSAliasesFromJson(KelvadrinoDemoAliases()));
   ASSERT_TRUE(kelvadrino->SpecModulesFromJson(KelvadrinoDemoSpecModules()));
 
+  // «Демо Mavrenstock»'s router with the special modules its table file brings.
+  auto* mavrenstock = engine::SceneObject::Create(kMavrenstockRouter)->AddComponent<DuduverudIzeriv::MavrenstockRouter>();
+  ASSERT_TRUE(mavrenstock->Read(MavrenstockDemoPriceList()));
+  ASSERT_TRUE(mavrenstock->SpecModulesFromJson(MavrenstockDemoSpecModules()));
+
   // «Демо Mokvirs»'s router with the retailer's colour mapper and product list as they arrive.
   auto* mokvirs = engine::SceneObject::Create(kMokvirsRouter)->AddComponent<DuduverudIzeriv::MokvirsRouter>();
   mokvirs->mokvirColorMapper = DuduverudIzeriv::MokvirColorMapper::FromJson(MokvirsDemoColors());
@@ -139,6 +145,7 @@ TEST(KitchenSetsDemoTest, EachCompanysSetOffersModulesPricedByItsRouterAsTheyCom
       {"demo-kwem.json", kKwemModelFolder, "Кухня Сарвел", kwem, {"ШН 600", "БФП 720"}},
       {"demo-brisko-2.json", "DemoBrisko2", "Кухня Альта", brisko2, {"ШН 600", "ШН 400"}},
       {"demo-brisko-1.json", "DemoBrisko1", "Кухня Альта", brisko1, {"ШН 600", "ШН 400"}},
+      {"demo-mavrenstock.json", kMavrenstockModelFolder, "Лофт", mavrenstock, {"ШН 600 СП", "ШН 600", "МК 300"}},
   };
   // The routers that report the parts they have no price for.
   const auto reportOf = [](DuduverudIzeriv::IFurnitureCalculator* router) -> std::string {

@@ -519,6 +519,15 @@ std::vector<KitchenSetDef> CompanyKitchenSets() {
   alta(kBriskoCompanyName, 11400, "", 5400 + 3100 + 2600, 7920, 0.848f, true);
   alta(kBrisko2CompanyName, 11410, " (2)", 8000 + 1700, 6100, 0.85f, true);
   alta(kBrisko1CompanyName, 11420, " (1)", 7800 + 1700, 5900, 0.85f, true);
+  // «Демо Mavrenstock»: the kitchen «Лофт» (its name the module system of the list's facade rows),
+  // fronts in «Дуб» as they come: the special module ШН 600 СП (its carcass, its middle front and
+  // two drawer boxes in the front's colour), the floor module ШН 600 priced by the general rules
+  // (its carcass and, its lower front chosen, the facade row of the kitchen), and the module row МК 300.
+  sets.push_back({kMavrenstockCompanyName, "Лофт", 11190, "Кухня Mavrenstock «Лофт»: собирается в режиме кухни",
+                  "Модули кухни Лофт Mavrenstock", "Фасады Mavrenstock", {{"Дуб", "#B08A5A"}, {"Белый", "#F2F0EA"}}, "", {},
+                  {{"ШН 600 СП", 11191, {0.6f, 0.72f, 0.32f}, 6200 + 2600 + 2 * 900, true},
+                   {"ШН 600", 11192, {0.6f, 0.82f, 0.56f}, 6200 + 2400, true, false, {{"Фасады нижние", "Фасад ШН 600"}}},
+                   {"МК 300", 11193, {0.3f, 0.82f, 0.56f}, 3100}}});
   return sets;
 }
 

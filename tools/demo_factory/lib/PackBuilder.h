@@ -39,8 +39,9 @@
 //       «Демо Brisko 2» and «Демо Brisko 1» (the factory's second-generation and first routers,
 //       their lists in the routers' own forms), «Демо Brisko (старый прайс)» (the factory's older
 //       reader, whose workbook this system does not read: no prices);
-//       «Демо Vanta», «Демо Tarvik», «Демо Vrenka», «Демо Zelto», «Демо Trellhaven» and
-//       «Демо Kelvadrino», «Демо Mokvirs» (the collection «Лучик»; its pieces in the root's carcass
+//       «Демо Vanta», «Демо Tarvik», «Демо Vrenka», «Демо Zelto», «Демо Trellhaven»,
+//       «Демо Mavrenstock» (the kitchen «Лофт»: a special module of its table file, a module of the
+//       general rules and a module row) and «Демо Kelvadrino», «Демо Mokvirs» (the collection «Лучик»; its pieces in the root's carcass
 //       colours, as the retailer names its offers by colour), and the four Brisko companies also
 //       offer a set of modules edited in the kitchen mode (its card, its
 //       elements catalog; modules with "Корпус", "Фасад" and "Столешница" in colours of the
