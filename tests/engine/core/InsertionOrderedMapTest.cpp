@@ -64,7 +64,9 @@ void RunAgainstReference() {
         std::string moved = key;
         const std::size_t at = map.PositionOf(std::move(moved));
         EXPECT_EQ(at, static_cast<std::size_t>(it - reference.begin())) << key;
-        if (it != reference.end()) EXPECT_EQ(moved, key) << "a key found is not moved";
+        if (it != reference.end()) {
+          EXPECT_EQ(moved, key) << "a key found is not moved";
+        }
         EXPECT_EQ(map.Entry(at).first, key);
         map.ValueAt(at) = value;
       }
