@@ -226,14 +226,11 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
     AttachedSensorController(obj->attachedSensorId);
     // The record keeps the lamp's first light; every bulb of it takes that light back (a
     // chandelier dimmed as a whole comes back as a whole), each keeping its own direction.
-    if (engine::Light* first = GetSceneObject().GetComponentInChildren<engine::Light>()) {
-      for (engine::Light* light : GetSceneObject().GetComponentsInChildren<engine::Light>()) {
-        if (light == first) continue;
-        const engine::Vector3 own = light->GetTransform().GetLocalEulerAngles();
-        InitLight(obj->lightProperties, light, true);
-        light->GetTransform().SetLocalEulerAngles(own);
-      }
-      InitLight(obj->lightProperties, first, true);
+    const std::vector<engine::Light*> lights = GetSceneObject().GetComponentsInChildren<engine::Light>();
+    for (engine::Light* light : lights) {
+      const engine::Vector3 own = light->GetTransform().GetLocalEulerAngles();
+      InitLight(obj->lightProperties, light, true);
+      if (light != lights.front()) light->GetTransform().SetLocalEulerAngles(own);
     }
     // A saved power belongs to this piece; the catalog record stays as the catalog gave it.
     if (const std::optional<std::string> power = obj->GetParamData("power")) {

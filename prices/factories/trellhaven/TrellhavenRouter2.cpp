@@ -362,6 +362,17 @@ std::string_view WordOf(std::string_view text, std::size_t n, const char* what) 
   return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+// The `n` bytes at `in` (at least a word's, at most two words') written at `out` as two moves of a
+// word that overlap: its first word and its last.
+template <class Word>
+inline void CopyHeadAndTail(char* out, const char* in, std::size_t n) {
+  Word head, tail;
+  std::memcpy(&head, in, sizeof(Word));
+  std::memcpy(&tail, in + n - sizeof(Word), sizeof(Word));
+  std::memcpy(out, &head, sizeof(Word));
+  std::memcpy(out + n - sizeof(Word), &tail, sizeof(Word));
+}
+
 // The bytes of `from` written at `out`; the short texts of a row (codes, sizes, colours) are copied
 // with two fixed-size moves that overlap, not with a call.
 inline void CopyBytes(char* out, std::string_view from) {
@@ -370,17 +381,9 @@ inline void CopyBytes(char* out, std::string_view from) {
   if (n >= 16) {
     std::memcpy(out, in, n);
   } else if (n >= 8) {
-    std::uint64_t head, tail;
-    std::memcpy(&head, in, 8);
-    std::memcpy(&tail, in + n - 8, 8);
-    std::memcpy(out, &head, 8);
-    std::memcpy(out + n - 8, &tail, 8);
+    CopyHeadAndTail<std::uint64_t>(out, in, n);
   } else if (n >= 4) {
-    std::uint32_t head, tail;
-    std::memcpy(&head, in, 4);
-    std::memcpy(&tail, in + n - 4, 4);
-    std::memcpy(out, &head, 4);
-    std::memcpy(out + n - 4, &tail, 4);
+    CopyHeadAndTail<std::uint32_t>(out, in, n);
   } else {
     for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
   }
