@@ -30,11 +30,38 @@ namespace fs = std::filesystem;
 
 constexpr const char* kKwemWorkbook = "PK\x03\x04 Kwem estimate workbook";
 
+// Whether a shown text holds `part`.
+bool KwemShows(const person::UiBoxes& boxes, const std::string& part) {
+  for (const person::UiBox* t : boxes.Texts())
+    if (!t->Seen().Empty() && t->text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Lets go of the kitchen just kept, which stays selected in its ring, as a person does: with the
+// ring's «Сбросить выделение объекта» (Escape keeps it selected). The ring and its «Положение и
+// размер» panel go, so that nothing of them lies where the next card is dropped or over the
+// room's picture. (A piece just dropped from the catalog shows the panel only, not the ring.)
+void DropKwemSelection(person::PersonSession& session) {
+  const auto shown = [](const person::UiBoxes& b) {
+    const person::UiBox* reset = b.FindName("ResetObject");
+    return reset && !reset->Seen().Empty();
+  };
+  ASSERT_TRUE(shown(session.WaitForBoxes(shown, 20s))) << "the ring's button dropping the selection";
+  ASSERT_TRUE(person::ClickNamed(session, "ResetObject"));
+  EXPECT_TRUE(person::WaitUntil([&] { return !KwemShows(session.Boxes(), "Положение и размер"); }, 20s))
+      << "the selection dropped";
+  session.WaitFrames(10);
+}
+
 // Drops the set's card `set` at (x, y), opens it in the kitchen mode, places `modules` from its
-// menu and keeps it.
+// menu, keeps it and lets go of it. A long name («Кухня Ормизана 1,8м») is wrapped on two lines of its card.
 void PlaceKwemSet(person::PersonSession& session, const char* set, const std::vector<const char*>& modules, int x, int y,
                   const std::string& shot) {
-  ASSERT_TRUE(session.WaitForText(set, 30s)) << set << "'s card";
+  ASSERT_NE(person::FindWrappedText(
+                session.WaitForBoxes([&](const person::UiBoxes& b) { return person::FindWrappedText(b, set) != nullptr; }, 30s),
+                set),
+            nullptr)
+      << set << "'s card";
   session.Wait(1s);
   ASSERT_TRUE(person::DragCardByCaption(session, set, x, y)) << set;
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << set << ": the kitchen mode with its menu";
@@ -46,18 +73,11 @@ void PlaceKwemSet(person::PersonSession& session, const char* set, const std::ve
   session.Screenshot(session.WorkDir() / (shot + "-kitchen-mode.png"));
   ASSERT_TRUE(person::KeepKitchen(session)) << set << " kept and its mode closed";
   session.Wait(2s);
+  session.Screenshot(session.WorkDir() / (shot + "-placed.png"));
+  DropKwemSelection(session);
 }
 
-// Whether a shown text holds `part`.
-bool KwemShows(const person::UiBoxes& boxes, const std::string& part) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (!t->Seen().Empty() && t->text.find(part) != std::string::npos) return true;
-  return false;
-}
-
-// Off until its road is finished: after the bar module is set down the kitchen set's card is not
-// found again in the catalog (the first set's drop, line "the set's card").
-TEST(KwemPersonTest, DISABLED_TheKitchensAndTheBarModuleArePricedWithTheMarkupAndExportedByVendorCode) {
+TEST(KwemPersonTest, TheKitchensAndTheBarModuleArePricedWithTheMarkupAndExportedByVendorCode) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   const fs::path built = person::PersonSession().ContentDir();
   ASSERT_FALSE(built.empty());
@@ -76,12 +96,17 @@ TEST(KwemPersonTest, DISABLED_TheKitchensAndTheBarModuleArePricedWithTheMarkupAn
   // The bar module on the left, the two kitchens right of it.
   ASSERT_TRUE(person::DragCardByCaption(session, "БС-1", w / 2 - 200, h * 5 / 8));
   ASSERT_TRUE(session.WaitForText("Положение", 60s)) << "the bar module set down and selected";
-  session.Key("Escape");
   session.WaitFrames(10);
+  session.Screenshot(session.WorkDir() / "kwem-bar-module.png");
   PlaceKwemSet(session, "Кухня Сарвел", {"ШН 600", "БФП 720"}, w / 2 - 60, h * 5 / 8, "kwem-sarvel");
   if (HasFatalFailure()) return;
   PlaceKwemSet(session, "Кухня Ормизана 1,8м", {"ВМ 600", "НМ 600"}, w / 2 + 240, h * 5 / 8, "kwem-ready-set");
   if (HasFatalFailure()) return;
+  // The three pieces seen in the room as a person looks at them, the walls cut low so that the
+  // pieces standing by the near wall show.
+  ASSERT_TRUE(session.ClickText("Стены: целиком"));
+  EXPECT_TRUE(session.WaitForText("Стены: срез", 10s));
+  session.WaitFrames(10);
   session.Screenshot(session.WorkDir() / "kwem-room.png");
 
   // «Цены» → «Список цен»: the factory's rows; a markup of 10 % typed into its field.

@@ -227,9 +227,20 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
   return done();
 }
 
+const UiBox* FindWrappedText(const UiBoxes& boxes, const std::string& text) {
+  for (const UiBox& b : boxes.boxes) {
+    if (!b.IsText()) continue;
+    std::string flat = b.text;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    if (flat.find(text) != std::string::npos) return &b;
+  }
+  return nullptr;
+}
+
 bool DragCardByCaption(PersonSession& session, const std::string& caption, int x, int y) {
   const UiBoxes boxes = session.Boxes();
   const UiBox* text = boxes.FindText(caption);
+  if (!text) text = FindWrappedText(boxes, caption);
   if (!text) return false;
   DragCardAtCaption(session, text->Seen(), x, y);
   return true;

@@ -112,8 +112,13 @@ bool LogInAsDemo(PersonSession& session, const demo_server::DemoServerOptions& o
 // Polls `done` every quarter second until it holds or `timeout` has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 
-// Drags the catalog card whose caption holds `caption` by its picture (above the caption) to the
-// point (x, y) of the room, in short steps two frames apart; false when no such caption is shown.
+// The first text holding `text` once the line breaks of its layout are read as spaces (a card's
+// caption wrapped on two lines), or null.
+const UiBox* FindWrappedText(const UiBoxes& boxes, const std::string& text);
+
+// Drags the catalog card whose caption holds `caption` (also wrapped on several lines) by its
+// picture (above the caption) to the point (x, y) of the room, in short steps two frames apart;
+// false when no such caption is shown.
 bool DragCardByCaption(PersonSession& session, const std::string& caption, int x, int y);
 // Drags the card whose caption is shown at `caption` by its picture above the caption to (x, y).
 void DragCardAtCaption(PersonSession& session, const Box& caption, int x, int y);
