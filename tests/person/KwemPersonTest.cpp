@@ -54,7 +54,8 @@ void DropKwemSelection(person::PersonSession& session) {
 }
 
 // Drops the set's card `set` at (x, y), opens it in the kitchen mode, places `modules` from its
-// menu, keeps it and lets go of it. A long name («Кухня Ормизана 1,8м») is wrapped on two lines of its card.
+// menu, keeps it and lets go of it. A long name («Кухня Ормизана 1,8м») is wrapped on two lines
+// of its card.
 void PlaceKwemSet(person::PersonSession& session, const char* set, const std::vector<const char*>& modules, int x, int y,
                   const std::string& shot) {
   ASSERT_NE(person::FindWrappedText(
