@@ -41,7 +41,9 @@ TEST(TrellhavenMissingPricePersonTest, KeepingTheKitchenNamesTheWallCabinetWitho
       << "the kitchen's card\n" << session.Log();
   session.Wait(1s);
   ASSERT_TRUE(person::DragCardByCaption(session, "Кухня Сольвей", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
+  const bool opened = person::OpenDroppedSetInKitchenMode(session);
+  if (!opened) session.Screenshot(session.WorkDir() / "trellhaven-missing-price-not-opened.png");
+  ASSERT_TRUE(opened) << "the kitchen mode with its menu";
   for (const char* module : {"ШН 600", "ШВ 600"}) {
     ASSERT_TRUE(session.WaitForText(module, 30s)) << module << " in the kitchen menu";
     ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
