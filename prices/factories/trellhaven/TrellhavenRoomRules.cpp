@@ -174,7 +174,7 @@ void LivingRoomModule(TrellhavenRouter2& router, const TrellhavenParser2& list, 
     request.Miss(K, colour, kOther, system);
 }
 
-// R33. Wardrobes and their mirrors. `reportMissing` false: the piece holds its price already, so a
+// R33. Wardrobes and their mirrors. `reportMissing` false: the module holds its price already, so a
 // wardrobe row the list lacks is no missing price of it.
 void Wardrobe(TrellhavenRouter2& router, const TrellhavenParser2& list, Request& request, const PartsDictionary& parts,
               const std::string& K, const std::string& system, bool reportMissing) {
