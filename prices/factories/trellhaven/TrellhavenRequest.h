@@ -76,6 +76,12 @@ class Request {
     if (!lines_.empty()) lines_.back().color = colour;
   }
   float Value(Partial partial) const { return partials_[partial]; }
+  // A part of the partial price is reported missing (and not withdrawn since).
+  bool Missing(Partial partial) const {
+    for (const PendingMiss& miss : misses_)
+      if (miss.partial == partial && !miss.dropped) return true;
+    return false;
+  }
   void Miss(const std::string& name, const std::string& colour, ExportModuleType type, const std::string& ms,
             const std::string& size = "") {
     MissOf(kPartials, name, colour, type, ms, size);

@@ -174,9 +174,10 @@ void LivingRoomModule(TrellhavenRouter2& router, const TrellhavenParser2& list, 
     request.Miss(K, colour, kOther, system);
 }
 
-// R33. Wardrobes and their mirrors.
+// R33. Wardrobes and their mirrors. `reportMissing` false: the module holds its price already, so a
+// wardrobe row the list lacks is no missing price of it.
 void Wardrobe(TrellhavenRouter2& router, const TrellhavenParser2& list, Request& request, const PartsDictionary& parts,
-              const std::string& K, const std::string& system) {
+              const std::string& K, const std::string& system, bool reportMissing) {
   const TrellhavenWords& w = router.words;
   const std::string colour = Trim(RemoveAll(ReplaceAll(RemoveAll(*Find(parts, "Корпус цвет"), "ЛДСП"), "теный", "темный"), w.zemlin));
   std::string name = K;
@@ -198,7 +199,7 @@ void Wardrobe(TrellhavenRouter2& router, const TrellhavenParser2& list, Request&
   }
   if (const auto* row = list.FindWardrobe(name, colour))
     request.Set(kWardrobe, *row, kOther, "");
-  else
+  else if (reportMissing)
     request.Miss(name, colour, kOther, system);
   if (mirrors >= 1) {
     if (const auto* row = list.FindWardrobe(mirrorName, std::string())) {
@@ -243,8 +244,12 @@ void RoomRules(TrellhavenRouter2& router, const TrellhavenParser2& list, Request
     LivingRoomModule(router, list, request, parts, *body, *system);
 
   if (body && Find(parts, "Корпус цвет") && request.Value(kModule) == 0.0f && request.Value(kWardrobe) == 0.0f &&
-      (!system || !Contains(*system, w.belloCapital)))
-    Wardrobe(router, list, request, parts, *body, systemOrNone);
+      (!system || !Contains(*system, w.belloCapital))) {
+    // A kitchen module priced whole by its front rows (a printed module by its print row) leaves
+    // its carcass price at 0 and is looked up here too; its price stands, so it is not reported.
+    const bool pricedByFront = request.Value(kFacade) != 0.0f && !request.Missing(kFacade) && !request.Missing(kModule);
+    Wardrobe(router, list, request, parts, *body, systemOrNone, !pricedByFront);
+  }
 
   // R34. Frame shelving: the frame and each shelf chosen.
   request.Reset(kShelves);

@@ -183,15 +183,19 @@ TEST_F(TrellhavenKitchenRulesTest, EachKitchenRulePricesItsPartAndRecordsIt) {
        {"Корзина|"}},
       {"R27 drawers are no filling", {{"Корпус", "ШН 600"}, {"AdditionalParts_Наполнение", "Ящики|1"}}, 0, {}, {}},
       // A printed module's carcass price stays 0, so the wardrobe rule after the kitchen rules
-      // looks it up as a wardrobe and reports it.
+      // looks it up as a wardrobe; priced by its print row, it is not reported missing.
       {"R21 a printed module: the print row is its facade price; its carcass and mirror are not looked up",
        {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Дуб"}, {"Модульная система", "Кухня Кира"},
         {"AdditionalParts_Фасады нижние", "Фасад ШН 600 с принтом"}, {"AdditionalParts_Зеркало", "Зеркало"}},
-       1800, {"Принт Кира ШВ 800 дуб|1|1800"}, {"ШН 600|Белый"}},
+       1800, {"Принт Кира ШВ 800 дуб|1|1800"}, {}},
       {"R21 a printed upper front found by the kitchen's name with its colour",
        {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Серый"}, {"Модульная система", "Кухня Кира"},
         {"AdditionalParts_Фасады верхние", "Фасад с принтом"}},
-       1750, {"Принт Кира ШВ 800 серый|1|1750"}, {"ШН 600|Белый"}},
+       1750, {"Принт Кира ШВ 800 серый|1|1750"}, {}},
+      {"R21 a facade found and a carcass missing: the module is not priced whole, the wardrobe rule reports it too",
+       {{"Корпус", "ШН 600"}, {"Корпус цвет", "Серый"}, {"Цвет", "Дуб"}, {"Модульная система", "Кухня Кира"},
+        {"AdditionalParts_Фасады нижние", "Фасад ШН 600"}},
+       210, {"Фасад ШН 600 дуб|1|210"}, {"шн 600|серый", "ШН 600|Серый"}},
       {"R21 a printed module whose print the list lacks is priced by nothing of the kitchen rule",
        {{"Корпус", "ШН 600"}, {"Корпус цвет", "Белый"}, {"Цвет", "Лиловый"}, {"Модульная система", "Кухня Кира"},
         {"AdditionalParts_Фасады нижние", "Фасад ШН 600 с принтом"}},
@@ -213,6 +217,30 @@ TEST_F(TrellhavenKitchenRulesTest, EachKitchenRulePricesItsPartAndRecordsIt) {
     for (const auto& [key, line] : router->exportModulesData) sum += line.price;
     EXPECT_FLOAT_EQ(sum, c.price);
   }
+  EXPECT_FALSE(log.Has(engine::LogType::Error));
+}
+
+// What the program tells a person about missing prices comes from the router's report: a printed
+// module its print row prices raises none, the same module without its print row is named.
+TEST_F(TrellhavenKitchenRulesTest, APrintedModulePricedByItsPrintRowIsNotReportedMissing) {
+  std::vector<std::string> reported;
+  router->notFoundedRouter().Add([&reported](const NotFoundItmesPrice& report) { reported.push_back(report.ToString()); });
+  const auto printed = [](const char* colour) {
+    return PartsDictionary{{"Корпус", "ШН 600"},
+                           {"Корпус цвет", "Белый"},
+                           {"Цвет", colour},
+                           {"Модульная система", "Кухня Кира"},
+                           {"AdditionalParts_Фасады нижние", "Фасад ШН 600 с принтом"}};
+  };
+  router->SetMarkup(10);
+  EXPECT_FLOAT_EQ(router->GetModulePrice(printed("Дуб")), 1800 * 1.1f);
+  EXPECT_TRUE(reported.empty()) << (reported.empty() ? std::string() : reported.front());
+  EXPECT_FLOAT_EQ(router->GetModulePrice(printed("Лиловый")), 0.0f);
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("ШН 600"), std::string::npos) << reported[0];
+  // Priced again after the miss, it is still not reported.
+  EXPECT_FLOAT_EQ(router->GetModulePrice(printed("Дуб")), 1800 * 1.1f);
+  EXPECT_EQ(reported.size(), 1u);
   EXPECT_FALSE(log.Has(engine::LogType::Error));
 }
 
