@@ -66,7 +66,7 @@ void EmitLocked(LogState& s, const Entry& e) {
   const bool important = e.type != LogType::Log;
   const std::string_view kind = LogTypeName(e.type);
   if (s.toStderr && (!s.quiet || important)) {
-    // One write of the whole entry (stderr has no buffer of its own: each piece would be a write).
+    // One write of the whole entry (stderr has no buffer of its own: each fprintf would be a write).
     std::string& text = s.stderrText;
     text.clear();
     text.append(1, '[').append(kind).append("] ").append(e.message).append(1, '\n');
