@@ -34,6 +34,12 @@ struct LogState {
   bool dispatching = false;
   // The main thread's entry while it is delivered straight away; its buffers are kept.
   Entry current;
+  // An entry's text as stderr gets it and as the file gets it, made whole before each one write;
+  // kept between entries. Written under the mutex.
+  std::string stderrText, fileText;
+  // The file's timestamp text of the second `stampSecond`; made again when the second moves on.
+  std::time_t stampSecond = -1;
+  std::string stamp;
 };
 
 LogState& State() {
@@ -41,26 +47,38 @@ LogState& State() {
   return *state;
 }
 
-std::string Timestamp() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
+// The caller holds s.mutex.
+const std::string& TimestampLocked(LogState& s) {
+  const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  if (t != s.stampSecond) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[32];
+    const std::size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    s.stamp.assign(buf, n);
+    s.stampSecond = t;
+  }
+  return s.stamp;
 }
 
 // The caller holds s.mutex.
 void EmitLocked(LogState& s, const Entry& e) {
   const bool important = e.type != LogType::Log;
+  const std::string_view kind = LogTypeName(e.type);
   if (s.toStderr && (!s.quiet || important)) {
-    std::fprintf(stderr, "[%s] %.*s\n", LogTypeName(e.type), static_cast<int>(e.message.size()), e.message.data());
-    if (!e.stack.empty()) std::fprintf(stderr, "%s\n", e.stack.c_str());
+    // One write of the whole entry (stderr has no buffer of its own: each fprintf would be a write).
+    std::string& text = s.stderrText;
+    text.clear();
+    text.append(1, '[').append(kind).append("] ").append(e.message).append(1, '\n');
+    if (!e.stack.empty()) text.append(e.stack).append(1, '\n');
+    std::fwrite(text.data(), 1, text.size(), stderr);
   }
   if (s.file.is_open()) {
-    s.file << Timestamp() << " [" << LogTypeName(e.type) << "] " << e.message << '\n';
-    if (!e.stack.empty()) s.file << e.stack << '\n';
+    std::string& text = s.fileText;
+    text.clear();
+    text.append(TimestampLocked(s)).append(" [").append(kind).append("] ").append(e.message).append(1, '\n');
+    if (!e.stack.empty()) text.append(e.stack).append(1, '\n');
+    s.file.write(text.data(), static_cast<std::streamsize>(text.size()));
     s.file.flush();
   }
 }

@@ -65,6 +65,12 @@ struct NotFoundItemPrice {
   std::string size;
   std::string key;
 
+  NotFoundItemPrice() = default;
+  NotFoundItemPrice(const NotFoundItemPrice&) = default;
+  NotFoundItemPrice& operator=(const NotFoundItemPrice&) = default;
+  // Moved, a part hands over its texts' storage (the report gets its parts moved in).
+  NotFoundItemPrice(NotFoundItemPrice&&) noexcept = default;
+  NotFoundItemPrice& operator=(NotFoundItemPrice&&) noexcept = default;
   virtual ~NotFoundItemPrice() = default;
 
   // `key` when set; otherwise name, colour and module system run together (then kept in `key`).

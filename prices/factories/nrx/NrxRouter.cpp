@@ -268,7 +268,8 @@ void PriceReaderNrxUpdater3::StampRulesState() {
 float PriceReaderNrxUpdater3::GetModulePrice(const PartsDictionary& parts) {
   BeginPricing();
   bool failed = false;
-  const float price = router_kit::GuardPricing(RouterName(), 0.0f, [&] {
+  // The name as the scene object holds it: no copy of it for each pricing.
+  const float price = router_kit::GuardPricing(GetSceneObject().GetName(), 0.0f, [&] {
     failed = true;
     const float bare = PriceOrReplay(parts);
     failed = false;

@@ -244,6 +244,11 @@ void FactoryRouter::AddNotFoundModuleData(const std::string& name, const std::st
                                           ExportModuleType exportModuleType, const std::string& moduleSystem,
                                           const std::string& size) {
   NotFoundItemPrice item;
+  if (!spareNotFound_.empty()) {
+    item = std::move(spareNotFound_.back());
+    spareNotFound_.pop_back();
+    item.key.clear();
+  }
   item.name = name;
   item.color = color;
   item.exportModuleType = exportModuleType;
@@ -258,7 +263,9 @@ NotFoundItmesPrice& FactoryRouter::NotFoundModulePrice() {
 }
 
 void FactoryRouter::BeginPricing() {
-  if (notFoundModulePrice_) notFoundModulePrice_->Clear();
+  if (!notFoundModulePrice_) return;
+  for (NotFoundItemPrice& item : notFoundModulePrice_->notFoundedElements) spareNotFound_.push_back(std::move(item));
+  notFoundModulePrice_->Clear();
 }
 
 void FactoryRouter::RaiseNotFound() {

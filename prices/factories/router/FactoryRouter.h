@@ -192,6 +192,9 @@ class FactoryRouter : public ExelReader,
   // no new text.
   std::string lineKey_, lowerLineKey_;
   std::optional<NotFoundItmesPrice> notFoundModulePrice_;
+  // The parts of the reports emptied by BeginPricing, whose texts the next misses are written
+  // into (a router that misses the same parts at every pricing allocates no text for them).
+  std::vector<NotFoundItemPrice> spareNotFound_;
   engine::Event<const NotFoundItmesPrice&> notFoundedRouter_;
 };
 

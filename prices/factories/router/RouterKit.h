@@ -114,11 +114,11 @@ bool IsChosen(const PartsDictionary& parts, std::string_view key);
 // Runs the rules of a router that catches its failures: any error is logged with the router's
 // name and the pricing gives `onFailure`.
 template <class Rules>
-float GuardPricing(const std::string& routerName, float onFailure, Rules&& rules) {
+float GuardPricing(std::string_view routerName, float onFailure, Rules&& rules) {
   try {
     return rules();
   } catch (const std::exception& e) {
-    engine::Log::Error("[" + routerName + "] " + e.what());
+    engine::Log::Error("[" + std::string(routerName) + "] " + e.what());
   }
   return onFailure;
 }

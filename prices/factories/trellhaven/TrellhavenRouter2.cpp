@@ -494,9 +494,7 @@ class NameWords {
         candidates &= candidates - 1;
         const std::string_view t = texts_[w];
         if (t.size() > n - i) continue;
-        std::size_t k = 0;
-        while (k < t.size() && s[i + k] == static_cast<unsigned char>(t[k])) ++k;
-        if (k == t.size()) {
+        if (SameBytes(s + i, reinterpret_cast<const unsigned char*>(t.data()), t.size())) {
           again |= found & (1ull << w);
           found |= 1ull << w;
         }
@@ -527,6 +525,27 @@ class NameWords {
   // The bytes after the first that a place is sieved by: in Cyrillic the second is a letter's
   // own byte and the fourth the next letter's.
   static constexpr std::size_t kLaterBytes[2] = {1, 3};
+  // Whether the `m` bytes at `a` and `b` are the same: a word of 4 to 16 bytes by the two words
+  // (of four or eight bytes) that start and end it, which overlap.
+  template <class Word>
+  static bool SameHeadAndTail(const unsigned char* a, const unsigned char* b, std::size_t m) {
+    Word a0, a1, b0, b1;
+    std::memcpy(&a0, a, sizeof(Word));
+    std::memcpy(&b0, b, sizeof(Word));
+    std::memcpy(&a1, a + m - sizeof(Word), sizeof(Word));
+    std::memcpy(&b1, b + m - sizeof(Word), sizeof(Word));
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+  }
+  static bool SameBytes(const unsigned char* a, const unsigned char* b, std::size_t m) {
+    if (m >= 8) {
+      if (m > 16) return std::memcmp(a, b, m) == 0;
+      return SameHeadAndTail<std::uint64_t>(a, b, m);
+    }
+    if (m >= 4) return SameHeadAndTail<std::uint32_t>(a, b, m);
+    for (std::size_t k = 0; k < m; ++k)
+      if (a[k] != b[k]) return false;
+    return true;
+  }
   // The slot of a place's first, second and fourth bytes (the low, second and high bytes of
   // `four`) in the table of the words of four bytes or more, by those bytes of theirs.
   static constexpr unsigned kTripleBits = 11;

@@ -82,4 +82,57 @@ TEST_F(LogDelivery, TheFileAndTheListenersGetTheSameMaskedText) {
   std::filesystem::remove_all(path.parent_path());
 }
 
+// What each sink writes of a run of entries: stderr the kind and the message, then the stack on
+// a line of its own; the file the same after each line's timestamp; a quiet stderr leaves out
+// the info entries, which the file still gets.
+TEST_F(LogDelivery, StderrAndTheFileGetEveryEntryWholeAndInOrder) {
+  struct Case {
+    engine::LogType type;
+    std::string message, stack;
+  };
+  const Case cases[] = {
+      {engine::LogType::Log, "first line", ""},
+      {engine::LogType::Exception, "it broke", "at Some.Place"},
+      {engine::LogType::Warning, "", ""},
+      {engine::LogType::Error, "a long error " + std::string(300, 'x'), "at A\nat B"},
+      {engine::LogType::Log, "short after it", ""},
+  };
+  for (const bool quiet : {false, true}) {
+    SCOPED_TRACE(quiet ? "quiet" : "not quiet");
+    const auto path = std::filesystem::temp_directory_path() / "log-sinks-test" / "log.txt";
+    std::filesystem::remove_all(path.parent_path());
+    ASSERT_TRUE(engine::Log::SetFile(path));
+    engine::Log::SetStderr(true);
+    engine::Log::SetStderrQuiet(quiet);
+    ::testing::internal::CaptureStderr();
+    for (const Case& c : cases) engine::Log::Write(c.type, c.message, c.stack);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetStderrQuiet(false);
+    engine::Log::SetStderr(false);
+    engine::Log::SetFile({});
+    std::string expectedErr, expectedFile;
+    for (const Case& c : cases) {
+      std::string entry = std::string("[") + engine::LogTypeName(c.type) + "] " + c.message + "\n";
+      if (!c.stack.empty()) entry += c.stack + "\n";
+      if (!quiet || c.type != engine::LogType::Log) expectedErr += entry;
+      expectedFile += entry;
+    }
+    EXPECT_EQ(err, expectedErr);
+    std::ifstream in(path);
+    std::string line, file;
+    std::size_t stamped = 0;
+    // Each entry's first line starts with "YYYY-MM-DD HH:MM:SS ": the timestamp is taken off.
+    while (std::getline(in, line)) {
+      if (line.size() > 20 && line[4] == '-' && line[10] == ' ' && line[13] == ':' && line[19] == ' ') {
+        line.erase(0, 20);
+        ++stamped;
+      }
+      file += line + "\n";
+    }
+    EXPECT_EQ(file, expectedFile);
+    EXPECT_EQ(stamped, std::size(cases));
+    std::filesystem::remove_all(path.parent_path());
+  }
+}
+
 }  // namespace

@@ -330,6 +330,30 @@ TEST_F(TrellhavenRouterTest, RemoveNotFoundedNeedsAllThreeTextsAndRemovesTheFirs
   EXPECT_FALSE(router->NotFoundModulePrice().NotEmpty());
 }
 
+TEST_F(TrellhavenRouterTest, APricingsReportHoldsOnlyItsOwnPartsWithTheirOwnTexts) {
+  router->AddNotFoundModuleData("Шкаф навесной с длинным названием", "дуб сонома светлый", ExportModuleType::Carcass,
+                                "Модульная система с длинным названием", "600");
+  router->AddNotFoundModuleData("Стол", "белый", ExportModuleType::Other, "Столы", "0");
+  // Each part's key is made and kept with it.
+  std::vector<std::string> earlierKeys;
+  for (NotFoundItemPrice& earlier : router->NotFoundModulePrice().notFoundedElements) earlierKeys.push_back(earlier.Key());
+  router->BeginPricing();
+  EXPECT_FALSE(router->NotFoundModulePrice().NotEmpty());
+  router->AddNotFoundModuleData("Стул", "", ExportModuleType::Facade, "Стулья", "");
+  ASSERT_EQ(router->NotFoundModulePrice().notFoundedElements.size(), 1u);
+  NotFoundItemPrice& part = router->NotFoundModulePrice().notFoundedElements[0];
+  EXPECT_EQ(part.name, "Стул");
+  EXPECT_EQ(part.color, "");
+  EXPECT_EQ(part.moduleSystem, "Стулья");
+  EXPECT_EQ(part.size, "");
+  EXPECT_EQ(part.exportModuleType, ExportModuleType::Facade);
+  NotFoundItemPrice fresh;
+  fresh.name = "Стул";
+  fresh.moduleSystem = "Стулья";
+  EXPECT_EQ(part.Key(), fresh.Key());
+  for (const std::string& earlier : earlierKeys) EXPECT_NE(part.Key(), earlier);
+}
+
 /* NORMALISATION */
 
 TEST_F(TrellhavenRouterTest, NamesAndColoursAreBroughtIntoTheListsForms) {
