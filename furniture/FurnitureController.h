@@ -457,6 +457,9 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
   AdditionalPartForPrice* GetAdditionalPartsForPrice(const std::string& groupName);
   void SetAdditionalPartsForPriceAmount(const std::string& groupName, int amount);
   float CalculateSingleSizeParts();
+  // The module system the price rules read for the parts of the set `set`: the name of its
+  // catalog item, also when the set placed is a stored copy kept under a name of its own.
+  static const std::string& ModuleSystemOf(const Furniture& set);
   float GetPartPrice(const std::string& furnitureName, const std::string& groupName, const std::string& partName,
                      float maxSize);
   float GetTotalAdditionalPartsWidth(const std::string& groupName, const std::string& partName, float maxSize);

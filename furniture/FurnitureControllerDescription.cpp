@@ -615,7 +615,7 @@ void FurnitureController::BuildModuleForm(PartsDictionary& map) {
 
   IFurnitureRoomObject* ro = GetRoomObject();
   const FurnitureController* complex = ro ? ro->ParentComplexFurniture() : nullptr;
-  SetOrErase(map, "Модульная система", complex && complex->furnitureModel ? complex->furnitureModel->name : "");
+  SetOrErase(map, "Модульная система", complex && complex->furnitureModel ? ModuleSystemOf(*complex->furnitureModel) : "");
   // The piece's own size: a kitchen module's worktop and legs widen its room object's bounds, and
   // so its current size, while the price lists size the module's carcass.
   map["Размер"] = OwnSizeForPrice().GetMMString();

@@ -201,12 +201,17 @@ float FurnitureController::GetPartPrice(const std::string& furnitureName, const 
   return ReadPrice(PartsForPrice(furnitureName, groupName, partName, total));
 }
 
+const std::string& FurnitureController::ModuleSystemOf(const Furniture& set) {
+  FurnitureData* data = FurnitureData::inst();
+  return data ? data->CatalogItemOf(set).name : set.name;
+}
+
 PartsDictionary FurnitureController::PartsForPrice(const std::string& furnitureName, const std::string& groupName,
                                                    const std::string& partName, float size) {
   PartsDictionary map;
   map["Размер"] = engine::NumberFormat::ToText(size);
   map["Комплексный"] = furnitureName;
-  map["Модульная система"] = furnitureName;
+  map["Модульная система"] = furnitureModel ? ModuleSystemOf(*furnitureModel) : furnitureName;
   map[groupName] = partName;
   if (furnitureModel && furnitureModel->furnitureCalculator)
     map[kPriceKey] = PriceText(furnitureModel->furnitureCalculator->GetModulePrice(map));
@@ -269,7 +274,7 @@ PartsDictionary FurnitureController::AddTabletop(const std::string& furnitureNam
   map["Столешница3"] = joined;
   map["Размер"] = fullSize;
   map["Комплексный"] = furnitureName;
-  map["Модульная система"] = furnitureName;
+  map["Модульная система"] = furnitureModel ? ModuleSystemOf(*furnitureModel) : furnitureName;
   if (furnitureModel && furnitureModel->furnitureCalculator)
     map[kPriceKey] = PriceText(furnitureModel->furnitureCalculator->GetModulePrice(map));
   return map;

@@ -9,7 +9,7 @@
 // 300 its module row (3100). «Выгрузка сметы» posts the rows' vendor-code lines without the markup
 // and stores the answered workbook. Started again on the same data folder while the server
 // answers the special modules' file with an error, the stored copy serves: the kitchen placed
-// anew is priced the same.
+// anew (kept under a new name, its own being stored already) is priced the same.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -89,8 +89,9 @@ class KitchenServer {
 };
 
 // The kitchen's card dragged into the room, its modules placed from the kitchen mode's menu and
-// the kitchen kept.
-void PlaceTheKitchen(person::PersonSession& session, const std::string& shot) {
+// the kitchen kept: under its own name, or, when that name is stored already (a start after one
+// that kept it), under `newName` the program asks for.
+void PlaceTheKitchen(person::PersonSession& session, const std::string& shot, const std::string& newName = "") {
   ASSERT_TRUE(person::DragCardByCaption(session, "Лофт", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
   ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << "the kitchen mode with its menu";
   for (const char* module : kLoftModules) {
@@ -99,7 +100,10 @@ void PlaceTheKitchen(person::PersonSession& session, const std::string& shot) {
     session.Wait(3s);
   }
   session.Screenshot(session.WorkDir() / shot);
-  ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
+  if (newName.empty())
+    ASSERT_TRUE(person::KeepKitchen(session)) << "the kitchen kept and its mode closed";
+  else
+    ASSERT_TRUE(person::KeepKitchenAs(session, newName)) << "a new name asked for, the kitchen kept and its mode closed";
   session.Wait(2s);
 }
 
@@ -116,9 +120,7 @@ void ExpectTheEstimate(person::PersonSession& session, const std::string& shot) 
   ASSERT_TRUE(person::CloseEstimate(session));
 }
 
-// Off until its second start is mended: there the kitchen is placed and its cards priced from the
-// stored special modules, but keeping the kitchen does not close its mode.
-TEST(MavrenstockKitchenPersonTest, DISABLED_TheKitchensModulesArePricedByTheirComponentsAlsoFromTheStoredSpecialModules) {
+TEST(MavrenstockKitchenPersonTest, TheKitchensModulesArePricedByTheirComponentsAlsoFromTheStoredSpecialModules) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   const fs::path built = person::PersonSession().ContentDir();
   ASSERT_FALSE(built.empty());
@@ -207,7 +209,8 @@ TEST(MavrenstockKitchenPersonTest, DISABLED_TheKitchensModulesArePricedByTheirCo
   ASSERT_TRUE(session.ClickText("Кухни Mavrenstock"));
   ASSERT_TRUE(session.WaitForText("Лофт", 30s));
   session.Wait(1s);
-  ASSERT_NO_FATAL_FAILURE(PlaceTheKitchen(session, "mavrenstock-kitchen-mode-again.png"));
+  // The kitchen's name was kept by the first start: keeping it again asks for another.
+  ASSERT_NO_FATAL_FAILURE(PlaceTheKitchen(session, "mavrenstock-kitchen-mode-again.png", "LoftAgain"));
   ASSERT_NO_FATAL_FAILURE(ExpectTheEstimate(session, "mavrenstock-estimate-again.png"));
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();

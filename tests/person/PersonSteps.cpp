@@ -335,6 +335,17 @@ bool KeepKitchen(PersonSession& session) {
   return closed.FindText("Вернуться в комнату") == nullptr;
 }
 
+bool KeepKitchenAs(PersonSession& session, const std::string& name) {
+  if (!ClickRightmostText(session, "Закрыть")) return false;
+  if (!session.WaitForText("Сохранить как", 30s) || !session.WaitForText("Название проекта", 10s)) return false;
+  if (!session.ClickText("Название проекта")) return false;
+  session.Type(name);
+  session.WaitFrames(3);
+  if (!session.ClickText("Да", true)) return false;
+  const UiBoxes closed = session.WaitForBoxes([](const UiBoxes& b) { return b.FindText("Вернуться в комнату") == nullptr; });
+  return closed.FindText("Вернуться в комнату") == nullptr;
+}
+
 bool ClickTopMenuRow(PersonSession& session, const std::string& menu, const std::string& row) {
   const UiBoxes boxes = session.Boxes();
   const UiBox* button = nullptr;

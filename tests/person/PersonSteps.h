@@ -153,6 +153,11 @@ bool ClickKitchenMenuRow(PersonSession& session, const std::string& module);
 // with "ДА"; false when the question does not come or the mode stays open.
 bool KeepKitchen(PersonSession& session);
 
+// Closes the kitchen mode as KeepKitchen does when its name is stored already: the program asks
+// for a new one («Сохранить как»), `name` is typed (Latin: xdotool may drop letters of Cyrillic
+// text) and «Да» clicked; false when the prompt does not come or the mode stays open.
+bool KeepKitchenAs(PersonSession& session, const std::string& name);
+
 // Opens the menu `menu` of the top row (the highest shown text of that name) and clicks its row
 // `row`; false when either is not shown.
 bool ClickTopMenuRow(PersonSession& session, const std::string& menu, const std::string& row);

@@ -238,7 +238,7 @@ TEST_F(ExelManagerTest, CachesPlainPackedOrBrokenFillTheRoutersAndTheLaterCached
   EXPECT_EQ(personal, std::vector<std::string>{"RouterC"});
   int toasts = 0;
   for (const auto& toast : engine::ui::DialogManager::Instance().Toasts()) toasts += toast.text == "Цены успешно обновлены";
-  EXPECT_EQ(toasts, 2);
+  EXPECT_EQ(toasts, 1) << "the two caches read tell it once";
 }
 
 TEST_F(ExelManagerTest, ACacheWithoutPricesIsNotReadAndThePackedPriceFileIsTakenInstead) {

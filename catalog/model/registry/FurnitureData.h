@@ -257,6 +257,9 @@ class FurnitureData : public Singleton<FurnitureData> {
   Furniture* CreateSavedCupboard(const Furniture& catalogItem, const std::string& savedName);
   // The same for a stored piece of any constructor (a wardrobe, a kitchen set) of the given type.
   Furniture* CreateStoredCopy(const Furniture& catalogItem, const std::string& savedName, FurnitureType type);
+  // The catalog item a stored copy was made of (found by the catalog, subcatalog and id it keeps);
+  // `item` itself when it is no stored copy or its catalog item is not loaded.
+  const Furniture& CatalogItemOf(const Furniture& item);
   // The records made for saved sets and removed groups (stored copies among them), in the order made.
   std::vector<Furniture*> MadeItems() const;
 

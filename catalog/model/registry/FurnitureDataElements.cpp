@@ -177,6 +177,12 @@ Furniture* FurnitureData::CreateStoredCopy(const Furniture& catalogItem, const s
   return madeItems_.back().get();
 }
 
+const Furniture& FurnitureData::CatalogItemOf(const Furniture& item) {
+  if (!item.loadFromJson || item.SavedCatalogName().empty() || item.SavedSubcatalogName().empty()) return item;
+  const Furniture* found = GetFurniture(item.SavedCatalogName(), item.SavedSubcatalogName(), item.id);
+  return found ? *found : item;
+}
+
 std::vector<Furniture*> FurnitureData::MadeItems() const {
   std::vector<Furniture*> items;
   items.reserve(madeItems_.size());

@@ -164,7 +164,16 @@ DialogPrompt* DialogManager::ShowPrompt(std::string title, std::string text, std
 
 void DialogManager::ShowToast(std::string text, float durationSeconds) {
   DialogManager& manager = Instance();
-  manager.toasts_.push_back(Toast{std::move(text), durationSeconds > 0 ? durationSeconds : kToastShortSeconds, 0});
+  const float duration = durationSeconds > 0 ? durationSeconds : kToastShortSeconds;
+  // The same words told again before the last toast has gone (one reading of many price lists,
+  // say) are that toast: it stands its time from now instead of queueing copies one after another.
+  if (!manager.toasts_.empty() && manager.toasts_.back().text == text) {
+    Toast& last = manager.toasts_.back();
+    last.duration = std::max(last.duration, duration);
+    last.elapsed = 0;
+    return;
+  }
+  manager.toasts_.push_back(Toast{std::move(text), duration, 0});
   manager.ShowCurrentToast();
 }
 

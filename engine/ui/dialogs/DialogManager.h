@@ -44,7 +44,8 @@ class DialogManager : public Component {
   static DialogPrompt* ShowPrompt(std::string title, std::string text, std::string hint, std::string affirmativeText,
                                   std::function<void(const std::string&)> onAffirmative,
                                   std::string dismissiveText = "", std::function<void()> onDismissive = {});
-  // A toast shown for `durationSeconds` of game time, after the toasts queued before it.
+  // A toast shown for `durationSeconds` of game time, after the toasts queued before it. The text
+  // of the toast queued last, told again, starts that toast's time over instead of queueing a copy.
   static void ShowToast(std::string text, float durationSeconds = kToastShortSeconds);
   // One of the kit's icon names, chosen at random.
   static std::string RandomIcon();

@@ -429,6 +429,45 @@ TEST_F(KitchenModules, AStoredSetAndItsModulesKeepTheirItems) {
   }
 }
 
+// A module of a set is priced under its catalog kitchen's module system also when the set placed
+// holds a stored copy kept under another name (a kitchen whose own name is stored already is kept
+// under a new one): the price lists know the collection, not the name a person gave the copy. A
+// kitchen of no catalog item is priced under its own name.
+TEST_F(KitchenModules, AModuleOfAStoredSetIsPricedUnderItsCatalogKitchensModuleSystem) {
+  FurnitureData* registry = nullptr;
+  Furniture* kitchenItem = nullptr;
+  ASSERT_NO_FATAL_FAILURE(ReadKitchenCatalog(kKitchenCatalog, registry, kitchenItem));
+  const auto elements = registry->GetElements(kitchenItem);
+  ASSERT_TRUE(elements && !elements->empty());
+  ComplexObject* set = room->CreateMainComplexObject(nullptr, RoomArea::Corner::Center, 19, 16);
+  auto* fc = set->GetSceneObject().AddComponent<FurnitureController>();
+  set->SetFurnitureController(fc);
+  RoomObject* made = room->CreateNewCompositeGarnitureObject(0.8f, 0.56f, 0.6f, nullptr, RoomObjectPlacement::Floor, 16);
+  ASSERT_NE(made, nullptr);
+  FurnitureController* module = made->furnitureController.Get();
+  ASSERT_NE(module, nullptr);
+  ASSERT_EQ(made->ParentComplexFurniture(), fc);
+  if (!module->roomObject.Exists()) module->SetRoomObject(made);
+  module->furnitureModel = elements->front();
+  const struct {
+    Furniture* owner;
+    std::string moduleSystem;
+  } cases[] = {
+      {kitchenItem, kitchenItem->name},
+      {registry->CreateStoredCopy(*kitchenItem, kitchenItem->name, FurnitureType::ModularKitchen), kitchenItem->name},
+      {registry->CreateStoredCopy(*kitchenItem, "LoftAgain", FurnitureType::ModularKitchen), kitchenItem->name},
+      {registry->CreateFurnitureForKitchen("Моя кухня", 7), "Моя кухня"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.owner->name);
+    fc->furnitureModel = c.owner;
+    const PartsDictionary& parts = module->GetCarcassFacadeAndCountertopFullName();
+    const auto system = parts.find("Модульная система");
+    ASSERT_NE(system, parts.end());
+    EXPECT_EQ(system->second, c.moduleSystem);
+  }
+}
+
 // The set placed in the room holds a stored copy of its catalog kitchen (the kitchen mode can open
 // it again): the set's own record, naming the catalog kitchen, leaves the copy in place, and the
 // project's record of it brings the copy back under its saved name.

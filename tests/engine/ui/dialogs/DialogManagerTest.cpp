@@ -110,6 +110,35 @@ TEST(DialogManagerTest, ToastsShowOneAfterAnotherInGameTime) {
   EXPECT_EQ(shown(), "");
 }
 
+// Twenty price lists read at a start each telling their prices updated make one toast standing its
+// own time, not twenty standing one after another over the room; the same words after another
+// toast are told again.
+TEST(DialogManagerTest, TheSameToastToldAgainStandsOnceFromTheLastTelling) {
+  World world;
+  DialogManager& manager = DialogManager::Instance();
+  world.StepFrames(1, 0.1f);  // the manager started
+  for (int i = 0; i < 20; ++i) DialogManager::ShowToast("Цены успешно обновлены");
+  ASSERT_EQ(manager.Toasts().size(), 1u);
+  world.StepFrames(15, 0.1f);
+  DialogManager::ShowToast("Цены успешно обновлены");  // told again while it stands: its time starts over
+  ASSERT_EQ(manager.Toasts().size(), 1u);
+  world.StepFrames(15, 0.1f);
+  ASSERT_NE(manager.CurrentToast(), nullptr) << "1.5 s of its 2 s since the last telling";
+  world.StepFrames(6, 0.1f);
+  EXPECT_EQ(manager.CurrentToast(), nullptr);
+
+  DialogManager::ShowToast("Цены успешно обновлены");
+  DialogManager::ShowToast("Проект сохранен", kToastLongSeconds);
+  DialogManager::ShowToast("Цены успешно обновлены");
+  std::vector<std::string> queued;
+  for (const Toast& t : manager.Toasts()) queued.push_back(t.text);
+  EXPECT_EQ(queued, (std::vector<std::string>{"Цены успешно обновлены", "Проект сохранен", "Цены успешно обновлены"}));
+  // A longer telling of the same words keeps the longer time.
+  DialogManager::ShowToast("Цены успешно обновлены", kToastLongSeconds);
+  EXPECT_FLOAT_EQ(manager.Toasts().back().duration, kToastLongSeconds);
+  EXPECT_EQ(manager.Toasts().size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine::ui
 
