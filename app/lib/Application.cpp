@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/lib/ContentRoot.h"
+#include "app/lib/FrameCounterFile.h"
 #include "app/lib/InputScript.h"
 #include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
@@ -61,7 +62,7 @@ const char* kUsage =
     "                         [--input FILE] [--self-test FACTORY] [--shop-action NAME]...\n"
     "                         [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
-    "                         [--bake-server URL] [--ui-boxes FILE] [PROJECT]\n"
+    "                         [--bake-server URL] [--ui-boxes FILE] [--frame-counter FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -83,6 +84,8 @@ const char* kUsage =
     "                     (http://127.0.0.1:8888/server/), with $INTERIOR_BAKE_SECRET\n"
     "  --ui-boxes FILE    whenever FILE is missing, write to it (as JSON) every control and text\n"
     "                     the interface draws, with its screen box in pixels from the top left\n"
+    "  --frame-counter FILE  keep in FILE the number of frames finished so far (8 bytes, the\n"
+    "                     machine's order, updated after every frame)\n"
     "  --color-space gamma|linear  light in the gamma colour space (the default) or the linear one\n"
     "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
     "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
@@ -228,6 +231,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
       }
       options.uiBoxes = *v;
+    } else if (a == "--frame-counter") {
+      auto v = value("--frame-counter");
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--frame-counter needs a file name";
+        return std::nullopt;
+      }
+      options.frameCounter = *v;
     } else if (a == "--bake-host" || a == "--bake-peer-port") {
       auto v = value(a.c_str());
       if (!v) return std::nullopt;
@@ -439,6 +450,13 @@ int RunApplication(const std::vector<std::string>& args) {
     engine::InputDriver drive(input);
     long long frame = 0;
     std::filesystem::path uiBoxes = options->uiBoxes;
+    FrameCounterFile frameCounter;
+    if (!options->frameCounter.empty()) {
+      std::string counterError;
+      if (!frameCounter.Open(options->frameCounter, counterError))
+        engine::Log::Error("The frame counter could not be kept in " + options->frameCounter.string() + ": " +
+                           counterError);
+    }
     auto step = [&](float seconds) {
       if (script) script->Send(frame, drive);
       world.Step(seconds);
@@ -450,6 +468,7 @@ int RunApplication(const std::vector<std::string>& args) {
                                                      engine::Camera::GetScreenHeight()))
         uiBoxes.clear();
       ++frame;
+      frameCounter.Set(frame);
     };
     if (frames) {
       for (long long i = 0; i < *frames && running(); ++i) step(kFrameSeconds);
