@@ -1,13 +1,17 @@
 #include "tests/person/PersonSession.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +21,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 #include <simdjson.h>
@@ -64,14 +69,20 @@ std::vector<std::string> ChildEnvironment(const std::string& display, bool tool 
   return env;
 }
 
-// Starts `argv` with its output in the files (none: /dev/null); the process id or -1.
+// Starts `argv` with its output in the files (none: /dev/null); the process id or -1. Given a
+// descriptor `io`, the child reads its input from it and writes its output to it instead.
 int Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-          const std::filesystem::path& out, const std::filesystem::path& err) {
+          const std::filesystem::path& out, const std::filesystem::path& err, int io = -1) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, out.empty() ? "/dev/null" : out.c_str(),
-                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (io >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, io, 0);
+    posix_spawn_file_actions_adddup2(&actions, io, 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.empty() ? "/dev/null" : out.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+  }
   posix_spawn_file_actions_addopen(&actions, 2, err.empty() ? "/dev/null" : err.c_str(),
                                    O_WRONLY | O_CREAT | O_APPEND, 0644);
   std::vector<char*> args, envp;
@@ -204,6 +215,39 @@ struct Content {
 Content& SharedContent() {
   static Content content;
   return content;
+}
+
+// Where a session's time goes, by the kind of step, told when the session ends (the sessions of a
+// test program run one after another).
+enum Step { kStartStep, kFrameWaits, kBoxReads, kXdoSteps, kScreenshots, kPauses, kStepKinds };
+struct StepTime {
+  double seconds = 0;
+  int count = 0;
+};
+StepTime gStepTimes[kStepKinds];
+
+class TimedStep {
+ public:
+  explicit TimedStep(Step step) : step_(step), start_(Clock::now()) {}
+  ~TimedStep() {
+    gStepTimes[step_].seconds += std::chrono::duration<double>(Clock::now() - start_).count();
+    ++gStepTimes[step_].count;
+  }
+
+ private:
+  Step step_;
+  Clock::time_point start_;
+};
+
+std::string StepTimes() {
+  static const char* const kNames[kStepKinds] = {"start",   "frame waits", "box reads",
+                                                 "xdotool steps", "screenshots", "pauses"};
+  std::ostringstream out;
+  out.setf(std::ios::fixed);
+  out.precision(1);
+  for (int i = 0; i < kStepKinds; ++i)
+    out << (i ? ", " : "") << gStepTimes[i].count << " " << kNames[i] << " " << gStepTimes[i].seconds << " s";
+  return out.str();
 }
 
 }  // namespace
@@ -346,21 +390,26 @@ std::vector<const UiBox*> OutsideWindow(const UiBoxes& boxes, int width, int hei
 }
 
 PersonSession::PersonSession(SessionOptions options) : options_(std::move(options)) {
+  for (StepTime& t : gStepTimes) t = {};
   char pattern[] = "/tmp/person-session-XXXXXX";
   if (const char* made = mkdtemp(pattern)) work_ = made;
   dataDir_ = options_.dataDir.empty() ? work_ / "data" : options_.dataDir;
   boxesFile_ = work_ / "boxes.json";
+  counterFile_ = work_ / "frames";
 }
 
 PersonSession::~PersonSession() {
   Stop(10s);
   StopScreen();
+  if (counter_) munmap(const_cast<long long*>(counter_), sizeof(long long));
+  counter_ = nullptr;
   // Kept when the test failed, for the screenshots and the log.
   const bool failed = ::testing::UnitTest::GetInstance()->current_test_info() &&
                       ::testing::UnitTest::GetInstance()->current_test_info()->result()->Failed();
   std::error_code code;
   if (!work_.empty() && !failed && std::getenv("PERSON_KEEP") == nullptr) std::filesystem::remove_all(work_, code);
   if (failed) std::fprintf(stderr, "person session files kept in %s\n", work_.c_str());
+  if (gStepTimes[kStartStep].count > 0) std::fprintf(stderr, "person session: %s\n", StepTimes().c_str());
 }
 
 std::string PersonSession::Unavailable() {
@@ -425,6 +474,7 @@ bool PersonSession::StartScreen(std::string& error) {
 }
 
 void PersonSession::StopScreen() {
+  StopXdo();
   if (screenPid_ > 0) EndProcess(screenPid_, 5s);
   screenPid_ = -1;
 }
@@ -465,6 +515,7 @@ bool PersonSession::FindWindow(std::chrono::milliseconds timeout) {
 }
 
 bool PersonSession::Start(std::string& error) {
+  const TimedStep timed(kStartStep);
   if (work_.empty()) {
     error = "no working folder could be made";
     return false;
@@ -474,8 +525,14 @@ bool PersonSession::Start(std::string& error) {
     return false;
   }
   if (!StartScreen(error)) return false;
-  std::vector<std::string> argv{ID_PROGRAM,  "--content",  ContentDir().string(), "--data-dir",
-                                dataDir_.string(), "--ui-boxes", boxesFile_.string()};
+  // A count of this run's own frames: the file of an earlier run goes first.
+  if (counter_) munmap(const_cast<long long*>(counter_), sizeof(long long));
+  counter_ = nullptr;
+  std::error_code removed;
+  std::filesystem::remove(counterFile_, removed);
+  std::vector<std::string> argv{ID_PROGRAM,         "--content",  ContentDir().string(), "--data-dir",
+                                dataDir_.string(),  "--ui-boxes", boxesFile_.string(),   "--frame-counter",
+                                counterFile_.string()};
   argv.insert(argv.end(), options_.args.begin(), options_.args.end());
   // The desktop files the program registers for its user go to the session's own folder.
   std::vector<std::string> env = ChildEnvironment(Display());
@@ -514,12 +571,8 @@ bool PersonSession::Start(std::string& error) {
 }
 
 void PersonSession::MeasureFrameRate() {
-  const UiBoxes a = Boxes(30s);
-  const auto t0 = Clock::now();
-  Wait(1000ms);
-  const UiBoxes b = Boxes(30s);
-  const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
-  if (a.frame >= 0 && b.frame > a.frame) frameSeconds_ = std::clamp(seconds / static_cast<double>(b.frame - a.frame), 0.005, 2.0);
+  // Timed over a few of the program's frames as they come (the typing's key length follows it).
+  WaitFrames(8);
 }
 
 bool PersonSession::Running() {
@@ -540,17 +593,145 @@ int PersonSession::Stop(std::chrono::milliseconds grace) {
   return exitCode_;
 }
 
-void PersonSession::Wait(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+void PersonSession::Wait(std::chrono::milliseconds time) {
+  const TimedStep timed(kPauses);
+  std::this_thread::sleep_for(time);
+}
+
+long long PersonSession::Frames() {
+  if (!counter_) {
+    const int fd = open(counterFile_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    // The program gives the file its size before it counts; a shorter file is not mapped (a read
+    // past a mapped file's end is a bus error).
+    if (fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(sizeof(long long))) {
+      close(fd);
+      return -1;
+    }
+    void* mapped = mmap(nullptr, sizeof(long long), PROT_READ, MAP_SHARED, fd, 0);
+    close(fd);
+    if (mapped == MAP_FAILED) return -1;
+    counter_ = static_cast<const long long*>(mapped);
+  }
+  return __atomic_load_n(counter_, __ATOMIC_ACQUIRE);
+}
 
 void PersonSession::WaitFrames(int frames) {
-  const auto time = std::chrono::duration<double>(frameSeconds_ * frames);
-  Wait(std::max(30ms, std::chrono::duration_cast<std::chrono::milliseconds>(time)));
+  const TimedStep timed(kFrameWaits);
+  frames = std::max(1, frames);
+  const auto start = Clock::now();
+  if (!Running()) {
+    std::this_thread::sleep_for(30ms);
+    return;
+  }
+  const long long from = Frames();
+  if (from < 0) {
+    // Not counting yet: the frames' time as last measured.
+    const auto time = std::chrono::duration<double>(frameSeconds_ * frames);
+    std::this_thread::sleep_for(std::max(30ms, std::chrono::duration_cast<std::chrono::milliseconds>(time)));
+    return;
+  }
+  // A program that stops drawing holds the test no longer than this; its frames under the
+  // sanitizers on a loaded machine take up to a second or two.
+  const auto bound = start + 30s + frames * 3s;
+  // The frame in progress may have taken its input before a step just sent: the frames counted are
+  // the ones after it, each of which began after the step.
+  const long long until = from + 1 + frames;
+  long long now = from, seen = from;
+  Clock::time_point firstNew{}, lastNew{};
+  while (now < until && Clock::now() < bound) {
+    std::this_thread::sleep_for(2ms);
+    now = Frames();
+    if (now != seen) {
+      // When the count moves: the frames between the first and the last move give the frame time.
+      lastNew = Clock::now();
+      if (seen == from) firstNew = lastNew;
+      seen = now;
+    }
+    if (!Running()) break;
+  }
+  if (seen - from >= 2 && lastNew > firstNew)
+    frameSeconds_ = std::clamp(std::chrono::duration<double>(lastNew - firstNew).count() / static_cast<double>(seen - from - 1),
+                               0.005, 2.0);
+  const auto elapsed = Clock::now() - start;
+  if (elapsed < 30ms) std::this_thread::sleep_for(30ms - elapsed);
 }
 
 void PersonSession::Xdo(const std::vector<std::string>& args) const {
+  const TimedStep timed(kXdoSteps);
+  if (XdoByPipe(args)) return;
   std::vector<std::string> argv{"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   RunTool(argv);
+}
+
+bool PersonSession::XdoByPipe(const std::vector<std::string>& args) const {
+  // The pointer and key steps only, each word plain (the pipe's lines are split at spaces; a typed
+  // text goes to an xdotool of its own).
+  static const std::set<std::string> kSteps{"mousemove", "mousedown", "mouseup", "click", "key", "keydown", "keyup"};
+  if (display_ < 0 || args.empty() || !kSteps.count(args.front())) return false;
+  for (const std::string& a : args)
+    if (a.empty() || a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_+-") !=
+                         std::string::npos)
+      return false;
+  if (xdoPid_ <= 0) {
+    // One socket for both ways: a write to an xdotool that has ended fails (MSG_NOSIGNAL) instead
+    // of ending the test with SIGPIPE.
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return false;
+    const int pid = Spawn({"xdotool", "-"}, ChildEnvironment(Display(), true), {}, work_ / "tool.err", pair[1]);
+    close(pair[1]);
+    if (pid <= 0) {
+      close(pair[0]);
+      return false;
+    }
+    xdoPid_ = pid;
+    xdoIn_ = xdoOut_ = pair[0];
+    xdoRead_.clear();
+  }
+  // The step, then a question whose answer (a line "x:... y:...") comes once the step is done.
+  std::string line;
+  for (const std::string& a : args) line += (line.empty() ? "" : " ") + a;
+  line += "\ngetmouselocation\n";
+  std::string_view left(line);
+  while (!left.empty()) {
+    const ssize_t n = send(xdoIn_, left.data(), left.size(), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      StopXdo();
+      return false;  // not sent: the step goes to an xdotool of its own
+    }
+    left.remove_prefix(static_cast<std::size_t>(n));
+  }
+  // Steps finish at once; a move with --sync waits up to 15 s for the pointer. One that hangs
+  // ends the session's xdotool, as a hanging xdotool of its own is ended.
+  const auto until = Clock::now() + 30s;
+  while (Clock::now() < until) {
+    for (std::size_t end; (end = xdoRead_.find('\n')) != std::string::npos;) {
+      const std::string answer = xdoRead_.substr(0, end);
+      xdoRead_.erase(0, end + 1);
+      if (answer.rfind("x:", 0) == 0) return true;
+    }
+    pollfd p{xdoOut_, POLLIN, 0};
+    const int waitMs = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count());
+    if (poll(&p, 1, std::max(1, waitMs)) <= 0) continue;
+    char buffer[512];
+    const ssize_t n = read(xdoOut_, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;  // it ended on the step (a key name it does not know, say)
+    xdoRead_.append(buffer, static_cast<std::size_t>(n));
+  }
+  StopXdo();
+  return true;
+}
+
+void PersonSession::StopXdo() const {
+  if (xdoIn_ >= 0) close(xdoIn_);
+  xdoIn_ = xdoOut_ = -1;
+  xdoRead_.clear();
+  if (xdoPid_ > 0) EndProcess(xdoPid_, 2s);
+  xdoPid_ = -1;
 }
 
 void PersonSession::MovePointer(int screenX, int screenY) {
@@ -685,6 +866,7 @@ Box PersonSession::Window() const {
 }
 
 Image PersonSession::Screenshot(const std::filesystem::path& savedAs) {
+  const TimedStep timed(kScreenshots);
   Image image;
   const std::filesystem::path file = savedAs.empty() ? work_ / "screenshot.png" : savedAs;
   if (windowId_.empty() || !RunTool({"import", "-window", windowId_, "png:" + file.string()})) return image;
@@ -699,6 +881,7 @@ Image PersonSession::Screenshot(const std::filesystem::path& savedAs) {
 }
 
 UiBoxes PersonSession::Boxes(std::chrono::milliseconds timeout) {
+  const TimedStep timed(kBoxReads);
   std::error_code code;
   std::filesystem::remove(boxesFile_, code);
   const auto until = Clock::now() + timeout;
@@ -707,7 +890,7 @@ UiBoxes PersonSession::Boxes(std::chrono::milliseconds timeout) {
       if (auto boxes = ParseBoxes(ReadAll(boxesFile_))) return *boxes;
     }
     if (!Running()) break;
-    std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(3ms);
   }
   return {};
 }

@@ -4,7 +4,10 @@
 // A session starts its own Xvfb screen of the given size on a free display number, runs
 // `interior-designer` on it with the demo factory's content and a fresh data folder, and sends
 // pointer moves, clicks, drags, wheel turns, keys and typed text through xdotool, with real waits
-// between them: the program runs at its own frame rate, nothing is locked to its frames.
+// between them: the program runs at its own frame rate, nothing is locked to its frames. A wait of
+// a number of frames counts the program's own finished frames (its `--frame-counter FILE`), however
+// long each of them takes. The pointer and key steps go to one xdotool of the session that reads
+// them from a pipe (an xdotool started for each step took some 60-150 ms before it sent anything).
 // Positions are pixels from the window's top left (as xdotool counts from the screen's top left;
 // the session adds the window's place), the same for pointer input, screenshots and boxes.
 //
@@ -137,8 +140,12 @@ class PersonSession {
   static std::vector<std::string> TypeArguments(const std::string& text, int delayMs);
   // A real pause.
   static void Wait(std::chrono::milliseconds time);
-  // A pause of about `frames` of the program's frames (measured as it runs), at least 30 ms.
+  // A pause until the program has finished `frames` whole frames more (counted by the program),
+  // each begun after the call, so a step sent just before has been taken by all of them; at least
+  // 30 ms; bounded in wall time, and over at once when the program has ended.
   void WaitFrames(int frames);
+  // The number of frames the program has finished; -1 before it counts.
+  long long Frames();
   // Clicks the centre of the first shown box with that text; false when there is none.
   bool ClickText(const std::string& text, bool exact = true);
 
@@ -180,12 +187,17 @@ class PersonSession {
   std::optional<std::string> RunTool(const std::vector<std::string>& argv) const;
   void StopScreen();
   void Xdo(const std::vector<std::string>& args) const;
+  // Sends one step to the session's xdotool and waits until it has been carried out; false when
+  // that xdotool is not there (it is then started again for the next step).
+  bool XdoByPipe(const std::vector<std::string>& args) const;
+  void StopXdo() const;
   // Moves the pointer to the screen point and waits until the X server has it there.
   void MovePointer(int screenX, int screenY);
   void MeasureFrameRate();
 
   SessionOptions options_;
-  std::filesystem::path work_, dataDir_, boxesFile_;
+  std::filesystem::path work_, dataDir_, boxesFile_, counterFile_;
+  const long long* counter_ = nullptr;  // the program's frame counter, mapped once it is there
   int display_ = -1;
   int screenPid_ = -1;
   int programPid_ = -1;
@@ -193,7 +205,10 @@ class PersonSession {
   std::string windowId_;
   int originX_ = 0, originY_ = 0;
   int pointerX_ = -1, pointerY_ = -1;  // where the pointer is on the screen (none known: -1)
-  double frameSeconds_ = 0.1;  // measured after the start
+  double frameSeconds_ = 0.1;  // measured after the start, and again by each wait of frames
+  // The session's xdotool reading steps from a pipe (-1: none running).
+  mutable int xdoPid_ = -1, xdoIn_ = -1, xdoOut_ = -1;
+  mutable std::string xdoRead_;
 };
 
 // Whether at least one of each interactable pair overlaps, and which (for messages).
