@@ -55,7 +55,7 @@ TEST(CompaniesPersonTest, GravosPriceListWithItsMarkupPricesTheDraggedModuleAndI
   session.Wait(2s);
   ASSERT_TRUE(person::ClickRightmostText(session, "Кухни Gravo"));
   ASSERT_TRUE(session.WaitForText("Модули Gravo", 30s));
-  session.Wait(1s);
+  ASSERT_TRUE(person::WaitUntilTextStill(session, "Модули Gravo")) << "the catalog's list comes to rest";
   ASSERT_TRUE(person::ClickRightmostText(session, "Модули Gravo"));
   ASSERT_TRUE(session.WaitForText("Смарт куб-500", 60s)) << "the set's cards";
 

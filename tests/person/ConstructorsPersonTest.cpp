@@ -14,6 +14,7 @@
 
 #include "engine/core/SettingsStore.h"
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -98,7 +99,8 @@ class ConstructorsPersonTest : public ::testing::Test {
     session.Wait(3s);
     ASSERT_TRUE(ClickListRow(session, catalog));
     ASSERT_TRUE(session.WaitForText(sub)) << "its subcatalog " << sub;
-    session.Wait(2s);
+    // Its list slides in: the row is clicked once it stands still.
+    ASSERT_TRUE(person::WaitUntilTextStill(session, sub)) << "its subcatalog " << sub << " comes to rest";
     ASSERT_TRUE(ClickListRow(session, sub));
   }
 

@@ -62,7 +62,7 @@ TEST(KitchenSetsModuleCardsPersonTest, ASetsModuleCardDraggedIntoTheRoomPlacesIt
   session.Wait(3s);  // the list settles once every catalog has come
   ASSERT_TRUE(person::ClickRightmostText(session, "Кухня"));
   ASSERT_TRUE(session.WaitForText("Кухни на заказ"));
-  session.Wait(2s);
+  ASSERT_TRUE(person::WaitUntilTextStill(session, "Кухни на заказ")) << "the kitchen's list comes to rest";
   ASSERT_TRUE(person::ClickRightmostText(session, "Кухни на заказ"));
   ASSERT_TRUE(session.WaitForText("Кухонный", 30s)) << "the set's card";
   session.Wait(1s);

@@ -218,6 +218,34 @@ bool LogInAsDemo(PersonSession& session, const demo_server::DemoServerOptions& o
   return true;
 }
 
+bool WaitUntilStill(PersonSession& session, const std::function<const UiBox*(const UiBoxes&)>& find,
+                    std::chrono::milliseconds timeout, int frames) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  std::optional<Box> last;
+  while (std::chrono::steady_clock::now() < end) {
+    const UiBoxes boxes = session.Boxes(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()));
+    const UiBox* box = find(boxes);
+    const std::optional<Box> now = box ? std::optional<Box>(box->Seen()) : std::nullopt;
+    if (now && last && now->x == last->x && now->y == last->y && now->w == last->w && now->h == last->h) return true;
+    last = now;
+    if (!session.Running()) return false;
+    session.WaitFrames(frames);
+  }
+  return false;
+}
+
+bool WaitUntilTextStill(PersonSession& session, const std::string& text, std::chrono::milliseconds timeout) {
+  return WaitUntilStill(
+      session,
+      [&](const UiBoxes& boxes) {
+        const UiBox* found = nullptr;
+        for (const UiBox* t : boxes.Texts())
+          if (t->text == text && !t->Seen().Empty() && (!found || t->Seen().x > found->Seen().x)) found = t;
+        return found;
+      },
+      timeout);
+}
+
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {

@@ -109,6 +109,13 @@ class ServedDemoServer {
 // that does not come.
 bool LogInAsDemo(PersonSession& session, const demo_server::DemoServerOptions& options);
 
+// Waits until the box `find` picks stands where it stood `frames` of the program's frames before
+// (a list that slides in has come to rest), for `timeout` at most; whether it did.
+bool WaitUntilStill(PersonSession& session, const std::function<const UiBox*(const UiBoxes&)>& find,
+                    std::chrono::milliseconds timeout = 20s, int frames = 5);
+// The same for the rightmost shown text equal to `text` (the row a list's click goes to).
+bool WaitUntilTextStill(PersonSession& session, const std::string& text, std::chrono::milliseconds timeout = 20s);
+
 // Polls `done` every quarter second until it holds or `timeout` has passed; its last answer.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 

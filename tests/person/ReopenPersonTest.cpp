@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST(ReopenPersonTest, AReopenedProjectShowsItsFloorAndItsPieceInThePlan) {
     person::PersonSession::Wait(3s);  // the list settles once every catalog has come
     ASSERT_TRUE(ClickListRow(session, "Гостиная"));
     ASSERT_TRUE(session.WaitForText("Сиденье"));
-    person::PersonSession::Wait(2s);
+    ASSERT_TRUE(person::WaitUntilTextStill(session, "Сиденье")) << "the living room's list comes to rest";
     ASSERT_TRUE(ClickListRow(session, "Сиденье"));
     const person::UiBoxes cards =
         session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Стул", true) != nullptr; });

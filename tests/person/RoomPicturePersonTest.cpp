@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
 
 namespace {
 
@@ -80,7 +81,13 @@ TEST(RoomPicturePerson, ABedDraggedFromTheCatalogOnAFirstRunShowsItsTextures) {
   };
   ASSERT_TRUE(clickRow("Спальня")) << "the catalogs' rows";
   // The bedroom's list slides in; its rows are clicked once they stand still.
-  session.Wait(2s);
+  ASSERT_TRUE(person::WaitUntilStill(session, [](const person::UiBoxes& b) -> const person::UiBox* {
+    for (const person::UiBox& box : b.boxes)
+      if (box.IsText() && box.text == "Разное" && box.path.find("CategoryPanel") == std::string::npos &&
+          box.path.find("/Title/") == std::string::npos)
+        return &box;
+    return nullptr;
+  })) << "the bedroom's list comes to rest";
   ASSERT_TRUE(clickRow("Разное")) << "the bedroom's rows";
   ASSERT_TRUE(session.WaitForText("Тумбочка")) << "the bedroom's cards";
   session.WaitFrames(10);
