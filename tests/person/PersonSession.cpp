@@ -571,8 +571,27 @@ bool PersonSession::Start(std::string& error) {
 }
 
 void PersonSession::MeasureFrameRate() {
-  // Timed over a few of the program's frames as they come (the typing's key length follows it).
-  WaitFrames(8);
+  // Timed by the program's own count from the end of one frame to the end of another: over a
+  // second, or fewer frames when they come quickly, and over at least one frame however long.
+  const auto limit = Clock::now() + 30s;
+  auto nextFrame = [&](long long after) {
+    long long f = Frames();
+    while (f == after && Running() && Clock::now() < limit) {
+      std::this_thread::sleep_for(2ms);
+      f = Frames();
+    }
+    return f;
+  };
+  const long long f0 = nextFrame(Frames());
+  const auto t0 = Clock::now();
+  if (f0 < 0) return;
+  long long f = f0;
+  while (Running() && Clock::now() < limit) {
+    f = nextFrame(f);
+    if (f - f0 >= 12 || (f > f0 && Clock::now() >= t0 + 1s)) break;
+  }
+  const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+  if (f > f0) frameSeconds_ = std::clamp(seconds / static_cast<double>(f - f0), 0.005, 2.0);
 }
 
 bool PersonSession::Running() {
@@ -621,41 +640,20 @@ void PersonSession::WaitFrames(int frames) {
   const TimedStep timed(kFrameWaits);
   frames = std::max(1, frames);
   const auto start = Clock::now();
-  if (!Running()) {
-    std::this_thread::sleep_for(30ms);
-    return;
+  // At the latest after the time that many frames took when the session started.
+  const auto bound =
+      start + std::max<Clock::duration>(30ms, std::chrono::duration_cast<Clock::duration>(
+                                                  std::chrono::duration<double>(frameSeconds_ * frames)));
+  const long long from = Running() ? Frames() : -1;
+  if (from >= 0) {
+    // The frame in progress may have taken its input before a step just sent: the frames counted
+    // are the ones after it, each of which began after the step.
+    const long long until = from + 1 + frames;
+    while (Clock::now() < bound && Frames() < until && Running()) std::this_thread::sleep_for(2ms);
   }
-  const long long from = Frames();
-  if (from < 0) {
-    // Not counting yet: the frames' time as last measured.
-    const auto time = std::chrono::duration<double>(frameSeconds_ * frames);
-    std::this_thread::sleep_for(std::max(30ms, std::chrono::duration_cast<std::chrono::milliseconds>(time)));
-    return;
-  }
-  // A program that stops drawing holds the test no longer than this; its frames under the
-  // sanitizers on a loaded machine take up to a second or two.
-  const auto bound = start + 30s + frames * 3s;
-  // The frame in progress may have taken its input before a step just sent: the frames counted are
-  // the ones after it, each of which began after the step.
-  const long long until = from + 1 + frames;
-  long long now = from, seen = from;
-  Clock::time_point firstNew{}, lastNew{};
-  while (now < until && Clock::now() < bound) {
-    std::this_thread::sleep_for(2ms);
-    now = Frames();
-    if (now != seen) {
-      // When the count moves: the frames between the first and the last move give the frame time.
-      lastNew = Clock::now();
-      if (seen == from) firstNew = lastNew;
-      seen = now;
-    }
-    if (!Running()) break;
-  }
-  if (seen - from >= 2 && lastNew > firstNew)
-    frameSeconds_ = std::clamp(std::chrono::duration<double>(lastNew - firstNew).count() / static_cast<double>(seen - from - 1),
-                               0.005, 2.0);
-  const auto elapsed = Clock::now() - start;
-  if (elapsed < 30ms) std::this_thread::sleep_for(30ms - elapsed);
+  if (Clock::now() < start + 30ms) std::this_thread::sleep_for(start + 30ms - Clock::now());
+  // A program that runs but does not count yet: the time alone. One that has ended draws no frames.
+  if (from < 0 && Running() && Clock::now() < bound) std::this_thread::sleep_until(bound);
 }
 
 void PersonSession::Xdo(const std::vector<std::string>& args) const {

@@ -5,8 +5,8 @@
 // `interior-designer` on it with the demo factory's content and a fresh data folder, and sends
 // pointer moves, clicks, drags, wheel turns, keys and typed text through xdotool, with real waits
 // between them: the program runs at its own frame rate, nothing is locked to its frames. A wait of
-// a number of frames counts the program's own finished frames (its `--frame-counter FILE`), however
-// long each of them takes. The pointer and key steps go to one xdotool of the session that reads
+// a number of frames is over once the program has finished that many of its own frames (its
+// `--frame-counter FILE`), or at the latest after the time as many took at the start. The pointer and key steps go to one xdotool of the session that reads
 // them from a pipe (an xdotool started for each step took some 60-150 ms before it sent anything).
 // Positions are pixels from the window's top left (as xdotool counts from the screen's top left;
 // the session adds the window's place), the same for pointer input, screenshots and boxes.
@@ -141,8 +141,9 @@ class PersonSession {
   // A real pause.
   static void Wait(std::chrono::milliseconds time);
   // A pause until the program has finished `frames` whole frames more (counted by the program),
-  // each begun after the call, so a step sent just before has been taken by all of them; at least
-  // 30 ms; bounded in wall time, and over at once when the program has ended.
+  // each begun after the call, so a step sent just before has been taken by all of them; at the
+  // latest after the time as many frames took when the session started (measured then), at
+  // least 30 ms.
   void WaitFrames(int frames);
   // The number of frames the program has finished; -1 before it counts.
   long long Frames();
@@ -205,7 +206,7 @@ class PersonSession {
   std::string windowId_;
   int originX_ = 0, originY_ = 0;
   int pointerX_ = -1, pointerY_ = -1;  // where the pointer is on the screen (none known: -1)
-  double frameSeconds_ = 0.1;  // measured after the start, and again by each wait of frames
+  double frameSeconds_ = 0.1;  // measured after the start
   // The session's xdotool reading steps from a pipe (-1: none running).
   mutable int xdoPid_ = -1, xdoIn_ = -1, xdoOut_ = -1;
   mutable std::string xdoRead_;
