@@ -116,12 +116,13 @@ TEST(CompaniesPersonTest, GravosPriceListWithItsMarkupPricesTheDraggedModuleAndI
   ASSERT_TRUE(session.ClickText("Цены"));
   ASSERT_TRUE(session.WaitForText("Выгрузка сметы", 20s));
   ASSERT_TRUE(session.ClickText("Выгрузка сметы"));
+  // The toast is told once the workbook is stored; it may wait behind another one (the models'
+  // update check tells its own), so it is watched for from the click on.
   const std::filesystem::path workbook = session.DataDir() / "Estimate" / "Выгрузка сметы.xlsx";
-  const auto until = std::chrono::steady_clock::now() + 60s;
-  while (std::chrono::steady_clock::now() < until && person::ReadWholeFile(workbook).size() < 100) person::PersonSession::Wait(250ms);
+  const bool told = session.WaitForText("Файл " + workbook.string() + " сохранен", 90s);
+  if (told) session.Screenshot(session.WorkDir() / "exported.png");
+  EXPECT_TRUE(told) << "the stored workbook is told";
   ASSERT_TRUE(std::filesystem::exists(workbook)) << session.Log();
-  EXPECT_TRUE(session.WaitForText("Файл " + workbook.string() + " сохранен", 20s));
-  session.Screenshot(session.WorkDir() / "exported.png");
   const auto cells = testing_support::SheetCells(person::ReadWholeFile(workbook));
   // The exporter's line: the module by its item's name at Gravo's price (exports go without markup).
   std::string row;

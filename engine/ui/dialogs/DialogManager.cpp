@@ -203,6 +203,7 @@ void DialogManager::ShowCurrentToast() {
     toastView_ = &view;
     toastText_ = &label;
   }
+  if (toasts_.front().shownInFrame < 0) toasts_.front().shownInFrame = Time::FrameCount();
   SceneObject& view = *toastView_;
   Text& label = *toastText_;
   label.SetText(toast->text);
@@ -243,7 +244,9 @@ void DialogManager::HideAll() {
 void DialogManager::OnUpdate() {
   if (toasts_.empty()) return;
   Toast& current = toasts_.front();
-  current.elapsed += Time::DeltaTime();
+  // The frame that showed the toast ran partly before it was there; its time is not the toast's.
+  if (current.shownInFrame < 0 || Time::FrameCount() <= current.shownInFrame) return;
+  current.elapsed += std::min(Time::DeltaTime(), kToastMostSecondsPerFrame);
   if (current.elapsed >= current.duration) {
     toasts_.pop_front();
     ShowCurrentToast();

@@ -2,7 +2,10 @@
 // DialogManager: the dialog and toast kit. Its scene object is the container of every open
 // dialog (a canvas over the others); it is created on first use in the active scene. Toasts count down in game time
 // (OnUpdate), one at a time, in the order shown; the current one is drawn in a bar at the
-// bottom centre of the screen, over the dialogs.
+// bottom centre of the screen, over the dialogs. A toast's time starts with the first frame after
+// the one that put it on screen, and one frame counts at most kToastMostSecondsPerFrame: a frame
+// that stalls (a long load, a busy machine) does not take a toast away before it could be read.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -17,6 +20,8 @@ namespace engine::ui {
 
 inline constexpr float kToastShortSeconds = 2.0f;
 inline constexpr float kToastLongSeconds = 3.5f;
+// The most game time one frame takes off the current toast.
+inline constexpr float kToastMostSecondsPerFrame = 0.25f;
 // The icon names the kit knows; "a random icon" picks one of these.
 inline constexpr const char* kIconPanTool = "pan_tool";
 inline constexpr const char* kIconAddAlert = "add-alert";
@@ -27,6 +32,7 @@ struct Toast {
   std::string text;
   float duration = kToastShortSeconds;
   float elapsed = 0;  // game seconds shown so far
+  std::int64_t shownInFrame = -1;  // the frame that put it on screen; -1 while it waits in the queue
 };
 
 class DialogManager : public Component {

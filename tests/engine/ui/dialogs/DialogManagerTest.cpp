@@ -139,6 +139,40 @@ TEST(DialogManagerTest, TheSameToastToldAgainStandsOnceFromTheLastTelling) {
   EXPECT_EQ(manager.Toasts().size(), 3u);
 }
 
+// A toast shown during a frame (here from the input phase, before the manager's update) keeps
+// its whole time: the frame that showed it does not count, and a frame that stalls counts only
+// a little, so it stays on screen for frames after the stall.
+TEST(DialogManagerTest, AToastKeepsItsTimeThroughTheFrameThatShowedItAndThroughStalledFrames) {
+  struct Case {
+    const char* what;
+    std::vector<float> frames;  // the frames' real seconds after the one that showed the toast
+    bool stillShown;
+  };
+  const std::vector<Case> cases = {
+      {"frames at the usual pace, short of its time", std::vector<float>(110, 1.0f / 60), true},
+      {"frames at the usual pace, past its time", std::vector<float>(125, 1.0f / 60), false},
+      {"one stalled frame", {5.0f}, true},
+      {"seven stalled frames", std::vector<float>(7, 5.0f), true},
+      {"eight stalled frames", std::vector<float>(8, 5.0f), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World world;
+    DialogManager& manager = DialogManager::Instance();
+    world.Step(0.016f);  // starts the manager
+    bool show = true;
+    const Subscription hook = world.AddPhaseHook(FramePhase::Input, [&] {
+      if (show) DialogManager::ShowToast("Файл сохранен");
+      show = false;
+    });
+    world.Step(3.0f);  // the frame that shows it, after a long one before it
+    ASSERT_NE(manager.CurrentToast(), nullptr);
+    EXPECT_EQ(manager.CurrentToast()->elapsed, 0.0f);
+    for (float seconds : c.frames) world.Step(seconds);
+    EXPECT_EQ(manager.CurrentToast() != nullptr, c.stillShown);
+  }
+}
+
 }  // namespace
 }  // namespace engine::ui
 
