@@ -173,7 +173,7 @@ void DialogManager::ShowToast(std::string text, float durationSeconds) {
     last.elapsed = 0;
     return;
   }
-  manager.toasts_.push_back(Toast{std::move(text), duration, 0});
+  manager.toasts_.push_back(Toast{std::move(text), duration, 0, -1});
   manager.ShowCurrentToast();
 }
 
