@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/lib/ContentRoot.h"
-#include "app/lib/FrameCounterFile.h"
 #include "app/lib/InputScript.h"
 #include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
@@ -18,6 +17,7 @@
 #include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "core/app/ProjectManager.h"
 #include "engine/core/FileUtil.h"
+#include "engine/core/FrameCounterFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -163,6 +163,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       return args[++i];
     };
+    // A value that may not be empty: `what` says what the option needs.
+    auto given = [&](const char* name, const char* what) -> std::optional<std::string> {
+      auto v = value(name);
+      if (v && v->empty()) {
+        error = std::string(name) + " needs " + what;
+        return std::nullopt;
+      }
+      return v;
+    };
     if (a == "--help" || a == "-h") {
       options.help = true;
     } else if (a == "--frames") {
@@ -182,20 +191,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!v) return std::nullopt;
       options.dataDir = *v;
     } else if (a == "--content") {
-      auto v = value("--content");
+      auto v = given("--content", "a folder or an address");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--content needs a folder or an address";
-        return std::nullopt;
-      }
       options.content = *v;
     } else if (a == "--trust-ca") {
-      auto v = value("--trust-ca");
+      auto v = given("--trust-ca", "a PEM file");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--trust-ca needs a PEM file";
-        return std::nullopt;
-      }
       options.trustCa = *v;
     } else if (a == "--headless") {
       options.headless = true;
@@ -208,36 +209,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       options.linearColorSpace = *v == "linear";
     } else if (a == "--screenshot") {
-      auto v = value("--screenshot");
+      auto v = given("--screenshot", "a file name");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--screenshot needs a file name";
-        return std::nullopt;
-      }
       options.screenshot = *v;
     } else if (a == "--input") {
-      auto v = value("--input");
+      auto v = given("--input", "a file name");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--input needs a file name";
-        return std::nullopt;
-      }
       options.input = *v;
     } else if (a == "--ui-boxes") {
-      auto v = value("--ui-boxes");
+      auto v = given("--ui-boxes", "a file name");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--ui-boxes needs a file name";
-        return std::nullopt;
-      }
       options.uiBoxes = *v;
     } else if (a == "--frame-counter") {
-      auto v = value("--frame-counter");
+      auto v = given("--frame-counter", "a file name");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--frame-counter needs a file name";
-        return std::nullopt;
-      }
       options.frameCounter = *v;
     } else if (a == "--bake-host" || a == "--bake-peer-port") {
       auto v = value(a.c_str());
@@ -259,12 +244,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       else
         options.bakePeerPort = port;
     } else if (a == "--bake-peer-root") {
-      auto v = value("--bake-peer-root");
+      auto v = given("--bake-peer-root", "a folder");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--bake-peer-root needs a folder";
-        return std::nullopt;
-      }
       options.bakePeerRoot = *v;
     } else if (a == "--bake-server") {
       auto v = value("--bake-server");
@@ -275,12 +256,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       options.bakeServer = *v;
     } else if (a == "--self-test") {
-      auto v = value("--self-test");
+      auto v = given("--self-test", "a factory name");
       if (!v) return std::nullopt;
-      if (v->empty()) {
-        error = "--self-test needs a factory name";
-        return std::nullopt;
-      }
       options.selfTest = *v;
     } else if (a == "--shop-action") {
       auto v = value("--shop-action");
@@ -450,7 +427,7 @@ int RunApplication(const std::vector<std::string>& args) {
     engine::InputDriver drive(input);
     long long frame = 0;
     std::filesystem::path uiBoxes = options->uiBoxes;
-    FrameCounterFile frameCounter;
+    engine::FrameCounterFile frameCounter;
     if (!options->frameCounter.empty()) {
       std::string counterError;
       if (!frameCounter.Open(options->frameCounter, counterError))

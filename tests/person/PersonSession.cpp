@@ -4,9 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -401,8 +399,7 @@ PersonSession::PersonSession(SessionOptions options) : options_(std::move(option
 PersonSession::~PersonSession() {
   Stop(10s);
   StopScreen();
-  if (counter_) munmap(const_cast<long long*>(counter_), sizeof(long long));
-  counter_ = nullptr;
+  counter_.Unmap();
   // Kept when the test failed, for the screenshots and the log.
   const bool failed = ::testing::UnitTest::GetInstance()->current_test_info() &&
                       ::testing::UnitTest::GetInstance()->current_test_info()->result()->Failed();
@@ -526,8 +523,7 @@ bool PersonSession::Start(std::string& error) {
   }
   if (!StartScreen(error)) return false;
   // A count of this run's own frames: the file of an earlier run goes first.
-  if (counter_) munmap(const_cast<long long*>(counter_), sizeof(long long));
-  counter_ = nullptr;
+  counter_.Unmap();
   std::error_code removed;
   std::filesystem::remove(counterFile_, removed);
   std::vector<std::string> argv{ID_PROGRAM,         "--content",  ContentDir().string(), "--data-dir",
@@ -618,22 +614,8 @@ void PersonSession::Wait(std::chrono::milliseconds time) {
 }
 
 long long PersonSession::Frames() {
-  if (!counter_) {
-    const int fd = open(counterFile_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st {};
-    // The program gives the file its size before it counts; a shorter file is not mapped (a read
-    // past a mapped file's end is a bus error).
-    if (fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(sizeof(long long))) {
-      close(fd);
-      return -1;
-    }
-    void* mapped = mmap(nullptr, sizeof(long long), PROT_READ, MAP_SHARED, fd, 0);
-    close(fd);
-    if (mapped == MAP_FAILED) return -1;
-    counter_ = static_cast<const long long*>(mapped);
-  }
-  return __atomic_load_n(counter_, __ATOMIC_ACQUIRE);
+  if (!counter_.IsMapped() && !counter_.Map(counterFile_)) return -1;
+  return counter_.Get();
 }
 
 void PersonSession::WaitFrames(int frames) {

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FrameCounterFile.h"
+
 namespace person {
 
 using namespace std::chrono_literals;
@@ -198,7 +200,7 @@ class PersonSession {
 
   SessionOptions options_;
   std::filesystem::path work_, dataDir_, boxesFile_, counterFile_;
-  const long long* counter_ = nullptr;  // the program's frame counter, mapped once it is there
+  engine::FrameCounterView counter_;  // the program's frame counter, mapped once it is there
   int display_ = -1;
   int screenPid_ = -1;
   int programPid_ = -1;

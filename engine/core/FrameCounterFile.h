@@ -7,8 +7,9 @@
 #include <filesystem>
 #include <string>
 
-namespace interior {
+namespace engine {
 
+// The program's side: makes the file and stores the count.
 class FrameCounterFile {
  public:
   FrameCounterFile() = default;
@@ -32,4 +33,24 @@ class FrameCounterFile {
   std::int64_t* count_ = nullptr;
 };
 
-}  // namespace interior
+// A reader's side: maps the file once it holds a count and reads each new count from the mapping.
+class FrameCounterView {
+ public:
+  FrameCounterView() = default;
+  ~FrameCounterView();
+  FrameCounterView(const FrameCounterView&) = delete;
+  FrameCounterView& operator=(const FrameCounterView&) = delete;
+
+  // Maps `file`; false (nothing mapped) while it is missing or shorter than a count (a read past
+  // a mapped file's end is a bus error, and the program gives the file its size before it counts).
+  bool Map(const std::filesystem::path& file);
+  bool IsMapped() const { return count_ != nullptr; }
+  // The count the program stored last; -1 when nothing is mapped.
+  std::int64_t Get() const;
+  void Unmap();
+
+ private:
+  const std::int64_t* count_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,4 +1,4 @@
-#include "app/lib/FrameCounterFile.h"
+#include "engine/core/FrameCounterFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <system_error>
 
-namespace interior {
+namespace engine {
 namespace {
 
 constexpr std::size_t kSize = sizeof(std::int64_t);
@@ -60,20 +60,37 @@ void FrameCounterFile::Close() {
 }
 
 std::int64_t FrameCounterFile::Read(const std::filesystem::path& file) {
+  FrameCounterView view;
+  return view.Map(file) ? view.Get() : -1;
+}
+
+FrameCounterView::~FrameCounterView() { Unmap(); }
+
+bool FrameCounterView::Map(const std::filesystem::path& file) {
+  Unmap();
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return -1;
+  if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || st.st_size < static_cast<off_t>(kSize)) {
     ::close(fd);
-    return -1;
+    return false;
   }
   void* mapped = ::mmap(nullptr, kSize, PROT_READ, MAP_SHARED, fd, 0);
   ::close(fd);
-  if (mapped == MAP_FAILED) return -1;
-  const std::int64_t count =
-      std::atomic_ref<std::int64_t>(*static_cast<std::int64_t*>(mapped)).load(std::memory_order_acquire);
-  ::munmap(mapped, kSize);
-  return count;
+  if (mapped == MAP_FAILED) return false;
+  count_ = static_cast<const std::int64_t*>(mapped);
+  return true;
 }
 
-}  // namespace interior
+std::int64_t FrameCounterView::Get() const {
+  // The mapping is read-only; the program's side stores with release order.
+  return count_ ? std::atomic_ref<std::int64_t>(*const_cast<std::int64_t*>(count_)).load(std::memory_order_acquire)
+                : -1;
+}
+
+void FrameCounterView::Unmap() {
+  if (count_) ::munmap(const_cast<std::int64_t*>(count_), kSize);
+  count_ = nullptr;
+}
+
+}  // namespace engine
