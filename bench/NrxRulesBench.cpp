@@ -6,7 +6,8 @@
 // converted and handed to the sending task) against UpdateModulesPrice of that scene alone. Inputs
 // are built outside the timed region; each reports its ratio to the bare operation, run beside
 // each iteration. The first pricings of the kitchen (its kept pricings forgotten before each
-// iteration) are measured beside the repricing the price queue does.
+// iteration) are measured beside the repricing the price queue does. The repricing runs as the
+// program's frame loop runs it: the log batching, each pass ending with the frame's log write.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "bench/BenchFurnishedScene.h"
 #include "bench/BenchPricing.h"
 #include "bench/BenchTiming.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "prices/factories/nrx/NrxExport.h"
@@ -156,10 +158,17 @@ void BM_NrxGetModulePriceOf200Modules(benchmark::State& state) {
   const std::vector<PartsDictionary> kitchen = KitchenParts();
   const auto [table, keys] = BareKitchenFloor();
   float total = 0;
+  // As in the program's frame loop: the log batches, and the pass ends as a frame does, writing
+  // the pass's log lines (inside the timing).
+  engine::Log::SetBatching(true);
   bench::MeasureBesideBare(
       state,
-      [&] { total = PriceKitchen(*router, kitchen); },
+      [&] {
+        total = PriceKitchen(*router, kitchen);
+        engine::Log::Flush();
+      },
       [&] { LookUpKeys(table, keys); });
+  engine::Log::SetBatching(false);
   state.counters["lines"] = static_cast<double>(router->exportModulesData.size());
   if (total <= 0) state.SkipWithError("the kitchen priced nothing");
 }

@@ -445,8 +445,12 @@ int RunApplication(const std::vector<std::string>& args) {
                                                      engine::Camera::GetScreenHeight()))
         uiBoxes.clear();
       ++frame;
+      // A reader that sees the frame counted finds the frame's log lines written.
+      engine::Log::Flush();
       frameCounter.Set(frame);
     };
+    // The frames' info lines are written once a frame, each sink's in one write (see Log.h).
+    engine::Log::SetBatching(true);
     if (frames) {
       for (long long i = 0; i < *frames && running(); ++i) step(kFrameSeconds);
     } else {
@@ -459,6 +463,7 @@ int RunApplication(const std::vector<std::string>& args) {
         std::this_thread::sleep_until(now + std::chrono::duration<float>(kFrameSeconds));
       }
     }
+    engine::Log::SetBatching(false);
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
     if (graphics.window && graphics.window->Width() > 0 && graphics.window->Height() > 0) {

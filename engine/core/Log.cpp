@@ -1,11 +1,17 @@
 #include "engine/core/Log.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
-#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -21,12 +27,18 @@ struct Entry {
   LogType type;
 };
 
+// While the log batches, the unwritten texts are written once either sink's passes this size.
+constexpr std::size_t kBatchBytes = 64 * 1024;
+
 struct LogState {
-  std::mutex mutex;  // guards the file, stderr and the pending queue
-  std::ofstream file;
+  std::mutex mutex;  // guards the file, stderr, the unwritten texts and the pending queue
+  int file = -1;     // the log file's descriptor, opened for appending; -1 without a file
   std::filesystem::path path;
   bool toStderr = true;
   bool quiet = false;
+  // Info entries wait in the unwritten texts until a flush (the frame's end, a more important
+  // entry, the size above, a sink changed, the program's exit or a fatal signal).
+  bool batching = false;
   std::atomic<bool> anySink{true};  // stderr or the file is on; written under the mutex
   std::thread::id mainThread = std::this_thread::get_id();
   std::deque<Entry> pending;
@@ -34,8 +46,9 @@ struct LogState {
   bool dispatching = false;
   // The main thread's entry while it is delivered straight away; its buffers are kept.
   Entry current;
-  // An entry's text as stderr gets it and as the file gets it, made whole before each one write;
-  // kept between entries. Written under the mutex.
+  // The entries' texts as stderr gets them and as the file gets them, not written yet: one entry,
+  // made whole before its one write, or while the log batches all since the last flush. Their
+  // storage is kept between writes. Changed under the mutex.
   std::string stderrText, fileText;
   // The file's timestamp text of the second `stampSecond`; made again when the second moves on.
   std::time_t stampSecond = -1;
@@ -61,26 +74,51 @@ const std::string& TimestampLocked(LogState& s) {
   return s.stamp;
 }
 
+// Writes all of `size` bytes at `data` to descriptor `fd`; stops at an error other than an
+// interrupted call. Safe in a signal handler.
+void WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+}
+
+// Writes the unwritten texts, one write a sink. The caller holds s.mutex.
+void FlushLocked(LogState& s) {
+  if (!s.stderrText.empty()) {
+    // stderr has no buffer of its own: one fwrite is one write, in order with the program's
+    // other stderr output.
+    std::fwrite(s.stderrText.data(), 1, s.stderrText.size(), stderr);
+    s.stderrText.clear();
+  }
+  if (!s.fileText.empty()) {
+    if (s.file >= 0) WriteAll(s.file, s.fileText.data(), s.fileText.size());
+    s.fileText.clear();
+  }
+}
+
 // The caller holds s.mutex.
 void EmitLocked(LogState& s, const Entry& e) {
   const bool important = e.type != LogType::Log;
   const std::string_view kind = LogTypeName(e.type);
   if (s.toStderr && (!s.quiet || important)) {
-    // One write of the whole entry (stderr has no buffer of its own: each fprintf would be a write).
     std::string& text = s.stderrText;
-    text.clear();
     text.append(1, '[').append(kind).append("] ").append(e.message).append(1, '\n');
     if (!e.stack.empty()) text.append(e.stack).append(1, '\n');
-    std::fwrite(text.data(), 1, text.size(), stderr);
   }
-  if (s.file.is_open()) {
+  if (s.file >= 0) {
     std::string& text = s.fileText;
-    text.clear();
     text.append(TimestampLocked(s)).append(" [").append(kind).append("] ").append(e.message).append(1, '\n');
     if (!e.stack.empty()) text.append(e.stack).append(1, '\n');
-    s.file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    s.file.flush();
   }
+  // A warning or worse goes out at once, what waited before it first, in the same write.
+  if (!s.batching || important || s.stderrText.size() >= kBatchBytes || s.fileText.size() >= kBatchBytes)
+    FlushLocked(s);
 }
 
 void Emit(LogState& s, const Entry& e) {
@@ -89,7 +127,45 @@ void Emit(LogState& s, const Entry& e) {
 }
 
 // The caller holds s.mutex.
-void UpdateSinksLocked(LogState& s) { s.anySink.store(s.toStderr || s.file.is_open(), std::memory_order_relaxed); }
+void UpdateSinksLocked(LogState& s) { s.anySink.store(s.toStderr || s.file >= 0, std::memory_order_relaxed); }
+
+// The fatal signals whose handler writes what the log has not written yet before the handler
+// that was there before sees the signal.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction gPreviousActions[std::size(kFatalSignals)];
+
+void FlushOnFatalSignal(int signal, siginfo_t* info, void* context) {
+  (void)context;
+  LogState& s = State();
+  // Not if the signal came while the log was busy: its texts may be half made.
+  if (s.mutex.try_lock()) {
+    WriteAll(STDERR_FILENO, s.stderrText.data(), s.stderrText.size());
+    s.stderrText.clear();
+    if (s.file >= 0) WriteAll(s.file, s.fileText.data(), s.fileText.size());
+    s.fileText.clear();
+    s.mutex.unlock();
+  }
+  for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+    if (kFatalSignals[i] == signal) sigaction(signal, &gPreviousActions[i], nullptr);
+  // A signal sent (abort's, kill's) is sent again to the handler before; after a fault the
+  // faulting instruction runs again under it, so that it sees the fault as it was.
+  if (!info || info->si_code <= 0) raise(signal);
+}
+
+// Once a run: the exit and the fatal signals write what waits.
+void InstallBatchFlushes() {
+  static const bool installed = [] {
+    std::atexit([] { Log::Flush(); });
+    struct sigaction action {};
+    action.sa_sigaction = FlushOnFatalSignal;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+      sigaction(kFatalSignals[i], &action, &gPreviousActions[i]);
+    return true;
+  }();
+  (void)installed;
+}
 
 void Deliver(LogState& s, const Entry& e) {
   try {
@@ -200,15 +276,19 @@ void Log::Write(LogType type, std::string_view message, std::string_view stack) 
 bool Log::SetFile(const std::filesystem::path& path) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
-  if (s.file.is_open()) s.file.close();
+  FlushLocked(s);
+  if (s.file >= 0) ::close(s.file);
+  s.file = -1;
   s.path.clear();
   UpdateSinksLocked(s);
   if (path.empty()) return true;
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  s.file.open(path, std::ios::app | std::ios::binary);
+  do {
+    s.file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  } while (s.file < 0 && errno == EINTR);
   UpdateSinksLocked(s);
-  if (!s.file.is_open()) return false;
+  if (s.file < 0) return false;
   s.path = path;
   return true;
 }
@@ -222,6 +302,7 @@ std::filesystem::path Log::File() {
 void Log::SetStderr(bool enabled) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
+  FlushLocked(s);
   s.toStderr = enabled;
   UpdateSinksLocked(s);
 }
@@ -229,7 +310,28 @@ void Log::SetStderr(bool enabled) {
 void Log::SetStderrQuiet(bool quiet) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
+  FlushLocked(s);
   s.quiet = quiet;
+}
+
+void Log::SetBatching(bool enabled) {
+  if (enabled) InstallBatchFlushes();
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  FlushLocked(s);
+  s.batching = enabled;
+}
+
+bool Log::Batching() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return s.batching;
+}
+
+void Log::Flush() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  FlushLocked(s);
 }
 
 void Log::DeliverPending() {

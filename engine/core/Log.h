@@ -1,5 +1,8 @@
 #pragma once
 // The engine log: four kinds of entry, a log-message event on the main thread, stderr and a log file.
+// Each sink gets an entry whole in one write; while the log batches (the program's frame loop),
+// info entries wait and go out together at the frame's end, with the next more important entry
+// (which is never held back), past a size, when a sink changes, at exit and on a fatal signal.
 
 #include <exception>
 #include <filesystem>
@@ -41,6 +44,16 @@ class Log {
 
   // Delivers messages that other threads logged; the frame loop calls it once per frame.
   static void DeliverPending();
+
+  // While on, info entries are kept for stderr and the file and written together by the next
+  // Flush, warning, error, assert or exception entry, when either sink's waiting text passes
+  // 64 KB, when a sink changes, at the program's exit and on a fatal signal (the handler before
+  // then gets it). Listeners get every entry at once either way. Off (the default): every entry
+  // is written as it comes. Turning it off writes what waits.
+  static void SetBatching(bool enabled);
+  static bool Batching();
+  // Writes what waits to stderr and the file, one write each; the end of every frame calls it.
+  static void Flush();
 };
 
 }  // namespace engine

@@ -146,6 +146,8 @@ void World::Step(float realDeltaSeconds) {
   RunHooks(FramePhase::EndOfFrame);
   graveyard_.clear();
   CompactComponents();
+  // The frame's log lines go out together (one write a sink) when the log batches.
+  Log::Flush();
 }
 
 void World::StepFrames(int frames, float realDeltaSeconds) {
