@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
@@ -27,9 +31,9 @@ using router_kit::Words;
 
 namespace {
 
-// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included). Each letter
-// keeps its length, so the text is written in place of `out`'s bytes.
-void UpperCodesTo(std::string_view text, std::string& out) {
+// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included), byte by
+// byte. Each letter keeps its length, so the text is written in place of `out`'s bytes.
+void UpperCodesBytesTo(std::string_view text, std::string& out) {
   const std::size_t n = text.size();
   out.resize(n);
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
@@ -49,6 +53,59 @@ void UpperCodesTo(std::string_view text, std::string& out) {
       o[i] = c;
     }
   }
+}
+
+// The same, sixteen bytes at a time for a text of ASCII and of letters U+0400..U+047F (a lead
+// 0xD0 or 0xD1 and a second byte 0x80..0xBF): each byte gets what it and its neighbours tell. A
+// Latin small letter -0x20; after 0xD0 а..п (0xB0..0xBF) -0x20; a lead 0xD1 whose second byte is
+// 0x80..0x9F becomes 0xD0, and that second byte р..я (0x8_) +0x20, ѐ..џ (0x9_) -0x10. Any other
+// text (another lead, a lone byte) goes byte by byte, which pairs its bytes as it meets them.
+void UpperCodesTo(std::string_view text, std::string& out) {
+#if defined(__SSE2__)
+  constexpr std::size_t kPadded = 256;
+  const std::size_t n = text.size();
+  if (n == 0 || n > kPadded) return UpperCodesBytesTo(text, out);
+  // The text between blocks of zeros, so that each block reads its neighbours in place; a zero is
+  // no second byte, so a lead at either end is not taken for a letter.
+  alignas(16) unsigned char padded[kPadded + 48];
+  unsigned char* const s = padded + 16;
+  std::memset(padded, 0, 16);
+  std::memcpy(s, text.data(), n);
+  std::memset(s + n, 0, 32);
+  const auto load = [](const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  const auto set = [](unsigned v) { return _mm_set1_epi8(static_cast<char>(v)); };
+  const __m128i d0 = set(0xD0), d1 = set(0xD1), c0 = set(0xC0), e0 = set(0xE0), f0 = set(0xF0);
+  const __m128i x80 = set(0x80), x90 = set(0x90), xB0 = set(0xB0);
+  const __m128i beforeA = set('a' - 1), afterZ = set('z' + 1);
+  const __m128i one = set(1), plus20 = set(0x20), minus20 = set(0xE0), minus10 = set(0xF0);
+  alignas(16) unsigned char upper[kPadded + 16];
+  for (std::size_t at = 0; at < n; at += 16) {
+    const __m128i bytes = load(s + at), next = load(s + at + 1), prev = load(s + at - 1);
+    const __m128i small = _mm_and_si128(_mm_cmpgt_epi8(bytes, beforeA), _mm_cmplt_epi8(bytes, afterZ));
+    __m128i delta = _mm_and_si128(small, minus20);
+    if (const int nonAscii = _mm_movemask_epi8(bytes); nonAscii != 0) {
+      const __m128i isD1 = _mm_cmpeq_epi8(bytes, d1);
+      const __m128i lead = _mm_or_si128(_mm_cmpeq_epi8(bytes, d0), isD1);
+      const __m128i afterD0 = _mm_cmpeq_epi8(prev, d0), afterD1 = _mm_cmpeq_epi8(prev, d1);
+      const __m128i second = _mm_cmpeq_epi8(_mm_and_si128(bytes, c0), x80);
+      const __m128i secondNext = _mm_cmpeq_epi8(_mm_and_si128(next, c0), x80);
+      const int right = _mm_movemask_epi8(_mm_or_si128(_mm_and_si128(lead, secondNext),
+                                                       _mm_and_si128(second, _mm_or_si128(afterD0, afterD1))));
+      if ((nonAscii & ~right) != 0) return UpperCodesBytesTo(text, out);
+      const __m128i nibble = _mm_and_si128(bytes, f0);
+      const __m128i leadMoves = _mm_and_si128(isD1, _mm_cmpeq_epi8(_mm_and_si128(next, e0), x80));
+      delta = _mm_or_si128(delta, _mm_and_si128(leadMoves, _mm_sub_epi8(_mm_setzero_si128(), one)));
+      delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(afterD0, _mm_cmpeq_epi8(nibble, xB0)), minus20));
+      delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(afterD1, _mm_cmpeq_epi8(nibble, x80)), plus20));
+      delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(afterD1, _mm_cmpeq_epi8(nibble, x90)), minus10));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(upper + at), _mm_add_epi8(bytes, delta));
+  }
+  out.resize(n);
+  std::memcpy(out.data(), upper, n);
+#else
+  UpperCodesBytesTo(text, out);
+#endif
 }
 
 // ReplaceAll(text, "  ", " ") done in place: each pair, searched for from the end of the one
@@ -393,7 +450,7 @@ inline void CopyBytes(char* out, std::string_view from) {
 // them is `text`'s own bytes). A row written over mostly gets a text no longer than the one it
 // had: its bytes are copied over and its length set, with no call of the string's general
 // replacing.
-void SetText(OptText& text, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+void SetText(OptText& text, std::string_view a, std::string_view b, std::string_view c) {
   if (!text) text.emplace();
   std::string& s = *text;
   const std::size_t n = a.size() + b.size() + c.size();
@@ -404,8 +461,17 @@ void SetText(OptText& text, std::string_view a, std::string_view b = {}, std::st
   CopyBytes(out + a.size() + b.size(), c);
   s.resize(n);
 }
+// The same of one piece, inline: most texts of a row are one.
+[[gnu::always_inline]] inline void SetText(OptText& text, std::string_view a) {
+  if (!text) text.emplace();
+  std::string& s = *text;
+  const std::size_t n = a.size();
+  if (n > s.size()) s.resize(n);
+  CopyBytes(s.data(), a);
+  s.resize(n);
+}
 // The same of a text that may be absent (absent it makes the row's text absent).
-void SetOptText(OptText& text, const OptText& value) {
+inline void SetOptText(OptText& text, const OptText& value) {
   if (value) SetText(text, std::string_view(*value));
   else text.reset();
 }
