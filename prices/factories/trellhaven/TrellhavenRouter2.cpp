@@ -570,13 +570,24 @@ class NameWords {
     // second and fourth bytes are those of a word of four bytes or more (few places: the first
     // byte alone passes about every letter of a Cyrillic text), or its first byte is that of a
     // shorter word. The four bytes are read as one word, its low byte the place's first.
-    std::size_t i = 0;
-    for (; i + kLaterBytes[1] < n; ++i) {
+    const auto candidatesAt = [&](std::size_t i) {
       std::uint32_t four;
       std::memcpy(&four, s + i, sizeof four);
-      const std::uint64_t candidates = triples_[TripleSlot(four)] | short_[four & 0xFFu];
-      if (candidates != 0) compare(i, candidates);
+      return triples_[TripleSlot(four)] | short_[four & 0xFFu];
+    };
+    std::size_t i = 0;
+    // Four places at a time with one test of what they let through (most let nothing).
+    for (; i + 3 + kLaterBytes[1] < n; i += 4) {
+      const std::uint64_t c0 = candidatesAt(i), c1 = candidatesAt(i + 1), c2 = candidatesAt(i + 2),
+                          c3 = candidatesAt(i + 3);
+      if ((c0 | c1 | c2 | c3) == 0) continue;
+      if (c0 != 0) compare(i, c0);
+      if (c1 != 0) compare(i + 1, c1);
+      if (c2 != 0) compare(i + 2, c2);
+      if (c3 != 0) compare(i + 3, c3);
     }
+    for (; i + kLaterBytes[1] < n; ++i)
+      if (const std::uint64_t candidates = candidatesAt(i); candidates != 0) compare(i, candidates);
     // The last places: past the text's end any byte passes, and the length test refuses those words.
     for (; i < n; ++i) {
       std::uint64_t candidates = first_[s[i]];
