@@ -674,8 +674,10 @@ bool Holds(const NameWords& words, const CutName& cut, std::string_view text, Na
 // Every occurrence of each word removed in turn, in place, as RemoveAll of each would.
 void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::initializer_list<NameWord> list) {
   for (const NameWord w : list) {
+    // The words the text surely lacks are passed over before their texts are looked at.
+    if (!cut.MayHold(words, w)) continue;
     const std::string_view what = words.Text(w);
-    if (what.empty() || !cut.MayHold(words, w)) continue;
+    if (what.empty()) continue;
     std::size_t found = FindText(text, what);
     if (found == std::string_view::npos) continue;
     // A word the text holds once is not searched for after it.
