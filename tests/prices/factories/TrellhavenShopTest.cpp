@@ -362,6 +362,33 @@ TEST_F(TrellhavenShopTest, AFacadeNameGivesOneRowPerModuleCodeItNames) {
   EXPECT_EQ(router->GetPreparedFacadesWithNames("фасад шв 600 (белый)").at(0).type, TrellhavenFacadeType::NONE);
 }
 
+// A facade's code is its text in upper case, letter by letter: Latin, Cyrillic (ё and the letters
+// U+0450..U+045F with it), other letters as they are; a letter may sit across any byte of the
+// text, and a text may be long.
+TEST_F(TrellhavenShopTest, AFacadeCodeIsItsTextInUpperCase) {
+  // A text longer than the code texts the shop writes.
+  std::string longWord, longCode;
+  for (int i = 0; i < 130; ++i) longWord += "ж", longCode += "Ж";
+  struct Case {
+    std::string name;
+    std::string code;
+  } cases[] = {
+      {"фасад абвгдеёжз ийклмноп (белый)", "АБВГДЕЁЖЗ ИЙКЛМНОП"},
+      {"фасад рстуфцчшщъ ыьэюяѐђѓєѕ (белый)", "РСТУФЦЧШЩЪ ЫЬЭЮЯЀЂЃЄЅ"},
+      {"фасад іїјљњћќѝўџ ѡѣ (белый)", "ІЇЈЉЊЋЌЍЎЏ ѡѣ"},
+      {"фасад aабвгдеёжзийклмнопрст уфцчшщъыьэюя (белый)", "AАБВГДЕЁЖЗИЙКЛМНОПРСТ УФЦЧШЩЪЫЬЭЮЯ"},
+      {"фасад abcxyz-09 q/w (белый)", "ABCXYZ 09"},
+      {"фасад café über (белый)", "CAFé üBER"},
+      {"фасад " + longWord + " 600 (белый)", longCode + " 600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<TrellhavenFacade> rows = router->GetPreparedFacadesWithNames(c.name);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].moduleName, c.code);
+  }
+}
+
 TEST_F(TrellhavenShopTest, TheFacadeCollectionAndColourOfAFacadeName) {
   const TrellhavenRouter2& r = *router;
   EXPECT_EQ(r.GetPreparedFacade("фасад металлик илви (серый)"), "бренна металлик");
