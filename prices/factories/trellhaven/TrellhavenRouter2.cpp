@@ -462,13 +462,15 @@ void SetText(OptText& text, std::string_view a, std::string_view b, std::string_
   s.resize(n);
 }
 // The same of one piece, inline: most texts of a row are one.
-[[gnu::always_inline]] inline void SetText(OptText& text, std::string_view a) {
-  if (!text) text.emplace();
-  std::string& s = *text;
+[[gnu::always_inline]] inline void SetText(std::string& s, std::string_view a) {
   const std::size_t n = a.size();
   if (n > s.size()) s.resize(n);
   CopyBytes(s.data(), a);
   s.resize(n);
+}
+[[gnu::always_inline]] inline void SetText(OptText& text, std::string_view a) {
+  if (!text) text.emplace();
+  SetText(*text, a);
 }
 // The same of a text that may be absent (absent it makes the row's text absent).
 inline void SetOptText(OptText& text, const OptText& value) {
@@ -713,21 +715,30 @@ void RemoveFacadeLastWords(std::string& t, CutName& cut, const NameWords& words)
   RemoveWords(t, cut, words, {H577, Quote, BackQuote, Ldsp, Mdf, Dunvik, H920});
 }
 
-// The facade collection of a lower-case facade text holding the words `held`.
-OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint64_t held) {
+// The facade collection of a lower-case facade text holding the words `held`, written into `out`
+// (a collection named by one of the words into the storage it has).
+void FacadeInto(const TrellhavenWords& words, const NameWords& names, std::uint64_t held, OptText& out) {
   const auto has = [held](NameWord w) { return (held & Bit(w)) != 0; };
-  OptText lumoPart;
+  if (has(NameWord::Metallic)) {
+    out = words.brenna + " металлик";
+    return;
+  }
+  using enum NameWord;
+  for (const NameWord w : {Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel})
+    if (has(w)) return SetText(out, names.Text(w));
   if (has(NameWord::Lumo)) {
     std::string part = words.lumo;
     if (has(NameWord::Line)) part += " line";
     if (has(NameWord::Stoun)) part += " stoun";
-    lumoPart = std::move(part);
+    out = std::move(part);
+    return;
   }
-  if (has(NameWord::Metallic)) return words.brenna + " металлик";
-  using enum NameWord;
-  for (const NameWord w : {Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel})
-    if (has(w)) return std::string(names.Text(w));
-  return lumoPart;
+  out.reset();
+}
+OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint64_t held) {
+  OptText facade;
+  FacadeInto(words, names, held, facade);
+  return facade;
 }
 
 // The colour of a facade text that lost its words and had its double blanks halved (`t`), for the
@@ -858,7 +869,7 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
 // Writes the corpus rows of a corpus text `d` holding the words `held` (`t` is a kept text for its
 // words).
 void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
-                      RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
+                      std::string& rest, RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
   const bool premier = (held & Bit(NameWord::Premier)) != 0;
   t.assign(d);
   CutName cut;
@@ -871,7 +882,7 @@ void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t 
   CutBefore(t, "х");
   CutBefore(t, "*");
   const std::string_view colour = WordOf(t, 1, "the corpus");
-  std::string rest(WordOf(t, 2, "the corpus"));
+  SetText(rest, WordOf(t, 2, "the corpus"));
   ReplaceByteIn(rest, '-', ' ');
   const std::string_view code = WordOf(rest, 1, "the corpus code");
   // A name, with a blank and the size after it when one is given.
@@ -898,8 +909,8 @@ std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(c
   std::vector<TrellhavenCorpus2> rows;
   RowsOver<TrellhavenCorpus2> into(rows);
   const NameWords names(words);
-  std::string t;
-  AppendCorpusRows(names, description, names.Find(description), t, into);
+  std::string t, rest;
+  AppendCorpusRows(names, description, names.Find(description), t, rest, into);
   return rows;
 }
 
@@ -962,7 +973,8 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
   RowsOver<TrellhavenCorpus2> corpusRows(built.corpuses);
   RowsOver<TrellhavenFacade> facadeRows(built.facades);
   const NameWords names(words);
-  std::string description, t, forCodes, code, colour;  // kept from element to element
+  std::string description, t, forCodes, code, colour, rest;  // kept from element to element
+  OptText facade;
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
       // The name's forms every pass reads: the normalised text is its own lower case.
@@ -996,7 +1008,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
         const std::size_t first = corpusRows.count;
         if (lower) {
           const std::uint64_t heldNow = heldWords();  // sets `repeated` too
-          AppendCorpusRows(names, description, heldNow, t, corpusRows, repeated);
+          AppendCorpusRows(names, description, heldNow, t, rest, corpusRows, repeated);
         } else {
           for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) corpusRows.Next() = std::move(row);
         }
@@ -1008,13 +1020,12 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       for (const auto& [sectionKey, section] : facadeSections) {
         if (!inSection(section)) continue;
         const std::size_t first = facadeRows.count;
-        OptText facade;
         if (lower) {
           // The colour's text and the codes' text lose the same words but "верх".
           CutName cut;
           cut.held = heldWords();
           cut.repeated = repeated;
-          facade = FacadeOf(words, names, cut.held);
+          FacadeInto(words, names, cut.held, facade);
           const FacadeFlags flags = FlagsOf(cut.held);
           t.assign(description);
           RemoveFacadeFirstWords(t, cut, names);
