@@ -101,8 +101,9 @@ void UpperCodesTo(std::string_view text, std::string& out) {
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(upper + at), _mm_add_epi8(bytes, delta));
   }
-  out.resize(n);
+  if (n > out.size()) out.resize(n);
   std::memcpy(out.data(), upper, n);
+  out.erase(n);
 #else
   UpperCodesBytesTo(text, out);
 #endif
@@ -123,7 +124,7 @@ void HalveDoubleBlanksIn(std::string& text) {
     out += end - in;
     if (found == std::string::npos) break;
   }
-  text.resize(out);
+  text.erase(out);
 }
 
 // Every byte `from` made `to`, in place (every byte written, so that the loop is vectorised).
@@ -133,7 +134,7 @@ void ReplaceByteIn(std::string& text, char from, char to) {
 
 // The text cut before its first `mark`, in place (as it is when there is none).
 void CutBefore(std::string& text, std::string_view mark) {
-  if (const std::size_t at = FindText(text, mark); at != std::string::npos) text.resize(at);
+  if (const std::size_t at = FindText(text, mark); at != std::string::npos) text.erase(at);
 }
 
 // White space at both ends dropped, in place.
@@ -143,7 +144,7 @@ void TrimIn(std::string& text) {
   const auto from = static_cast<std::size_t>(trimmed.data() - text.data());
   const std::size_t length = trimmed.size();
   text.erase(0, from);
-  text.resize(length);
+  text.erase(length);
 }
 
 // The text before the first `mark`, or the text itself.
@@ -449,7 +450,8 @@ inline void CopyBytes(char* out, std::string_view from) {
 // The pieces `a`, `b`, `c` one after another written into `text`, into the storage it has (none of
 // them is `text`'s own bytes). A row written over mostly gets a text no longer than the one it
 // had: its bytes are copied over and its length set, with no call of the string's general
-// replacing.
+// replacing. (A text is shortened by erase to its end, which sets the length inline; resize is a
+// call.)
 void SetText(OptText& text, std::string_view a, std::string_view b, std::string_view c) {
   if (!text) text.emplace();
   std::string& s = *text;
@@ -459,14 +461,14 @@ void SetText(OptText& text, std::string_view a, std::string_view b, std::string_
   CopyBytes(out, a);
   CopyBytes(out + a.size(), b);
   CopyBytes(out + a.size() + b.size(), c);
-  s.resize(n);
+  s.erase(n);
 }
 // The same of one piece, inline: most texts of a row are one.
 [[gnu::always_inline]] inline void SetText(std::string& s, std::string_view a) {
   const std::size_t n = a.size();
   if (n > s.size()) s.resize(n);
   CopyBytes(s.data(), a);
-  s.resize(n);
+  s.erase(n);
 }
 [[gnu::always_inline]] inline void SetText(OptText& text, std::string_view a) {
   if (!text) text.emplace();
@@ -700,7 +702,7 @@ void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::i
       if (found == std::string_view::npos) break;
       in = found + what.size();
     }
-    text.resize(out);
+    text.erase(out);
   }
 }
 
