@@ -143,7 +143,7 @@ void TrimIn(std::string& text) {
   if (trimmed.size() == text.size()) return;
   const auto from = static_cast<std::size_t>(trimmed.data() - text.data());
   const std::size_t length = trimmed.size();
-  text.erase(0, from);
+  std::memmove(text.data(), text.data() + from, length);
   text.erase(length);
 }
 
@@ -474,6 +474,14 @@ void SetText(OptText& text, std::string_view a, std::string_view b, std::string_
   if (!text) text.emplace();
   SetText(*text, a);
 }
+// Whether two texts are the same, the short ones (keys, codes) compared byte by byte inline.
+inline bool SameShortText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 // The same of a text that may be absent (absent it makes the row's text absent).
 inline void SetOptText(OptText& text, const OptText& value) {
   if (value) SetText(text, std::string_view(*value));
@@ -754,7 +762,7 @@ void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptT
     throw PriceRuleError("the facade \"" + std::string(description) + "\" names no colour in brackets");
   std::string_view inside = t.substr(open + 1);
   inside = inside.substr(0, FindText(inside, ")"));
-  colour.assign(engine::TextCase::Trim(inside));
+  SetText(colour, engine::TextCase::Trim(inside));
   const std::string_view f = facade ? std::string_view(*facade) : std::string_view();
   if (f == words.ambrel) colour = SwapFirstWords(colour);
   if (f == words.marsk && Contains(colour, "орех")) colour = Lower(words.wendrick);
@@ -873,7 +881,7 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
 void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
                       std::string& rest, RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
   const bool premier = (held & Bit(NameWord::Premier)) != 0;
-  t.assign(d);
+  SetText(t, d);
   CutName cut;
   cut.held = held;
   cut.repeated = repeated;
@@ -989,7 +997,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       }
       if (!element.QUANTITY || *element.QUANTITY == "0") price = 0.0f;
       const auto inSection = [&element](const HalvorkastenShopSection* s) {
-        return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
+        return s && s->ID && element.SECTION && SameShortText(*s->ID, *element.SECTION);
       };
       std::optional<std::uint64_t> held;
       std::uint64_t repeated = ~0ull;
@@ -1029,10 +1037,10 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
           cut.repeated = repeated;
           FacadeInto(words, names, cut.held, facade);
           const FacadeFlags flags = FlagsOf(cut.held);
-          t.assign(description);
+          SetText(t, description);
           RemoveFacadeFirstWords(t, cut, names);
           if (Holds(names, cut, t, NameWord::Upper)) {
-            forCodes.assign(t);
+            SetText(forCodes, t);
             CutName codesCut = cut;
             RemoveWords(forCodes, codesCut, names, {NameWord::Upper});
             RemoveFacadeLastWords(forCodes, codesCut, names);
