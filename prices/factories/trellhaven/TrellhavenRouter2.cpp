@@ -101,9 +101,12 @@ void UpperCodesTo(std::string_view text, std::string& out) {
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(upper + at), _mm_add_epi8(bytes, delta));
   }
-  if (n > out.size()) out.resize(n);
-  std::memcpy(out.data(), upper, n);
-  out.erase(n);
+  if (n > out.size()) {
+    out.assign(reinterpret_cast<const char*>(upper), n);
+  } else {
+    std::memcpy(out.data(), upper, n);
+    out.erase(n);
+  }
 #else
   UpperCodesBytesTo(text, out);
 #endif
@@ -466,7 +469,12 @@ void SetText(OptText& text, std::string_view a, std::string_view b, std::string_
 // The same of one piece, inline: most texts of a row are one.
 [[gnu::always_inline]] inline void SetText(std::string& s, std::string_view a) {
   const std::size_t n = a.size();
-  if (n > s.size()) s.resize(n);
+  // A longer text (a kept one, shortened by the element before) is assigned: resize would fill
+  // the new bytes first.
+  if (n > s.size()) {
+    s.assign(a);
+    return;
+  }
   CopyBytes(s.data(), a);
   s.erase(n);
 }
