@@ -380,6 +380,15 @@ TEST_F(TrellhavenShopTest, AFacadeCodeIsItsTextInUpperCase) {
       {"фасад abcxyz-09 q/w (белый)", "ABCXYZ 09"},
       {"фасад café über (белый)", "CAFé üBER"},
       {"фасад " + longWord + " 600 (белый)", longCode + " 600"},
+      // Texts of 17 and 18 bytes, and texts whose last byte is a letter's second byte or a Latin
+      // letter.
+      {"фасад abcdefgh ijklmnop", "ABCDEFGH IJKLMNOP"},
+      {"фасад abcdefgh ijklmnopq", "ABCDEFGH IJKLMNOPQ"},
+      {"фасад абвгдежзия юяѐ", "АБВГДЕЖЗИЯ ЮЯЀ"},
+      {"фасад абвгдежзий ёжий", "АБВГДЕЖЗИЙ ЁЖИЙ"},
+      {"фасад абвгдежзий ёжр", "АБВГДЕЖЗИЙ ЁЖР"},
+      {"фасад абвгдежзий abcz", "АБВГДЕЖЗИЙ ABCZ"},
+      {"фасад абвгдежзий ёжѣ", "АБВГДЕЖЗИЙ ЁЖѣ"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
