@@ -217,6 +217,26 @@ bool ParseInt(std::string_view text, int& value) {
 }
 
 bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
+  static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  // The usual price, up to fifteen digits with at most one point (or comma) between them, read in
+  // one pass with nothing to trim or copy: the quotient the reading below gives it.
+  if (const std::size_t n = text.size(); n != 0 && n <= 15 && digit(text.front()) && digit(text.back())) {
+    std::uint64_t whole = 0;
+    std::size_t point = std::string_view::npos;
+    std::size_t at = 0;
+    for (; at < n; ++at) {
+      const char c = text[at];
+      if (digit(c)) whole = whole * 10 + static_cast<unsigned>(c - '0');
+      else if ((c == '.' || (acceptComma && c == ',')) && point == std::string_view::npos) point = at;
+      else break;
+    }
+    if (at == n) {
+      value = static_cast<float>(static_cast<double>(whole) / kTens[point == std::string_view::npos ? 0 : n - 1 - point]);
+      return true;
+    }
+  }
   const std::string_view view = engine::TextCase::Trim(text);
   // A comma is read as the point in a copy: on the stack when the text is short.
   char small[64];
@@ -259,8 +279,6 @@ bool ParseDecimal(std::string_view text, float& value, bool acceptComma) {
       }
     }
     if (at == digits.size() && count > 0 && count <= 15 && point != count) {
-      static constexpr double kTens[16] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
       const double magnitude =
           static_cast<double>(whole) / kTens[point == std::string_view::npos ? 0 : count - point];
       value = static_cast<float>(negative ? -magnitude : magnitude);

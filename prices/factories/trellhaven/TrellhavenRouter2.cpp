@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/core/TextCase.h"
 #include "engine/scene/SceneObject.h"
@@ -27,9 +31,9 @@ using router_kit::Words;
 
 namespace {
 
-// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included). Each letter
-// keeps its length, so the text is written in place of `out`'s bytes.
-void UpperCodesTo(std::string_view text, std::string& out) {
+// Upper case of the letters of the retailer's codes: Latin and Cyrillic (ё included), byte by
+// byte. Each letter keeps its length, so the text is written in place of `out`'s bytes.
+void UpperCodesBytesTo(std::string_view text, std::string& out) {
   const std::size_t n = text.size();
   out.resize(n);
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
@@ -51,6 +55,63 @@ void UpperCodesTo(std::string_view text, std::string& out) {
   }
 }
 
+// The same, sixteen bytes at a time for a text of ASCII and of letters U+0400..U+047F (a lead
+// 0xD0 or 0xD1 and a second byte 0x80..0xBF): each byte gets what it and its neighbours tell. A
+// Latin small letter -0x20; after 0xD0 а..п (0xB0..0xBF) -0x20; a lead 0xD1 whose second byte is
+// 0x80..0x9F becomes 0xD0, and that second byte р..я (0x8_) +0x20, ѐ..џ (0x9_) -0x10. Any other
+// text (another lead, a lone byte) goes byte by byte, which pairs its bytes as it meets them.
+void UpperCodesTo(std::string_view text, std::string& out) {
+#if defined(__SSE2__)
+  constexpr std::size_t kPadded = 256;
+  const std::size_t n = text.size();
+  if (n == 0 || n > kPadded) return UpperCodesBytesTo(text, out);
+  // The text between blocks of zeros, so that each block reads its neighbours in place; a zero is
+  // no second byte, so a lead at either end is not taken for a letter.
+  alignas(16) unsigned char padded[kPadded + 48];
+  unsigned char* const s = padded + 16;
+  std::memset(padded, 0, 16);
+  std::memcpy(s, text.data(), n);
+  std::memset(s + n, 0, 32);
+  const auto load = [](const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  const auto set = [](unsigned v) { return _mm_set1_epi8(static_cast<char>(v)); };
+  const __m128i d0 = set(0xD0), d1 = set(0xD1), c0 = set(0xC0), e0 = set(0xE0), f0 = set(0xF0);
+  const __m128i x80 = set(0x80), x90 = set(0x90), xB0 = set(0xB0);
+  const __m128i beforeA = set('a' - 1), afterZ = set('z' + 1);
+  const __m128i one = set(1), plus20 = set(0x20), minus20 = set(0xE0), minus10 = set(0xF0);
+  alignas(16) unsigned char upper[kPadded + 16];
+  for (std::size_t at = 0; at < n; at += 16) {
+    const __m128i bytes = load(s + at), next = load(s + at + 1), prev = load(s + at - 1);
+    const __m128i small = _mm_and_si128(_mm_cmpgt_epi8(bytes, beforeA), _mm_cmplt_epi8(bytes, afterZ));
+    __m128i delta = _mm_and_si128(small, minus20);
+    if (const int nonAscii = _mm_movemask_epi8(bytes); nonAscii != 0) {
+      const __m128i isD1 = _mm_cmpeq_epi8(bytes, d1);
+      const __m128i lead = _mm_or_si128(_mm_cmpeq_epi8(bytes, d0), isD1);
+      const __m128i afterD0 = _mm_cmpeq_epi8(prev, d0), afterD1 = _mm_cmpeq_epi8(prev, d1);
+      const __m128i second = _mm_cmpeq_epi8(_mm_and_si128(bytes, c0), x80);
+      const __m128i secondNext = _mm_cmpeq_epi8(_mm_and_si128(next, c0), x80);
+      const int right = _mm_movemask_epi8(_mm_or_si128(_mm_and_si128(lead, secondNext),
+                                                       _mm_and_si128(second, _mm_or_si128(afterD0, afterD1))));
+      if ((nonAscii & ~right) != 0) return UpperCodesBytesTo(text, out);
+      const __m128i nibble = _mm_and_si128(bytes, f0);
+      const __m128i leadMoves = _mm_and_si128(isD1, _mm_cmpeq_epi8(_mm_and_si128(next, e0), x80));
+      delta = _mm_or_si128(delta, _mm_and_si128(leadMoves, _mm_sub_epi8(_mm_setzero_si128(), one)));
+      delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(afterD0, _mm_cmpeq_epi8(nibble, xB0)), minus20));
+      delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(afterD1, _mm_cmpeq_epi8(nibble, x80)), plus20));
+      delta = _mm_or_si128(delta, _mm_and_si128(_mm_and_si128(afterD1, _mm_cmpeq_epi8(nibble, x90)), minus10));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(upper + at), _mm_add_epi8(bytes, delta));
+  }
+  if (n > out.size()) {
+    out.assign(reinterpret_cast<const char*>(upper), n);
+  } else {
+    std::memcpy(out.data(), upper, n);
+    out.erase(n);
+  }
+#else
+  UpperCodesBytesTo(text, out);
+#endif
+}
+
 // ReplaceAll(text, "  ", " ") done in place: each pair, searched for from the end of the one
 // before, becomes one blank, and the text between pairs moves left.
 void HalveDoubleBlanksIn(std::string& text) {
@@ -66,7 +127,7 @@ void HalveDoubleBlanksIn(std::string& text) {
     out += end - in;
     if (found == std::string::npos) break;
   }
-  text.resize(out);
+  text.erase(out);
 }
 
 // Every byte `from` made `to`, in place (every byte written, so that the loop is vectorised).
@@ -76,7 +137,7 @@ void ReplaceByteIn(std::string& text, char from, char to) {
 
 // The text cut before its first `mark`, in place (as it is when there is none).
 void CutBefore(std::string& text, std::string_view mark) {
-  if (const std::size_t at = FindText(text, mark); at != std::string::npos) text.resize(at);
+  if (const std::size_t at = FindText(text, mark); at != std::string::npos) text.erase(at);
 }
 
 // White space at both ends dropped, in place.
@@ -85,8 +146,8 @@ void TrimIn(std::string& text) {
   if (trimmed.size() == text.size()) return;
   const auto from = static_cast<std::size_t>(trimmed.data() - text.data());
   const std::size_t length = trimmed.size();
-  text.erase(0, from);
-  text.resize(length);
+  std::memmove(text.data(), text.data() + from, length);
+  text.erase(length);
 }
 
 // The text before the first `mark`, or the text itself.
@@ -392,8 +453,9 @@ inline void CopyBytes(char* out, std::string_view from) {
 // The pieces `a`, `b`, `c` one after another written into `text`, into the storage it has (none of
 // them is `text`'s own bytes). A row written over mostly gets a text no longer than the one it
 // had: its bytes are copied over and its length set, with no call of the string's general
-// replacing.
-void SetText(OptText& text, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
+// replacing. (A text is shortened by erase to its end, which sets the length inline; resize is a
+// call.)
+void SetText(OptText& text, std::string_view a, std::string_view b, std::string_view c) {
   if (!text) text.emplace();
   std::string& s = *text;
   const std::size_t n = a.size() + b.size() + c.size();
@@ -402,10 +464,34 @@ void SetText(OptText& text, std::string_view a, std::string_view b = {}, std::st
   CopyBytes(out, a);
   CopyBytes(out + a.size(), b);
   CopyBytes(out + a.size() + b.size(), c);
-  s.resize(n);
+  s.erase(n);
+}
+// The same of one piece, inline: most texts of a row are one.
+[[gnu::always_inline]] inline void SetText(std::string& s, std::string_view a) {
+  const std::size_t n = a.size();
+  // A longer text (a kept one, shortened by the element before) is assigned: resize would fill
+  // the new bytes first.
+  if (n > s.size()) {
+    s.assign(a);
+    return;
+  }
+  CopyBytes(s.data(), a);
+  s.erase(n);
+}
+[[gnu::always_inline]] inline void SetText(OptText& text, std::string_view a) {
+  if (!text) text.emplace();
+  SetText(*text, a);
+}
+// Whether two texts are the same, the short ones (keys, codes) compared byte by byte inline.
+inline bool SameShortText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() > 16) return a == b;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 // The same of a text that may be absent (absent it makes the row's text absent).
-void SetOptText(OptText& text, const OptText& value) {
+inline void SetOptText(OptText& text, const OptText& value) {
   if (value) SetText(text, std::string_view(*value));
   else text.reset();
 }
@@ -504,13 +590,24 @@ class NameWords {
     // second and fourth bytes are those of a word of four bytes or more (few places: the first
     // byte alone passes about every letter of a Cyrillic text), or its first byte is that of a
     // shorter word. The four bytes are read as one word, its low byte the place's first.
-    std::size_t i = 0;
-    for (; i + kLaterBytes[1] < n; ++i) {
+    const auto candidatesAt = [&](std::size_t i) {
       std::uint32_t four;
       std::memcpy(&four, s + i, sizeof four);
-      const std::uint64_t candidates = triples_[TripleSlot(four)] | short_[four & 0xFFu];
-      if (candidates != 0) compare(i, candidates);
+      return triples_[TripleSlot(four)] | short_[four & 0xFFu];
+    };
+    std::size_t i = 0;
+    // Four places at a time with one test of what they let through (most let nothing).
+    for (; i + 3 + kLaterBytes[1] < n; i += 4) {
+      const std::uint64_t c0 = candidatesAt(i), c1 = candidatesAt(i + 1), c2 = candidatesAt(i + 2),
+                          c3 = candidatesAt(i + 3);
+      if ((c0 | c1 | c2 | c3) == 0) continue;
+      if (c0 != 0) compare(i, c0);
+      if (c1 != 0) compare(i + 1, c1);
+      if (c2 != 0) compare(i + 2, c2);
+      if (c3 != 0) compare(i + 3, c3);
     }
+    for (; i + kLaterBytes[1] < n; ++i)
+      if (const std::uint64_t candidates = candidatesAt(i); candidates != 0) compare(i, candidates);
     // The last places: past the text's end any byte passes, and the length test refuses those words.
     for (; i < n; ++i) {
       std::uint64_t candidates = first_[s[i]];
@@ -597,8 +694,10 @@ bool Holds(const NameWords& words, const CutName& cut, std::string_view text, Na
 // Every occurrence of each word removed in turn, in place, as RemoveAll of each would.
 void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::initializer_list<NameWord> list) {
   for (const NameWord w : list) {
+    // The words the text surely lacks are passed over before their texts are looked at.
+    if (!cut.MayHold(words, w)) continue;
     const std::string_view what = words.Text(w);
-    if (what.empty() || !cut.MayHold(words, w)) continue;
+    if (what.empty()) continue;
     std::size_t found = FindText(text, what);
     if (found == std::string_view::npos) continue;
     // A word the text holds once is not searched for after it.
@@ -619,7 +718,7 @@ void RemoveWords(std::string& text, CutName& cut, const NameWords& words, std::i
       if (found == std::string_view::npos) break;
       in = found + what.size();
     }
-    text.resize(out);
+    text.erase(out);
   }
 }
 
@@ -634,21 +733,30 @@ void RemoveFacadeLastWords(std::string& t, CutName& cut, const NameWords& words)
   RemoveWords(t, cut, words, {H577, Quote, BackQuote, Ldsp, Mdf, Dunvik, H920});
 }
 
-// The facade collection of a lower-case facade text holding the words `held`.
-OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint64_t held) {
+// The facade collection of a lower-case facade text holding the words `held`, written into `out`
+// (a collection named by one of the words into the storage it has).
+void FacadeInto(const TrellhavenWords& words, const NameWords& names, std::uint64_t held, OptText& out) {
   const auto has = [held](NameWord w) { return (held & Bit(w)) != 0; };
-  OptText lumoPart;
+  if (has(NameWord::Metallic)) {
+    out = words.brenna + " металлик";
+    return;
+  }
+  using enum NameWord;
+  for (const NameWord w : {Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel})
+    if (has(w)) return SetText(out, names.Text(w));
   if (has(NameWord::Lumo)) {
     std::string part = words.lumo;
     if (has(NameWord::Line)) part += " line";
     if (has(NameWord::Stoun)) part += " stoun";
-    lumoPart = std::move(part);
+    out = std::move(part);
+    return;
   }
-  if (has(NameWord::Metallic)) return words.brenna + " металлик";
-  using enum NameWord;
-  for (const NameWord w : {Ilvy, Pelsin, Marsk, Halstra, Fendor, Ambrel})
-    if (has(w)) return std::string(names.Text(w));
-  return lumoPart;
+  out.reset();
+}
+OptText FacadeOf(const TrellhavenWords& words, const NameWords& names, std::uint64_t held) {
+  OptText facade;
+  FacadeInto(words, names, held, facade);
+  return facade;
 }
 
 // The colour of a facade text that lost its words and had its double blanks halved (`t`), for the
@@ -662,7 +770,7 @@ void HalvedColourOf(const TrellhavenWords& words, std::string_view t, const OptT
     throw PriceRuleError("the facade \"" + std::string(description) + "\" names no colour in brackets");
   std::string_view inside = t.substr(open + 1);
   inside = inside.substr(0, FindText(inside, ")"));
-  colour.assign(engine::TextCase::Trim(inside));
+  SetText(colour, engine::TextCase::Trim(inside));
   const std::string_view f = facade ? std::string_view(*facade) : std::string_view();
   if (f == words.ambrel) colour = SwapFirstWords(colour);
   if (f == words.marsk && Contains(colour, "орех")) colour = Lower(words.wendrick);
@@ -779,9 +887,9 @@ void AppendFacadeRows(std::string& t, std::string& code, const FacadeFlags& flag
 // Writes the corpus rows of a corpus text `d` holding the words `held` (`t` is a kept text for its
 // words).
 void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t held, std::string& t,
-                      RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
+                      std::string& rest, RowsOver<TrellhavenCorpus2>& rows, std::uint64_t repeated = ~0ull) {
   const bool premier = (held & Bit(NameWord::Premier)) != 0;
-  t.assign(d);
+  SetText(t, d);
   CutName cut;
   cut.held = held;
   cut.repeated = repeated;
@@ -792,7 +900,7 @@ void AppendCorpusRows(const NameWords& words, std::string_view d, std::uint64_t 
   CutBefore(t, "х");
   CutBefore(t, "*");
   const std::string_view colour = WordOf(t, 1, "the corpus");
-  std::string rest(WordOf(t, 2, "the corpus"));
+  SetText(rest, WordOf(t, 2, "the corpus"));
   ReplaceByteIn(rest, '-', ' ');
   const std::string_view code = WordOf(rest, 1, "the corpus code");
   // A name, with a blank and the size after it when one is given.
@@ -819,8 +927,8 @@ std::vector<TrellhavenCorpus2> TrellhavenRouter2::GetPreparedCorpusesWithNames(c
   std::vector<TrellhavenCorpus2> rows;
   RowsOver<TrellhavenCorpus2> into(rows);
   const NameWords names(words);
-  std::string t;
-  AppendCorpusRows(names, description, names.Find(description), t, into);
+  std::string t, rest;
+  AppendCorpusRows(names, description, names.Find(description), t, rest, into);
   return rows;
 }
 
@@ -883,7 +991,8 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
   RowsOver<TrellhavenCorpus2> corpusRows(built.corpuses);
   RowsOver<TrellhavenFacade> facadeRows(built.facades);
   const NameWords names(words);
-  std::string description, t, forCodes, code, colour;  // kept from element to element
+  std::string description, t, forCodes, code, colour, rest;  // kept from element to element
+  OptText facade;
   for (const auto& [key, element] : catalog->ELEMENT) {
     try {
       // The name's forms every pass reads: the normalised text is its own lower case.
@@ -896,7 +1005,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       }
       if (!element.QUANTITY || *element.QUANTITY == "0") price = 0.0f;
       const auto inSection = [&element](const HalvorkastenShopSection* s) {
-        return s && s->ID && element.SECTION && *s->ID == *element.SECTION;
+        return s && s->ID && element.SECTION && SameShortText(*s->ID, *element.SECTION);
       };
       std::optional<std::uint64_t> held;
       std::uint64_t repeated = ~0ull;
@@ -917,7 +1026,7 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
         const std::size_t first = corpusRows.count;
         if (lower) {
           const std::uint64_t heldNow = heldWords();  // sets `repeated` too
-          AppendCorpusRows(names, description, heldNow, t, corpusRows, repeated);
+          AppendCorpusRows(names, description, heldNow, t, rest, corpusRows, repeated);
         } else {
           for (TrellhavenCorpus2& row : GetPreparedCorpusesWithNames(description)) corpusRows.Next() = std::move(row);
         }
@@ -929,18 +1038,17 @@ void TrellhavenRouter2::SetFromShopJson(const std::optional<HalvorkastenShopPric
       for (const auto& [sectionKey, section] : facadeSections) {
         if (!inSection(section)) continue;
         const std::size_t first = facadeRows.count;
-        OptText facade;
         if (lower) {
           // The colour's text and the codes' text lose the same words but "верх".
           CutName cut;
           cut.held = heldWords();
           cut.repeated = repeated;
-          facade = FacadeOf(words, names, cut.held);
+          FacadeInto(words, names, cut.held, facade);
           const FacadeFlags flags = FlagsOf(cut.held);
-          t.assign(description);
+          SetText(t, description);
           RemoveFacadeFirstWords(t, cut, names);
           if (Holds(names, cut, t, NameWord::Upper)) {
-            forCodes.assign(t);
+            SetText(forCodes, t);
             CutName codesCut = cut;
             RemoveWords(forCodes, codesCut, names, {NameWord::Upper});
             RemoveFacadeLastWords(forCodes, codesCut, names);

@@ -316,7 +316,8 @@ TEST(RouterNumbersTest, ParsingIsInvariantAndRefusesWhatIsNoNumber) {
   // The float of the double nearest the text, whatever its count of digits.
   for (const char* text : {"0", "-0", "1000.50", "0.1", "-12.75", "00012.5", "16777217", "16777219", "0.3",
                            "123456789012345", "1234567890123456", "0.000000000000001", "99999999.99999999",
-                           "340282346638528859811704183484516925440", "5.", ".5", "2746,5"}) {
+                           "340282346638528859811704183484516925440", "5.", ".5", "2746,5", "7", "12,50",
+                           "999999999999999", "1,2,3", "1.2,3", "1..2", "1-2"}) {
     SCOPED_TRACE(text);
     std::string point(text);
     for (char& c : point)

@@ -362,6 +362,42 @@ TEST_F(TrellhavenShopTest, AFacadeNameGivesOneRowPerModuleCodeItNames) {
   EXPECT_EQ(router->GetPreparedFacadesWithNames("фасад шв 600 (белый)").at(0).type, TrellhavenFacadeType::NONE);
 }
 
+// A facade's code is its text in upper case, letter by letter: Latin, Cyrillic (ё and the letters
+// U+0450..U+045F with it), other letters as they are; a letter may sit across any byte of the
+// text, and a text may be long.
+TEST_F(TrellhavenShopTest, AFacadeCodeIsItsTextInUpperCase) {
+  // A text longer than the code texts the shop writes.
+  std::string longWord, longCode;
+  for (int i = 0; i < 130; ++i) longWord += "ж", longCode += "Ж";
+  struct Case {
+    std::string name;
+    std::string code;
+  } cases[] = {
+      {"фасад абвгдеёжз ийклмноп (белый)", "АБВГДЕЁЖЗ ИЙКЛМНОП"},
+      {"фасад рстуфцчшщъ ыьэюяѐђѓєѕ (белый)", "РСТУФЦЧШЩЪ ЫЬЭЮЯЀЂЃЄЅ"},
+      {"фасад іїјљњћќѝўџ ѡѣ (белый)", "ІЇЈЉЊЋЌЍЎЏ ѡѣ"},
+      {"фасад aабвгдеёжзийклмнопрст уфцчшщъыьэюя (белый)", "AАБВГДЕЁЖЗИЙКЛМНОПРСТ УФЦЧШЩЪЫЬЭЮЯ"},
+      {"фасад abcxyz-09 q/w (белый)", "ABCXYZ 09"},
+      {"фасад café über (белый)", "CAFé üBER"},
+      {"фасад " + longWord + " 600 (белый)", longCode + " 600"},
+      // Texts of 17 and 18 bytes, and texts whose last byte is a letter's second byte or a Latin
+      // letter.
+      {"фасад abcdefgh ijklmnop", "ABCDEFGH IJKLMNOP"},
+      {"фасад abcdefgh ijklmnopq", "ABCDEFGH IJKLMNOPQ"},
+      {"фасад абвгдежзия юяѐ", "АБВГДЕЖЗИЯ ЮЯЀ"},
+      {"фасад абвгдежзий ёжий", "АБВГДЕЖЗИЙ ЁЖИЙ"},
+      {"фасад абвгдежзий ёжр", "АБВГДЕЖЗИЙ ЁЖР"},
+      {"фасад абвгдежзий abcz", "АБВГДЕЖЗИЙ ABCZ"},
+      {"фасад абвгдежзий ёжѣ", "АБВГДЕЖЗИЙ ЁЖѣ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<TrellhavenFacade> rows = router->GetPreparedFacadesWithNames(c.name);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].moduleName, c.code);
+  }
+}
+
 TEST_F(TrellhavenShopTest, TheFacadeCollectionAndColourOfAFacadeName) {
   const TrellhavenRouter2& r = *router;
   EXPECT_EQ(r.GetPreparedFacade("фасад металлик илви (серый)"), "бренна металлик");
