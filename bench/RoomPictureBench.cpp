@@ -7,7 +7,8 @@
 // frame, "bare_ms" of the frame without effects, "ratio" of the two, "level" the picked level;
 // beside them in the same rounds the frame from the full mesh program ("full_program_ms") and
 // with every mesh drawn in full, no coarser levels ("full_meshes_ms"); "cpu_ms" and
-// "full_meshes_cpu_ms" the processor time of those frames over all the process's threads;
+// "full_meshes_cpu_ms" the processor time of those frames over all the process's threads,
+// "main_cpu_ms" that of the picked frame on the main thread alone;
 // "shared_streams_ms" (and its "shared_streams_cpu_ms") with the vertices drawn once refilling one
 // buffer instead of one each (RenderSystem::SetSeparateStreams(false));
 // "small_screen_ms" the frame on a screen of a sixteenth of the pixels, "unmerged_ms" (and its
@@ -132,12 +133,22 @@ double ProcessCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-double MedianFrameMs(StartSceneFixture& program, int frames, bench::Samples* cpu = nullptr) {
+// The processor time of the calling thread (the main one, which runs the program's step and
+// hands every draw to the driver: vertex shading and binning happen on it), in milliseconds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+double MedianFrameMs(StartSceneFixture& program, int frames, bench::Samples* cpu = nullptr,
+                     bench::Samples* mainCpu = nullptr) {
   bench::Samples samples;
   for (int i = 0; i < frames; ++i) {
-    const double before = ProcessCpuMs();
+    const double before = ProcessCpuMs(), mainBefore = ThreadCpuMs();
     samples.Add(FrameMs(program));
     if (cpu) cpu->Add(ProcessCpuMs() - before);
+    if (mainCpu) mainCpu->Add(ThreadCpuMs() - mainBefore);
   }
   return samples.Median();
 }
@@ -181,12 +192,12 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
   quality->SetQualityLevel(level);
   program.Frames(5);
-  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, fullMeshesCpu, unmerged, unmergedCpu, small,
-      shared, sharedCpu;
+  bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, pickedMainCpu, fullMeshesCpu, unmerged, unmergedCpu,
+      small, shared, sharedCpu;
   engine::RenderSystem* render = engine::RenderSystem::Current();
   engine::RenderSystem::DrawStats pickedStats, unmergedStats;
   for (auto _ : state) {
-    picked.Add(MedianFrameMs(program, 10, &pickedCpu));
+    picked.Add(MedianFrameMs(program, 10, &pickedCpu, &pickedMainCpu));
     if (render) pickedStats = render->LastFrameStats();
     // The same frame with every upload of vertices drawn once refilling one buffer.
     if (render) {
@@ -241,6 +252,7 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["full_meshes_ms"] = fullMeshes.Median();
   state.counters["levels_vs_full_meshes"] = fullMeshes.Median() > 0 ? picked.Median() / fullMeshes.Median() : 0;
   state.counters["cpu_ms"] = pickedCpu.Median();
+  state.counters["main_cpu_ms"] = pickedMainCpu.Median();
   state.counters["unmerged_ms"] = unmerged.Median();
   state.counters["unmerged_cpu_ms"] = unmergedCpu.Median();
   state.counters["merged_vs_unmerged"] = unmerged.Median() > 0 ? picked.Median() / unmerged.Median() : 0;

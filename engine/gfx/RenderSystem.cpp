@@ -67,6 +67,9 @@ enum MeshFeature : unsigned {
   kMeshSpaceShift = 11,
   // Matrices per instance (MESH_INSTANCED) for merged draws, above everything else.
   kMeshInstanced = 1u << 13,
+  // Each kind of light by its own loop (LIGHT_KINDS): the draw's pixel lights are directional
+  // ones, then point lights, and its vertex lights point lights.
+  kMeshLightKinds = 1u << 14,
 };
 
 std::string MeshKeywords(unsigned features) {
@@ -97,6 +100,10 @@ std::string MeshKeywords(unsigned features) {
     if (!keywords.empty()) keywords += ' ';
     keywords += "MESH_INSTANCED";
   }
+  if (features & kMeshLightKinds) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += "LIGHT_KINDS";
+  }
   return keywords;
 }
 
@@ -110,7 +117,7 @@ struct MeshProgram {
       shadowTexel, cameraForward, viewRotation, pointShadowDepth, cascadeBias, cascadeFar, lightCookie, cookieMatrix,
       cookieTiled, hasProbe, probePosition, probeBoxMin, probeBoxMax, probeParams, lightmapST, hasLightmap,
       lightmapScale, linearSpace, mainTexEncoded, vertexLightCount, vertexLightPosition, vertexLightDirection,
-      vertexLightColor, vertexLightParams;
+      vertexLightColor, vertexLightParams, directionalLights;
   std::uint64_t epoch = 0;  // the camera whose uniforms it holds
   void Build(unsigned features) {
     id = detail::BuildProgram("Internal/Mesh", MeshKeywords(features), detail::kMeshVertex, detail::kMeshFragment);
@@ -143,6 +150,7 @@ struct MeshProgram {
     lightColor = u("uLightColor");
     lightParams = u("uLightParams");
     lightShadow = u("uLightShadow");
+    directionalLights = u("uDirectionalLights");
     linearSpace = u("uLinearSpace");
     mainTexEncoded = u("uMainTexEncoded");
     vertexLightCount = u("uVertexLightCount");
@@ -660,9 +668,10 @@ struct RenderSystem::Impl {
     int shadow[detail::kMaxLights], cookie[detail::kMaxLights];
     float vertexPosition[4 * detail::kMaxVertexLights], vertexDirection[4 * detail::kMaxVertexLights],
         vertexColor[4 * detail::kMaxVertexLights], vertexParams[4 * detail::kMaxVertexLights];
-    int n = 0, v = 0;
+    int n = 0, v = 0, directional = 0;
     for (std::size_t i = 0; i < lights.size(); ++i) {
       if (!(set & (1u << i))) continue;
+      if (!lights[i].vertex && directional == n && lights[i].position[3] == 1.0f) ++directional;
       if (lights[i].vertex) {
         std::copy_n(lights[i].position, 4, vertexPosition + 4 * v);
         std::copy_n(lights[i].direction, 4, vertexDirection + 4 * v);
@@ -687,6 +696,7 @@ struct RenderSystem::Impl {
       glUniform4fv(mesh->vertexLightParams, v, vertexParams);
     }
     glUniform1i(mesh->lightCount, n);
+    if (mesh->directionalLights >= 0) glUniform1i(mesh->directionalLights, directional);
     if (n == 0) return;
     glUniform4fv(mesh->lightPosition, n, position);
     glUniform4fv(mesh->lightDirection, n, direction);
@@ -1202,7 +1212,21 @@ struct RenderSystem::Impl {
     if (shadowsLive && item.receiveShadows) f |= kMeshShadows;
     if (cookiesLive) f |= kMeshCookies;
     if (item.probe >= 0) f |= kMeshProbes;
+    if (OfTwoKinds(item.lights)) f |= kMeshLightKinds;
     return f;
+  }
+  // Whether the lights of `set` are directional pixel lights, then point pixel lights, then point
+  // vertex lights (the order UploadLights gives them in), and there is one at least.
+  bool OfTwoKinds(std::uint32_t set) const {
+    if (set == 0) return false;
+    bool points = false;
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+      if (!(set & (1u << i))) continue;
+      const float type = lights[i].position[3];  // 0 spot, 1 directional, 2 point
+      if (type == 0.0f || (type == 1.0f && (points || lights[i].vertex))) return false;
+      if (type == 2.0f) points = true;
+    }
+    return true;
   }
   // What a material asks for whatever lights and probes there are (lists of coloured vertices).
   static unsigned FeaturesOf(const detail::MaterialState& s, bool fog) {

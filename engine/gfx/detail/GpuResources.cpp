@@ -6,6 +6,7 @@
 
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/detail/MeshLevels.h"
+#include "engine/gfx/detail/VertexOrder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/Mesh.h"
@@ -121,6 +122,34 @@ GLuint Compile(GLenum kind, const char* source) {
     throw std::runtime_error(std::string("GLSL compile failed: ") + log);
   }
   return shader;
+}
+
+// Each triangle list of the mesh and of its levels in an order that reuses vertices, then the
+// vertices (14 floats each) renumbered by their first use in the full mesh's lists, the first
+// `fullIndices` of `indices`.
+void OrderForReuse(const std::vector<GpuSubMesh>& subMeshes, std::size_t fullIndices, std::vector<std::uint32_t>& indices,
+                   std::vector<float>& vertices, std::size_t n) {
+  auto reorder = [&](const GpuRange& range) {
+    if (range.count < 6) return;
+    const auto begin = indices.begin() + static_cast<std::ptrdiff_t>(range.offset / sizeof(std::uint32_t));
+    const std::vector<std::uint32_t> ordered = OrderForVertexReuse({begin, begin + range.count}, n);
+    std::copy(ordered.begin(), ordered.end(), begin);
+  };
+  for (const GpuSubMesh& sub : subMeshes) {
+    if (sub.mode != GL_TRIANGLES) continue;
+    reorder({sub.count, sub.offset});
+    for (const GpuRange& level : sub.levels)
+      if (level.offset != sub.offset) reorder(level);
+  }
+  const std::vector<std::uint32_t> order = NumberByFirstUse(indices.data(), fullIndices, n);
+  std::vector<std::uint32_t> newOf(n);
+  for (std::size_t k = 0; k < n; ++k) newOf[order[k]] = static_cast<std::uint32_t>(k);
+  for (std::uint32_t& index : indices) index = newOf[index];
+  std::vector<float> moved(vertices.size());
+  for (std::size_t k = 0; k < n; ++k)
+    std::copy_n(vertices.begin() + static_cast<std::ptrdiff_t>(order[k] * 14), 14,
+                moved.begin() + static_cast<std::ptrdiff_t>(k * 14));
+  vertices.swap(moved);
 }
 
 }  // namespace
@@ -325,6 +354,7 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh, bool withLevels) {
     sub.count = static_cast<GLsizei>(indices.size() - sub.offset / sizeof(std::uint32_t));
     gpu.subMeshes.push_back(sub);
   }
+  const std::size_t fullIndices = indices.size();
   // Coarser levels of a dense mesh on its first upload; a mesh whose data changes later (a baked
   // pose, an edited shape) is drawn as it is rather than simplified again on every change.
   gpu.levelCells.clear();
@@ -349,6 +379,10 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh, bool withLevels) {
       }
     }
   }
+
+  // On the first upload the triangles go in an order that shades each vertex as few times as it
+  // can, and the vertices are numbered in the order the full mesh first uses them (VertexOrder).
+  if (fresh && withLevels && n > 0) OrderForReuse(gpu.subMeshes, fullIndices, indices, vertices, n);
 
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

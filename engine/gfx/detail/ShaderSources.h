@@ -40,13 +40,8 @@ inline constexpr const char* kMeshKeywords =
 // the way the light travels, `params` its range and the cosines of its outer and inner half
 // angles. False beyond the light's range.
 inline constexpr char kLightAt[] = R"(
-bool LightAt(vec4 position, vec4 direction, vec4 params, vec3 world, out vec3 l, out float attenuation) {
+bool PointLightAt(vec4 position, vec4 params, vec3 world, out vec3 l, out float attenuation) {
   attenuation = 1.0;
-  int type = int(position.w + 0.5);
-  if (type == 1) {
-    l = -normalize(direction.xyz);
-    return true;
-  }
   vec3 d = position.xyz - world;
   float dist = length(d);
   float range = max(params.x, 1e-4);
@@ -55,6 +50,16 @@ bool LightAt(vec4 position, vec4 direction, vec4 params, vec3 world, out vec3 l,
   l = d / max(dist, 1e-6);
   float r = dist / range;
   attenuation = 1.0 / (1.0 + 25.0 * r * r) * clamp((1.0 - r) * 5.0, 0.0, 1.0);
+  return true;
+}
+bool LightAt(vec4 position, vec4 direction, vec4 params, vec3 world, out vec3 l, out float attenuation) {
+  attenuation = 1.0;
+  int type = int(position.w + 0.5);
+  if (type == 1) {
+    l = -normalize(direction.xyz);
+    return true;
+  }
+  if (!PointLightAt(position, params, world, l, attenuation)) return false;
   if (type == 0) {
     float c = dot(-l, normalize(direction.xyz));
     attenuation *= smoothstep(params.y, params.z, c);
@@ -108,8 +113,12 @@ void main() {
   for (int i = 0; i < uVertexLightCount; ++i) {
     vec3 l;
     float attenuation;
+#ifdef LIGHT_KINDS
+    if (!PointLightAt(uVertexLightPosition[i], uVertexLightParams[i], vWorld, l, attenuation)) continue;
+#else
     if (!LightAt(uVertexLightPosition[i], uVertexLightDirection[i], uVertexLightParams[i], vWorld, l, attenuation))
       continue;
+#endif
     vVertexLight += uVertexLightColor[i].rgb * attenuation * max(dot(n, l), 0.0);
   }
   vTangent = vec4(mat3(MODEL) * aTangent.xyz, aTangent.w);
@@ -170,6 +179,9 @@ uniform vec4 uLightDirection[8];  // direction the light travels
 uniform vec4 uLightColor[8];      // colour × intensity
 uniform vec4 uLightParams[8];     // range, cos of the outer half angle, cos of the inner
 uniform int uLightShadow[8];      // shadow map of the light, or -1
+#ifdef LIGHT_KINDS
+uniform int uDirectionalLights;   // the first lights are directional, the others point lights
+#endif
 uniform int uReceiveShadows;
 uniform sampler2DShadow uShadowMap0;
 uniform sampler2DShadow uShadowMap1;
@@ -356,6 +368,36 @@ vec3 Reflection(vec3 r, float smoothness) {
   return Ambient(r);
 }
 
+// The light `i` adds towards the eye from direction `l` at `attenuation` (before shadows and
+// cookies): its diffuse part, and with `specular` its GGX lobe.
+vec3 LightShade(int i, vec3 l, float attenuation, vec3 n, vec3 v, float nv, vec3 diffuseColor, vec3 f0, float a2,
+                bool specular) {
+  float nl = max(dot(n, l), 0.0);
+  if (nl <= 0.0) return vec3(0.0);
+#ifdef MESH_SHADOWS
+  int s = uLightShadow[i];
+  if (s >= 0 && uReceiveShadows != 0)
+    attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
+                                   : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
+#endif
+  vec3 light = uLightColor[i].rgb * attenuation;
+#ifdef LIGHT_COOKIES
+  if (uLightCookie[i] >= 0) light *= Cookie(uLightCookie[i], vWorld);
+#endif
+  vec3 sum = diffuseColor * light * nl;
+  if (specular) {
+    vec3 h = normalize(l + v);
+    float nh = max(dot(n, h), 0.0);
+    float lh = max(dot(l, h), 0.0);
+    float dd = nh * nh * (a2 - 1.0) + 1.0;
+    float D = a2 / (PI * dd * dd + 1e-7);
+    float V = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
+    vec3 F = f0 + (1.0 - f0) * pow(1.0 - lh, 5.0);
+    sum += light * F * min(D * V * PI * nl, 64.0);
+  }
+  return sum;
+}
+
 vec3 EnvironmentBrdf(vec3 f0, float roughness, float nv) {
   const vec4 c0 = vec4(-1.0, -0.0275, -0.572, 0.022);
   const vec4 c1 = vec4(1.0, 0.0425, 1.04, -0.04);
@@ -441,34 +483,25 @@ void main() {
 #endif
     vec3 sum = baked * diffuseColor * occlusion + vVertexLight * diffuseColor;
     if (specular) sum += Reflection(reflect(-v, n), smoothness) * EnvironmentBrdf(f0, 1.0 - smoothness, nv) * occlusion;
+#ifdef LIGHT_KINDS
+    // Each kind of light by its own steps (a software rasteriser runs every branch of a loop
+    // that takes any kind): the directional ones, then the point lights, in the order given.
+    for (int i = 0; i < uDirectionalLights; ++i)
+      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, diffuseColor, f0, a2, specular);
+    for (int i = uDirectionalLights; i < uLightCount; ++i) {
+      vec3 l;
+      float attenuation;
+      if (PointLightAt(uLightPosition[i], uLightParams[i], vWorld, l, attenuation))
+        sum += LightShade(i, l, attenuation, n, v, nv, diffuseColor, f0, a2, specular);
+    }
+#else
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float attenuation;
-      if (!LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation)) continue;
-      float nl = max(dot(n, l), 0.0);
-      if (nl <= 0.0) continue;
-#ifdef MESH_SHADOWS
-      int s = uLightShadow[i];
-      if (s >= 0 && uReceiveShadows != 0)
-        attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
-                                       : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
-#endif
-      vec3 light = uLightColor[i].rgb * attenuation;
-#ifdef LIGHT_COOKIES
-      if (uLightCookie[i] >= 0) light *= Cookie(uLightCookie[i], vWorld);
-#endif
-      sum += diffuseColor * light * nl;
-      if (specular) {
-        vec3 h = normalize(l + v);
-        float nh = max(dot(n, h), 0.0);
-        float lh = max(dot(l, h), 0.0);
-        float dd = nh * nh * (a2 - 1.0) + 1.0;
-        float D = a2 / (PI * dd * dd + 1e-7);
-        float V = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
-        vec3 F = f0 + (1.0 - f0) * pow(1.0 - lh, 5.0);
-        sum += light * F * min(D * V * PI * nl, 64.0);
-      }
+      if (LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation))
+        sum += LightShade(i, l, attenuation, n, v, nv, diffuseColor, f0, a2, specular);
     }
+#endif
     rgb = sum;
   }
 #ifdef MESH_MAPS

@@ -564,6 +564,50 @@ TEST_F(EnvironmentRender, EveryDrawLooksTheSameFromItsVariantAsFromTheFullProgra
   EXPECT_GT(lit, static_cast<int>(full.size()) / 2) << "the scene fills the picture";
 }
 
+// A room lit as the program's rooms are: the sun, then lamps (point lights), some of them beyond
+// the pixel lights and lit per vertex. The variant that runs each kind of light by its own loop
+// draws what the full program's loop over every kind draws.
+TEST_F(EnvironmentRender, LightsOfTwoKindsLookTheSameFromTheirVariantAsFromTheFullProgram) {
+  RenderSettings::SetAmbientMode(AmbientMode::Flat);
+  RenderSettings::SetAmbientLight(Color(0.15f, 0.15f, 0.15f, 1));
+  QualitySettings::SetPixelLightCount(3);
+  Camera* camera = MakeCamera();
+  camera->GetTransform().SetPosition({0, 6, -6});
+  camera->GetTransform().SetEulerAngles({40, 0, 0});
+  Sun(LightShadows::None)->SetIntensity(0.5f);
+  Floor(20, MakeMaterial("Standard", Color(0.8f, 0.75f, 0.7f, 1)));
+  Material* metal = MakeMaterial("Standard", Color(0.9f, 0.9f, 0.95f, 1));
+  metal->SetFloat("_Metallic", 0.7f);
+  metal->SetFloat("_Glossiness", 0.75f);
+  MakeShape(PrimitiveType::Sphere, {-1.5f, 1, 0}, metal);
+  MakeShape(PrimitiveType::Cube, {1.5f, 0.5f, 0}, MakeMaterial("Diffuse", Color(0.3f, 0.6f, 0.9f, 1)));
+  const Vector3 lamps[] = {{-3, 2.5f, -1}, {0, 2.5f, 2}, {3, 2.5f, -1}, {-2, 1.5f, 3}, {2, 1.5f, 3}};
+  const Color tints[] = {Color::White(), Color(1, 0.9f, 0.65f, 1), Color(1, 0.85f, 0.7f, 1), Color(0.8f, 0.9f, 1, 1),
+                         Color(1, 0.7f, 0.7f, 1)};
+  for (std::size_t i = 0; i < std::size(lamps); ++i) {
+    SceneObject* o = SceneObject::Create("lamp");
+    o->GetTransform().SetPosition(lamps[i]);
+    Light* lamp = o->AddComponent<Light>();
+    lamp->SetType(LightType::Point);
+    lamp->SetRange(5);
+    lamp->SetIntensity(1.2f);
+    lamp->SetColor(tints[i]);
+  }
+  const std::vector<Color32> variants = Frame();
+  render->SetMeshVariants(false);
+  const std::vector<Color32> full = Frame();
+  render->SetMeshVariants(true);
+  ASSERT_EQ(variants.size(), full.size());
+  int differing = 0, lit = 0;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    const Color32 a = variants[i], b = full[i];
+    if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differing;
+    if (b.r != kBackground.r * 255 || b.g != 0) ++lit;
+  }
+  EXPECT_EQ(differing, 0) << "pixels that differ between the variant and the full program";
+  EXPECT_GT(lit, static_cast<int>(full.size()) / 2) << "the room fills the picture";
+}
+
 TEST_F(EnvironmentRender, DepthOfFieldBlursWhatLiesOutOfFocusOnly) {
   Camera* camera = MakeCamera();
   camera->GetSceneObject().AddComponent<PostProcessLayer>();
