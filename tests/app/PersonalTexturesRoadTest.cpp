@@ -32,6 +32,7 @@
 #include "materials/TexturesItemsPanel.h"
 #include "materials/textures/PersonalTextureManager.h"
 #include "materials/textures/TexturesEditorForm.h"
+#include "materials/textures/TexturesSaver.h"
 #include "engine/scene/World.h"
 #include "net/AuthorizationController.h"
 #include "net/TokenUtils.h"
@@ -133,6 +134,16 @@ TEST(PersonalTexturesRoad, ALoggedInUserSeesTheirCloudTexturesAndUploadsAPickedF
   {
     StartSceneFixture program(data.Path());
     ASSERT_TRUE(program.Built()) << program.Error();
+    // The cloud list is asked at start (the saved login) and again after every login; each ask
+    // that fails tells the user. The login's ask may come back well after the personal list has
+    // shown, so the alerts are closed only when every ask has been answered.
+    AuthorizationController* login = engine::World::Current().FindObjectOfType<AuthorizationController>();
+    TexturesManagerNetController* cloudList = engine::World::Current().FindObjectOfType<TexturesManagerNetController>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_NE(cloudList, nullptr);
+    int logins = 0, failedAsks = 0;
+    login->OnLogin.Add([&logins](bool ok) { logins += ok ? 1 : 0; });
+    cloudList->OnFailed.Add([&failedAsks](std::int64_t) { ++failedAsks; });
     auto cloudTabs = [] {
       std::vector<std::string> names;
       FurnitureData* registry = FurnitureData::inst();
@@ -144,15 +155,12 @@ TEST(PersonalTexturesRoad, ALoggedInUserSeesTheirCloudTexturesAndUploadsAPickedF
     // personal list has two subcatalogs.
     // The test server drops a handshake that a loaded machine makes too slowly; the list is then
     // asked again as a new login asks it.
-    ASSERT_TRUE(FramesUntil(program, [&] { return cloudTabs().size() == 2; }, [] {
-      if (AuthorizationController* login = engine::World::Current().FindObjectOfType<AuthorizationController>())
-        login->OnLogin.Invoke(true);
-      else if (PersonalTextureManager* manager = PersonalTextureManager::inst())
-        manager->InitPersonalTextures();
-    }));
+    ASSERT_TRUE(FramesUntil(program, [&] { return cloudTabs().size() == 2 && logins > 0 && failedAsks > logins; },
+                            [login] { login->OnLogin.Invoke(true); }));
     program.Frames(30);
     EXPECT_EQ(cloudTabs(), (std::vector<std::string>{"Текстуры", "Узоры"}));
-    // The cloud list's failed fetch (404) told the user so; that alert is closed first.
+    // The cloud list's failed fetches (404) told the user so; those alerts are closed first.
+    EXPECT_EQ(failedAsks, logins + 1);
     for (engine::ui::DialogAlert* alert : engine::ui::DialogManager::Instance().OpenDialogs())
       EXPECT_EQ(alert->GetBody(), "Не удалось связаться с сервером текстур");
     engine::ui::DialogManager::Instance().HideAll();

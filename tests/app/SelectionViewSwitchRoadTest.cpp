@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalog/model/Furniture.h"
+#include "content/CatalogLoader.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/plan/WallUI.h"
 #include "engine/render/Camera.h"
@@ -59,9 +60,19 @@ int SelectedWalls() {
   return selected;
 }
 
+// The start's loading view covers the editor until the catalogs are loaded, which takes wall time
+// (a slow name lookup of the content server keeps them loading for seconds), not a number of frames.
+bool CatalogsLoaded(StartSceneFixture& program) {
+  return testing_support::StepFramesUntil(program, [] {
+    const CatalogLoader* l = CatalogLoader::Instance();
+    return l && l->CatalogLoaded && !l->IsLoading();
+  }, 90);
+}
+
 TEST(SelectionViewSwitchRoad, APieceSelectedIn3dHasItsTransformPanelBackAfterThePlanAndItActsOnThePiece) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(CatalogsLoaded(program));
   program.Frames(5);
   RoomTestGUI* editor = RoomTestGUI::Instance();
   PlanManager* plan = PlanManager::Inst.Get();
@@ -115,6 +126,7 @@ TEST(SelectionViewSwitchRoad, APieceSelectedIn3dHasItsTransformPanelBackAfterThe
 TEST(SelectionViewSwitchRoad, AWallSelectedInThePlanIsNotShownSelectedWithoutItsPanelAfter3d) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
+  ASSERT_TRUE(CatalogsLoaded(program));
   program.Frames(5);
   PlanManager* plan = PlanManager::Inst.Get();
   ASSERT_NE(plan, nullptr);

@@ -22,6 +22,7 @@
 #include "renders/orders/RenderProjectText.h"
 #include "renders/ui/OctaneRenderView.h"
 #include "tests/support/FormFields.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ProgramServer.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -42,6 +43,11 @@ std::string AlertTitle() {
   return top ? top->GetTitle() : std::string();
 }
 
+// The order service's reply with this status; a negative one is a page instead of JSON.
+std::string ReplyText(int status) {
+  return status < 0 ? std::string("<html>502</html>") : R"({"status":)" + std::to_string(status) + R"(,"renderId":"r-9"})";
+}
+
 TEST(RenderOrderRoad, TheScreenshotPanelOrdersARenderOfThePlanAndAnswersEachStatus) {
   testing_support::ProgramServer server(10);
   server.CompanyConfig(R"({"companyName":"Fab","functionalityConfig":{"serverRenderer":true}})");
@@ -49,9 +55,7 @@ TEST(RenderOrderRoad, TheScreenshotPanelOrdersARenderOfThePlanAndAnswersEachStat
   server.Json("/api/v2//render_servers/", R"([{"name":"W","platform":"windows","supportOnlineConnection":0}])");
   std::atomic<int> reply{2};
   server.Routes().Post("/api/v2/renderers", [&reply](const httplib::Request&, httplib::Response& res) {
-    const int r = reply.load();
-    res.set_content(r < 0 ? std::string("<html>502</html>") : R"({"status":)" + std::to_string(r) + R"(,"renderId":"r-9"})",
-                    "application/json");
+    res.set_content(ReplyText(reply.load()), "application/json");
   });
 
   StartSceneFixture program;
@@ -115,13 +119,19 @@ TEST(RenderOrderRoad, TheScreenshotPanelOrdersARenderOfThePlanAndAnswersEachStat
     const char* title;
   } cases[] = {{0, "Ошибка рендера"}, {3, "Превышен лимит рендеров"}, {4, "Недостаточный баланс"},
                {-1, "Ошибка"}, {1, "Рендер обрабатывается"}, {7, ""}};
+  // A reply comes some wall time after the server has read the order, however few frames that
+  // is; the program logs each reply it reads before it answers it, and the alert is looked at
+  // only then (the reply of status 7 shows none).
+  testing_support::LogCapture log;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
     engine::ui::DialogManager::Instance().HideAll();
     reply = c.status;
     const std::size_t posts = server.Requests("/api/v2/renderers", "POST").size();
+    const int read = log.Count(engine::LogType::Log, ReplyText(c.status));
     program.Play(ClickShown(view->makeRender->GetSceneObject()), 5);
     ASSERT_TRUE(StepUntil(program, [&] { return server.Requests("/api/v2/renderers", "POST").size() > posts; }));
+    ASSERT_TRUE(StepUntil(program, [&] { return log.Count(engine::LogType::Log, ReplyText(c.status)) > read; }));
     program.Frames(20);
     EXPECT_EQ(AlertTitle(), c.title);
   }
