@@ -2,6 +2,7 @@
 
 #include "app/lib/ContentDeliveryHooks.h"
 #include "constructors/ConstructorsInstaller.h"
+#include "constructors/kitchen/KitchenPanel.h"
 #include "core/app/AppInstaller.h"
 #include "core/base/StartScene.h"
 #include "core/commands/CommandsInstaller.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "materials/MaterialsInstaller.h"
 #include "net/NetInstaller.h"
 #include "plan/PlanInstaller.h"
@@ -31,6 +33,7 @@
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "smarthome/SmartHomeInstaller.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
+#include "ui/panels/CirclePointer.h"
 #include "ui/panels/PanelsInstaller.h"
 #include "ui/toolkit/UiToolkitInstaller.h"
 #include "views/ViewsInstaller.h"
@@ -69,6 +72,12 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
         if (GuidesManager* guides = current->FindObjectOfType<GuidesManager>(true)) guides->HidePriceGuide();
     };
     RightPanelTitle& title = InstallPanels(scene);
+    // The kitchen mode's menu stands over the room's view beside the catalog column: the ring
+    // round a selected module keeps off it as it keeps off the column.
+    if (CirclePointer* ring = CirclePointer::Instance())
+      if (KitchenMenu* menu = KitchenMenu::inst())
+        if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(menu->GetSceneObject()))
+          ring->keepClearOf.emplace_back(rect);
     InstallRenders(scene);
     InstallSmartHome(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "furniture/FurnitureController.h"
+#include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/SizeValueInput.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/textures/TexturesPanelController.h"
@@ -272,8 +273,10 @@ TabletopPanel& CreateTabletopPanel(engine::SceneObject& parent) {
 
 namespace {
 
-// The menu's top left: the catalog column's (8 from the left edge, under the toolbar's two rows).
-constexpr engine::Vector2 kMenuPlace{8, 100};
+// The menu's top left: a margin right of the catalog column, under the top bar's two rows. The
+// column shows the set's element cards while the menu is open, so the menu stands beside it over
+// the room's view, clear of the cards and of the panels down the right edge.
+constexpr engine::Vector2 kMenuPlace{2 * kCatalogColumnMargin + kCatalogColumnWidth, kTopBarHeight};
 const engine::Color kMenuBackground(0.95f, 0.95f, 0.96f, 1);
 
 // The menu's height with `rows` module rows: the title, the way back and the rows.
@@ -317,8 +320,8 @@ bool KitchenMenu::IsOpen() const { return GetSceneObject().ActiveInHierarchy() &
 std::vector<engine::SceneObject*> KitchenMenu::Items() const { return ChildrenOf(itemsPanel.Get()); }
 
 KitchenMenu& CreateKitchenMenu(engine::SceneObject& canvas) {
-  // Over the catalog column's top, under the toolbar's two rows, on a plain panel of its own: the
-  // catalog's headers and cards under it do not show through between its rows.
+  // Beside the catalog column, under the top bar's two rows, on a plain panel of its own: the
+  // room's view under it does not show through between its rows.
   engine::SceneObject& root = engine::ui::CreateUIObject("KitchenMenu", &canvas.GetTransform());
   Ui::PlaceTopLeft(root, kMenuPlace, {kPanelWidth, MenuHeight(0)});
   root.AddComponent<engine::ui::Image>()->SetColor(kMenuBackground);

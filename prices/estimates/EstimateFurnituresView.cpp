@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "furniture/FurnitureController.h"
 #include "prices/estimates/FurnitureItemDescription.h"
+#include "prices/model/Money.h"
 
 namespace DuduverudIzeriv {
 
@@ -168,7 +169,7 @@ void EstimateFurnituresView::Addresult(Money totalPrice, const std::string& curr
   if (!line) return;
   line->Init(0, nullptr);
   if (engine::ui::Text* t = line->title.Get()) t->SetText("Итого");
-  if (engine::ui::Text* p = line->price.Get()) p->SetText(totalPrice.ToText() + currency);
+  if (engine::ui::Text* p = line->price.Get()) p->SetText(SumText(totalPrice, currency));
   if (engine::ui::Image* image = line->icon.Get()) image->SetEnabled(false);
   if (engine::ui::RawImage* image = line->rawIcon.Get()) image->SetEnabled(false);
   if (auto* layout = copy->GetComponent<engine::ui::LayoutElement>()) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "prices/OrderPanel.h"
+#include "prices/model/Money.h"
 
 namespace DuduverudIzeriv {
 
@@ -14,7 +15,7 @@ void ShowImage(const engine::Handle<engine::ui::Image>& image, bool active) {
 }  // namespace
 
 void EstimatePlanFurnitures::SetPrice(Money price, const std::string& currency) {
-  text_ = price.ToText() + " " + currency;
+  text_ = SumText(price, currency);
   if (engine::ui::Text* label = totalPrice.Get()) label->SetText(text_);
   if (OrderPanel* panel = orderPanel.Get()) panel->SetPrice(text_);
 }

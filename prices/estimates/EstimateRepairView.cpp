@@ -12,6 +12,7 @@
 #include "views/ScreenshotManager.h"
 #include "core/base/Provider.h"
 #include "prices/model/IRoomWallPictures.h"
+#include "prices/model/Money.h"
 #include "plan/PlanArea.h"
 #include "prices/estimates/EstimateTableController.h"
 #include "ui/toolkit/layout/LayoutUpdater.h"
@@ -133,14 +134,14 @@ void EstimateRepairItemView::ViewRepairItem(const std::string& wallName, const R
   SetText(type, wallName);
   SetText(textureName, rr.TypeName() + "\n" + rr.name);
   SetText(amount, rr.AmountText());
-  SetText(price, NumberFormat::ToText(rr.finalPrice) + " " + rr.currency);
+  SetText(price, SumText(NumberFormat::ToText(rr.finalPrice), rr.currency));
 }
 
 void EstimateRepairItemView::SetInTotalItem(const std::string& totalPrice, const std::string& currency) {
   SetText(type, "Итого");
   SetText(textureName, "");
   SetText(amount, "");
-  SetText(price, totalPrice + " " + currency);
+  SetText(price, SumText(totalPrice, currency));
 }
 
 void EstimateMaterialItem::OnCloned(const engine::CloneMap& map) {

@@ -49,6 +49,8 @@ using engine::Vector2;
 namespace ui = engine::ui;
 
 constexpr float kRow = 44;
+// A line's texts stand this far inside their share of its width, each way.
+constexpr float kTextMargin = 4;
 const engine::Color kDark(0.1f, 0.1f, 0.1f, 1);
 
 ui::RectTransform& Stretch(SceneObject& o, Vector2 min, Vector2 max, Vector2 offsetMin = {}, Vector2 offsetMax = {}) {
@@ -72,7 +74,7 @@ void Place(SceneObject& o, Vector2 anchor, Vector2 at, Vector2 size) {
 ui::Text& AddText(SceneObject& parent, const char* name, float xMin, float xMax, int size = 13,
                   ui::TextAnchor align = ui::TextAnchor::MiddleLeft) {
   SceneObject& o = ui::CreateUIObject(name, &parent.GetTransform());
-  Stretch(o, {xMin, 0}, {xMax, 1}, {4, 0}, {-4, 0});
+  Stretch(o, {xMin, 0}, {xMax, 1}, {kTextMargin, 0}, {-kTextMargin, 0});
   auto* text = o.AddComponent<ui::Text>();
   text->fontSize = size;
   text->alignment = align;
@@ -87,10 +89,11 @@ SceneObject& AddButton(SceneObject& parent, const char* label, std::function<voi
   return o;
 }
 
-// A small button at a share of a line's width.
+// A small button at a share of a line's width, inside it by the texts' margin (the last column's
+// button stays off the line's right edge as the first column's number stays off its left one).
 ui::Button& AddLineButton(SceneObject& parent, const char* label, float xMin, float xMax) {
   SceneObject& o = CreateLabelledButton(parent, label, {}, {0, 0});
-  Stretch(o, {xMin, 0.2f}, {xMax, 0.8f});
+  Stretch(o, {xMin, 0.2f}, {xMax, 0.8f}, {kTextMargin, 0}, {-kTextMargin, 0});
   return *o.AddComponent<ui::Button>();
 }
 

@@ -160,7 +160,7 @@ void FurnitureItemDescription::InitView(int numberValue, Furniture* furniture) {
   Write(title, furniture->name + "\n" + furniture->SizeDescription());
   Write(description, furniture->description);
   Write(factoryInfo, furniture->orderInformation);
-  Write(price, furniture->GetPrice() + furniture->Currency());
+  Write(price, SumText(furniture->GetPrice(), furniture->Currency()));
   Write(number, std::to_string(numberValue));
 }
 
@@ -243,7 +243,7 @@ void FurnitureItemDescription::SetPrice(float value) {
   _price = value;
   const FurnitureController* fc = furC.Get();
   const Furniture* item = fc ? fc->furnitureModel : nullptr;
-  Write(price, Money::FromRubles(value).ToText() + (item ? item->Currency() : FurnitureData::defaultCurrnecy));
+  Write(price, SumText(Money::FromRubles(value), item ? item->Currency() : FurnitureData::defaultCurrnecy));
   if (onUpdatePrice) onUpdatePrice();
   if (_showChilds && _onShowChilds) _onShowChilds(this, true);
 }

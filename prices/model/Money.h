@@ -58,4 +58,12 @@ class Money {
   std::int64_t kopecks_ = 0;
 };
 
+// A sum as the interface writes it: the amount, a space and the currency ("72710 руб."); the
+// amount alone when there is no currency, and nothing when there is no amount (no price).
+inline std::string SumText(const std::string& amount, const std::string& currency) {
+  if (amount.empty() || currency.empty()) return amount;
+  return amount + " " + currency;
+}
+inline std::string SumText(Money amount, const std::string& currency) { return SumText(amount.ToText(), currency); }
+
 }  // namespace DuduverudIzeriv

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/math/Mathf.h"
+#include "prices/model/Money.h"
 
 namespace DuduverudIzeriv {
 
@@ -55,10 +56,10 @@ std::string RoomRepair::AmountText() const {
   return engine::NumberFormat::ToText(amount) + " " + units;
 }
 
-std::string RoomRepair::FinalPriceText() const { return engine::NumberFormat::ToText(finalPrice) + " " + currency; }
+std::string RoomRepair::FinalPriceText() const { return SumText(engine::NumberFormat::ToText(finalPrice), currency); }
 
 std::string RoomRepair::PricePerUnitText() const {
-  return engine::NumberFormat::ToText(price) + currency + "/" + packUnits;
+  return SumText(engine::NumberFormat::ToText(price), currency) + "/" + packUnits;
 }
 
 float RoomRepair::Estimate(float perimeter, float height, float objectsSqw, float square) {

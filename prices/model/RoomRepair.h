@@ -67,7 +67,7 @@ struct RoomRepair : engine::JsonRecord {
   std::string AmountText() const;
   // "1200 руб.".
   std::string FinalPriceText() const;
-  // "350руб./уп.".
+  // "350 руб./уп.".
   std::string PricePerUnitText() const;
 
   // The display name of a type ("Обои", ...); empty for a type without one.

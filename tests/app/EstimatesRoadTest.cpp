@@ -105,8 +105,8 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   ASSERT_NE(wardrobeLine, nullptr);
   ASSERT_NE(vaseLine, nullptr);
   EXPECT_EQ(TextOf(wardrobeLine->title), "Шкаф");
-  EXPECT_EQ(TextOf(wardrobeLine->price), "1200руб.");
-  EXPECT_EQ(TextOf(vaseLine->price), "300руб.");
+  EXPECT_EQ(TextOf(wardrobeLine->price), "1200 руб.");
+  EXPECT_EQ(TextOf(vaseLine->price), "300 руб.");
   EXPECT_EQ(TextOf(list->totalPrice), "1500") << "the total without currency";
 
   SCOPED_TRACE("the list button shows the list; the estimate button opens the window");
@@ -143,8 +143,8 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   FurnitureItemDescription* total = furniture->items.back().Get();
   ASSERT_NE(total, nullptr);
   EXPECT_EQ(TextOf(total->title), "Итого");
-  EXPECT_EQ(TextOf(total->price), "1200руб.");
-  EXPECT_EQ(TextOf(decor->items.back()->price), "300руб.");
+  EXPECT_EQ(TextOf(total->price), "1200 руб.");
+  EXPECT_EQ(TextOf(decor->items.back()->price), "300 руб.");
   auto* footer = program.World().FindObjectOfType<EstimatePlanFurnitures>(true);
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(TextOf(footer->totalPrice), "1500 руб.") << "the footer shows the list's total with the currency";
@@ -188,7 +188,7 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   EstimateFurnituresView* fittings = groups->tables[FurnitureExportDataType::AdditionalPart].Get();
   ASSERT_NE(fittings, nullptr);
   EXPECT_EQ(TextOf(fittings->title), "Фурнитура");
-  EXPECT_EQ(TextOf(fittings->items.back()->price), "300руб.");
+  EXPECT_EQ(TextOf(fittings->items.back()->price), "300 руб.");
 
   SCOPED_TRACE("the tab shown again is refilled in place and its rows in view show at once");
   EstimateFurnituresView* shown = groups->tables[FurnitureExportDataType::Furniture].Get();

@@ -117,8 +117,8 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
   FurnitureItemDescription* plinthLine = list->FindItem(second->roomObject->UniqueName());
   ASSERT_NE(sinkLine, nullptr);
   ASSERT_NE(plinthLine, nullptr);
-  EXPECT_EQ(VantaRoadText(sinkLine->price), "8052руб.") << "4700, its lid 1900 and its handle 720, with 10 %";
-  EXPECT_EQ(VantaRoadText(plinthLine->price), "385руб.") << "350 with 10 %";
+  EXPECT_EQ(VantaRoadText(sinkLine->price), "8052 руб.") << "4700, its lid 1900 and its handle 720, with 10 %";
+  EXPECT_EQ(VantaRoadText(plinthLine->price), "385 руб.") << "350 with 10 %";
 
   SCOPED_TRACE("an alias file read prices the room again");
   const auto vantaLineNamed = [&](const std::string& name) {
@@ -145,7 +145,7 @@ TEST(VantaRoad, TheCompanysPiecesArePricedWithMarkupAndTheOrderTableIsExported) 
   for (const auto& [type, table] : groups->tables)
     if (EstimateFurnituresView* view = table.Get())
       for (const auto& item : view->items) prices.push_back(VantaRoadText(item->price));
-  EXPECT_EQ(prices, (std::vector<std::string>{"6152", "385", "6537руб.", "1900", "1900руб."}));
+  EXPECT_EQ(prices, (std::vector<std::string>{"6152", "385", "6537 руб.", "1900", "1900 руб."}));
   form->Hide();
   program.Frames(5);
 

@@ -171,7 +171,7 @@ TEST_P(KitchenSetsPersonTest, TheCompanysSetIsMadeInTheKitchenModeAndItsModulesA
   // among them.
   {
     const person::UiBoxes shown = session.Boxes();
-    const person::UiBox* zero = shown.FindText("0руб.", true);
+    const person::UiBox* zero = shown.FindText("0 руб.", true);
     EXPECT_TRUE(zero == nullptr || zero->Seen().Empty()) << person::Describe(*zero);
   }
 

@@ -145,6 +145,16 @@ TEST(KwemPersonTest, TheKitchensAndTheBarModuleArePricedWithTheMarkupAndExported
     if (!t->Seen().Empty()) {
       EXPECT_EQ(t->text.find("Нет цены"), std::string::npos) << t->text;
     }
+  // The tables' «Итого» rows write their sums as the window's total does: "72710 руб.".
+  const std::vector<const person::UiBox*> totals = person::EstimateTotalRowPrices(estimate);
+  EXPECT_FALSE(totals.empty()) << "the «Итого» rows";
+  for (const person::UiBox* t : totals) {
+    const std::string suffix = " руб.";
+    EXPECT_TRUE(t->text.size() > suffix.size() && t->text.compare(t->text.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                t->text[t->text.size() - suffix.size() - 1] >= '0' && t->text[t->text.size() - suffix.size() - 1] <= '9')
+        << t->text;
+  }
+  for (const person::UiBox* t : person::SumsRunIntoTheirCurrency(estimate)) ADD_FAILURE() << person::Describe(*t);
   session.Screenshot(session.WorkDir() / "kwem-estimate.png");
   ASSERT_TRUE(person::CloseEstimate(session));
 

@@ -502,4 +502,48 @@ std::optional<Box> OpenTheChairs(PersonSession& session) {
   return card->Seen();
 }
 
+std::vector<const UiBox*> SumsRunIntoTheirCurrency(const UiBoxes& boxes) {
+  std::vector<const UiBox*> out;
+  for (const UiBox* t : boxes.Texts()) {
+    if (t->Seen().Empty()) continue;
+    for (std::size_t at = t->text.find("руб"); at != std::string::npos; at = t->text.find("руб", at + 1))
+      if (at > 0 && t->text[at - 1] >= '0' && t->text[at - 1] <= '9') {
+        out.push_back(t);
+        break;
+      }
+  }
+  return out;
+}
+
+std::vector<const UiBox*> EstimateTotalRowPrices(const UiBoxes& boxes) {
+  std::vector<const UiBox*> out;
+  for (const UiBox* t : boxes.Texts())
+    if (t->name == "Price" && t->path.find("/Итого/") != std::string::npos && !t->Seen().Empty() && !t->text.empty())
+      out.push_back(t);
+  return out;
+}
+
+std::vector<Overlap> MarkersOffTheLinesMargin(const UiBoxes& boxes) {
+  std::vector<Overlap> out;
+  auto parentKey = [](const std::string& key) { return key.substr(0, key.rfind('/')); };
+  for (const UiBox* t : boxes.Texts()) {
+    if (t->text != "!" || t->Seen().Empty()) continue;
+    const UiBox* button = nullptr;
+    for (const UiBox& b : boxes.boxes)
+      if (b.IsControl() && t->Within(b) && (!button || b.key.size() > button->key.size())) button = &b;
+    if (!button) continue;
+    const std::string line = parentKey(button->key);
+    const UiBox* row = nullptr;
+    const UiBox* number = nullptr;
+    for (const UiBox& b : boxes.boxes) {
+      if (b.key == line) row = &b;
+      if (b.IsText() && b.name == "Number" && parentKey(b.key) == line) number = &b;
+    }
+    if (!row || !number) continue;
+    const int margin = number->rect.x - row->rect.x;
+    if (row->rect.Right() - button->rect.Right() < margin - 1) out.push_back({button, row});
+  }
+  return out;
+}
+
 }  // namespace person

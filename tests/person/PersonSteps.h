@@ -207,4 +207,15 @@ const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption);
 // once its picture has had time to come in; none when a step of the way is not shown.
 std::optional<Box> OpenTheChairs(PersonSession& session);
 
+/* THE ESTIMATE WINDOW */
+// The shown texts that write a sum with its currency other than as "<amount> руб." (a digit run
+// into "руб.", "72710руб.").
+std::vector<const UiBox*> SumsRunIntoTheirCurrency(const UiBoxes& boxes);
+// The shown prices of the estimate's «Итого» rows (the tables' totals).
+std::vector<const UiBox*> EstimateTotalRowPrices(const UiBoxes& boxes);
+// The shown "!" markers of the estimate's lines without a price whose button stands nearer its
+// line's right edge than the line's number stands to its left one (the texts' inner margin):
+// {marker's button, its line}.
+std::vector<Overlap> MarkersOffTheLinesMargin(const UiBoxes& boxes);
+
 }  // namespace person

@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -54,6 +55,19 @@ void ExpectSolveyEstimate(person::PersonSession& session, const std::string& sho
   for (const person::UiBox* t : shown.Texts())
     if (!t->Seen().Empty() && t->text.find("Нет цены") != std::string::npos) ++missing;
   EXPECT_EQ(missing, 1) << "one line misses a price";
+  // The tables' «Итого» rows write their sums as the window's total does, with a space before
+  // the currency; the "!" of the line without a price keeps the line's inner margin at its right.
+  const std::vector<const person::UiBox*> totals = person::EstimateTotalRowPrices(shown);
+  EXPECT_TRUE(std::any_of(totals.begin(), totals.end(), [](const person::UiBox* t) { return t->text == "26500 руб."; }))
+      << "the modules' total";
+  EXPECT_TRUE(std::any_of(totals.begin(), totals.end(), [](const person::UiBox* t) { return t->text == "1150 руб."; }))
+      << "the fittings' total";
+  for (const person::UiBox* t : person::SumsRunIntoTheirCurrency(shown)) ADD_FAILURE() << person::Describe(*t);
+  bool marker = false;
+  for (const person::UiBox* t : shown.Texts()) marker = marker || (t->text == "!" && !t->Seen().Empty());
+  EXPECT_TRUE(marker) << "the line without a price marked";
+  for (const person::Overlap& o : person::MarkersOffTheLinesMargin(shown))
+    ADD_FAILURE() << person::Describe(*o.a) << " at the right edge of its line " << person::Describe(*o.b);
   session.Screenshot(session.WorkDir() / shot);
   ASSERT_TRUE(person::CloseEstimate(session));
 }

@@ -394,7 +394,7 @@ TEST(TrellhavenReadySetPersonTest, TheBedroomTheHallwayAndTheReadyKitchenArePric
   // 32400 + 9000 + 5600; the table's total is the estimate's, and the chest and the wardrobe are
   // lines of their own (their sets have none), not parts of the kitchen's line.
   std::vector<std::string> shown = ReadySetTexts("32400");
-  for (const char* text : {"КР-80", "9000", "Шкаф Ш-2", "5600", "47000руб."}) shown.emplace_back(text);
+  for (const char* text : {"КР-80", "9000", "Шкаф Ш-2", "5600", "47000 руб."}) shown.emplace_back(text);
   ExpectEstimate(session, shown, "47000", {"1,03", "1,04"}, "trellhaven-mixed-estimate.png");
   if (HasFatalFailure()) return;
 

@@ -31,6 +31,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DragItem.h"
+#include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -46,9 +47,8 @@ using catalog_widgets::Label;
 using catalog_widgets::Paint;
 using catalog_widgets::ScrollView;
 
-constexpr float kPanelWidth = 330;
-constexpr float kPanelMargin = 8;
-constexpr float kTopBarHeight = 100;
+constexpr float kPanelWidth = kCatalogColumnWidth;
+constexpr float kPanelMargin = kCatalogColumnMargin;
 constexpr float kStripWidth = 75;
 constexpr float kTitleHeight = 40;
 constexpr float kToolRowHeight = 30;

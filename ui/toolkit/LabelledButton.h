@@ -46,4 +46,11 @@ inline constexpr float kRightSlotBottomMargin = 140;
 inline constexpr float kCameraMenuFromTop = 0.24f;
 inline constexpr float kCameraMenuHeight = 30;
 
+// The catalog's column down the screen's left edge: this many units from the left edge and wide,
+// its top under the top bar's two rows (this many units from the top). A panel that opens beside
+// the catalog starts a margin right of the column, under the same bar.
+inline constexpr float kCatalogColumnMargin = 8;
+inline constexpr float kCatalogColumnWidth = 330;
+inline constexpr float kTopBarHeight = 100;
+
 }  // namespace DuduverudIzeriv

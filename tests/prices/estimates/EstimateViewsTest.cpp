@@ -197,7 +197,7 @@ TEST_F(EstimateViewsTest, ATableTotalsItsTopRowsInTheLastRowsCurrencyAtHalfAHeig
   ASSERT_EQ(table->items.size(), 4u);
   FurnitureItemDescription* total = table->items.back().Get();
   EXPECT_EQ(TextOf(total->title), "Итого");
-  EXPECT_EQ(TextOf(total->price), "1250тенге") << "a child row does not add to the total";
+  EXPECT_EQ(TextOf(total->price), "1250 тенге") << "a child row does not add to the total";
   EXPECT_FLOAT_EQ(total->GetComponent<ui::LayoutElement>()->preferredHeight, 20);
   EXPECT_FLOAT_EQ(total->GetComponent<ui::LayoutElement>()->minHeight, 20);
 
@@ -220,9 +220,9 @@ TEST_F(EstimateViewsTest, ATableTotalsItsTopRowsInTheLastRowsCurrencyAtHalfAHeig
     const char* total;
   };
   const Case cases[] = {
-      {"the set's modules without the set", {Row(1.01f, "Модуль", 400, "Кухня"), Row(1.02f, "Пенал", 300, "Кухня")}, "700руб."},
-      {"one set here, another set's module", {Row(1, "Кухня", 1000), Row(1.01f, "Модуль", 400, "Кухня"), Row(2.01f, "Полка", 90, "Шкаф")}, "1090руб."},
-      {"a tabletop row of the set", {Row(1, "Кухня", 1000), Row(1.001f, "Столешница", 200)}, "1200руб."},
+      {"the set's modules without the set", {Row(1.01f, "Модуль", 400, "Кухня"), Row(1.02f, "Пенал", 300, "Кухня")}, "700 руб."},
+      {"one set here, another set's module", {Row(1, "Кухня", 1000), Row(1.01f, "Модуль", 400, "Кухня"), Row(2.01f, "Полка", 90, "Шкаф")}, "1090 руб."},
+      {"a tabletop row of the set", {Row(1, "Кухня", 1000), Row(1.001f, "Столешница", 200)}, "1200 руб."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -384,7 +384,7 @@ TEST_F(EstimateViewsTest, ARefilledPooledTableGivesItsLinesTheNewRowsAndShowsTho
     EXPECT_FALSE(table->items[2]->notificationButton->GetSceneObject().ActiveSelf())
         << "the earlier row's missing price note is not shown";
     EXPECT_EQ(TextOf(table->items.back()->title), "Итого");
-    EXPECT_EQ(TextOf(table->items.back()->price), std::to_string(10 * c.rows) + "руб.");
+    EXPECT_EQ(TextOf(table->items.back()->price), std::to_string(10 * c.rows) + " руб.");
     // The lines stand in the table in the rows' order, each row once, nothing else laid out.
     std::vector<engine::ObjectId> shown;
     for (engine::Transform* child : made.tableRect->GetTransform().Children())
@@ -526,7 +526,7 @@ TEST_F(EstimateViewsTest, ALargeTotalIsWrittenInFullToTheKopeckInTheListAndTheFo
     ASSERT_NE(list->FindItem(name), nullptr);
     list->FindItem(name)->SetPrice(price);
   }
-  EXPECT_EQ(TextOf(list->FindItem("Кухня")->price), "42731220" + FurnitureData::defaultCurrnecy);
+  EXPECT_EQ(TextOf(list->FindItem("Кухня")->price), "42731220 " + FurnitureData::defaultCurrnecy);
   EXPECT_EQ(TextOf(list->totalPrice), "42731220,75");
   EXPECT_EQ(TextOf(footer->totalPrice), "42731220,75 " + FurnitureData::defaultCurrnecy);
   EXPECT_EQ(list->Total().Kopecks(), 4273122075);

@@ -155,7 +155,7 @@ TEST_F(RepairEstimateTest, ARoomShowsItsAreasSurfacesMaterialsTotalAndTheTwoTabl
   ASSERT_EQ(materials.size(), 2u) << "the wallpaper summed, and the untextured floor and ceiling";
   EXPECT_EQ(TextOf(materials[0]->description), "Обои");
   EXPECT_EQ(TextOf(materials[0]->amount), "8 шт.");
-  EXPECT_EQ(TextOf(materials[0]->unitPrice), "1000руб./уп.");
+  EXPECT_EQ(TextOf(materials[0]->unitPrice), "1000 руб./уп.");
   EXPECT_EQ(TextOf(materials[0]->fullPrice), "8000 руб.");
 
   ASSERT_TRUE(room->customMaterialsTable.Exists());

@@ -1,4 +1,5 @@
-// Money: prices taken to the kopeck, summed exactly and written without an exponent.
+// Money: prices taken to the kopeck, summed exactly and written without an exponent, a sum with its
+// currency after a space.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,24 @@ TEST(Money, SumsAreExactWhereFloatsDrift) {
   Money most = Money::FromKopecks(Money::kMaxKopecks);
   most += most;
   EXPECT_EQ(most.Kopecks(), Money::kMaxKopecks);
+}
+
+TEST(Money, ASumIsWrittenWithASpaceBeforeItsCurrency) {
+  struct Case {
+    std::string amount, currency, text;
+  };
+  const Case cases[] = {
+      {"72710", "руб.", "72710 руб."},
+      {"1200,5", "руб.", "1200,5 руб."},
+      {"0", "руб.", "0 руб."},
+      {"350", "", "350"},
+      {"", "руб.", ""},  // no price: no lone currency
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount + "|" + c.currency);
+    EXPECT_EQ(SumText(c.amount, c.currency), c.text);
+  }
+  EXPECT_EQ(SumText(Money::FromRubles(26500) + Money::FromRubles(1150), "руб."), "27650 руб.");
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(RoomRepairTest, TextsUseTheDefaultNumberForm) {
   tiles.EstimateFloorTiles(7.5f);  // 32.1: 4 packs
   EXPECT_EQ(tiles.AmountText(), "4 уп.");
   EXPECT_EQ(tiles.FinalPriceText(), "1400 руб.");
-  EXPECT_EQ(tiles.PricePerUnitText(), "350руб./уп.");
+  EXPECT_EQ(tiles.PricePerUnitText(), "350 руб./уп.");
   RoomRepair loose = Rule(RoomRepairType::FloorTiles, 0.5f, 0.5f, 10);
   loose.EstimateFloorTiles(10);
   EXPECT_EQ(loose.AmountText(), "42,8 шт.");
