@@ -408,7 +408,23 @@ std::vector<AdditionalPartForEstimate> TrellhavenRouter2::GetAdditionalPartsForE
 
 namespace {
 
-using router_kit::BytePairs;
+// A set of pairs of neighbouring bytes as a 256-bit sieve (a set that holds more lets more
+// through): the pairs of a naming word, or those the removals from a text brought together.
+struct PairSieve {
+  std::uint64_t bits[4] = {0, 0, 0, 0};
+  void Add(char a, char b) {
+    const unsigned slot = (static_cast<unsigned char>(a) * 31u + static_cast<unsigned char>(b)) & 0xFFu;
+    bits[slot >> 6] |= 1ull << (slot & 63u);
+  }
+  void AddPairsOf(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) Add(text[i], text[i + 1]);
+  }
+  // Whether the two sets may share a pair.
+  bool Meets(const PairSieve& other) const {
+    return ((bits[0] & other.bits[0]) | (bits[1] & other.bits[1]) | (bits[2] & other.bits[2]) |
+            (bits[3] & other.bits[3])) != 0;
+  }
+};
 
 // Word n (from 1) of the text split at single blanks; PriceRuleError when it has fewer.
 std::string_view WordOf(std::string_view text, std::size_t n, const char* what) {
@@ -545,6 +561,7 @@ class NameWords {
     for (std::size_t i = 0; i < kNameWordCount; ++i) {
       const std::string_view t = texts_[i];
       const std::uint64_t bit = 1ull << i;
+      pairs_[i].AddPairsOf(t);
       if (t.empty()) {
         always_ |= bit;  // an empty word is in every text
         continue;
@@ -567,6 +584,8 @@ class NameWords {
     }
   }
   std::string_view Text(NameWord w) const { return texts_[static_cast<std::size_t>(w)]; }
+  // The pairs of neighbouring bytes of word w.
+  const PairSieve& PairsOf(NameWord w) const { return pairs_[static_cast<std::size_t>(w)]; }
   // The words `text` holds, bit w for word w; `repeated` (when given) gets the words it holds
   // more than once (an empty word among them).
   std::uint64_t Find(std::string_view text, std::uint64_t* repeated = nullptr) const {
@@ -655,6 +674,7 @@ class NameWords {
   // The words of fewer than four bytes, by their first byte.
   std::uint64_t short_[256] = {};
   std::array<std::string_view, kNameWordCount> texts_;
+  std::array<PairSieve, kNameWordCount> pairs_;
   std::uint64_t first_[256] = {};
   std::uint64_t later_[2][256] = {};
   std::uint64_t always_ = 0;
@@ -668,7 +688,7 @@ struct CutName {
   // The words the name may hold more than once: every word unless the finding told.
   std::uint64_t repeated = ~0ull;
   bool joined = false;
-  BytePairs joins{std::string_view()};
+  PairSieve joins;
 
   bool MayHold(const NameWords& words, NameWord w) const {
     if ((held & Bit(w)) != 0) return true;
@@ -677,7 +697,7 @@ struct CutName {
   // Whether a removal's join may have made word w.
   bool MayBeJoined(const NameWords& words, NameWord w) const {
     const std::string_view t = words.Text(w);
-    return joined && t.size() >= 2 && joins.MayHold(t);
+    return joined && t.size() >= 2 && words.PairsOf(w).Meets(joins);
   }
   // Whether the cut text holds word w at most once: the name held it at most once and no join
   // made it.
