@@ -482,6 +482,18 @@ int Contrast(const std::vector<Color32>& pixels, int x0, int y0, int x1, int y1)
 
 /* MESH PROGRAM VARIANTS */
 
+// Pixels of a variant's picture that differ from the full program's by more than two levels in a
+// channel, and pixels of the full picture that are not the background.
+std::pair<int, int> VariantAgainstFull(const std::vector<Color32>& variants, const std::vector<Color32>& full) {
+  int differing = 0, lit = 0;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    const Color32 a = variants[i], b = full[i];
+    if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differing;
+    if (b.r != kBackground.r * 255 || b.g != 0) ++lit;
+  }
+  return {differing, lit};
+}
+
 // A draw that uses only some of the mesh program's features takes a variant built without the
 // others; the picture must be the one the full program draws. The scene uses each feature on
 // some draws and not on others: soft sun shadows, a spot light's cookie, a probe reflected by a
@@ -554,12 +566,7 @@ TEST_F(EnvironmentRender, EveryDrawLooksTheSameFromItsVariantAsFromTheFullProgra
   render->SetMeshVariants(false);
   const std::vector<Color32> full = Frame();
   ASSERT_EQ(variants.size(), full.size());
-  int differing = 0, lit = 0;
-  for (std::size_t i = 0; i < full.size(); ++i) {
-    const Color32 a = variants[i], b = full[i];
-    if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differing;
-    if (b.r != kBackground.r * 255 || b.g != 0) ++lit;
-  }
+  const auto [differing, lit] = VariantAgainstFull(variants, full);
   EXPECT_EQ(differing, 0) << "pixels that differ between the variants and the full program";
   EXPECT_GT(lit, static_cast<int>(full.size()) / 2) << "the scene fills the picture";
 }
@@ -598,12 +605,7 @@ TEST_F(EnvironmentRender, LightsOfTwoKindsLookTheSameFromTheirVariantAsFromTheFu
   const std::vector<Color32> full = Frame();
   render->SetMeshVariants(true);
   ASSERT_EQ(variants.size(), full.size());
-  int differing = 0, lit = 0;
-  for (std::size_t i = 0; i < full.size(); ++i) {
-    const Color32 a = variants[i], b = full[i];
-    if (std::abs(a.r - b.r) > 2 || std::abs(a.g - b.g) > 2 || std::abs(a.b - b.b) > 2) ++differing;
-    if (b.r != kBackground.r * 255 || b.g != 0) ++lit;
-  }
+  const auto [differing, lit] = VariantAgainstFull(variants, full);
   EXPECT_EQ(differing, 0) << "pixels that differ between the variant and the full program";
   EXPECT_GT(lit, static_cast<int>(full.size()) / 2) << "the room fills the picture";
 }
