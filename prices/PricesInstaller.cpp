@@ -17,6 +17,7 @@
 #include "prices/PriceLoaderView.h"
 #include "prices/PriceManager.h"
 #include "prices/PriceUi.h"
+#include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -26,7 +27,8 @@ namespace DuduverudIzeriv {
 CompanyLogoController& CreateCompanyLogo(engine::SceneObject& canvas) {
   using namespace price_ui;
   engine::SceneObject& root = engine::ui::CreateUIObject("CompanyLogo", &canvas.GetTransform());
-  Place(root, {-10, -56}, {kCompanyLogoPanel.x, kCompanyLogoPanel.y + kRow + 4}, {1, 1});
+  static_assert(kCompanyLogoPanel.y + kRow + 4 == kCompanyLogoHeight, "the logo's block as the right edge's panels leave it");
+  Place(root, {-10, -kCompanyLogoFromTop}, {kCompanyLogoPanel.x, kCompanyLogoHeight}, {1, 1});
   engine::SceneObject& panelObject = engine::ui::CreateUIObject("LogoPanel", &root.GetTransform());
   Place(panelObject, {0, 0}, kCompanyLogoPanel, {1, 1});
   engine::SceneObject& logoObject = engine::ui::CreateUIObject("Logo", &panelObject.GetTransform());

@@ -96,6 +96,13 @@ engine::ui::RectTransform* KitchenPanel::GetRectTransform() const { return engin
 
 KitchenPanel& CreateKitchenPanel(engine::SceneObject& canvas) {
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "KitchenPanel", kPanelWidth);
+  // Open all through the kitchen mode, under the company's logo rather than under the top rows.
+  {
+    constexpr float kTop = kCompanyLogoFromTop + kCompanyLogoHeight + 4;
+    auto* rect = engine::ui::RectTransform::Of(root);
+    rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -kTop});
+    rect->SetSizeDelta({kPanelWidth, -kTop - kRightSlotBottomMargin});
+  }
   auto* panel = root.AddComponent<KitchenPanel>();
   Ui::Label(root, "Кухня", Ui::kPad, Ui::kPad, kPanelWidth - 2 * Ui::kPad, 18);
   const engine::Handle<KitchenPanel> self(panel);

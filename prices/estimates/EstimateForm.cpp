@@ -3,6 +3,8 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/dialogs/DialogManager.h"
+#include "prices/ExelManager.h"
 #include "prices/estimates/EstimateAdditionalPartsView.h"
 #include "prices/estimates/EstimateConstructorView.h"
 #include "prices/estimates/EstimateFurnituresGroups.h"
@@ -34,6 +36,11 @@ void EstimateForm::OnEnable() {
     ShowEstimateFurnitures();
   else if (estimateRepairView.Exists() && estimateRepairView->ActiveSelf())
     ShowEstiamterepair();
+}
+
+void EstimateForm::OnUpdate() {
+  if (engine::ui::DialogManager* dialogs = engine::ui::DialogManager::InstanceOrNull(); dialogs && !dialogs->Toasts().empty())
+    dialogs->WithdrawToasts(ExelManager::kPricesNotFoundText);
 }
 
 bool EstimateForm::FurnitureTabShown() const {

@@ -4,7 +4,8 @@
 // project-wide additional parts, one tab shown at a time; the sorting of the furniture rows, the
 // switch that puts every object into the estimate, and the online-order controls and alert line
 // of an active shop. Lifecycle: OnStart (fills the sort drop-down), OnEnable (refreshes the open
-// tab from the second enabling on). Main thread only.
+// tab from the second enabling on), OnUpdate (takes back the missing prices' notices while the
+// window is open). Main thread only.
 
 #include <functional>
 #include <string>
@@ -77,6 +78,9 @@ class EstimateForm : public PopupPanel, public IAdditionalPartsEstimateTab {
  protected:
   void OnStart() override;
   void OnEnable() override;
+  // While the window is open, the notices of missing prices give way to it: its lines name what
+  // has no price, and the notice's bar would stand over its rows.
+  void OnUpdate() override;
 
  private:
   bool FurnitureTabShown() const;

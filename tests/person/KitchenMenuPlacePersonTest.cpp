@@ -3,7 +3,7 @@
 // «Вернуться в комнату» and the set's module rows) stands wholly inside the window and over
 // nothing else: no card of the set's elements in the catalog column, no panel, no control or text
 // of another part of the screen lies under or over it. A module row placed from it and the way
-// back to the room still work.
+// back to the room still work. The company's logo stands over none of the kitchen panel.
 
 #include <gtest/gtest.h>
 
@@ -110,6 +110,23 @@ TEST_P(KitchenMenuPlacePersonTest, TheMenuStandsBesideTheCatalogsCardsOverNoOthe
   // Nothing else under or over it: no panel, control or text of the screen's other parts.
   for (const person::UiBox* other : Others(shown))
     EXPECT_FALSE(place.Overlaps(other->Seen(), 1)) << person::Describe(*other) << " and the kitchen menu " << place;
+
+  // The company's logo at the top right stands clear of the kitchen panel down the right edge and
+  // of its «Сохранить».
+  const person::UiBox* logo = nullptr;
+  for (const person::UiBox& b : shown.boxes)
+    if (b.path.rfind("PricesCanvas/CompanyLogo/", 0) == 0 && b.name == "Logo" && !b.Seen().Empty()) logo = &b;
+  ASSERT_NE(logo, nullptr) << "the company's logo";
+  const person::UiBox* panel = shown.FindName("KitchenPanel");
+  ASSERT_NE(panel, nullptr) << "the kitchen panel";
+  EXPECT_FALSE(panel->Seen().Empty()) << "the kitchen panel shown";
+  EXPECT_TRUE(panel->Seen().Inside({0, 0, session.ScreenWidth(), session.ScreenHeight()})) << panel->Seen();
+  EXPECT_FALSE(logo->Seen().Overlaps(panel->Seen())) << person::Describe(*logo) << " over " << person::Describe(*panel);
+  const person::UiBox* save = nullptr;
+  for (const person::UiBox* t : shown.Texts())
+    if (t->text == "Сохранить" && t->path.find("KitchenPanel") != std::string::npos && !t->Seen().Empty()) save = t;
+  ASSERT_NE(save, nullptr) << "the kitchen panel's «Сохранить»";
+  EXPECT_FALSE(logo->Seen().Overlaps(save->Seen())) << person::Describe(*logo) << " over " << person::Describe(*save);
 
   // Its rows still place the modules, and its way back leads to the room.
   ASSERT_TRUE(person::ClickKitchenMenuRow(session, "ШН 600"));

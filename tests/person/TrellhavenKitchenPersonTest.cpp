@@ -9,7 +9,7 @@
 // module), the end panel ТПН as its front alone (900), and the bottle rack's cornice bar (the set's
 // first bar of 2.7 m, 450); the closers and the bar stand in the «Фурнитура» rows, and the two
 // groups' totals make the estimate's. The wall cabinet the list lacks shows "Нет цены" on its
-// line, and no other line does. After the order panel's
+// line, and no other line does; no notice of the missing price stands over the rows. After the order panel's
 // «Обновить цены» (the test server has no price key for the company) the estimate shows the same
 // prices; «Выгрузка сметы» posts each priced part once at its row's price, the closers too, and
 // stores the answered workbook.
@@ -68,6 +68,13 @@ void ExpectSolveyEstimate(person::PersonSession& session, const std::string& sho
   EXPECT_TRUE(marker) << "the line without a price marked";
   for (const person::Overlap& o : person::MarkersOffTheLinesMargin(shown))
     ADD_FAILURE() << person::Describe(*o.a) << " at the right edge of its line " << person::Describe(*o.b);
+  // No notice of the missing price stands over the rows: the wall cabinet's line tells it.
+  for (const person::UiBox* notice : shown.Texts()) {
+    if (notice->Seen().Empty() || notice->text.rfind("Цены не найдены для: ", 0) != 0) continue;
+    for (const person::UiBox* row : shown.Texts())
+      if (row != notice && !row->Seen().Empty() && row->Seen().Overlaps(notice->Seen(), 1))
+        ADD_FAILURE() << person::Describe(*notice) << " over " << person::Describe(*row);
+  }
   session.Screenshot(session.WorkDir() / shot);
   ASSERT_TRUE(person::CloseEstimate(session));
 }

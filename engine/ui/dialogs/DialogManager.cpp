@@ -182,6 +182,16 @@ void DialogManager::ClearToasts() {
   ShowCurrentToast();
 }
 
+std::size_t DialogManager::WithdrawToasts(const std::string& prefix) {
+  const Toast* shown = CurrentToast();
+  const std::string shownText = shown ? shown->text : std::string();
+  const std::size_t before = toasts_.size();
+  std::erase_if(toasts_, [&](const Toast& t) { return t.text.starts_with(prefix); });
+  const std::size_t taken = before - toasts_.size();
+  if (taken > 0 && (!CurrentToast() || CurrentToast()->text != shownText)) ShowCurrentToast();
+  return taken;
+}
+
 void DialogManager::ShowCurrentToast() {
   const Toast* toast = CurrentToast();
   if (!toast) {

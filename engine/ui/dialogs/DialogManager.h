@@ -67,6 +67,9 @@ class DialogManager : public Component {
   const Toast* CurrentToast() const { return toasts_.empty() ? nullptr : &toasts_.front(); }
   const std::deque<Toast>& Toasts() const { return toasts_; }
   void ClearToasts();
+  // Takes back the toasts, shown or queued, whose text begins with `prefix` (what a window opened
+  // since tells on its own lines); the next one left comes up. Returns how many were taken back.
+  std::size_t WithdrawToasts(const std::string& prefix);
   // The bar that shows the current toast; null until a toast was shown.
   SceneObject* ToastView() const { return toastView_.Get(); }
 

@@ -110,6 +110,36 @@ TEST(DialogManagerTest, ToastsShowOneAfterAnotherInGameTime) {
   EXPECT_EQ(shown(), "");
 }
 
+// A window that tells on its own lines what a notice says takes the notice back, shown or queued:
+// the next one comes up at once, the others keep their places.
+TEST(DialogManagerTest, WithdrawnToastsLeaveTheScreenAndTheQueue) {
+  World world;
+  DialogManager& manager = DialogManager::Instance();
+  world.StepFrames(1, 0.1f);
+  auto shown = [&]() -> std::string {
+    SceneObject* view = manager.ToastView();
+    if (!view || !view->ActiveSelf()) return "";
+    return view->GetComponentInChildren<Text>(true)->GetText();
+  };
+  const struct {
+    std::vector<std::string> queued;
+    std::size_t taken;
+    std::string next;
+  } cases[] = {
+      {{"Цены не найдены для: \nРучка", "Проект сохранен локально."}, 1, "Проект сохранен локально."},
+      {{"Проект сохранен локально.", "Цены не найдены для: \nРучка"}, 1, "Проект сохранен локально."},
+      {{"Цены не найдены для: \nРучка", "Цены не найдены для: \nФасад"}, 2, ""},
+      {{"Проект сохранен локально."}, 0, "Проект сохранен локально."},
+  };
+  for (const auto& c : cases) {
+    manager.ClearToasts();
+    for (const std::string& text : c.queued) DialogManager::ShowToast(text);
+    EXPECT_EQ(manager.WithdrawToasts("Цены не найдены для: "), c.taken) << c.queued.front();
+    EXPECT_EQ(shown(), c.next) << c.queued.front();
+    EXPECT_EQ(manager.Toasts().size(), c.queued.size() - c.taken);
+  }
+}
+
 // Twenty price lists read at a start each telling their prices updated make one toast standing its
 // own time, not twenty standing one after another over the room; the same words after another
 // toast are told again.
