@@ -39,6 +39,7 @@ void EstimateForm::OnEnable() {
 }
 
 void EstimateForm::OnUpdate() {
+  PopupPanel::OnUpdate();  // Escape closes the window
   if (engine::ui::DialogManager* dialogs = engine::ui::DialogManager::InstanceOrNull(); dialogs && !dialogs->Toasts().empty())
     dialogs->WithdrawToasts(ExelManager::kPricesNotFoundText);
 }

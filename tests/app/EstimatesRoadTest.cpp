@@ -229,6 +229,10 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   ASSERT_NE(wardrobeRow, nullptr);
   EXPECT_TRUE(wardrobeRow->currentPoolItem.Exists()) << "the old tables left the layout before the new ones were laid out";
   EXPECT_NE(TextOf(wardrobeRow->title).find("Шкаф"), std::string::npos);
+
+  SCOPED_TRACE("Escape closes the window, as it closes every popup");
+  program.Play("tap escape\nwait 3\n");
+  EXPECT_FALSE(form->IsShowen());
 }
 
 }  // namespace
