@@ -137,7 +137,34 @@ function(project_tests target)
   # hung one is still stopped. A value-parameterised test is named by its parameter's name alone,
   # without the printed value (bytes of a struct, addresses among them): its name stays the same
   # from build to build, and CTest's cost data, a line of words per test, can read it.
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra_properties})
+  project_suite_tests(${target} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ${extra_properties})
+endfunction()
+
+# Lists a test program's tests after it is linked and runs them through CTest a suite to a process
+# (cmake/SuiteTestsScript.cmake): the long tests named in tests/TestCosts.cmake and disabled ones
+# keep an entry each. Test names are printed without parameter values, as `NO_PRETTY_VALUES`
+# prints them, so that they stay the same from build to build.
+set(PROJECT_SUITE_TESTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/SuiteTestsScript.cmake")
+function(project_suite_tests target)
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  set(ctest_tests_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(ctest_include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake")
+  # A change of the list of long tests links the program again, which lists its tests again.
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/tests/TestCosts.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    BYPRODUCTS "${ctest_tests_file}"
+    COMMAND "${CMAKE_COMMAND}" -D "TEST_TARGET=${target}" -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+            -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" -D "TEST_PROPERTIES=${ARG_PROPERTIES}"
+            -D "TEST_DISCOVERY_TIMEOUT=60" -D "NAMED_FILE=${PROJECT_SOURCE_DIR}/tests/TestCosts.cmake"
+            -D "CTEST_FILE=${ctest_tests_file}" -P "${PROJECT_SUITE_TESTS_SCRIPT}"
+    VERBATIM)
+  file(WRITE "${ctest_include_file}"
+    "if(EXISTS \"${ctest_tests_file}\")\n"
+    "  include(\"${ctest_tests_file}\")\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${ctest_include_file}")
 endfunction()
 
 # Writes every library's folders and DEPS to <file>, for cmake/CheckLibraryDeps.cmake; called once

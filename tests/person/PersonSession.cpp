@@ -30,9 +30,12 @@
 extern char** environ;
 
 namespace person {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// How many times a wait's frames may take what they took at the start before the wait ends anyway.
+constexpr double kFrameWaitMargin = 4;
 
 std::string ReadAll(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -622,10 +625,13 @@ void PersonSession::WaitFrames(int frames) {
   const TimedStep timed(kFrameWaits);
   frames = std::max(1, frames);
   const auto start = Clock::now();
-  // At the latest after the time that many frames took when the session started.
+  // At the latest after four times what that many frames took when the session started: the
+  // frames are what is waited for, the bound only ends a wait on a program that stopped counting.
+  // A machine whose load grows after the start makes the frames longer; a bound of their time at
+  // the start ended waits early then, before the program had taken a click or a typed key.
   const auto bound =
-      start + std::max<Clock::duration>(30ms, std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>(frameSeconds_ * frames)));
+      start + std::max<Clock::duration>(30ms, std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                                  kFrameWaitMargin * frameSeconds_ * frames)));
   const long long from = Running() ? Frames() : -1;
   if (from >= 0) {
     // The frame in progress may have taken its input before a step just sent: the frames counted

@@ -6,7 +6,7 @@
 // pointer moves, clicks, drags, wheel turns, keys and typed text through xdotool, with real waits
 // between them: the program runs at its own frame rate, nothing is locked to its frames. A wait of
 // a number of frames is over once the program has finished that many of its own frames (its
-// `--frame-counter FILE`), or at the latest after the time as many took at the start. The pointer and key steps go to one xdotool of the session that reads
+// `--frame-counter FILE`), or at the latest after four times what as many took at the start. The pointer and key steps go to one xdotool of the session that reads
 // them from a pipe (an xdotool started for each step took some 60-150 ms before it sent anything).
 // Positions are pixels from the window's top left (as xdotool counts from the screen's top left;
 // the session adds the window's place), the same for pointer input, screenshots and boxes.
@@ -144,8 +144,8 @@ class PersonSession {
   static void Wait(std::chrono::milliseconds time);
   // A pause until the program has finished `frames` whole frames more (counted by the program),
   // each begun after the call, so a step sent just before has been taken by all of them; at the
-  // latest after the time as many frames took when the session started (measured then), at
-  // least 30 ms.
+  // latest after four times what as many frames took when the session started (measured then),
+  // at least 30 ms.
   void WaitFrames(int frames);
   // The number of frames the program has finished; -1 before it counts.
   long long Frames();

@@ -296,8 +296,21 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
     ASSERT_TRUE(person::ClickNamed(session, "CloseScenarioEditor"));
     session.WaitFrames(10);
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_TRUE(person::ClickRightmostText(session, "Пуск"));
-    EXPECT_TRUE(BadgeShows(session.Boxes(), "SensorRGB", "80 %")) << "not before the pause";
+    {
+      // «Пуск» clicked and the badge read at once: read within the pause's 2 s, the lamp has not
+      // changed yet. A machine whose frames are so long that the click alone outlasts the pause
+      // cannot show that moment.
+      const person::UiBoxes before = session.Boxes();
+      const person::UiBox* run = nullptr;
+      for (const person::UiBox* t : before.Texts())
+        if (t->text == "Пуск" && !t->Seen().Empty() && (!run || t->Seen().x > run->Seen().x)) run = t;
+      ASSERT_NE(run, nullptr) << "the scenario's «Пуск»";
+      session.Click(run->Seen().CenterX(), run->Seen().CenterY());
+      const person::UiBoxes now = session.Boxes();
+      if (std::chrono::steady_clock::now() - started < 2s) {
+        EXPECT_TRUE(BadgeShows(now, "SensorRGB", "80 %")) << "not before the pause";
+      }
+    }
     const person::UiBoxes after =
         session.WaitForBoxes([](const person::UiBoxes& b) { return BadgeShows(b, "SensorRGB", "30 %"); }, 20s);
     ASSERT_TRUE(BadgeShows(after, "SensorRGB", "30 %")) << session.Log();
