@@ -70,6 +70,9 @@ enum MeshFeature : unsigned {
   // Each kind of light by its own loop (LIGHT_KINDS): the draw's pixel lights are directional
   // ones, then point lights, and its vertex lights point lights.
   kMeshLightKinds = 1u << 14,
+  // No main texture (MESH_UNTEXTURED): the albedo is the material's colour, as the white
+  // texture bound in its place would give, without a texture look-up or coordinates per pixel.
+  kMeshUntextured = 1u << 15,
 };
 
 std::string MeshKeywords(unsigned features) {
@@ -103,6 +106,10 @@ std::string MeshKeywords(unsigned features) {
   if (features & kMeshLightKinds) {
     if (!keywords.empty()) keywords += ' ';
     keywords += "LIGHT_KINDS";
+  }
+  if (features & kMeshUntextured) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += "MESH_UNTEXTURED";
   }
   return keywords;
 }
@@ -1235,6 +1242,7 @@ struct RenderSystem::Impl {
     if (s.alphaTest || s.sectionNormal.x != 0 || s.sectionNormal.y != 0 || s.sectionNormal.z != 0) f |= kMeshDiscard;
     if (fog) f |= kMeshFog;
     if (s.vertexColor) f |= kMeshVertexColor;
+    if (!s.mainTexture) f |= kMeshUntextured;
     f |= (static_cast<unsigned>(s.lighting) + 1) << kMeshLitShift;
     f |= (LinearSpace() ? 2u : 1u) << kMeshSpaceShift;
     return f;
@@ -1839,6 +1847,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     glDepthMask(GL_TRUE);
     return;
   }
+  // The scene's draws go to the rasterisers now, so they fill the picture while this thread
+  // builds the immediate lists, runs the callbacks and lays out the interface; otherwise they
+  // would start only when the frame is read back or shown.
+  glFlush();
   drawBatches(GL::TakeBatches(false));
   GL::SetCameraScope(true);
   im.pass = {true, drawFbo, ox, oy, vw, vh, viewProjection, mask};
