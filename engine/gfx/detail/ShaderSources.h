@@ -104,13 +104,28 @@ in mat3 aNormalMatrix;
 #endif
 )";
 inline constexpr char kMeshVertexMain[] = R"(
+// A variant built for its draw's numbers of lights (LIGHT_COUNTS) has them as constants, so its
+// loops run with fixed bounds and read each light's values at a fixed place.
+#if defined(VERTEX_LIGHTS_0)
+#define VERTEX_LIGHT_COUNT 0
+#elif defined(VERTEX_LIGHTS_1)
+#define VERTEX_LIGHT_COUNT 1
+#elif defined(VERTEX_LIGHTS_2)
+#define VERTEX_LIGHT_COUNT 2
+#elif defined(VERTEX_LIGHTS_3)
+#define VERTEX_LIGHT_COUNT 3
+#elif defined(VERTEX_LIGHTS_4)
+#define VERTEX_LIGHT_COUNT 4
+#else
+#define VERTEX_LIGHT_COUNT uVertexLightCount
+#endif
 void main() {
   vec4 world = MODEL * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = NORMAL_MATRIX * aNormal;
   vVertexLight = vec3(0.0);
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
-  for (int i = 0; i < uVertexLightCount; ++i) {
+  for (int i = 0; i < VERTEX_LIGHT_COUNT; ++i) {
     vec3 l;
     float attenuation;
 #ifdef LIGHT_KINDS
@@ -250,6 +265,50 @@ inline constexpr char kMeshFragmentMain[] = R"(
 #define LINEAR_SPACE 1
 #else
 #define LINEAR_SPACE uLinearSpace
+#endif
+// A variant built for its draw's numbers of lights (LIGHT_COUNTS) has them as constants, so its
+// loops run with fixed bounds and read each light's values at a fixed place.
+#if defined(DIRECTIONAL_LIGHTS_0)
+#define DIRECTIONAL_LIGHT_COUNT 0
+#elif defined(DIRECTIONAL_LIGHTS_1)
+#define DIRECTIONAL_LIGHT_COUNT 1
+#elif defined(DIRECTIONAL_LIGHTS_2)
+#define DIRECTIONAL_LIGHT_COUNT 2
+#elif defined(DIRECTIONAL_LIGHTS_3)
+#define DIRECTIONAL_LIGHT_COUNT 3
+#elif defined(DIRECTIONAL_LIGHTS_4)
+#define DIRECTIONAL_LIGHT_COUNT 4
+#elif defined(DIRECTIONAL_LIGHTS_5)
+#define DIRECTIONAL_LIGHT_COUNT 5
+#elif defined(DIRECTIONAL_LIGHTS_6)
+#define DIRECTIONAL_LIGHT_COUNT 6
+#elif defined(DIRECTIONAL_LIGHTS_7)
+#define DIRECTIONAL_LIGHT_COUNT 7
+#elif defined(DIRECTIONAL_LIGHTS_8)
+#define DIRECTIONAL_LIGHT_COUNT 8
+#else
+#define DIRECTIONAL_LIGHT_COUNT uDirectionalLights
+#endif
+#if defined(POINT_LIGHTS_0)
+#define POINT_LIGHT_COUNT 0
+#elif defined(POINT_LIGHTS_1)
+#define POINT_LIGHT_COUNT 1
+#elif defined(POINT_LIGHTS_2)
+#define POINT_LIGHT_COUNT 2
+#elif defined(POINT_LIGHTS_3)
+#define POINT_LIGHT_COUNT 3
+#elif defined(POINT_LIGHTS_4)
+#define POINT_LIGHT_COUNT 4
+#elif defined(POINT_LIGHTS_5)
+#define POINT_LIGHT_COUNT 5
+#elif defined(POINT_LIGHTS_6)
+#define POINT_LIGHT_COUNT 6
+#elif defined(POINT_LIGHTS_7)
+#define POINT_LIGHT_COUNT 7
+#elif defined(POINT_LIGHTS_8)
+#define POINT_LIGHT_COUNT 8
+#else
+#define POINT_LIGHT_COUNT (uLightCount - uDirectionalLights)
 #endif
 const float PI = 3.14159265;
 
@@ -494,9 +553,9 @@ void main() {
 #ifdef LIGHT_KINDS
     // Each kind of light by its own steps (a software rasteriser runs every branch of a loop
     // that takes any kind): the directional ones, then the point lights, in the order given.
-    for (int i = 0; i < uDirectionalLights; ++i)
+    for (int i = 0; i < DIRECTIONAL_LIGHT_COUNT; ++i)
       sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, gv, diffuseColor, f0, a2, specular);
-    for (int i = uDirectionalLights; i < uLightCount; ++i) {
+    for (int i = DIRECTIONAL_LIGHT_COUNT; i < DIRECTIONAL_LIGHT_COUNT + POINT_LIGHT_COUNT; ++i) {
       vec3 l;
       float attenuation;
       if (PointLightAt(uLightPosition[i], uLightParams[i], vWorld, l, attenuation))
