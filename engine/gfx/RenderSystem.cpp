@@ -70,6 +70,13 @@ enum MeshFeature : unsigned {
   // Each kind of light by its own loop (LIGHT_KINDS): the draw's pixel lights are directional
   // ones, then point lights, and its vertex lights point lights.
   kMeshLightKinds = 1u << 14,
+  // No main texture (MESH_UNTEXTURED): the albedo is the material's colour, as the white
+  // texture bound in its place would give, without a texture look-up or coordinates per pixel.
+  kMeshUntextured = 1u << 15,
+  // With LIGHT_KINDS, the draw's numbers of directional and point pixel lights and of vertex
+  // lights as constants (LIGHT_COUNTS): 4 bits each from kMeshCountShift.
+  kMeshLightCounts = 1u << 16,
+  kMeshCountShift = 17,
 };
 
 std::string MeshKeywords(unsigned features) {
@@ -103,6 +110,16 @@ std::string MeshKeywords(unsigned features) {
   if (features & kMeshLightKinds) {
     if (!keywords.empty()) keywords += ' ';
     keywords += "LIGHT_KINDS";
+  }
+  if (features & kMeshUntextured) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += "MESH_UNTEXTURED";
+  }
+  if (features & kMeshLightCounts) {
+    if (!keywords.empty()) keywords += ' ';
+    keywords += "LIGHT_COUNTS DIRECTIONAL_LIGHTS_" + std::to_string((features >> kMeshCountShift) & 15u) +
+                " POINT_LIGHTS_" + std::to_string((features >> (kMeshCountShift + 4)) & 15u) + " VERTEX_LIGHTS_" +
+                std::to_string((features >> (kMeshCountShift + 8)) & 15u);
   }
   return keywords;
 }
@@ -1212,7 +1229,17 @@ struct RenderSystem::Impl {
     if (shadowsLive && item.receiveShadows) f |= kMeshShadows;
     if (cookiesLive) f |= kMeshCookies;
     if (item.probe >= 0) f |= kMeshProbes;
-    if (OfTwoKinds(item.lights)) f |= kMeshLightKinds;
+    if (OfTwoKinds(item.lights)) {
+      // The kinds' loops with fixed bounds: llvmpipe then reads each light's uniforms at a fixed
+      // place instead of gathering them lane by lane at a counted index.
+      unsigned directional = 0, point = 0, vertex = 0;
+      for (std::size_t i = 0; i < lights.size(); ++i) {
+        if (!(item.lights & (1u << i))) continue;
+        ++(lights[i].vertex ? vertex : lights[i].position[3] == 1.0f ? directional : point);
+      }
+      f |= kMeshLightKinds | kMeshLightCounts | directional << kMeshCountShift | point << (kMeshCountShift + 4) |
+           vertex << (kMeshCountShift + 8);
+    }
     return f;
   }
   // Whether the lights of `set` are directional pixel lights, then point pixel lights, then point
@@ -1235,6 +1262,7 @@ struct RenderSystem::Impl {
     if (s.alphaTest || s.sectionNormal.x != 0 || s.sectionNormal.y != 0 || s.sectionNormal.z != 0) f |= kMeshDiscard;
     if (fog) f |= kMeshFog;
     if (s.vertexColor) f |= kMeshVertexColor;
+    if (!s.mainTexture) f |= kMeshUntextured;
     f |= (static_cast<unsigned>(s.lighting) + 1) << kMeshLitShift;
     f |= (LinearSpace() ? 2u : 1u) << kMeshSpaceShift;
     return f;
@@ -1839,6 +1867,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     glDepthMask(GL_TRUE);
     return;
   }
+  // The scene's draws go to the rasterisers now, so they fill the picture while this thread
+  // builds the immediate lists, runs the callbacks and lays out the interface; otherwise they
+  // would start only when the frame is read back or shown.
+  glFlush();
   drawBatches(GL::TakeBatches(false));
   GL::SetCameraScope(true);
   im.pass = {true, drawFbo, ox, oy, vw, vh, viewProjection, mask};

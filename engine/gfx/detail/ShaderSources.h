@@ -104,13 +104,28 @@ in mat3 aNormalMatrix;
 #endif
 )";
 inline constexpr char kMeshVertexMain[] = R"(
+// A variant built for its draw's numbers of lights (LIGHT_COUNTS) has them as constants, so its
+// loops run with fixed bounds and read each light's values at a fixed place.
+#if defined(VERTEX_LIGHTS_0)
+#define VERTEX_LIGHT_COUNT 0
+#elif defined(VERTEX_LIGHTS_1)
+#define VERTEX_LIGHT_COUNT 1
+#elif defined(VERTEX_LIGHTS_2)
+#define VERTEX_LIGHT_COUNT 2
+#elif defined(VERTEX_LIGHTS_3)
+#define VERTEX_LIGHT_COUNT 3
+#elif defined(VERTEX_LIGHTS_4)
+#define VERTEX_LIGHT_COUNT 4
+#else
+#define VERTEX_LIGHT_COUNT uVertexLightCount
+#endif
 void main() {
   vec4 world = MODEL * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = NORMAL_MATRIX * aNormal;
   vVertexLight = vec3(0.0);
   vec3 n = dot(vNormal, vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0);
-  for (int i = 0; i < uVertexLightCount; ++i) {
+  for (int i = 0; i < VERTEX_LIGHT_COUNT; ++i) {
     vec3 l;
     float attenuation;
 #ifdef LIGHT_KINDS
@@ -251,6 +266,50 @@ inline constexpr char kMeshFragmentMain[] = R"(
 #else
 #define LINEAR_SPACE uLinearSpace
 #endif
+// A variant built for its draw's numbers of lights (LIGHT_COUNTS) has them as constants, so its
+// loops run with fixed bounds and read each light's values at a fixed place.
+#if defined(DIRECTIONAL_LIGHTS_0)
+#define DIRECTIONAL_LIGHT_COUNT 0
+#elif defined(DIRECTIONAL_LIGHTS_1)
+#define DIRECTIONAL_LIGHT_COUNT 1
+#elif defined(DIRECTIONAL_LIGHTS_2)
+#define DIRECTIONAL_LIGHT_COUNT 2
+#elif defined(DIRECTIONAL_LIGHTS_3)
+#define DIRECTIONAL_LIGHT_COUNT 3
+#elif defined(DIRECTIONAL_LIGHTS_4)
+#define DIRECTIONAL_LIGHT_COUNT 4
+#elif defined(DIRECTIONAL_LIGHTS_5)
+#define DIRECTIONAL_LIGHT_COUNT 5
+#elif defined(DIRECTIONAL_LIGHTS_6)
+#define DIRECTIONAL_LIGHT_COUNT 6
+#elif defined(DIRECTIONAL_LIGHTS_7)
+#define DIRECTIONAL_LIGHT_COUNT 7
+#elif defined(DIRECTIONAL_LIGHTS_8)
+#define DIRECTIONAL_LIGHT_COUNT 8
+#else
+#define DIRECTIONAL_LIGHT_COUNT uDirectionalLights
+#endif
+#if defined(POINT_LIGHTS_0)
+#define POINT_LIGHT_COUNT 0
+#elif defined(POINT_LIGHTS_1)
+#define POINT_LIGHT_COUNT 1
+#elif defined(POINT_LIGHTS_2)
+#define POINT_LIGHT_COUNT 2
+#elif defined(POINT_LIGHTS_3)
+#define POINT_LIGHT_COUNT 3
+#elif defined(POINT_LIGHTS_4)
+#define POINT_LIGHT_COUNT 4
+#elif defined(POINT_LIGHTS_5)
+#define POINT_LIGHT_COUNT 5
+#elif defined(POINT_LIGHTS_6)
+#define POINT_LIGHT_COUNT 6
+#elif defined(POINT_LIGHTS_7)
+#define POINT_LIGHT_COUNT 7
+#elif defined(POINT_LIGHTS_8)
+#define POINT_LIGHT_COUNT 8
+#else
+#define POINT_LIGHT_COUNT (uLightCount - uDirectionalLights)
+#endif
 const float PI = 3.14159265;
 
 vec3 ToLinear(vec3 c) {
@@ -369,9 +428,10 @@ vec3 Reflection(vec3 r, float smoothness) {
 }
 
 // The light `i` adds towards the eye from direction `l` at `attenuation` (before shadows and
-// cookies): its diffuse part, and with `specular` its GGX lobe.
-vec3 LightShade(int i, vec3 l, float attenuation, vec3 n, vec3 v, float nv, vec3 diffuseColor, vec3 f0, float a2,
-                bool specular) {
+// cookies): its diffuse part, and with `specular` its GGX lobe. `gv` is the view's half of the
+// visibility term, sqrt(nv² (1 - a2) + a2), the same for every light of the pixel.
+vec3 LightShade(int i, vec3 l, float attenuation, vec3 n, vec3 v, float nv, float gv, vec3 diffuseColor, vec3 f0,
+                float a2, bool specular) {
   float nl = max(dot(n, l), 0.0);
   if (nl <= 0.0) return vec3(0.0);
 #ifdef MESH_SHADOWS
@@ -391,8 +451,10 @@ vec3 LightShade(int i, vec3 l, float attenuation, vec3 n, vec3 v, float nv, vec3
     float lh = max(dot(l, h), 0.0);
     float dd = nh * nh * (a2 - 1.0) + 1.0;
     float D = a2 / (PI * dd * dd + 1e-7);
-    float V = 0.5 / (nl * sqrt(nv * nv * (1.0 - a2) + a2) + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
-    vec3 F = f0 + (1.0 - f0) * pow(1.0 - lh, 5.0);
+    float V = 0.5 / (nl * gv + nv * sqrt(nl * nl * (1.0 - a2) + a2) + 1e-5);
+    // Schlick's fifth power by products (a software rasteriser makes pow of exp2 and log2).
+    float x = 1.0 - lh, x2 = x * x;
+    vec3 F = f0 + (1.0 - f0) * (x2 * x2 * x);
     sum += light * F * min(D * V * PI * nl, 64.0);
   }
   return sum;
@@ -431,8 +493,12 @@ void main() {
     }
     return;
   }
+#ifdef MESH_UNTEXTURED
+  vec4 main = vec4(1.0);
+#else
   vec4 main = texture(uMainTex, vUV);
   if (uMainTexEncoded != 0) main.rgb = ToLinear(main.rgb);
+#endif
   vec4 albedo = uColor * main;
 #ifdef MESH_VERTEX_COLOR
   if (uVertexColor != 0) albedo *= vec4(Decode(vColor.rgb), vColor.a);
@@ -474,6 +540,7 @@ void main() {
     bool specular = LIT >= 2;
     float roughness = max((1.0 - smoothness) * (1.0 - smoothness), 0.002);
     float a2 = roughness * roughness;
+    float gv = sqrt(nv * nv * (1.0 - a2) + a2);
     float occlusion = 1.0;
 #ifdef MESH_MAPS
     if (uHasOcclusionMap != 0) occlusion = mix(1.0, texture(uOcclusionMap, vUV).g, uOcclusionStrength);
@@ -486,20 +553,20 @@ void main() {
 #ifdef LIGHT_KINDS
     // Each kind of light by its own steps (a software rasteriser runs every branch of a loop
     // that takes any kind): the directional ones, then the point lights, in the order given.
-    for (int i = 0; i < uDirectionalLights; ++i)
-      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, diffuseColor, f0, a2, specular);
-    for (int i = uDirectionalLights; i < uLightCount; ++i) {
+    for (int i = 0; i < DIRECTIONAL_LIGHT_COUNT; ++i)
+      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, gv, diffuseColor, f0, a2, specular);
+    for (int i = DIRECTIONAL_LIGHT_COUNT; i < DIRECTIONAL_LIGHT_COUNT + POINT_LIGHT_COUNT; ++i) {
       vec3 l;
       float attenuation;
       if (PointLightAt(uLightPosition[i], uLightParams[i], vWorld, l, attenuation))
-        sum += LightShade(i, l, attenuation, n, v, nv, diffuseColor, f0, a2, specular);
+        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular);
     }
 #else
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float attenuation;
       if (LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation))
-        sum += LightShade(i, l, attenuation, n, v, nv, diffuseColor, f0, a2, specular);
+        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular);
     }
 #endif
     rgb = sum;

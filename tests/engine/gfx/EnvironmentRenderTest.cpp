@@ -497,7 +497,8 @@ std::pair<int, int> VariantAgainstFull(const std::vector<Color32>& variants, con
 // A draw that uses only some of the mesh program's features takes a variant built without the
 // others; the picture must be the one the full program draws. The scene uses each feature on
 // some draws and not on others: soft sun shadows, a spot light's cookie, a probe reflected by a
-// metal, a normal map, an alpha-tested cut-out, a section cut and fog.
+// metal, a normal map, an alpha-tested cut-out, a section cut and fog; only the cut-out has a
+// main texture, the others take the material's colour alone.
 TEST_F(EnvironmentRender, EveryDrawLooksTheSameFromItsVariantAsFromTheFullProgram) {
   RenderSettings::SetAmbientMode(AmbientMode::Flat);
   RenderSettings::SetAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
