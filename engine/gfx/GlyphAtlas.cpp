@@ -122,7 +122,14 @@ struct GlyphAtlas::Impl {
 GlyphAtlas::GlyphAtlas(int size)
     : impl_(std::make_unique<Impl>()), size_(std::max(64, size)),
       pixels_(static_cast<std::size_t>(size_) * size_, 0) {
-  Clear();
+  PutWhiteBlock();
+  MarkChanged(0, size_);
+}
+
+void GlyphAtlas::PutWhiteBlock() {
+  for (int row = size_ - kWhiteBlock; row < size_; ++row)
+    std::fill_n(&pixels_[static_cast<std::size_t>(row) * size_ + static_cast<std::size_t>(size_ - kWhiteBlock)],
+                kWhiteBlock, std::uint8_t{255});
 }
 
 GlyphAtlas::~GlyphAtlas() = default;
@@ -134,9 +141,7 @@ void GlyphAtlas::Clear() {
   impl_->kept.clear();
   impl_->shelfX = impl_->shelfY = impl_->shelfHeight = 0;
   std::fill(pixels_.begin(), pixels_.end(), 0);
-  for (int row = size_ - kWhiteBlock; row < size_; ++row)
-    std::fill_n(&pixels_[static_cast<std::size_t>(row) * size_ + static_cast<std::size_t>(size_ - kWhiteBlock)],
-                kWhiteBlock, std::uint8_t{255});
+  PutWhiteBlock();
   MarkChanged(0, size_);
   ++version_;
   ++clears_;

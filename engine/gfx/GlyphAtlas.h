@@ -73,6 +73,7 @@ class GlyphAtlas {
   std::uint64_t clears_ = 0;
   int changedFrom_ = 0, changedTo_ = 0;  // rows [from, to) changed and not yet taken
   void MarkChanged(int from, int to);
+  void PutWhiteBlock();
 };
 
 }  // namespace engine

@@ -191,9 +191,16 @@ struct UiPass::Impl {
   // v0 at the bottom edge.
   void Quad(const Vector3 c[4], float u0, float v0, float u1, float v1, const Color& color) {
     const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-    for (int k : {0, 1, 2, 0, 2, 3})
+    // Written in place: six vertices of nine floats.
+    const std::size_t at = vertices.size();
+    vertices.resize(at + 6 * 9);
+    float* out = vertices.data() + at;
+    for (int k : {0, 1, 2, 0, 2, 3}) {
       // An overlay lies flat (z 0); a world-space canvas keeps its depth for its camera.
-      vertices.insert(vertices.end(), {c[k].x, c[k].y, world ? c[k].z : 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a});
+      const float v[9] = {c[k].x, c[k].y, world ? c[k].z : 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a};
+      std::copy(v, v + 9, out);
+      out += 9;
+    }
   }
 
   GLuint TextureOf(const Handle<Object>& object) {
