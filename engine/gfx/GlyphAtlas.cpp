@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,38 @@ namespace engine {
 namespace {
 
 constexpr int kPadding = 1;
+// The full-coverage block's side, in the image's bottom-right corner; the shelves end a padding
+// row above it.
+constexpr int kWhiteBlock = 4;
+// Past this many kept lines all are let go before the next is kept.
+constexpr std::size_t kMostKept = 16384;
+
+// A kept line's key: the face, the size and the text (looked up by a view, without a copy).
+struct LineKey {
+  int face = 0;
+  int size = 0;
+  std::string text;
+};
+struct LineKeyView {
+  int face = 0;
+  int size = 0;
+  std::string_view text;
+};
+struct LineHash {
+  using is_transparent = void;
+  std::size_t operator()(const LineKeyView& k) const {
+    const std::size_t h = std::hash<std::string_view>{}(k.text);
+    return h ^ (static_cast<std::size_t>(k.face) * 0x9E3779B97F4A7C15ull + static_cast<std::size_t>(k.size) * 0x85EBCA6Bull);
+  }
+  std::size_t operator()(const LineKey& k) const { return (*this)(LineKeyView{k.face, k.size, k.text}); }
+};
+struct LineEqual {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    return a.face == b.face && a.size == b.size && std::string_view(a.text) == std::string_view(b.text);
+  }
+};
 
 struct Face {
   FT_Face face = nullptr;
@@ -46,6 +79,14 @@ struct GlyphAtlas::Impl {
   std::map<std::tuple<int, unsigned, int>, Slot> glyphs;  // face, glyph index, size
   hb_buffer_t* buffer = nullptr;
   int shelfX = 0, shelfY = 0, shelfHeight = 0;
+  struct Kept {
+    GlyphAtlas::ShapedLine line;
+    std::uint64_t used = 0;  // the frame it was last asked for
+  };
+  std::unordered_map<LineKey, Kept, LineHash, LineEqual> kept;
+  std::map<std::pair<int, int>, float> ascenders;  // face, size
+  std::uint64_t frame = 0;
+  GlyphAtlas::ShapedLine none;  // what an empty line, or one that does not fit, gives
 
   Impl() {
     if (FT_Init_FreeType(&library) != 0) library = nullptr;
@@ -60,26 +101,36 @@ struct GlyphAtlas::Impl {
     if (library) FT_Done_FreeType(library);
   }
 
-  Face* Open(const std::string& path) {
+  Face* Open(std::string_view path) {
     if (auto it = faces.find(path); it != faces.end()) return &it->second;
     if (failed.contains(path)) return nullptr;
     FT_Face face = nullptr;
-    if (!library || FT_New_Face(library, path.c_str(), 0, &face) != 0) {
-      failed.insert(path);
-      Log::Error("Font \"" + path + "\" could not be read for drawing");
+    const std::string name(path);
+    if (!library || FT_New_Face(library, name.c_str(), 0, &face) != 0) {
+      failed.insert(name);
+      Log::Error("Font \"" + name + "\" could not be read for drawing");
       return nullptr;
     }
     Face f;
     f.face = face;
     f.font = hb_ft_font_create_referenced(face);
     f.id = static_cast<int>(faces.size()) + 1;
-    return &faces.emplace(path, f).first->second;
+    return &faces.emplace(name, f).first->second;
   }
 };
 
 GlyphAtlas::GlyphAtlas(int size)
     : impl_(std::make_unique<Impl>()), size_(std::max(64, size)),
-      pixels_(static_cast<std::size_t>(size_) * size_, 0) {}
+      pixels_(static_cast<std::size_t>(size_) * size_, 0) {
+  PutWhiteBlock();
+  MarkChanged(0, size_);
+}
+
+void GlyphAtlas::PutWhiteBlock() {
+  for (int row = size_ - kWhiteBlock; row < size_; ++row)
+    std::fill_n(&pixels_[static_cast<std::size_t>(row) * size_ + static_cast<std::size_t>(size_ - kWhiteBlock)],
+                kWhiteBlock, std::uint8_t{255});
+}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -87,25 +138,74 @@ int GlyphAtlas::GlyphCount() const { return static_cast<int>(impl_->glyphs.size(
 
 void GlyphAtlas::Clear() {
   impl_->glyphs.clear();
+  impl_->kept.clear();
   impl_->shelfX = impl_->shelfY = impl_->shelfHeight = 0;
   std::fill(pixels_.begin(), pixels_.end(), 0);
+  PutWhiteBlock();
+  MarkChanged(0, size_);
   ++version_;
+  ++clears_;
 }
 
-float GlyphAtlas::Ascender(const std::string& fontPath, int pixelSize) {
+void GlyphAtlas::MarkChanged(int from, int to) {
+  if (changedFrom_ >= changedTo_) {
+    changedFrom_ = from, changedTo_ = to;
+  } else {
+    changedFrom_ = std::min(changedFrom_, from), changedTo_ = std::max(changedTo_, to);
+  }
+}
+
+bool GlyphAtlas::TakeChangedRows(int& firstRow, int& rowCount) {
+  if (changedFrom_ >= changedTo_) return false;
+  firstRow = changedFrom_;
+  rowCount = changedTo_ - changedFrom_;
+  changedFrom_ = changedTo_ = 0;
+  return true;
+}
+
+float GlyphAtlas::WhiteU() const { return (static_cast<float>(size_) - kWhiteBlock * 0.5f) / static_cast<float>(size_); }
+float GlyphAtlas::WhiteV() const { return WhiteU(); }
+
+void GlyphAtlas::NextFrame() {
+  Impl& im = *impl_;
+  ++im.frame;
+  std::erase_if(im.kept, [&im](const auto& entry) { return entry.second.used + kKeptFrames <= im.frame; });
+}
+
+std::size_t GlyphAtlas::KeptLineCount() const { return impl_->kept.size(); }
+
+float GlyphAtlas::Ascender(std::string_view fontPath, int pixelSize) {
   Face* f = impl_->Open(fontPath);
   if (!f || pixelSize <= 0) return 0;
+  const auto key = std::make_pair(f->id, pixelSize);
+  if (auto it = impl_->ascenders.find(key); it != impl_->ascenders.end()) return it->second;
   f->SetSize(pixelSize);
-  return static_cast<float>(f->face->size->metrics.ascender) / 64.0f;
+  const float ascender = static_cast<float>(f->face->size->metrics.ascender) / 64.0f;
+  impl_->ascenders.emplace(key, ascender);
+  return ascender;
 }
 
-bool GlyphAtlas::Shape(const std::string& fontPath, std::string_view utf8, int pixelSize,
+bool GlyphAtlas::Shape(std::string_view fontPath, std::string_view utf8, int pixelSize,
                        std::vector<PlacedGlyph>& out, float& advance) {
   out.clear();
   advance = 0;
+  const ShapedLine* line = ShapeKept(fontPath, utf8, pixelSize);
+  if (!line) return false;
+  out = line->glyphs;
+  advance = line->advance;
+  return true;
+}
+
+const GlyphAtlas::ShapedLine* GlyphAtlas::ShapeKept(std::string_view fontPath, std::string_view utf8, int pixelSize) {
   Face* f = impl_->Open(fontPath);
-  if (!f) return false;
-  if (utf8.empty() || pixelSize <= 0) return true;
+  if (!f) return nullptr;
+  if (utf8.empty() || pixelSize <= 0) return &impl_->none;
+  // A line shaped before still has its glyphs where they were: places change only with Clear,
+  // which lets every kept line go.
+  if (auto it = impl_->kept.find(LineKeyView{f->id, pixelSize, utf8}); it != impl_->kept.end()) {
+    it->second.used = impl_->frame;
+    return &it->second.line;
+  }
   f->SetSize(pixelSize);
   hb_buffer_t* buffer = impl_->buffer;
   hb_buffer_reset(buffer);
@@ -137,7 +237,7 @@ bool GlyphAtlas::Shape(const std::string& fontPath, std::string_view utf8, int p
               impl_->shelfY += impl_->shelfHeight + kPadding;
               impl_->shelfHeight = 0;
             }
-            if (slot.width + kPadding > size_ || impl_->shelfY + slot.height + kPadding > size_) {
+            if (slot.width + kPadding > size_ || impl_->shelfY + slot.height + kPadding > size_ - kWhiteBlock) {
               full = true;
               break;
             }
@@ -149,6 +249,7 @@ bool GlyphAtlas::Shape(const std::string& fontPath, std::string_view utf8, int p
             impl_->shelfX += slot.width + kPadding;
             impl_->shelfHeight = std::max(impl_->shelfHeight, slot.height);
             slot.placed = true;
+            MarkChanged(slot.y, slot.y + slot.height);
             ++version_;
           }
         }
@@ -160,6 +261,12 @@ bool GlyphAtlas::Shape(const std::string& fontPath, std::string_view utf8, int p
       if (attempt == 0) Clear();
       continue;
     }
+    if (impl_->kept.size() >= kMostKept) impl_->kept.clear();
+    Impl::Kept& kept = impl_->kept[LineKey{f->id, pixelSize, std::string(utf8)}];
+    kept.used = impl_->frame;
+    std::vector<PlacedGlyph>& out = kept.line.glyphs;
+    out.clear();
+    out.reserve(count);
     float pen = 0;
     const float inv = 1.0f / static_cast<float>(size_);
     for (unsigned i = 0; i < count; ++i) {
@@ -176,14 +283,14 @@ bool GlyphAtlas::Shape(const std::string& fontPath, std::string_view utf8, int p
       }
       pen += static_cast<float>(pos[i].x_advance) / 64.0f;
     }
-    advance = pen;
-    return true;
+    kept.line.advance = pen;
+    return &kept.line;
   }
   Log::Warning("Text at " + std::to_string(pixelSize) + " px does not fit the glyph atlas");
-  return true;
+  return &impl_->none;
 }
 
-int GlyphAtlas::AddCharacters(const std::string& fontPath, std::string_view utf8, int pixelSize) {
+int GlyphAtlas::AddCharacters(std::string_view fontPath, std::string_view utf8, int pixelSize) {
   std::vector<PlacedGlyph> glyphs;
   float advance = 0;
   // Characters one by one, so that no shaping joins them.

@@ -2191,6 +2191,10 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
 void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
 void RenderSystem::SetMeshLevels(bool on) { levelsOn_ = on; }
 void RenderSystem::SetDrawMerging(bool on) { mergingOn_ = on; }
+RenderSystem::CanvasStats RenderSystem::LastCanvasStats() const {
+  return CanvasStats{impl_->ui.LastDraws(), impl_->ui.LastVertices()};
+}
+
 void RenderSystem::SetSeparateStreams(bool on) {
   impl_->streams.SetSeparate(on);
   impl_->ui.SetSeparateBuffers(on);

@@ -78,6 +78,12 @@ class RenderSystem {
     std::int64_t triangles = 0;
   };
   const DrawStats& LastFrameStats() const { return stats_; }
+  // The interface pass's last drawing (of the canvases): its draw calls and vertices.
+  struct CanvasStats {
+    int draws = 0;
+    long long vertices = 0;
+  };
+  CanvasStats LastCanvasStats() const;
   // What the program's headless runs and the start-scene tests take: the screen's path still
   // runs, at a quarter of the cost.
   static constexpr int kHeadlessScreenEvery = 4;

@@ -149,15 +149,29 @@ std::vector<std::vector<Text::Run>> Text::Layout(int size, float width) const {
   return lines;
 }
 
-std::vector<std::string> Text::Lines(int size) const {
+Text::LayoutKey Text::KeyFor(int size, float width) const {
+  return LayoutKey{text_, font, boldFont, size, fontStyle, horizontalOverflow, supportRichText, lineSpacing, width};
+}
+
+std::vector<std::string> Text::Lines(int size) const { return ShownLines(size); }
+
+const std::vector<std::string>& Text::ShownLines(int size) const {
   const float width = horizontalOverflow == HorizontalWrapMode::Wrap ? GetRectTransform().GetRect().width : -1.0f;
-  std::vector<std::string> out;
+  // Compared field by field first, so that a kept layout costs no copy of the text.
+  const LayoutKey& k = linesKey_;
+  if (linesKept_ && k.size == size && k.width == width && k.text == text_ && k.font == font && k.boldFont == boldFont &&
+      k.style == fontStyle && k.wrap == horizontalOverflow && k.richText == supportRichText &&
+      k.lineSpacing == lineSpacing)
+    return lines_;
+  lines_.clear();
   for (const auto& line : Layout(size, width)) {
     std::string s;
     for (const Run& r : line) s += r.text;
-    out.push_back(std::move(s));
+    lines_.push_back(std::move(s));
   }
-  return out;
+  linesKey_ = KeyFor(size, width);
+  linesKept_ = true;
+  return lines_;
 }
 
 void Text::SetText(std::string text) {
@@ -182,16 +196,33 @@ int Text::GetShownFontSize() const {
   if (!resizeTextForBestFit) return fontSize;
   const Rect rect = GetRectTransform().GetRect();
   const float width = horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : -1.0f;
+  // The size is kept with everything it was found from; the rectangle's full width counts too
+  // (the lines are measured against it also when they do not wrap).
+  const LayoutKey& k = fitKey_;
+  if (fitKept_ && fitMin_ == resizeTextMinSize && fitMax_ == resizeTextMaxSize && fitHeight_ == rect.height &&
+      k.size == 0 && k.width == rect.width && k.wrap == horizontalOverflow && k.text == text_ && k.font == font &&
+      k.boldFont == boldFont && k.style == fontStyle && k.richText == supportRichText && k.lineSpacing == lineSpacing)
+    return fitSize_;
   const int lo = std::max(1, resizeTextMinSize);
+  int found = lo;
   // The largest size whose lines fit the rectangle.
   for (int size = std::max(lo, resizeTextMaxSize); size > lo; --size) {
     const auto lines = Layout(size, width);
     bool fits = static_cast<float>(lines.size()) * LineHeight(size) <= rect.height;
     for (const auto& line : lines)
       if (fits && Measure(line, size) > rect.width) fits = false;
-    if (fits) return size;
+    if (fits) {
+      found = size;
+      break;
+    }
   }
-  return lo;
+  fitKey_ = KeyFor(0, rect.width);
+  fitMin_ = resizeTextMinSize;
+  fitMax_ = resizeTextMaxSize;
+  fitHeight_ = rect.height;
+  fitSize_ = found;
+  fitKept_ = true;
+  return found;
 }
 
 }  // namespace engine::ui

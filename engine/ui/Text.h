@@ -44,6 +44,10 @@ class Text : public Graphic {
   float MinHeight() const override { return 0; }
   // The shown lines (tags removed), wrapped to the current width at `size`.
   std::vector<std::string> Lines(int size) const;
+  // The same lines, kept from the last call while nothing that decides them changed (the text,
+  // fonts, size, style, wrap mode, rich text, line spacing, the rectangle's width): the reference
+  // holds until the next call on this text.
+  const std::vector<std::string>& ShownLines(int size) const;
   // The text with rich-text tags removed.
   std::string PlainText() const;
 
@@ -57,7 +61,30 @@ class Text : public Graphic {
   float LineHeight(int size) const;
   // Lines as runs, wrapped to `width` (no wrap when negative).
   std::vector<std::vector<Run>> Layout(int size, float width) const;
+  // What the lines are laid out from. Fields are public and change without a setter, so a kept
+  // result is compared with the whole key rather than marked stale.
+  struct LayoutKey {
+    std::string text;
+    std::shared_ptr<Font> font, boldFont;
+    int size = 0;
+    FontStyle style = FontStyle::Normal;
+    HorizontalWrapMode wrap = HorizontalWrapMode::Wrap;
+    bool richText = true;
+    float lineSpacing = 1;
+    float width = 0;
+    bool operator==(const LayoutKey&) const = default;
+  };
+  LayoutKey KeyFor(int size, float width) const;
   std::string text_;
+  mutable bool linesKept_ = false;
+  mutable LayoutKey linesKey_;
+  mutable std::vector<std::string> lines_;
+  // The best-fit size with what else decides it (the range and the rectangle's height).
+  mutable bool fitKept_ = false;
+  mutable LayoutKey fitKey_;
+  mutable int fitMin_ = 0, fitMax_ = 0;
+  mutable float fitHeight_ = 0;
+  mutable int fitSize_ = 0;
 };
 
 }  // namespace engine::ui

@@ -31,7 +31,7 @@ struct Scissor {
   bool operator==(const Scissor&) const = default;
 };
 
-std::string FontPathFor(const ui::Text& text) {
+const char* FontPathFor(const ui::Text& text) {
   const bool boldStyle = text.fontStyle == ui::FontStyle::Bold || text.fontStyle == ui::FontStyle::BoldAndItalic;
   if (text.font) {
     // Only the default faces are known by path; other fonts draw with the matching default face.
@@ -50,7 +50,6 @@ struct UiPass::Impl {
   StreamBuffers streams;  // each batch's vertices in a buffer of their own within a frame
   GlyphAtlas atlas{kAtlasSize};
   GLuint atlasTexture = 0;
-  std::uint64_t atlasVersion = 0;
 
   // The batch being built.
   std::vector<float> vertices;  // x y z u v r g b a
@@ -81,6 +80,8 @@ struct UiPass::Impl {
     return (*b - *a).Magnitude() / length;
   }
   GpuResources* gpu = nullptr;
+  int draws = 0;
+  long long drawnVertices = 0;
 
   Impl() {
     program = BuildProgram("UI/Default", "", kUiVertex, kUiFragment);
@@ -107,35 +108,80 @@ struct UiPass::Impl {
     glDeleteTextures(1, &atlasTexture);
   }
 
-  void Flush() {
-    if (vertices.empty()) return;
-    if (atlasVersion != atlas.Version()) {
+  // A batch: a run of vertices drawn with one texture, alpha mode and scissor.
+  struct Batch {
+    GLuint texture = 0;
+    bool alphaOnly = false;
+    Scissor scissor;
+    GLint first = 0;
+    GLsizei count = 0;
+  };
+  // The batches closed so far; their vertices lie in `vertices` one after the other and go to
+  // the driver in one upload (Flush), each then drawn in its order with its own state.
+  std::vector<Batch> batches;
+  std::size_t batchStart = 0;  // the first float of the open batch
+  std::uint64_t uploadedClears = 0;  // the atlas's clear count at its last upload
+
+  // Ends the open batch. The glyphs it placed are uploaded now, as its draw would have seen them:
+  // new glyphs take rows no earlier glyph's square reads, so the batches waiting before it draw
+  // the same; after a clear of the atlas those are drawn first, with the image they were made for.
+  void Close() {
+    if (vertices.size() == batchStart) return;
+    if (int first = 0, rows = 0; atlas.TakeChangedRows(first, rows)) {
+      if (atlas.Clears() != uploadedClears) Submit();
       glBindTexture(GL_TEXTURE_2D, atlasTexture);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasSize, kAtlasSize, GL_RED, GL_UNSIGNED_BYTE, atlas.Pixels().data());
-      atlasVersion = atlas.Version();
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, kAtlasSize, rows, GL_RED, GL_UNSIGNED_BYTE,
+                      atlas.Pixels().data() + static_cast<std::size_t>(first) * kAtlasSize);
+      uploadedClears = atlas.Clears();
     }
-    if (batchScissor.on) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(batchScissor.x, batchScissor.y, batchScissor.w, batchScissor.h);
-    } else {
-      glDisable(GL_SCISSOR_TEST);
-    }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, batchTexture);
-    glUniform1i(alphaOnly, batchAlphaOnly ? 1 : 0);
+    batches.push_back(Batch{batchTexture, batchAlphaOnly, batchScissor, static_cast<GLint>(batchStart / 9),
+                            static_cast<GLsizei>((vertices.size() - batchStart) / 9)});
+    batchStart = vertices.size();
+  }
+
+  // Draws the closed batches: one upload, then a draw per batch, state set where it changes.
+  void Submit() {
+    if (batches.empty()) return;
     // The vertex array is bound (Draw, DrawFullScreen); its attributes follow the new buffer.
-    streams.Upload(vertices.data(), static_cast<GLsizeiptr>(vertices.size() * sizeof(float)));
+    const std::size_t floats = static_cast<std::size_t>(batches.back().first + batches.back().count) * 9;
+    streams.Upload(vertices.data(), static_cast<GLsizeiptr>(floats * sizeof(float)));
     const GLsizei stride = 9 * sizeof(float);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size() / 9));
-    vertices.clear();
+    glActiveTexture(GL_TEXTURE0);
+    const Batch* last = nullptr;
+    for (const Batch& b : batches) {
+      if (!last || !(b.scissor == last->scissor)) {
+        if (b.scissor.on) {
+          if (!last || !last->scissor.on) glEnable(GL_SCISSOR_TEST);
+          glScissor(b.scissor.x, b.scissor.y, b.scissor.w, b.scissor.h);
+        } else {
+          glDisable(GL_SCISSOR_TEST);
+        }
+      }
+      if (!last || b.texture != last->texture) glBindTexture(GL_TEXTURE_2D, b.texture);
+      if (!last || b.alphaOnly != last->alphaOnly) glUniform1i(alphaOnly, b.alphaOnly ? 1 : 0);
+      glDrawArrays(GL_TRIANGLES, b.first, b.count);
+      ++draws;
+      drawnVertices += b.count;
+      last = &b;
+    }
+    // What follows in `vertices` (an open batch) moves to the front.
+    vertices.erase(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(floats));
+    batchStart -= floats;
+    batches.clear();
+  }
+
+  void Flush() {
+    Close();
+    Submit();
   }
 
   void Use(GLuint tex, bool alpha) {
-    if (!vertices.empty() && (tex != batchTexture || alpha != batchAlphaOnly || !(scissor == batchScissor))) Flush();
+    if (vertices.size() != batchStart && (tex != batchTexture || alpha != batchAlphaOnly || !(scissor == batchScissor)))
+      Close();
     batchTexture = tex;
     batchAlphaOnly = alpha;
     batchScissor = scissor;
@@ -145,14 +191,30 @@ struct UiPass::Impl {
   // v0 at the bottom edge.
   void Quad(const Vector3 c[4], float u0, float v0, float u1, float v1, const Color& color) {
     const float uv[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-    for (int k : {0, 1, 2, 0, 2, 3})
+    // Written in place: six vertices of nine floats.
+    const std::size_t at = vertices.size();
+    vertices.resize(at + 6 * 9);
+    float* out = vertices.data() + at;
+    for (int k : {0, 1, 2, 0, 2, 3}) {
       // An overlay lies flat (z 0); a world-space canvas keeps its depth for its camera.
-      vertices.insert(vertices.end(), {c[k].x, c[k].y, world ? c[k].z : 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a});
+      const float v[9] = {c[k].x, c[k].y, world ? c[k].z : 0.0f, uv[k][0], uv[k][1], color.r, color.g, color.b, color.a};
+      std::copy(v, v + 9, out);
+      out += 9;
+    }
   }
 
   GLuint TextureOf(const Handle<Object>& object) {
     auto* t = dynamic_cast<Texture*>(object.Get());
     return t ? gpu->GetTexture(t) : gpu->White();
+  }
+
+  // Takes the texture for what comes next; a plain white one is the atlas's full-coverage block
+  // instead (the same colours: the colour times one either way), so that plain rectangles and
+  // the texts on them go in one batch. `uv` then points at the block.
+  void UseTexture(GLuint tex, Rect& uv) {
+    if (tex != gpu->White()) return Use(tex, false);
+    uv = Rect(atlas.WhiteU(), atlas.WhiteV(), 0, 0);
+    Use(atlasTexture, true);
   }
 
   // A point of the rectangle spanned by c at normalised (x, y).
@@ -327,7 +389,7 @@ struct UiPass::Impl {
         }
       }
     }
-    Use(tex, false);
+    UseTexture(tex, uv);
     if (sprite && image.type == ui::ImageType::Sliced && sprite->GetBorder().SqrMagnitude() > 0)
       return DrawSliced(image, c, uv, color);
     if (sprite && image.type == ui::ImageType::Tiled) return DrawTiled(image, c, uv, color);
@@ -338,8 +400,8 @@ struct UiPass::Impl {
   void DrawRawImage(const ui::RawImage& image, const Color& color) {
     Vector3 c[4];
     image.GetRectTransform().GetWorldCorners(c);
-    Use(TextureOf(image.GetTexture()), false);
-    const Rect& uv = image.uvRect;
+    Rect uv = image.uvRect;
+    UseTexture(TextureOf(image.GetTexture()), uv);
     Quad(c, uv.x, uv.y, uv.x + uv.width, uv.y + uv.height, color);
   }
 
@@ -353,14 +415,15 @@ struct UiPass::Impl {
     const int size = text.GetShownFontSize();
     std::shared_ptr<ui::Font> font = text.font ? text.font : ui::Font::Default();
     if (!font || size <= 0) return;
-    const std::string path = FontPathFor(text);
+    const char* path = FontPathFor(text);
     const float lineHeight = font->LineHeight(size) * text.lineSpacing;
-    std::vector<std::string> lines = text.Lines(size);
+    const std::vector<std::string>& lines = text.ShownLines(size);
+    std::size_t shown = lines.size();
     if (text.verticalOverflow == ui::VerticalWrapMode::Truncate && lineHeight > 0) {
       const auto fit = static_cast<std::size_t>(std::max(0.0f, std::floor(rect.height / lineHeight + 1e-4f)));
-      if (lines.size() > fit) lines.resize(fit);
+      shown = std::min(shown, fit);
     }
-    if (lines.empty()) return;
+    if (shown == 0) return;
     // Glyphs are drawn at the size they take on the screen (a scaled canvas draws them smaller,
     // not blurred): the lines are placed in screen pixels from the rectangle's lower left.
     // On a world-space canvas the sizes are taken in screen pixels (k per world unit).
@@ -376,19 +439,18 @@ struct UiPass::Impl {
     const Vector3 px = ex * (f / sx), py = ey * (f / sy);
     const float width = rect.width * sx / f, height = rect.height * sy / f;
     const float lineStep = lineHeight * sy / f;
-    const float block = lineStep * static_cast<float>(lines.size());
+    const float block = lineStep * static_cast<float>(shown);
     const float top = height - (height - block) * ui::AnchorFractionFromTop(text.alignment);
     const float ascender = atlas.Ascender(path, drawSize);
     // Descent below the baseline that the line height leaves, split to centre the glyphs.
     const float slack = (lineStep - font->LineHeight(drawSize)) * 0.5f;
-    std::vector<GlyphAtlas::PlacedGlyph> glyphs;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      float advance = 0;
-      if (!atlas.Shape(path, lines[i], drawSize, glyphs, advance)) return;
-      const float x0 = (width - advance) * ui::AnchorFractionX(text.alignment);
+    for (std::size_t i = 0; i < shown; ++i) {
+      const GlyphAtlas::ShapedLine* line = atlas.ShapeKept(path, lines[i], drawSize);
+      if (!line) return;
+      const float x0 = (width - line->advance) * ui::AnchorFractionX(text.alignment);
       const float baseline = top - slack - lineStep * static_cast<float>(i) - ascender;
       Use(atlasTexture, true);
-      for (const GlyphAtlas::PlacedGlyph& g : glyphs) {
+      for (const GlyphAtlas::PlacedGlyph& g : line->glyphs) {
         // Each glyph on whole screen pixels: a glyph between two pixel rows reads as cut or blurred.
         Vector3 o = c[0] + px * (x0 + g.x) + py * (baseline + g.y);
         if (!world) {
@@ -403,14 +465,20 @@ struct UiPass::Impl {
     }
   }
 
+  // Objects on the path from the scene's root to the one visited that carry a canvas group: with
+  // none the groups' alpha is 1 and the walk up to find them is saved.
+  int groupsOnPath = 0;
+
   void Visit(Transform& t) {
     SceneObject& o = t.GetSceneObject();
     if (!o.ActiveInHierarchy()) return;
+    const bool grouped = o.GetComponent<ui::CanvasGroup>() != nullptr;
+    groupsOnPath += grouped ? 1 : 0;
     auto* mask = o.GetComponent<ui::Mask>();
     const bool masking = mask && mask->IsEnabled();
     if (auto* g = o.GetComponent<Graphic>(); g && g->IsEnabled() && !(masking && !mask->showMaskGraphic)) {
       Color color = g->GetColor();
-      color.a *= ui::EvaluateGroups(o).alpha;
+      if (groupsOnPath > 0) color.a *= ui::EvaluateGroups(o).alpha;
       if (color.a > 0) {
         if (auto* text = dynamic_cast<ui::Text*>(g)) DrawText(*text, color);
         else if (auto* image = dynamic_cast<ui::Image*>(g)) DrawImage(*image, color);
@@ -433,6 +501,7 @@ struct UiPass::Impl {
     for (std::size_t i = 0; i < t.GetChildCount(); ++i)
       if (Transform* child = t.GetChild(i)) Visit(*child);
     scissor = saved;
+    groupsOnPath -= grouped ? 1 : 0;
   }
 };
 
@@ -458,6 +527,9 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
     return a->GetSortingOrder() < b->GetSortingOrder();
   });
   Impl& im = *impl_;
+  im.draws = 0;
+  im.drawnVertices = 0;
+  im.atlas.NextFrame();
   im.gpu = &gpu;
   im.targetWidth = targetWidth;
   im.targetHeight = targetHeight;
@@ -488,6 +560,9 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
       glUniformMatrix4fv(im.projection, 1, GL_FALSE, projection.m);
     }
     im.scissor = Scissor{};
+    im.groupsOnPath = 0;
+    for (const Transform* up = canvas->GetTransform().GetParent(); up; up = up->GetParent())
+      if (up->GetSceneObject().GetComponent<ui::CanvasGroup>()) ++im.groupsOnPath;
     im.Visit(canvas->GetTransform());
     im.Flush();
   }
@@ -497,6 +572,9 @@ void UiPass::Draw(World& world, GpuResources& gpu, int targetWidth, int targetHe
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
 }
+
+int UiPass::LastDraws() const { return impl_->draws; }
+long long UiPass::LastVertices() const { return impl_->drawnVertices; }
 
 void UiPass::NextFrame() { impl_->streams.NextFrame(); }
 void UiPass::SetSeparateBuffers(bool on) { impl_->streams.SetSeparate(on); }
@@ -514,6 +592,8 @@ void UiPass::DrawFullScreen(GLuint texture) {
   glBindVertexArray(im.vao);
   const Vector3 c[4] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
   im.vertices.clear();
+  im.batches.clear();
+  im.batchStart = 0;
   im.scissor = Scissor{};
   im.Use(texture, false);
   im.Quad(c, 0, 0, 1, 1, Color::White());

@@ -32,6 +32,9 @@ class UiPass {
   void NextFrame();
   // See StreamBuffers::SetSeparate.
   void SetSeparateBuffers(bool on);
+  // What the last Draw sent: its draw calls and vertices.
+  int LastDraws() const;
+  long long LastVertices() const;
 
  private:
   struct Impl;

@@ -193,5 +193,77 @@ TEST_F(UiRender, FilledImagesShowTheFilledPartOnly) {
   }
 }
 
+// A label changed between frames, by a setter or straight in a public field, is drawn as a new
+// label with the same settings is, in the frame right after the change.
+TEST_F(UiRender, LabelsChangedBetweenFramesAreDrawnAnewAtOnce) {
+  struct Case {
+    const char* what;
+    void (*apply)(ui::Text&);
+  };
+  const Case cases[] = {
+      {"text", [](ui::Text& t) { t.SetText("Стол"); }},
+      {"size", [](ui::Text& t) { t.fontSize = 9; }},
+      {"bold", [](ui::Text& t) { t.fontStyle = ui::FontStyle::Bold; }},
+      {"narrower", [](ui::Text& t) { t.GetRectTransform().SetSizeDelta({20, 40}); }},
+      {"tags shown", [](ui::Text& t) { t.supportRichText = false; }},
+      {"best fit", [](ui::Text& t) {
+         t.resizeTextForBestFit = true;
+         t.resizeTextMinSize = 6;
+         t.resizeTextMaxSize = 20;
+       }},
+  };
+  const auto label = [this] {
+    auto* t = Add<ui::Text>(&canvas->GetTransform(), Rect(4, 4, 56, 40));
+    t->SetText("Шк <b>11</b>");
+    t->fontSize = 12;
+    t->SetColor(Color::White());
+    return t;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui::Text* kept = label();
+    const auto before = Frame();
+    c.apply(*kept);
+    const auto changed = Frame();
+    kept->GetSceneObject().SetActive(false);
+    ui::Text* fresh = label();
+    c.apply(*fresh);
+    const auto expected = Frame();
+    EXPECT_NE(changed, before);
+    EXPECT_EQ(changed, expected);
+    fresh->GetSceneObject().SetActive(false);
+  }
+}
+
+// Plain rectangles drawn in one batch with the texts on them keep exactly the colour a white
+// texture gives them, also faded, filled or under a text.
+TEST_F(UiRender, PlainRectanglesKeepTheColourOfAWhiteTexture) {
+  struct Case {
+    const char* what;
+    ui::ImageType type;
+  };
+  for (const Case& c : {Case{"simple", ui::ImageType::Simple}, Case{"filled", ui::ImageType::Filled}}) {
+    SCOPED_TRACE(c.what);
+    auto* image = Add<ui::Image>(&canvas->GetTransform(), Rect(2, 2, 40, 40));
+    image->SetColor(Color(0.3f, 0.6f, 0.9f, 0.55f));
+    image->type = c.type;
+    image->fillMethod = ui::FillMethod::Radial360;
+    image->fillAmount = 0.6f;
+    auto* text = Add<ui::Text>(&image->GetTransform(), Rect(0, 20, 40, 18));
+    text->SetText("Аб");
+    text->fontSize = 12;
+    auto* other = Add<ui::Image>(&canvas->GetTransform(), Rect(30, 30, 30, 16));
+    other->SetColor(Color(1, 0.5f, 0, 0.4f));
+    const auto plain = Frame();
+    image->SetSprite(SolidSprite(Color::White()));
+    other->SetSprite(SolidSprite(Color::White()));
+    const auto textured = Frame();
+    EXPECT_EQ(plain, textured);
+    EXPECT_FALSE(Near(At(plain, 10, 5), Color::Black()));
+    image->GetSceneObject().SetActive(false);
+    other->GetSceneObject().SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace engine::gfxtest
