@@ -33,7 +33,9 @@ void RightSlotPlacement::Place() {
 
 float RightSlotPlacement::Overflow() const {
   const auto* rect = engine::ui::RectTransform::Of(GetSceneObject());
-  if (!rect) return 0;
+  // A panel of its own height is as tall as it was made: rows it lets hang lower (a price row
+  // under its sections) are its own to place, never clipped here.
+  if (!rect || rect->GetAnchorMin().y == rect->GetAnchorMax().y) return 0;
   const float height = rect->GetRect().height;
   // The lowest shown row's bottom over the panel's bottom edge, as the row stands unscrolled.
   float lowest = std::numeric_limits<float>::max();

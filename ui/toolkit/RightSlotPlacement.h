@@ -35,9 +35,9 @@ float RightSlotTopNow(float minimum = kRightSlotTop);
 // edge; a panel of its own height (anchored at the top edge) keeps its height and moves down. Its
 // width and horizontal place stay as they are. It places the panel as it opens and again, while
 // open, each frame a block comes or goes.
-// When the panel's rows (its direct children) reach lower than the panel's bottom, the panel
-// clips them (a mask) and the wheel over it scrolls them, up to the lowest row and a margin under
-// it; each opening starts at the top. Uses OnEnable, OnLateUpdate and OnDisable.
+// When the rows (direct children) of a stretched panel reach lower than the panel's bottom, the
+// panel clips them (a mask) and the wheel over it scrolls them, up to the lowest row and a margin
+// under it; each opening starts at the top. A panel of its own height is never clipped. Uses OnEnable, OnLateUpdate and OnDisable.
 class RightSlotPlacement : public engine::Component, public engine::ui::IScrollHandler {
  public:
   float minimumTop = kRightSlotTop;

@@ -90,6 +90,11 @@ TEST_F(Screen, APanelOfItsOwnHeightMovesDownUnderTheBlockKeepingItsHeight) {
   EXPECT_FLOAT_EQ(rect->GetRect().height, 290);
   EXPECT_FLOAT_EQ(rect->GetRect().width, 300);
   EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, -8);
+  // Rows it lets hang under its own height (a price row under its sections) are not clipped.
+  Row(panel, 280, 40);
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(panel.GetComponent<RightSlotPlacement>()->Overflow(), 0);
+  EXPECT_EQ(panel.GetComponent<engine::ui::Mask>(), nullptr);
 }
 
 TEST_F(Screen, RowsUnderAPanelsBottomAreClippedAndTheWheelScrollsThem) {
