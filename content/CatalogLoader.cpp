@@ -22,8 +22,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "net/CurrentCompany.h"
 #include "net/HttpConfigController.h"
+#include "net/ServerErrorsHandler.h"
 
 namespace DuduverudIzeriv {
 
@@ -220,7 +222,15 @@ engine::Task CatalogLoader::LoadHttpConfig() {
 
 engine::Task CatalogLoader::LoadMainConfig() {
   if (!mainConfig) mainConfig.emplace();
-  co_await LoadConfigFileFromWWW(mainConfig->mainConfigFile, [this](const std::string& text) { SetLoadedCOnfig(text); });
+  co_await LoadConfigFileFromWWW(
+      mainConfig->mainConfigFile, [this](const std::string& text) { SetLoadedCOnfig(text); },
+      [](const std::string& error) {
+        // Without the main configuration the catalog column stays empty. A refused certificate
+        // (a server not trusted, a wrong date on the computer) is told: the person can act on it.
+        if (ServerErrorsHandler::IsCertificateError(error))
+          engine::ui::DialogManager::ShowAlert(ServerErrorsHandler::kCatalogCertificateText, "OK", {}, "Ошибка",
+                                               engine::ui::kIconPanTool);
+      });
 }
 
 bool CatalogLoader::ReadOverMainConfig(const std::string& text) {

@@ -109,6 +109,8 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   bool IsLoading() const;
   engine::Task LoadCatalogAndTextures();
   engine::Task LoadHttpConfig();
+  // The main configuration from the content server; one refused for the server's certificate is
+  // told in an alert (ServerErrorsHandler::kCatalogCertificateText), other failures only logged.
   engine::Task LoadMainConfig();
   engine::Task OnMainCompanyConfigLoaded();
   // Reads a main configuration text over the one in force, takes its lists and hands its feature

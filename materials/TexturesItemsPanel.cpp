@@ -16,6 +16,7 @@
 #include "materials/textures/TextureItem.h"
 #include "materials/textures/TexturesLocal.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 
 namespace DuduverudIzeriv {
 
@@ -633,9 +634,11 @@ engine::SceneObject& CreateRightSlotPanel(engine::SceneObject& parent, const std
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
-  // Below the two top rows and above the bottom right corner's camera panel and quick buttons.
-  rect->SetAnchoredPosition({-10, -60});
-  rect->SetSizeDelta({width, -60 - kRightSlotBottomMargin});
+  // Below the two top rows (and under the company's logo while it shows) and above the bottom
+  // right corner's camera panel and quick buttons.
+  rect->SetAnchoredPosition({-10, -kRightSlotTop});
+  rect->SetSizeDelta({width, -kRightSlotTop - kRightSlotBottomMargin});
+  panel.AddComponent<RightSlotPlacement>()->bottomMargin = kRightSlotBottomMargin;
   // Opaque: the slot's panels open over the selection's side panel, whose texts and fields would
   // show through a translucent one.
   panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 1));

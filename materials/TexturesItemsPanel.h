@@ -179,8 +179,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
 
 // Builds the panel under `parent` at the right edge of the screen, hidden.
 TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent);
-// A panel of the right slot, `width` wide: down the right edge under the top buttons, on a light
-// backing.
+// A panel of the right slot, `width` wide: down the right edge under the top buttons (and under
+// the company's logo while it shows: RightSlotPlacement), on a light backing.
 engine::SceneObject& CreateRightSlotPanel(engine::SceneObject& parent, const std::string& name, float width);
 
 }  // namespace DuduverudIzeriv

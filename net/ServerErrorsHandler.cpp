@@ -92,6 +92,12 @@ std::string ServerErrorsHandler::UserText(const std::string& plainError) {
   return "Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз.";
 }
 
+bool ServerErrorsHandler::IsCertificateError(const std::string& requestError) {
+  std::string lower(requestError);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower.find("certificate") != std::string::npos;
+}
+
 void ServerErrorsHandler::ShowAlert(const std::string& text) {
   engine::ui::DialogManager::ShowAlert(text, "OK", {}, "Ошибка", engine::ui::kIconPanTool);
 }

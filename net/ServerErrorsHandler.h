@@ -45,6 +45,15 @@ class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
   // request's own failure (a bad address, no network, no answer, a refused secure connection, a
   // server fault), which the request layer words in English, in Russian words saying what to do.
   static std::string UserText(const std::string& plainError);
+  // Whether a request's failure is the server's certificate refused (not trusted, expired, for
+  // another host): the request layer's words name the certificate.
+  static bool IsCertificateError(const std::string& requestError);
+  // What a person reads when the catalog could not be loaded because the content server's
+  // certificate was not accepted, and what to do about it.
+  static constexpr const char* kCatalogCertificateText =
+      "Каталог не загружен: сертификат сервера не принят, защищённое соединение не установлено. "
+      "Проверьте подключение к интернету и дату и время на компьютере, а если они верны — адрес сервера "
+      "в настройках программы.";
 
  protected:
   void OnCreate() override;

@@ -22,6 +22,11 @@ namespace DuduverudIzeriv {
 
 // The size of the panel the logo is fitted into on the main screen.
 inline constexpr engine::Vector2 kCompanyLogoPanel{200, 80};
+// The logo's block at the top right of the screen: it hangs this many canvas units from the top
+// edge and, with the change-company row under the panel, is this many units high. The panels down
+// the right edge begin under what of it shows (RightEdgeTopBlock).
+inline constexpr float kCompanyLogoFromTop = 56;
+inline constexpr float kCompanyLogoHeight = 120;
 
 class CompanyLogoView : public engine::Component {
  public:

@@ -17,7 +17,7 @@
 #include "prices/PriceLoaderView.h"
 #include "prices/PriceManager.h"
 #include "prices/PriceUi.h"
-#include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,7 +27,7 @@ namespace DuduverudIzeriv {
 CompanyLogoController& CreateCompanyLogo(engine::SceneObject& canvas) {
   using namespace price_ui;
   engine::SceneObject& root = engine::ui::CreateUIObject("CompanyLogo", &canvas.GetTransform());
-  static_assert(kCompanyLogoPanel.y + kRow + 4 == kCompanyLogoHeight, "the logo's block as the right edge's panels leave it");
+  static_assert(kCompanyLogoPanel.y + kRow + 4 == kCompanyLogoHeight, "the logo's panel and the change-company row");
   Place(root, {-10, -kCompanyLogoFromTop}, {kCompanyLogoPanel.x, kCompanyLogoHeight}, {1, 1});
   engine::SceneObject& panelObject = engine::ui::CreateUIObject("LogoPanel", &root.GetTransform());
   Place(panelObject, {0, 0}, kCompanyLogoPanel, {1, 1});
@@ -39,12 +39,16 @@ CompanyLogoController& CreateCompanyLogo(engine::SceneObject& canvas) {
   view->panel = engine::ui::RectTransform::Of(panelObject);
   view->openCompanyUrlButton = logoObject.AddComponent<engine::ui::Button>();
   logoObject.SetActive(false);  // shown with the first logo
+  // While the logo shows, the panels down the right edge begin under its panel; while the
+  // change-company button shows too, under the button.
+  logoObject.AddComponent<RightEdgeTopBlock>()->bottomFromTop = kCompanyLogoFromTop + kCompanyLogoPanel.y;
   const engine::Handle<CompanyLogoView> viewHandle(view);
   engine::SceneObject& change = AddButton(root, "Сменить компанию", {0, 0}, kCompanyLogoPanel.x, [viewHandle] {
     if (CompanyLogoView* v = viewHandle.Get(); v && v->onChangeCompany) v->onChangeCompany();
   });
   Place(change, {0, -(kCompanyLogoPanel.y + 4)}, {kCompanyLogoPanel.x, kRow}, {1, 1});
   view->changeCompanyButton = &change;
+  change.AddComponent<RightEdgeTopBlock>()->bottomFromTop = kCompanyLogoFromTop + kCompanyLogoHeight;
   change.SetActive(false);
   auto* controller = root.AddComponent<CompanyLogoController>();
   controller->companyLogoView = view;

@@ -30,6 +30,7 @@
 #include "projects/IRenderLists.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "renders/ui/OctaneRenderView.h"
 #include "renders/ui/RenderCameraSettings.h"
 #include "renders/ui/ScreenshotSlotPanel.h"
@@ -411,6 +412,8 @@ void InstallRenders(StartScene& scene) {
   rect->SetPivot({1, 1});
   rect->SetAnchoredPosition({-kRight, -kTop});
   rect->SetSizeDelta({rows::kWidth, kShotHeight + kRenderHeight});
+  // Under the company's logo while it shows.
+  panelObject.AddComponent<RightSlotPlacement>()->minimumTop = kTop;
 
   engine::SceneObject& shot = Box(panelObject, "Shot", 0, kShotHeight, engine::Color(0.97f, 0.97f, 0.97f, 1));
   rows::AddLabel(shot, "Title", "Снимок экрана", -rows::kPad, rows::kPad, 24, 17);

@@ -15,6 +15,7 @@
 #include "materials/textures/TexturesPanelController.h"
 #include "scene/records/ComplexObjectData.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace DuduverudIzeriv {
@@ -222,6 +223,9 @@ KitchenOptionsPanel& CreateKitchenOptionsPanel(engine::SceneObject& canvas) {
   constexpr float height = Ui::kPad + 5 * Ui::kRowHeight + Ui::kPad;
   // The side panel (`BuildSidePanel`): 340 wide, 8 from the right edge.
   constexpr float sidePanelLeft = 8 + 340;
+  // Its place is its own, under the camera menu's handle (lower than the company's logo): the
+  // slot's placement down the right edge does not move it.
+  engine::Object::DestroyImmediate(root.GetComponent<RightSlotPlacement>());
   auto* rect = engine::ui::RectTransform::Of(root);
   rect->SetAnchorMin({1, 1 - kCameraMenuFromTop});
   rect->SetAnchorMax({1, 1 - kCameraMenuFromTop});

@@ -95,14 +95,9 @@ bool KitchenPanel::IsShown() const { return GetSceneObject().ActiveInHierarchy()
 engine::ui::RectTransform* KitchenPanel::GetRectTransform() const { return engine::ui::RectTransform::Of(GetSceneObject()); }
 
 KitchenPanel& CreateKitchenPanel(engine::SceneObject& canvas) {
+  // Open all through the kitchen mode; like every panel of the slot it begins under the company's
+  // logo while the logo shows.
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "KitchenPanel", kPanelWidth);
-  // Open all through the kitchen mode, under the company's logo rather than under the top rows.
-  {
-    constexpr float kTop = kCompanyLogoFromTop + kCompanyLogoHeight + 4;
-    auto* rect = engine::ui::RectTransform::Of(root);
-    rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, -kTop});
-    rect->SetSizeDelta({kPanelWidth, -kTop - kRightSlotBottomMargin});
-  }
   auto* panel = root.AddComponent<KitchenPanel>();
   Ui::Label(root, "Кухня", Ui::kPad, Ui::kPad, kPanelWidth - 2 * Ui::kPad, 18);
   const engine::Handle<KitchenPanel> self(panel);

@@ -38,6 +38,7 @@
 #include "prices/estimates/FurnitureItemDescription.h"
 #include "prices/estimates/RoomFurnituresListView.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/toolkit/layout/LayoutUpdater.h"
 
 namespace DuduverudIzeriv {
@@ -190,9 +191,11 @@ RoomFurnituresListView& CreateRoomList(SceneObject& canvas, EstimatePlanFurnitur
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
-  // Down the right edge like the right slot's panels, clear of the bottom right corner.
-  rect->SetAnchoredPosition({-10, -60});
-  rect->SetSizeDelta({380, -60 - kRightSlotBottomMargin});
+  // Down the right edge like the right slot's panels (under the company's logo while it shows),
+  // clear of the bottom right corner.
+  rect->SetAnchoredPosition({-10, -kRightSlotTop});
+  rect->SetSizeDelta({380, -kRightSlotTop - kRightSlotBottomMargin});
+  panel.AddComponent<RightSlotPlacement>()->bottomMargin = kRightSlotBottomMargin;
   panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
   auto* list = panel.AddComponent<RoomFurnituresListView>();
   SceneObject& header = ui::CreateUIObject("Header", &panel.GetTransform());

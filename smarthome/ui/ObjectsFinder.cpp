@@ -29,6 +29,7 @@
 #include "smarthome/model/sensors/SensorListeners.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 #include "views/RoomCamera.h"
 #include "ui/toolkit/FormControls.h"
@@ -517,6 +518,10 @@ ObjectsFinderManager& BuildObjectsFinder() {
   rect->SetPivot({1, 0.5f});
   rect->SetSizeDelta({340, -160});
   rect->SetAnchoredPosition({-8, -40});
+  // 120 under the top edge and 40 over the bottom one; under the company's logo while it shows.
+  auto* placement = panel.AddComponent<RightSlotPlacement>();
+  placement->minimumTop = 120;
+  placement->bottomMargin = 40;
   panel.AddComponent<engine::ui::Image>()->SetColor(kFinderPanel);
   auto* list = panel.AddComponent<ObjectsFinderListView>();
   FinderLabel(panel, "Title", "Выбор объекта", {16, 12}, {220, 32}, 20);

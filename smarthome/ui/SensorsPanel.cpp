@@ -24,6 +24,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/panels/RightPanelManager.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 #include "ui/toolkit/ToggleButton.h"
 #include "ui/toolkit/FormControls.h"
@@ -516,6 +517,10 @@ SensorsPanel& BuildSensorsPanel(SensorsManager* sensors, SensorsGroupFilterConfi
   rect->SetPivot({1, 0.5f});
   rect->SetSizeDelta({340, -(100 + kRightSlotBottomMargin)});
   rect->SetAnchoredPosition({-8, kRightSlotBottomMargin / 2 - 50});
+  // Its top 100 under the top edge, and under the company's logo while it shows.
+  auto* placement = panelObject.AddComponent<RightSlotPlacement>();
+  placement->minimumTop = 100;
+  placement->bottomMargin = kRightSlotBottomMargin;
   panelObject.AddComponent<engine::ui::Image>()->SetColor(kPanel);
   auto* panel = panelObject.AddComponent<SensorsPanel>();
   const engine::Handle<SensorsPanel> self(panel);

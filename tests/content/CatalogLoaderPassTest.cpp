@@ -20,6 +20,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "net/HttpConfigController.h"
+#include "net/ServerErrorsHandler.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "net/HttpManager.h"
 #include "net/HttpWWWController.h"
 #include "tests/support/LocalHttpServer.h"
@@ -235,6 +237,45 @@ TEST_F(CatalogLoaderPass, FetchingFormsTakeTheirAddressesAndLogNoConfigurationTe
   EXPECT_FALSE(loaded);
   EXPECT_FALSE(error.empty());
   EXPECT_TRUE(log.Has(LogType::Error, "Не загружен каталог с сервера " + https + "/DirazuvudOzezavo/CatalogsJson//absent.json"));
+}
+
+// The main configuration not loaded: a certificate the program does not accept (the server's own,
+// not trusted) is told in an alert saying so and what to do, once however often the load fails;
+// a missing file tells nothing new, and a loaded one nothing at all.
+TEST_F(CatalogLoaderPass, AMainConfigurationRefusedForItsCertificateIsToldOnce) {
+  Serve(folder + "/MainConfig.json", R"({"companyName":"Served"})");
+  HttpConfigController::Inst()->httpConfig->resourcesServerAddress = https;
+  struct Case {
+    const char* what;
+    bool trusted;
+    const char* file;
+    int loads;
+    bool told;
+  };
+  const Case cases[] = {{"the server's certificate not trusted", false, "MainConfig.json", 2, true},
+                        {"no such file", true, "Absent.json", 1, false},
+                        {"loaded", true, "MainConfig.json", 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::ui::DialogManager::Instance().HideAll();
+    world.Step(1.0f / 60);
+    engine::WebRequest::SetExtraTrustedCaFile(c.trusted ? server.CaFile().string() : "");
+    loader->mainConfig->mainConfigFile = c.file;
+    for (int i = 0; i < c.loads; ++i) {
+      engine::TaskHandle task = loader->StartTask(loader->LoadMainConfig());
+      StepUntil([&] { return !task.IsRunning(); });
+    }
+    std::vector<std::string> bodies;
+    for (engine::ui::DialogAlert* alert : engine::ui::DialogManager::Instance().OpenDialogs())
+      bodies.push_back(alert->GetBody());
+    if (c.told) {
+      ASSERT_EQ(bodies, (std::vector<std::string>{ServerErrorsHandler::kCatalogCertificateText}));
+      EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
+    } else {
+      EXPECT_TRUE(bodies.empty()) << bodies.front();
+    }
+  }
+  EXPECT_EQ(loader->CompanyName(), "Served");
 }
 
 TEST_F(CatalogLoaderPass, InstallationAndPackedCompanyConfigurations) {

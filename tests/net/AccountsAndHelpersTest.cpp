@@ -116,6 +116,27 @@ TEST_F(Accounts, ARequestsOwnFailureIsToldInRussianWithWhatToDo) {
   }
 }
 
+// A refused certificate is told apart from the other failures of a request, whatever the words.
+TEST(ServerErrors, ACertificateRefusedIsToldApartFromOtherFailures) {
+  struct Case {
+    const char* error;
+    bool certificate;
+  };
+  const Case cases[] = {
+      {"SSL certificate problem: self-signed certificate", true},
+      {"SSL certificate problem: certificate has expired", true},
+      {"SSL certificate problem: unable to get local issuer certificate", true},
+      {"SSL: no alternative certificate subject name matches target host name '127.0.0.2'", true},
+      {"Peer Certificate cannot be authenticated with given CA certificates", true},
+      {"Could not resolve host: api.example", false},
+      {"Operation timed out after 10000 milliseconds", false},
+      {"Failed to connect to 127.0.0.1 port 9: Connection refused", false},
+      {"HTTP/1.1 404 Not Found", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ServerErrorsHandler::IsCertificateError(c.error), c.certificate) << c.error;
+}
+
 TEST_F(Accounts, FormPostHelpersFailFromStatus400AndKeepTheBodyInTheLog) {
   testing_support::LocalHttpServer server;
   int status = 404;

@@ -18,6 +18,7 @@
 #include "ui/panels/DrawModesPanel.h"
 #include "ui/panels/PlanBottomPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "ui/toolkit/FormControls.h"
@@ -116,7 +117,9 @@ DrawModesPanel& BuildDrawModesPanel() {
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
   rect->SetSizeDelta({300, 290});
-  rect->SetAnchoredPosition({-8, -60});
+  rect->SetAnchoredPosition({-8, -kRightSlotTop});
+  // Under the company's logo while it shows.
+  object.AddComponent<RightSlotPlacement>();
   object.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* panel = object.AddComponent<DrawModesPanel>();
   Label(object, "Title", "Режимы отображения", {16, 10}, {268, 30}, 18);

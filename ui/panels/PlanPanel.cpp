@@ -17,6 +17,7 @@
 #include "ui/panels/RightPanelManager.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 
 namespace DuduverudIzeriv {
@@ -42,7 +43,9 @@ PlanPanel& PlanPanel::Build() {
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
   rect->SetSizeDelta({300, 330});
-  rect->SetAnchoredPosition({-8, -60});
+  rect->SetAnchoredPosition({-8, -kRightSlotTop});
+  // Under the company's logo while it shows.
+  object.AddComponent<RightSlotPlacement>();
   object.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.96f));
   auto* panel = object.AddComponent<PlanPanel>();
   engine::SceneObject& text = engine::ui::CreateUIObject("Square", &object.GetTransform());

@@ -40,11 +40,6 @@ void PlaceInTopLeftRow(engine::SceneObject& button);
 // Canvas units at the bottom of the screen's right edge that the panels down that edge leave free:
 // the bottom right corner holds the camera panel (60 to 130 up) over the quick buttons' row.
 inline constexpr float kRightSlotBottomMargin = 140;
-// The company's logo at the top right of the screen: its panel hangs this many units from the top
-// edge and, with the change-company row under it, is this many units high. A panel down the right
-// edge that stays open beside the logo begins under it.
-inline constexpr float kCompanyLogoFromTop = 56;
-inline constexpr float kCompanyLogoHeight = 120;
 // The camera menu's handle at the top of the screen's right edge: it hangs at this share of the
 // height from the top, this many units high, and stays over the panels beside it, so the panels
 // down that edge begin under it.

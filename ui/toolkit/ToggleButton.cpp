@@ -6,7 +6,7 @@
 namespace DuduverudIzeriv {
 namespace {
 
-engine::ui::RectTransform* RectOf(const engine::Component* c) {
+engine::ui::RectTransform* ToggleRectOf(const engine::Component* c) {
   return c ? c->GetSceneObject().GetComponent<engine::ui::RectTransform>() : nullptr;
 }
 
@@ -114,7 +114,7 @@ void ToggleButton::SetActiveDescritpion(bool active) {
 }
 
 void ToggleButton::SetLeftDescription() {
-  if (engine::ui::RectTransform* rt = RectOf(description.Get())) {
+  if (engine::ui::RectTransform* rt = ToggleRectOf(description.Get())) {
     rt->SetAnchorMin({0, 0.5f});
     rt->SetAnchorMax({0, 0.5f});
     rt->SetPivot({1, 0.5f});
@@ -125,7 +125,7 @@ void ToggleButton::SetLeftDescription() {
 }
 
 void ToggleButton::SetRightDescription() {
-  if (engine::ui::RectTransform* rt = RectOf(description.Get())) {
+  if (engine::ui::RectTransform* rt = ToggleRectOf(description.Get())) {
     rt->SetAnchorMin({1, 0.5f});
     rt->SetAnchorMax({1, 0.5f});
     rt->SetPivot({0, 0.5f});
@@ -136,7 +136,7 @@ void ToggleButton::SetRightDescription() {
 }
 
 void ToggleButton::SetRightIcon() {
-  if (engine::ui::RectTransform* rt = RectOf(target.Get())) {
+  if (engine::ui::RectTransform* rt = ToggleRectOf(target.Get())) {
     rt->SetAnchorMin({1, 0.5f});
     rt->SetAnchorMax({1, 0.5f});
     rt->SetPivot({1, 0.5f});
@@ -145,7 +145,7 @@ void ToggleButton::SetRightIcon() {
 }
 
 void ToggleButton::SetLeftIcon() {
-  if (engine::ui::RectTransform* rt = RectOf(target.Get())) {
+  if (engine::ui::RectTransform* rt = ToggleRectOf(target.Get())) {
     rt->SetAnchorMin({0, 0.5f});
     rt->SetAnchorMax({0, 0.5f});
     rt->SetPivot({0, 0.5f});
@@ -154,19 +154,19 @@ void ToggleButton::SetLeftIcon() {
 }
 
 void ToggleButton::SetButtonElementsSize(int targetIconSize, int descriptionTextFontSize, int descriptionTextHeight) {
-  if (engine::ui::RectTransform* rt = RectOf(target.Get()))
+  if (engine::ui::RectTransform* rt = ToggleRectOf(target.Get()))
     rt->SetSizeDelta({static_cast<float>(targetIconSize), static_cast<float>(targetIconSize)});
   if (engine::ui::Text* d = description.Get()) {
     d->fontSize = descriptionTextFontSize;
     d->resizeTextMaxSize = descriptionTextFontSize;
-    if (engine::ui::RectTransform* rt = RectOf(d))
+    if (engine::ui::RectTransform* rt = ToggleRectOf(d))
       rt->SetSizeWithCurrentAnchors(engine::ui::Axis::Vertical, static_cast<float>(descriptionTextHeight));
   }
 }
 
 void ToggleButton::SetBackgroundOffset(int offsetDir) {
-  engine::ui::RectTransform* back = RectOf(background.Get());
-  engine::ui::RectTransform* desc = RectOf(description.Get());
+  engine::ui::RectTransform* back = ToggleRectOf(background.Get());
+  engine::ui::RectTransform* desc = ToggleRectOf(description.Get());
   if (!back || !desc) return;
   const float width = desc->GetRect().width;
   if (offsetDir == 1) {

@@ -71,7 +71,26 @@ SceneObject& KitButton(SceneObject& panel, const std::string& name, const std::s
   return o;
 }
 
+// Runs `first`, then `second`; either may be empty.
+std::function<void()> Both(std::function<void()> first, std::function<void()> second) {
+  if (!first) return second;
+  if (!second) return first;
+  return [first = std::move(first), second = std::move(second)] {
+    first();
+    second();
+  };
+}
+
 }  // namespace
+
+DialogAlert* DialogManager::OpenAlertLike(const std::string& body, const std::string& title, const std::string& icon,
+                                          const std::string& affirmativeText, const std::string& dismissiveText) const {
+  for (DialogAlert* open : OpenDialogs())
+    if (!dynamic_cast<DialogPrompt*>(open) && open->body_ == body && open->title_ == title && open->icon_ == icon &&
+        open->affirmativeText_ == affirmativeText && open->dismissiveText_ == dismissiveText)
+      return open;
+  return nullptr;
+}
 
 DialogManager* DialogManager::InstanceOrNull() {
   World* world = World::CurrentOrNull();
@@ -120,6 +139,13 @@ DialogAlert* DialogManager::ShowAlert(std::string body, std::string affirmativeT
                                       std::string title, std::string icon, std::string dismissiveText,
                                       std::function<void()> onDismissive) {
   DialogManager& manager = Instance();
+  // One alert for one cause: the same alert told again while it is open (two requests that failed
+  // alike, say) is that alert; its buttons do what each teller asked, in the order told.
+  if (DialogAlert* same = manager.OpenAlertLike(body, title, icon, affirmativeText, dismissiveText)) {
+    same->onAffirmative_ = Both(std::move(same->onAffirmative_), std::move(onAffirmative));
+    same->onDismissive_ = Both(std::move(same->onDismissive_), std::move(onDismissive));
+    return same;
+  }
   SceneObject& object = CreateChild("DialogAlert", manager.GetTransform());
   auto* alert = object.AddComponent<DialogAlert>();
   alert->body_ = std::move(body);

@@ -42,7 +42,9 @@ class DialogManager : public Component {
   static DialogManager* InstanceOrNull();
 
   // An alert; empty dismissive text means no dismissive button. Returns the dialog component
-  // (its scene object is the dialog object).
+  // (its scene object is the dialog object). An alert identical to one open (the same title,
+  // body, icon and button texts) is not stacked over it: the open one is returned, and a press of
+  // its buttons runs the callbacks of both, the earlier teller's first.
   static DialogAlert* ShowAlert(std::string body, std::string affirmativeText, std::function<void()> onAffirmative,
                                 std::string title = "", std::string icon = "", std::string dismissiveText = "",
                                 std::function<void()> onDismissive = {});
@@ -61,6 +63,9 @@ class DialogManager : public Component {
   bool AnyDialogOpen() const { return !OpenDialogs().empty(); }
   // The newest open dialog, or null.
   DialogAlert* TopDialog() const;
+  // The open alert (not a prompt) with these texts, or null.
+  DialogAlert* OpenAlertLike(const std::string& body, const std::string& title, const std::string& icon,
+                             const std::string& affirmativeText, const std::string& dismissiveText) const;
   void HideAll();
 
   // The toast on screen now, or null; queued toasts wait behind it.

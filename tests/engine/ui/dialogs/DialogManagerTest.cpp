@@ -169,6 +169,64 @@ TEST(DialogManagerTest, TheSameToastToldAgainStandsOnceFromTheLastTelling) {
   EXPECT_EQ(manager.Toasts().size(), 3u);
 }
 
+// Two requests that failed alike at a start (the start's own and the login's) tell one alert,
+// not two stacked ones; its button runs what each asked. An alert that differs in any text, one
+// told again after the first was answered, and a prompt are their own dialogs.
+TEST(DialogManagerTest, AnAlertIdenticalToAnOpenOneIsThatAlert) {
+  World world;
+  DialogManager& manager = DialogManager::Instance();
+  std::vector<std::string> pressed;
+  DialogAlert* first = DialogManager::ShowAlert("Не удалось связаться с сервером текстур", "Понятно",
+                                                [&] { pressed.push_back("start"); }, "Ошибка", "pan_tool");
+  DialogAlert* again = DialogManager::ShowAlert("Не удалось связаться с сервером текстур", "Понятно",
+                                                [&] { pressed.push_back("login"); }, "Ошибка", "pan_tool");
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(DialogManager::ShowAlert("Не удалось связаться с сервером текстур", "Понятно", {}, "Ошибка", "pan_tool"), first)
+      << "one without a callback adds none";
+  ASSERT_EQ(manager.OpenDialogs().size(), 1u);
+
+  struct Other {
+    const char *body, *affirmative, *title, *icon, *dismissive;
+  };
+  const Other others[] = {{"Авторизуйтесь", "Понятно", "Ошибка", "pan_tool", ""},
+                          {"Не удалось связаться с сервером текстур", "OK", "Ошибка", "pan_tool", ""},
+                          {"Не удалось связаться с сервером текстур", "Понятно", "Внимание", "pan_tool", ""},
+                          {"Не удалось связаться с сервером текстур", "Понятно", "Ошибка", "info", ""},
+                          {"Не удалось связаться с сервером текстур", "Понятно", "Ошибка", "pan_tool", "Отмена"}};
+  std::vector<DialogAlert*> own;
+  for (const Other& o : others) {
+    SCOPED_TRACE(std::string(o.body) + " / " + o.affirmative + " / " + o.title + " / " + o.icon + " / " + o.dismissive);
+    DialogAlert* alert = DialogManager::ShowAlert(o.body, o.affirmative, {}, o.title, o.icon, o.dismissive);
+    EXPECT_NE(alert, first);
+    for (DialogAlert* before : own) EXPECT_NE(alert, before);
+    own.push_back(alert);
+  }
+  EXPECT_EQ(manager.OpenDialogs().size(), 1u + std::size(others));
+  DialogPrompt* prompt = DialogManager::ShowPrompt("Ошибка", "", "", "Понятно", [](const std::string&) {});
+  EXPECT_NE(static_cast<DialogAlert*>(prompt), first);
+  for (DialogAlert* alert : own) alert->Hide();
+  prompt->Hide();
+
+  first->PressAffirmative();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"start", "login"})) << "each teller's callback, in the order told";
+  EXPECT_FALSE(first->IsOpen());
+  // Told again once answered: a new alert.
+  DialogAlert* later = DialogManager::ShowAlert("Не удалось связаться с сервером текстур", "Понятно",
+                                                [&] { pressed.push_back("later"); }, "Ошибка", "pan_tool");
+  EXPECT_TRUE(later->IsOpen());
+  EXPECT_EQ(manager.OpenDialogs().size(), 1u);
+  later->PressAffirmative();
+  EXPECT_EQ(pressed.back(), "later");
+  EXPECT_EQ(pressed.size(), 3u);
+
+  // The dismissive callbacks join the same way.
+  int kept = 0;
+  DialogAlert* question = DialogManager::ShowAlert("Сохранить?", "ДА", {}, "Внимание", "", "НЕТ", [&] { ++kept; });
+  EXPECT_EQ(DialogManager::ShowAlert("Сохранить?", "ДА", {}, "Внимание", "", "НЕТ", [&] { kept += 10; }), question);
+  question->PressDismissive();
+  EXPECT_EQ(kept, 11);
+}
+
 // A toast shown during a frame (here from the input phase, before the manager's update) keeps
 // its whole time: the frame that showed it does not count, and a frame that stalls counts only
 // a little, so it stays on screen for frames after the stall.
