@@ -135,8 +135,9 @@ TEST_P(RightEdgePanelsPersonTest, EachPanelBeginsUnderTheCompanysLogoInsideTheWi
     EXPECT_EQ(again->Seen().y, place.y) << "the panel stays under the logo as its rows scroll";
     EXPECT_EQ(again->Seen().Bottom(), place.Bottom());
     for (const person::UiBox& b : scrolled.boxes)
-      if (&b != again && b.Within(*again) && !b.Seen().Empty() && (b.IsControl() || b.IsText()))
+      if (&b != again && b.Within(*again) && !b.Seen().Empty() && (b.IsControl() || b.IsText())) {
         EXPECT_TRUE(b.Seen().Inside(again->Seen())) << person::Describe(b) << " off " << person::Describe(*again);
+      }
     if (c.ownClose) {
       const person::UiBox* close = nullptr;
       for (const person::UiBox* t : scrolled.Texts())
