@@ -34,10 +34,15 @@ const PanoramaResultEntry* OctanePanoramasManager::CurrentPanorama() const {
 }
 
 int OctanePanoramasManager::FindCurrent() const {
-  if (_currentIndex < 0 || _currentGeneration != _listGeneration ||
-      _currentIndex >= static_cast<int>(_currentPanoramas.size()))
-    return -1;
-  return _currentIndex;
+  if (_currentIndex >= 0 && _currentGeneration == _listGeneration &&
+      _currentIndex < static_cast<int>(_currentPanoramas.size()))
+    return _currentIndex;
+  // The list was read again (the controller refreshes it while some panorama is rendering): the
+  // entry shown is found again by its id, wherever the new list has it.
+  if (_currentId.empty()) return -1;
+  for (std::size_t i = 0; i < _currentPanoramas.size(); ++i)
+    if (_currentPanoramas[i].id == _currentId) return static_cast<int>(i);
+  return -1;
 }
 
 void OctanePanoramasManager::OnStart() {
@@ -132,6 +137,7 @@ Panorama* OctanePanoramasManager::MakeUrlPanorama(const PanoramaResultEntry& ent
   pan->UID = entry.id;
   _currentIndex = static_cast<int>(&entry - _currentPanoramas.data());
   _currentGeneration = _listGeneration;
+  _currentId = entry.id;
   return pan;
 }
 
@@ -153,6 +159,8 @@ const PanoramaResultEntry* OctanePanoramasManager::GetNextPanorama() {
   const int at = FindCurrent();
   if (at < 0) return nullptr;
   _currentIndex = (at + 1) % static_cast<int>(_currentPanoramas.size());
+  _currentGeneration = _listGeneration;
+  _currentId = _currentPanoramas[static_cast<std::size_t>(_currentIndex)].id;
   return &_currentPanoramas[static_cast<std::size_t>(_currentIndex)];
 }
 
@@ -161,6 +169,8 @@ const PanoramaResultEntry* OctanePanoramasManager::GetPreviousPanorama() {
   if (at < 0) return nullptr;
   const int size = static_cast<int>(_currentPanoramas.size());
   _currentIndex = (at + size - 1) % size;
+  _currentGeneration = _listGeneration;
+  _currentId = _currentPanoramas[static_cast<std::size_t>(_currentIndex)].id;
   return &_currentPanoramas[static_cast<std::size_t>(_currentIndex)];
 }
 

@@ -112,10 +112,11 @@ class OctanePanoramasManager : public MonoSingleton<OctanePanoramasManager>, pub
   int FindCurrent() const;
 
   Entries _currentPanoramas;
-  // The index of the entry last opened or reached in _currentPanoramas, and the list's generation
-  // it belongs to: a reload leaves no current entry for next and previous.
+  // The entry last opened or reached: its index in _currentPanoramas, the list's generation that
+  // index belongs to, and its id, by which a reloaded list finds it again (none if it is gone).
   int _currentIndex = -1;
   std::uint64_t _listGeneration = 0, _currentGeneration = 0;
+  std::string _currentId;
   bool subscribed_ = false;
   // The screenshot panel (with the panorama list) put aside when the viewer mode began; brought
   // back when it ends.

@@ -454,7 +454,7 @@ TEST_F(PanoramaOrdersTest, ADeleteDropsTheItemOnlyAfterTheServiceConfirmedIt) {
   EXPECT_TRUE(log.Has(engine::LogType::Error, "is not a plain id"));
 }
 
-TEST_F(PanoramaOrdersTest, TheKeptListStepsCyclicallyAndForgetsTheCurrentEntryOnAReload) {
+TEST_F(PanoramaOrdersTest, TheKeptListStepsCyclicallyAndFindsTheCurrentEntryAgainAfterAReload) {
   const std::string three = R"([{"id":"a","renderUrl":"https://r/a"},{"id":"b","renderUrl":"https://r/b"},
                                 {"id":"c","renderUrl":"https://r/c"}])";
   Reply(three);
@@ -463,7 +463,16 @@ TEST_F(PanoramaOrdersTest, TheKeptListStepsCyclicallyAndForgetsTheCurrentEntryOn
   EXPECT_EQ(manager->GetNextPanorama()->id, "a");
   EXPECT_EQ(manager->GetPreviousPanorama()->id, "c");
   EXPECT_EQ(manager->GetPreviousPanorama()->id, "b");
+  // The list read again (as the controller refreshes it while a panorama renders): the entry shown
+  // is found by its id, also where the new list has it elsewhere; one no longer listed is none.
   Reply(three);
+  EXPECT_EQ(manager->GetNextPanorama()->id, "c") << "the same list read again";
+  Reply(R"([{"id":"c","renderUrl":"https://r/c"},{"id":"b","renderUrl":"https://r/b"},{"id":"a","renderUrl":"https://r/a"}])");
+  EXPECT_EQ(manager->GetNextPanorama()->id, "b") << "the list in another order";
+  ASSERT_NE(manager->CurrentPanorama(), nullptr);
+  EXPECT_EQ(manager->CurrentPanorama()->id, "b");
+  Reply(R"([{"id":"a","renderUrl":"https://r/a"},{"id":"c","renderUrl":"https://r/c"}])");
+  EXPECT_EQ(manager->CurrentPanorama(), nullptr) << "the entry shown is no longer listed";
   EXPECT_EQ(manager->GetNextPanorama(), nullptr);
   EXPECT_EQ(manager->GetPreviousPanorama(), nullptr);
 
