@@ -153,16 +153,18 @@ Text::LayoutKey Text::KeyFor(int size, float width) const {
   return LayoutKey{text_, font, boldFont, size, fontStyle, horizontalOverflow, supportRichText, lineSpacing, width};
 }
 
+bool Text::Holds(const LayoutKey& k, int size, float width) const {
+  // Field by field, so that a kept layout costs no copy of the text.
+  return k.size == size && k.width == width && k.text == text_ && k.font == font && k.boldFont == boldFont &&
+         k.style == fontStyle && k.wrap == horizontalOverflow && k.richText == supportRichText &&
+         k.lineSpacing == lineSpacing;
+}
+
 std::vector<std::string> Text::Lines(int size) const { return ShownLines(size); }
 
 const std::vector<std::string>& Text::ShownLines(int size) const {
   const float width = horizontalOverflow == HorizontalWrapMode::Wrap ? GetRectTransform().GetRect().width : -1.0f;
-  // Compared field by field first, so that a kept layout costs no copy of the text.
-  const LayoutKey& k = linesKey_;
-  if (linesKept_ && k.size == size && k.width == width && k.text == text_ && k.font == font && k.boldFont == boldFont &&
-      k.style == fontStyle && k.wrap == horizontalOverflow && k.richText == supportRichText &&
-      k.lineSpacing == lineSpacing)
-    return lines_;
+  if (linesKept_ && Holds(linesKey_, size, width)) return lines_;
   lines_.clear();
   for (const auto& line : Layout(size, width)) {
     std::string s;
@@ -198,10 +200,8 @@ int Text::GetShownFontSize() const {
   const float width = horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width : -1.0f;
   // The size is kept with everything it was found from; the rectangle's full width counts too
   // (the lines are measured against it also when they do not wrap).
-  const LayoutKey& k = fitKey_;
   if (fitKept_ && fitMin_ == resizeTextMinSize && fitMax_ == resizeTextMaxSize && fitHeight_ == rect.height &&
-      k.size == 0 && k.width == rect.width && k.wrap == horizontalOverflow && k.text == text_ && k.font == font &&
-      k.boldFont == boldFont && k.style == fontStyle && k.richText == supportRichText && k.lineSpacing == lineSpacing)
+      Holds(fitKey_, 0, rect.width))
     return fitSize_;
   const int lo = std::max(1, resizeTextMinSize);
   int found = lo;

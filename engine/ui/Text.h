@@ -72,9 +72,10 @@ class Text : public Graphic {
     bool richText = true;
     float lineSpacing = 1;
     float width = 0;
-    bool operator==(const LayoutKey&) const = default;
   };
   LayoutKey KeyFor(int size, float width) const;
+  // Whether `k` is the key this text's fields give at `size` and `width`.
+  bool Holds(const LayoutKey& k, int size, float width) const;
   std::string text_;
   mutable bool linesKept_ = false;
   mutable LayoutKey linesKey_;
