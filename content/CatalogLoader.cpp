@@ -22,7 +22,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/net/WebRequest.h"
-#include "engine/ui/dialogs/DialogManager.h"
 #include "net/CurrentCompany.h"
 #include "net/HttpConfigController.h"
 #include "net/ServerErrorsHandler.h"
@@ -228,8 +227,7 @@ engine::Task CatalogLoader::LoadMainConfig() {
         // Without the main configuration the catalog column stays empty. A refused certificate
         // (a server not trusted, a wrong date on the computer) is told: the person can act on it.
         if (ServerErrorsHandler::IsCertificateError(error))
-          engine::ui::DialogManager::ShowAlert(ServerErrorsHandler::kCatalogCertificateText, "OK", {}, "Ошибка",
-                                               engine::ui::kIconPanTool);
+          ServerErrorsHandler::ShowAlert(ServerErrorsHandler::kCatalogCertificateText);
       });
 }
 

@@ -10,6 +10,17 @@
 
 namespace DuduverudIzeriv {
 
+namespace {
+
+// A request's error words in lower case, as the request layer's English varies in case.
+std::string Lower(const std::string& text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return lower;
+}
+
+}  // namespace
+
 void MessageFieldErrors::Fields(engine::JsonFields& f) {
   f("objectName", objectName);
   f("field", field);
@@ -75,8 +86,7 @@ std::string ServerErrorsHandler::UserText(const std::string& plainError) {
   // Text with letters beyond ASCII is the server's or the program's own message for a person.
   if (std::any_of(plainError.begin(), plainError.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
     return plainError;
-  std::string lower(plainError);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string lower = Lower(plainError);
   auto has = [&lower](const char* part) { return lower.find(part) != std::string::npos; };
   if (has("malformed url") || has("unsupported url") || has("url using bad") || has("bad url"))
     return "Адрес сервера в настройках программы записан неверно. Сообщите об этом поставщику программы.";
@@ -93,9 +103,7 @@ std::string ServerErrorsHandler::UserText(const std::string& plainError) {
 }
 
 bool ServerErrorsHandler::IsCertificateError(const std::string& requestError) {
-  std::string lower(requestError);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return lower.find("certificate") != std::string::npos;
+  return Lower(requestError).find("certificate") != std::string::npos;
 }
 
 void ServerErrorsHandler::ShowAlert(const std::string& text) {

@@ -54,12 +54,11 @@ class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
       "Каталог не загружен: сертификат сервера не принят, защищённое соединение не установлено. "
       "Проверьте подключение к интернету и дату и время на компьютере, а если они верны — адрес сервера "
       "в настройках программы.";
+  // The server errors' alert: `text` under "Ошибка" with «OK».
+  static void ShowAlert(const std::string& text);
 
  protected:
   void OnCreate() override;
-
- private:
-  void ShowAlert(const std::string& text);
 };
 
 }  // namespace DuduverudIzeriv
