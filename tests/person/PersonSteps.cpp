@@ -291,11 +291,16 @@ void DragCardAtCaption(PersonSession& session, const Box& caption, int x, int y)
   session.WaitFrames(20);
 }
 
-bool ClickRightmostText(PersonSession& session, const std::string& text) {
-  const UiBoxes boxes = session.Boxes();
+const UiBox* RightmostText(const UiBoxes& boxes, const std::string& text) {
   const UiBox* found = nullptr;
   for (const UiBox* t : boxes.Texts())
     if (t->text == text && !t->Seen().Empty() && (!found || t->Seen().x > found->Seen().x)) found = t;
+  return found;
+}
+
+bool ClickRightmostText(PersonSession& session, const std::string& text) {
+  const UiBoxes boxes = session.Boxes();
+  const UiBox* found = RightmostText(boxes, text);
   if (!found) return false;
   session.Click(found->Seen().CenterX(), found->Seen().CenterY());
   session.WaitFrames(10);

@@ -134,6 +134,8 @@ void DragCardAtCaption(PersonSession& session, const Box& caption, int x, int y)
 // such field is shown.
 bool TypeIntoOrderField(PersonSession& session, const std::string& label, const std::string& text);
 
+// The shown text box of exactly `text` farthest right, or null.
+const UiBox* RightmostText(const UiBoxes& boxes, const std::string& text);
 // Clicks the rightmost shown text equal to `text` (a window's own button when a panel beside it has
 // one of the same name) and lets ten frames pass; false when none is shown.
 bool ClickRightmostText(PersonSession& session, const std::string& text);

@@ -301,9 +301,7 @@ TEST(SmartHomeScenariosPersonTest, TheFilterSwitchesTheLightingBadgesAndAScenari
       // changed yet. A machine whose frames are so long that the click alone outlasts the pause
       // cannot show that moment.
       const person::UiBoxes before = session.Boxes();
-      const person::UiBox* run = nullptr;
-      for (const person::UiBox* t : before.Texts())
-        if (t->text == "Пуск" && !t->Seen().Empty() && (!run || t->Seen().x > run->Seen().x)) run = t;
+      const person::UiBox* run = person::RightmostText(before, "Пуск");
       ASSERT_NE(run, nullptr) << "the scenario's «Пуск»";
       session.Click(run->Seen().CenterX(), run->Seen().CenterY());
       const person::UiBoxes now = session.Boxes();
