@@ -101,6 +101,11 @@ TEST(KitchenFactoriesRoad, MavrenstocksSpecialModulesComeFromTheServerAndTheStor
     Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Кухни Mavrenstock", "Модули Mavrenstock", "ШН 600 СП");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->furnitureCalculator, static_cast<IFurnitureCalculator*>(router));
+    // Its card shows what it costs in the company's kitchen: the special module's parts by the
+    // price list (its carcass, its middle front and two drawer boxes).
+    const auto& prices = router->GetAllModulesPrice();
+    EXPECT_FLOAT_EQ(static_cast<float>(item->price),
+                    prices.at("корпус шн 600") + prices.at("фасад600 дуб") + 2 * prices.at("корпус ящик 400 дуб"));
     FurnitureController* placed = Place(program, item);
     ASSERT_NE(placed, nullptr);
     // On its own (outside a kitchen set) the piece has no module system, which every module rule
