@@ -115,11 +115,12 @@ function(project_tests target)
     return()
   endif()
   add_executable(${target} ${sources})
-  # Test files share most of their headers: compiled eight to a unit they build in well under
-  # half the time. A file whose local names clash with another's opts out with the source
-  # property SKIP_UNITY_BUILD_INCLUSION.
+  # Test files share most of their headers: compiled sixteen to a unit (ID_UNITY_TESTS_BATCH)
+  # they build in well under half the time. A file keeps its own names in a namespace of its own;
+  # one whose names still clash with another's opts out with the source property
+  # SKIP_UNITY_BUILD_INCLUSION.
   if(ID_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ID_UNITY_TESTS_BATCH})
     # Included into a unit, a file's own fixtures (in its unnamed namespace) read to GCC as a
     # header's, and every test on one of them would be warned about.
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)

@@ -65,6 +65,9 @@
 #include "ui/panels/StartLoadingScreen.h"
 #include "ui/toolkit/PopupPanel.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_baking_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -533,3 +536,5 @@ TEST(BakingRoad, AFurnishedPlanWithTheSecretIsBakedByTheProgramsOwnBakeAndHanded
 }
 
 }  // namespace
+
+}  // namespace app_baking_road_test_file

@@ -35,6 +35,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_bundles_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -200,3 +203,5 @@ TEST(BundlesRoad, ASavedRoomsItemShowsItsServedModelWithItsPictureAndTheNextStar
 }
 
 }  // namespace
+
+}  // namespace app_bundles_road_test_file

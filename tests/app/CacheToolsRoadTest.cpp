@@ -27,6 +27,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/panels/ShowupMenu.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_cache_tools_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -179,3 +182,5 @@ TEST(CacheToolsRoad, TheThreeSwitchesOfTheSettingsMenuAreStoredAndReadAgainAtSta
 }
 
 }  // namespace
+
+}  // namespace app_cache_tools_road_test_file

@@ -38,6 +38,9 @@
 #include "ui/catalog/FurnitureMenu.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_card_view_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -239,3 +242,5 @@ TEST(CardViewRoad, ASavedWardrobeIsBakedFromItsRecordOntoTheShowroomFloor) {
 }
 
 }  // namespace
+
+}  // namespace app_card_view_road_test_file

@@ -28,6 +28,9 @@
 #include "ui/toolkit/CustomInput.h"
 #include "ui/toolkit/DragItemController.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_catalog_browser_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -139,3 +142,5 @@ TEST(CatalogBrowserRoad, ACardDraggedIntoTheRoomIsSetDownAndSearchListsItsCard) 
 }
 
 }  // namespace
+
+}  // namespace app_catalog_browser_road_test_file

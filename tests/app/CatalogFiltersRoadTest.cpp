@@ -29,6 +29,9 @@
 #include "ui/catalog/FilterFurnitureView.h"
 #include "ui/catalog/PanelObjectsTabs.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_catalog_filters_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -137,3 +140,5 @@ TEST(CatalogFiltersRoad, TheToolRowsGroupsTabsFilterPanelAndCatalogsPopupWorkFro
 }
 
 }  // namespace
+
+}  // namespace app_catalog_filters_road_test_file

@@ -39,6 +39,9 @@
 #include "ui/catalog/FilterCatalogsView.h"
 #include "ui/catalog/FilterToggleItem.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_catalog_updates_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -300,3 +303,5 @@ TEST(CatalogUpdatesRoad, TheCompanysCatalogsFilterOpensTheFactoriesWindowWhoseCh
 }
 
 }  // namespace
+
+}  // namespace app_catalog_updates_road_test_file

@@ -28,6 +28,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "views/GridManager.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_common_settings_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -172,3 +175,5 @@ TEST(CommonSettingsRoad, TheSettingsWindowSwitchesWallCuttingAndAutosaveAndStore
 }
 
 }  // namespace
+
+}  // namespace app_common_settings_road_test_file

@@ -39,6 +39,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_content_delivery_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -350,3 +353,5 @@ TEST(ContentDeliveryRoad, ASavedRoomsThreeModelsArriveEachWithItsOwnPictureAndTh
 }
 
 }  // namespace
+
+}  // namespace app_content_delivery_road_test_file

@@ -29,6 +29,9 @@
 #include "ui/panels/TransformPanel.h"
 #include "ui/panels/TransformParamsValues.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_context_ring_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -303,3 +306,5 @@ TEST(ContextRingRoad, TheHandleBarFollowsAPieceMovedByATypedPosition) {
 }
 
 }  // namespace
+
+}  // namespace app_context_ring_road_test_file

@@ -49,6 +49,9 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DragItemController.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_demo_pack_road_test_file {
+
 namespace {
 
 using testing_support::ContentRootScope;
@@ -393,3 +396,5 @@ TEST(DemoPackRoad, ABedDraggedFromTheCatalogBrowserStandsInTheRoomInItsModelsCol
 }
 
 }  // namespace
+
+}  // namespace app_demo_pack_road_test_file

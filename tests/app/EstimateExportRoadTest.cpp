@@ -42,6 +42,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "tests/app/PricesRoadSupport.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_estimate_export_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -128,3 +131,5 @@ TEST(EstimateExportRoad, ThePdfButtonStoresTheServersShortEstimateAndTheSellerNa
 }
 
 }  // namespace
+
+}  // namespace app_estimate_export_road_test_file

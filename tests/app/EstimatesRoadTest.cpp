@@ -45,6 +45,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "tests/app/PricesRoadSupport.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_estimates_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -236,3 +239,5 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
 }
 
 }  // namespace
+
+}  // namespace app_estimates_road_test_file

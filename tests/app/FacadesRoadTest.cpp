@@ -40,6 +40,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_facades_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -286,3 +289,5 @@ TEST(FacadesRoad, ASavedCabinetOpensAgainWithItsFacadeVariantBaked) {
 }
 
 }  // namespace
+
+}  // namespace app_facades_road_test_file

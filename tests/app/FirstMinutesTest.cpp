@@ -15,6 +15,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_first_minutes_test_file {
+
 namespace {
 
 // The controls at the top right, laid out from the right edge (see the plan editor's buttons).
@@ -290,3 +293,5 @@ TEST_F(FirstMinutes, ACtrlZChordPressedWithinOneFrameUndoes) {
 }
 
 }  // namespace
+
+}  // namespace app_first_minutes_test_file

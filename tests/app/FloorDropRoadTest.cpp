@@ -30,6 +30,9 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DragItemController.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_floor_drop_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -182,3 +185,5 @@ TEST(FloorDropRoad, AChairMadeByAClickOnItsCardStandsInsideTheNewRoom) {
 }
 
 }  // namespace
+
+}  // namespace app_floor_drop_road_test_file

@@ -36,6 +36,9 @@
 #include "ui/toolkit/CustomInput.h"
 #include "ui/toolkit/SmallLoader.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_furniture_view_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -218,3 +221,5 @@ TEST_F(FurnitureViewRoad, AChoiceWhoseModelFailsLeavesTheViewAsItWasAndHidesTheL
 }
 
 }  // namespace
+
+}  // namespace app_furniture_view_road_test_file

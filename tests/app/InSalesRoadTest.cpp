@@ -40,6 +40,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_in_sales_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -221,3 +224,5 @@ TEST(InSalesRoad, TheRouterPricesFromTheShopsProductsAndTheOrderFormSendsThePlat
 }
 
 }  // namespace
+
+}  // namespace app_in_sales_road_test_file

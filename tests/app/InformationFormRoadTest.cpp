@@ -19,6 +19,9 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/CustomInput.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_information_form_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -94,3 +97,5 @@ TEST(InformationFormRoad, ThePointerRestingOnACatalogCardOpensItsSmallFormAfterT
 }
 
 }  // namespace
+
+}  // namespace app_information_form_road_test_file

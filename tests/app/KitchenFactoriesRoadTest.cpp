@@ -30,6 +30,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_kitchen_factories_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -173,3 +176,5 @@ TEST(KitchenFactoriesRoad, KelvadrinosTablesAreAskedAndTheWholesaleChoiceSwitche
 }
 
 }  // namespace
+
+}  // namespace app_kitchen_factories_road_test_file

@@ -59,6 +59,9 @@
 #include "views/RoomCamera.h"
 #include "ui/toolkit/SizeValueInput.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_kitchen_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -411,3 +414,5 @@ TEST(KitchenRoad, ModulesChosenInTheMenuStandAtTheirCatalogSizesSideBySide) {
 }
 
 }  // namespace
+
+}  // namespace app_kitchen_road_test_file

@@ -61,6 +61,9 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_kitchen_set_place_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -456,3 +459,5 @@ TEST_F(KitchenSetPlaceRoad, ThePlacedKitchensSizeTabShowsItsSizes) {
 }
 
 }  // namespace
+
+}  // namespace app_kitchen_set_place_road_test_file

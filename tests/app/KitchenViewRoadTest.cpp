@@ -57,6 +57,9 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_kitchen_view_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -392,3 +395,5 @@ TEST_F(KitchenViewRoad, AKitchenAgainstAWallNotSquareToTheAxesStandsFlushOnIt) {
 }
 
 }  // namespace
+
+}  // namespace app_kitchen_view_road_test_file

@@ -28,6 +28,9 @@
 #include "materials/lighting/SkyBoxManager.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_lamp_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -146,3 +149,5 @@ TEST(LampRoad, ASkyBoxChosenInTheLightSettingsWindowArrivesThroughTheBundleLoade
 }
 
 }  // namespace
+
+}  // namespace app_lamp_road_test_file

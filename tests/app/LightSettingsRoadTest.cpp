@@ -17,6 +17,9 @@
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_light_settings_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -70,3 +73,5 @@ TEST(LightSettingsRoad, TheRoomPointLightsSwitchedOnInTheWindowLightTheRoomFromI
 }
 
 }  // namespace
+
+}  // namespace app_light_settings_road_test_file

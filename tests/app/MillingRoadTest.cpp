@@ -22,6 +22,9 @@
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/panels/DescriptionMenu.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_milling_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -96,3 +99,5 @@ TEST(MillingRoad, TheMillingEntryListsTheReliefsAndTheOneClickedMillsThePiece) {
 }
 
 }  // namespace
+
+}  // namespace app_milling_road_test_file

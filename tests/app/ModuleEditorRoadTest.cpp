@@ -42,6 +42,9 @@
 #include "tests/support/start/WorldScreenInput.h"
 #include "ui/toolkit/SizeValueInput.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_module_editor_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -336,3 +339,5 @@ TEST(ModuleEditorRoad, DoNotSavePutsTheModuleBackAsItWasOpened) {
 }
 
 }  // namespace
+
+}  // namespace app_module_editor_road_test_file

@@ -42,6 +42,9 @@
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/DragItemController.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_module_panels_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -299,3 +302,5 @@ TEST(ModulePanelsRoad, TheSizeFilterButtonShowsBesideTheSearchWhileTheModulesHav
 }
 
 }  // namespace
+
+}  // namespace app_module_panels_road_test_file

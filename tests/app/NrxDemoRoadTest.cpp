@@ -47,6 +47,9 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/toolkit/tables/TableManager.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_nrx_demo_road_test_file {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -316,3 +319,5 @@ TEST(NrxDemoRoad, TheChosenCompanyReadsItsEnvelopeKeepsTheMarkupAndTheNextStartR
 }
 
 }  // namespace
+
+}  // namespace app_nrx_demo_road_test_file

@@ -24,6 +24,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_nrx_estimate_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -119,3 +122,5 @@ TEST(NrxEstimateRoad, AnEmptyRoomAlertsAndAPlacedCabinetIsPricedByTheRulesAndExp
 }
 
 }  // namespace
+
+}  // namespace app_nrx_estimate_road_test_file

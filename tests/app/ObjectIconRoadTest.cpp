@@ -20,6 +20,9 @@
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/ToggleButton.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_object_icon_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -78,3 +81,5 @@ TEST(ObjectIconRoad, TheStarTogglesTheFavouriteAndTheCrossDeletesThePiece) {
 }
 
 }  // namespace
+
+}  // namespace app_object_icon_road_test_file

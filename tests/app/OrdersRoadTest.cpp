@@ -44,6 +44,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "tests/app/PricesRoadSupport.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_orders_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -203,3 +206,5 @@ TEST(OrdersRoad, AnOrderTypedInTheFormReachesTheServerWithItsEstimateAndIsListed
 }
 
 }  // namespace
+
+}  // namespace app_orders_road_test_file

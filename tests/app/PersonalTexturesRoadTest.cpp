@@ -41,6 +41,9 @@
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_personal_textures_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -225,3 +228,5 @@ TEST(PersonalTexturesRoad, ALoggedInUserSeesTheirCloudTexturesAndUploadsAPickedF
 }
 
 }  // namespace
+
+}  // namespace app_personal_textures_road_test_file

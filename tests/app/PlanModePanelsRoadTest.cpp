@@ -28,6 +28,9 @@
 #include "ui/toolkit/SizeValueInput.h"
 #include "views/GridManager.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_plan_mode_panels_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -129,3 +132,5 @@ TEST(PlanModePanelsRoad, TwoDShowsTheBottomPanelWhoseFieldsSetTheWallsAndWhoseSw
 }
 
 }  // namespace
+
+}  // namespace app_plan_mode_panels_road_test_file

@@ -22,6 +22,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "views/Screenshot.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_post_processing_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -91,3 +94,5 @@ TEST(PostProcessingRoad, ScreenshotsTakeTheMainCamerasLayerAndMotionBlurIsOffOnl
 }
 
 }  // namespace
+
+}  // namespace app_post_processing_road_test_file

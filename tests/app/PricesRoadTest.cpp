@@ -44,6 +44,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/toolkit/tables/TableManager.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_prices_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -224,3 +227,5 @@ TEST(PricesRoad, TheStartAppliesTheServedRetailPriceAndTheOrderPanelShowsItAndAs
 }
 
 }  // namespace
+
+}  // namespace app_prices_road_test_file

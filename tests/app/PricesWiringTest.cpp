@@ -38,6 +38,9 @@
 #include "tests/support/start/StartSceneFixture.h"
 #include "tests/app/PricesRoadSupport.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_prices_wiring_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -191,3 +194,5 @@ TEST(PricesWiring, AFactoryRouterTellsAMissingPriceOnceAndMarkupAndEditedPricesH
 }
 
 }  // namespace
+
+}  // namespace app_prices_wiring_test_file

@@ -46,6 +46,9 @@
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/StartLoadingScreen.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_projects_window_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -331,3 +334,5 @@ TEST(ProjectsWindowRoad, TheFileMenuTagsThePlanAndTheWindowKeepsTheProjectsStore
 }
 
 }  // namespace
+
+}  // namespace app_projects_window_road_test_file

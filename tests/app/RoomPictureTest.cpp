@@ -30,6 +30,9 @@
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_room_picture_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -174,3 +177,5 @@ TEST(RoomPicture, ABedDraggedFromTheCatalogOnAFirstRunShowsItsTextures) {
 }
 
 }  // namespace
+
+}  // namespace app_room_picture_test_file

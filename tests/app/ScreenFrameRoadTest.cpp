@@ -76,6 +76,9 @@
 #include "ui/toolkit/ToggleButton.h"
 #include "core/base/Provider.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_screen_frame_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -721,3 +724,5 @@ TEST(ScreenFrameRoad, ASelectedKitOffersItsCompositionsAndTheUserSavesAndDeletes
 }
 
 }  // namespace
+
+}  // namespace app_screen_frame_road_test_file

@@ -30,6 +30,9 @@
 #include "ui/panels/TransformParamsValues.h"
 #include "ui/toolkit/SizeValueInput.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_selection_view_switch_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -166,3 +169,5 @@ TEST(SelectionViewSwitchRoad, AWallSelectedInThePlanIsNotShownSelectedWithoutIts
 }
 
 }  // namespace
+
+}  // namespace app_selection_view_switch_road_test_file

@@ -35,6 +35,9 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_smart_home_catalog_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -184,3 +187,5 @@ TEST(SmartHomeCatalogRoad, ServedWithASecondSensorsFileBothMergeAndANameInBothIs
 }
 
 }  // namespace
+
+}  // namespace app_smart_home_catalog_road_test_file

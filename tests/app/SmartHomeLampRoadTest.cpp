@@ -58,6 +58,9 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/panels/RightPanelTitle.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_smart_home_lamp_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -453,3 +456,5 @@ TEST(SmartHomeLampRoad, ADimmerBringsTheChandelierAlongUnderItsConditionAndTheRe
 }
 
 }  // namespace
+
+}  // namespace app_smart_home_lamp_road_test_file

@@ -29,6 +29,9 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_sun_and_sky_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -222,3 +225,5 @@ TEST(SunAndSkyRoad, TheSunStaysAtTheDayPhaseItWasGiven) {
 }
 
 }  // namespace
+
+}  // namespace app_sun_and_sky_road_test_file

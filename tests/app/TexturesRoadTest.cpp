@@ -39,6 +39,9 @@
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_textures_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -253,3 +256,5 @@ TEST(TexturesRoad, TheMaterialEditorOfTheWallsChangesEveryWallOneUndoPointPerEdi
 }
 
 }  // namespace
+
+}  // namespace app_textures_road_test_file

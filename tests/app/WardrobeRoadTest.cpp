@@ -26,6 +26,9 @@
 #include "tests/support/start/SavedWardrobes.h"
 #include "tests/support/start/StartSceneFixture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace app_wardrobe_road_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -133,3 +136,5 @@ TEST(WardrobeRoad, ASavedWardrobeLandsInTheDataFoldersSettingsStore) {
 }
 
 }  // namespace
+
+}  // namespace app_wardrobe_road_test_file

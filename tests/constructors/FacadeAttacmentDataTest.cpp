@@ -22,6 +22,9 @@
 #include "scene/room/RoomObject.h"
 #include "tests/scene/room/FacadeModels.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace constructors_facade_attacment_data_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -223,3 +226,5 @@ TEST_F(FacadeAttacmentDataTest, AHandleOnTheFacadeMovesToTheNewFacadeWhenTheRoom
 }
 
 }  // namespace
+
+}  // namespace constructors_facade_attacment_data_test_file

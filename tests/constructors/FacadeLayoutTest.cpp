@@ -16,6 +16,9 @@
 #include "scene/room/RoomArea.h"
 #include "scene/room/RoomObject.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace constructors_facade_layout_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -134,3 +137,5 @@ TEST(FacadeLayoutAnchors, EveryAnchorLiesOnTheFrontFaceWithTheLeftOnPlusX) {
 }
 
 }  // namespace
+
+}  // namespace constructors_facade_layout_test_file

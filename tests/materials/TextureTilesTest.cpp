@@ -36,6 +36,9 @@
 #include "ui/toolkit/DragItem.h"
 #include "content/TexturesLoader.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace materials_texture_tiles_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -575,3 +578,5 @@ TEST_F(TexturesPanelTest, PresetTilesWithoutPickHandlersChooseNothingAndPictures
 }
 
 }  // namespace
+
+}  // namespace materials_texture_tiles_test_file

@@ -14,6 +14,9 @@
 #include "materials/MaterialsManager.h"
 #include "scene/room/FacadeObject.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace materials_view_modes_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -202,3 +205,5 @@ TEST_F(ViewModesTest, TheAuxiliaryCamerasFollowTheMainCamerasProjectionInTheSame
 }
 
 }  // namespace
+
+}  // namespace materials_view_modes_test_file

@@ -22,6 +22,9 @@
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "tests/support/LogCapture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace constructors_cupboard_cupboard_manager_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -355,3 +358,5 @@ TEST_F(CupboardManagerTest, ANewWardrobeTakesTheGivenSizeWithinTheInputRanges) {
   manager->CreateCupboard();
   EXPECT_NEAR(manager->GetCupboardArea()->Bounds().size().x, 1.6f, 0.01f);
 }
+
+}  // namespace constructors_cupboard_cupboard_manager_test_file

@@ -31,6 +31,9 @@
 #include "scene/room/RoomArea.h"
 #include "tests/support/LogCapture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace constructors_kitchen_kitchen_placement_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -451,3 +454,5 @@ TEST(KitchenWallShift, AFootprintIsShiftedWithItsBackOntoTheSideAndAlongItAsNear
 }
 
 }  // namespace
+
+}  // namespace constructors_kitchen_kitchen_placement_test_file

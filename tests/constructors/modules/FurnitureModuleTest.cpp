@@ -41,6 +41,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace constructors_modules_furniture_module_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -843,3 +846,5 @@ TEST_F(ModuleAnimationTest, FacadesAndHandlesJoinTheirChangeablePartGroups) {
 }
 
 }  // namespace
+
+}  // namespace constructors_modules_furniture_module_test_file

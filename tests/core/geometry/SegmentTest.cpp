@@ -6,6 +6,9 @@
 #include "core/geometry/Segment3D.h"
 #include "engine/gfx/GL.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace core_geometry_segment_test_file {
+
 using DuduverudIzeriv::Segment2D;
 using DuduverudIzeriv::Segment3D;
 using engine::Vector2;
@@ -140,3 +143,5 @@ TEST(Segment3D, ClosestPointAndIsOn) {
 }
 
 }  // namespace
+
+}  // namespace core_geometry_segment_test_file

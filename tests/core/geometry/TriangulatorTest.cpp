@@ -11,6 +11,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace core_geometry_triangulator_test_file {
+
 using DuduverudIzeriv::Triangulator;
 using engine::Vector2;
 using engine::Vector3;
@@ -184,3 +187,5 @@ TEST_F(TriangulatorTest, ThickMesh) {
 }
 
 }  // namespace
+
+}  // namespace core_geometry_triangulator_test_file

@@ -9,6 +9,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace core_utils_utils_bounds_test_file {
+
 using DuduverudIzeriv::Utils;
 using engine::Bounds;
 using engine::Quaternion;
@@ -223,3 +226,5 @@ TEST_F(UtilsTransforms, ReflectAcrossReference) {
 }
 
 }  // namespace
+
+}  // namespace core_utils_utils_bounds_test_file

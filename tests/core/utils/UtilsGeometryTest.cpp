@@ -7,6 +7,9 @@
 
 #include "core/utils/Utils.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace core_utils_utils_geometry_test_file {
+
 using DuduverudIzeriv::Utils;
 using engine::Ray2D;
 using engine::Rect;
@@ -284,3 +287,5 @@ TEST(UtilsSelections, AddAllAndArithmetic) {
 }
 
 }  // namespace
+
+}  // namespace core_utils_utils_geometry_test_file

@@ -10,6 +10,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace core_utils_utils_hierarchy_test_file {
+
 using DuduverudIzeriv::Utils;
 using engine::SceneObject;
 using engine::Transform;
@@ -196,3 +199,5 @@ TEST_F(UtilsHierarchy, TemplateAssetAndCopy) {
 }
 
 }  // namespace
+
+}  // namespace core_utils_utils_hierarchy_test_file

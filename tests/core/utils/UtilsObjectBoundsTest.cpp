@@ -14,6 +14,9 @@
 #include "engine/scene/World.h"
 #include "tests/support/VectorExpect.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace core_utils_utils_object_bounds_test_file {
+
 using DuduverudIzeriv::MeshTransform;
 using DuduverudIzeriv::Utils;
 using engine::Bounds;
@@ -275,3 +278,5 @@ TEST(MeshTransformVertexToBounds, MinimumToMaximum) {
 }
 
 }  // namespace
+
+}  // namespace core_utils_utils_object_bounds_test_file

@@ -10,6 +10,9 @@
 #include "engine/scene/World.h"
 #include "tests/support/LogCapture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace engine_navigation_nav_mesh_surface_test_file {
+
 namespace {
 
 using engine::NavMeshSurface;
@@ -122,3 +125,5 @@ TEST_F(NavMesh, NothingToWalkOnIsReportedAndLeavesNoMesh) {
 }
 
 }  // namespace
+
+}  // namespace engine_navigation_nav_mesh_surface_test_file

@@ -12,6 +12,9 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace engine_scene_object_table_test_file {
+
 namespace {
 
 class Plain : public engine::Object {
@@ -95,3 +98,5 @@ TEST(ObjectTable, AThreadThatEndsGivesItsFreeSlotsBackForTheNextThreads) {
 }
 
 }  // namespace
+
+}  // namespace engine_scene_object_table_test_file

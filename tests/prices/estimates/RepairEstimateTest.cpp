@@ -32,6 +32,9 @@
 #include "engine/ui/Graphic.h"
 #include "tests/support/LogCapture.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace prices_estimates_repair_estimate_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -473,3 +476,4 @@ TEST_F(RepairEstimateTest, TablesFromATemplateTakeTheirGroupAndPlace) {
 
 }  // namespace
 
+}  // namespace prices_estimates_repair_estimate_test_file

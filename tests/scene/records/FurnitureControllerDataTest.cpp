@@ -8,6 +8,9 @@
 #include "furniture/FurnitureControllerData.h"
 #include "scene/records/RoomObjectData.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace scene_records_furniture_controller_data_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv::Serialization;
@@ -78,3 +81,5 @@ TEST(FurnitureControllerDataTest, ARoomObjectRecordCarriesItThroughJson) {
 }
 
 }  // namespace
+
+}  // namespace scene_records_furniture_controller_data_test_file

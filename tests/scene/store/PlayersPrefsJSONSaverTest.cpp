@@ -17,6 +17,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
+// This file's own names, apart from the other files compiled in its unit.
+namespace scene_store_players_prefs_jsonsaver_test_file {
+
 namespace {
 
 using namespace DuduverudIzeriv;
@@ -342,3 +345,5 @@ TEST_F(StoreTest, JsonSaverManagerPicksTheStoreOfAModularItem) {
 }
 
 }  // namespace
+
+}  // namespace scene_store_players_prefs_jsonsaver_test_file
