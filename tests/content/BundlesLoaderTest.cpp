@@ -13,7 +13,7 @@
 #include "engine/scene/World.h"
 #include "tests/support/LogCapture.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::content_bundles_loader_test_file {
 namespace {
 
 class Receiver : public engine::Component, public IBundleCallback {
@@ -136,4 +136,4 @@ TEST_F(BundlesLoaderTest, ReceiversOfOneModelShareOneRequestAndEachIsServed) {
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::content_bundles_loader_test_file

@@ -19,7 +19,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::content_catalog_loader_test_file {
 namespace {
 
 using engine::LogType;
@@ -320,4 +320,4 @@ TEST_F(CatalogLoaderTest, TimeLocalCopiesAndSensorReplies) {
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::content_catalog_loader_test_file

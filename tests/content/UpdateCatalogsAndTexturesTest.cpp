@@ -29,7 +29,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::content_update_catalogs_and_textures_test_file {
 namespace {
 
 namespace fs = std::filesystem;
@@ -218,4 +218,4 @@ TEST_F(ContentUpdatesTest, TheIconComparisonUsesTheServerListAndAFailedListKeeps
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::content_update_catalogs_and_textures_test_file

@@ -15,7 +15,7 @@
 #include "tests/furniture/FurnitureTestSupport.h"
 #include "tests/furniture/MaterialTestSupport.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::furniture_furniture_material_presets_test_file {
 namespace {
 
 using Presets::MaterialPreset;
@@ -314,4 +314,4 @@ TEST_F(FurnitureMaterialPresetsTest, AChildsPresetsJoinTheListUnlessAnEqualOneIs
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::furniture_furniture_material_presets_test_file

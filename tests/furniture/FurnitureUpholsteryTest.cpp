@@ -14,7 +14,7 @@
 #include "tests/furniture/FurnitureTestSupport.h"
 #include "tests/furniture/MaterialTestSupport.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::furniture_furniture_upholstery_test_file {
 namespace {
 
 using Presets::MaterialPreset;
@@ -220,4 +220,4 @@ TEST_F(FurnitureUpholsteryTest, MillingTakesTheObjectsTilingAndMatchesMaterialNa
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::furniture_furniture_upholstery_test_file

@@ -13,7 +13,7 @@
 #include "tests/plan/PlanFixture.h"
 #include "tests/plan/WallTestWindow.h"
 
-namespace plan_testing {
+namespace plan_testing::plan_wall_near_objects_test_file {
 namespace {
 
 using engine::Vector3;
@@ -133,4 +133,4 @@ TEST_F(WallNearObjectsTest, TheWallOnlyViewHidesOtherObjectsAndWallsAndRestoresT
 }
 
 }  // namespace
-}  // namespace plan_testing
+}  // namespace plan_testing::plan_wall_near_objects_test_file

@@ -23,7 +23,7 @@
 #include "tests/plan/PlanFixture.h"
 #include "tests/plan/WallTestWindow.h"
 
-namespace plan_testing {
+namespace plan_testing::plan_wall_object_test_file {
 namespace {
 
 using engine::Vector3;
@@ -267,4 +267,4 @@ TEST_F(WallObjectTest, CornersByNodeAndSidesByNormal) {
 }
 
 }  // namespace
-}  // namespace plan_testing
+}  // namespace plan_testing::plan_wall_object_test_file

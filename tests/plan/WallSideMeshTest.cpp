@@ -18,7 +18,7 @@
 #include "plan/WallPartMono.h"
 #include "tests/plan/RoomFixture.h"
 
-namespace plan_testing {
+namespace plan_testing::plan_wall_side_mesh_test_file {
 namespace {
 
 using engine::Vector3;
@@ -218,4 +218,4 @@ TEST_F(WallSideMeshTest, ASecondInitializeIsRefused) {
 }
 
 }  // namespace
-}  // namespace plan_testing
+}  // namespace plan_testing::plan_wall_side_mesh_test_file

@@ -17,7 +17,7 @@
 #include "tests/prices/PriceServerFixture.h"
 #include "ui/toolkit/SmallLoader.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::prices_price_loader_controller_test_file {
 namespace {
 
 using price_testing::Envelope;
@@ -466,4 +466,4 @@ TEST_F(PriceLoaderTest, ThePriceCatalogConfigurationSwitchesTheLoaderToTheLegacy
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::prices_price_loader_controller_test_file

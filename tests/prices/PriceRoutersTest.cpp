@@ -16,7 +16,7 @@
 #include "prices/model/JsonPriceData.h"
 #include "tests/support/TempDir.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::prices_price_routers_test_file {
 namespace {
 
 std::string Sheet(const std::vector<std::vector<std::string>>& rows) {
@@ -239,4 +239,4 @@ TEST_F(CatalogTest, TheFactoryFileGivesEveryRouterItsListAndNoFileEmptiesThem) {
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::prices_price_routers_test_file

@@ -12,7 +12,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/detail/JsonExactReader.h"
 
-namespace engine {
+namespace engine::engine_core_json_readers_test_file {
 namespace {
 
 struct Knob : JsonRecord {
@@ -236,4 +236,4 @@ TEST(JsonReaders, RecordTextInsideAStringIsReadInPlace) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::engine_core_json_readers_test_file

@@ -12,7 +12,7 @@
 #include "engine/core/JsonUtility.h"
 #include "tests/support/PlainJsonWriter.h"
 
-namespace engine {
+namespace engine::engine_core_json_utility_test_file {
 namespace {
 
 enum class Style : std::int8_t { Modern = 0, Classic = 3, Loft = -2 };
@@ -427,9 +427,9 @@ TEST(JsonUtilityTest, StringsEscapeOnlyWhatJsonRequires) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::engine_core_json_utility_test_file
 
-namespace engine {
+namespace engine::engine_core_json_utility_test_file {
 namespace {
 
 // The text the plain byte-by-byte writer gives for an opening of that name.
@@ -523,4 +523,4 @@ TEST(JsonUtilityTest, LargeAndSmallTextsInTurnEachWriteWhole) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::engine_core_json_utility_test_file

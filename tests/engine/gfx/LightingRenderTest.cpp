@@ -12,7 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 
-namespace engine::gfxtest {
+namespace engine::gfxtest::engine_gfx_lighting_render_test_file {
 namespace {
 
 constexpr int kW = 160, kH = 120;
@@ -600,4 +600,4 @@ TEST_F(LightingRender, AmbientOcclusionDarkensTheInsideCorner) {
 }
 
 }  // namespace
-}  // namespace engine::gfxtest
+}  // namespace engine::gfxtest::engine_gfx_lighting_render_test_file

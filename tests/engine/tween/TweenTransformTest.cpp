@@ -8,7 +8,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 
-namespace engine::tween {
+namespace engine::tween::engine_tween_tween_transform_test_file {
 namespace {
 
 constexpr float kDt = 0.1f;
@@ -93,4 +93,4 @@ TEST_F(TweenTransformTest, ValueStopsSilentlyWithItsOwner) {
 }
 
 }  // namespace
-}  // namespace engine::tween
+}  // namespace engine::tween::engine_tween_tween_transform_test_file

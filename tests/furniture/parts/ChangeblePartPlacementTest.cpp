@@ -13,7 +13,7 @@
 #include "tests/furniture/PartsTestSupport.h"
 #include "tests/support/VectorExpect.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::furniture_parts_changeble_part_placement_test_file {
 namespace {
 
 using engine::SceneObject;
@@ -201,4 +201,4 @@ TEST_F(ChangeblePartPlacementTest, EmptyingAGroupWhileItLoadsLeavesThePieceReady
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::furniture_parts_changeble_part_placement_test_file

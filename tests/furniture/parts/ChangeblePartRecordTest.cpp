@@ -13,7 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::furniture_parts_changeble_part_record_test_file {
 namespace {
 
 using engine::SceneObject;
@@ -156,4 +156,4 @@ TEST_F(ChangeblePartRecordTest, ChoosingAnOptionWithoutItsModelChangesNothing) {
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::furniture_parts_changeble_part_record_test_file

@@ -15,7 +15,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/VectorExpect.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::furniture_resize_scale_preserver_test_file {
 namespace {
 
 using engine::SceneObject;
@@ -167,4 +167,4 @@ TEST_F(ScalePreserverTest, APartWithoutExtentKeepsItsScaleOnThatAxisAndSaysSoOnc
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::furniture_resize_scale_preserver_test_file

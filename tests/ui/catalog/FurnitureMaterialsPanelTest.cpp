@@ -19,7 +19,7 @@
 #include "furniture/FurnitureController.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::ui_catalog_furniture_materials_panel_test_file {
 namespace {
 
 using engine::SceneObject;
@@ -295,4 +295,4 @@ TEST(FurnitureMaterialIcons, TheCentreSquareOfATexture) {
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::ui_catalog_furniture_materials_panel_test_file

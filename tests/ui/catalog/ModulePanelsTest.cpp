@@ -27,7 +27,7 @@
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/toolkit/DropdownWithInput.h"
 
-namespace DuduverudIzeriv {
+namespace DuduverudIzeriv::ui_catalog_module_panels_test_file {
 namespace {
 
 using engine::SceneObject;
@@ -440,4 +440,4 @@ TEST_F(ModulePanels, CollapsingAllAndByDefault) {
 }
 
 }  // namespace
-}  // namespace DuduverudIzeriv
+}  // namespace DuduverudIzeriv::ui_catalog_module_panels_test_file

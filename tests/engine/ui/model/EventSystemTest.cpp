@@ -10,7 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 
-namespace engine::ui {
+namespace engine::ui::engine_ui_model_event_system_test_file {
 namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
@@ -217,4 +217,4 @@ TEST(UIEventTest, RemoveAllListenersKeepsPersistentOnes) {
 }
 
 }  // namespace
-}  // namespace engine::ui
+}  // namespace engine::ui::engine_ui_model_event_system_test_file

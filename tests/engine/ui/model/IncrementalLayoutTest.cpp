@@ -16,7 +16,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 
-namespace engine::ui {
+namespace engine::ui::engine_ui_model_incremental_layout_test_file {
 namespace {
 
 // Counts how often a pass asks it for its sizes.
@@ -221,4 +221,4 @@ TEST_F(Incremental, RaycastSkipsMissedSubtreesAndStaysExact) {
 }
 
 }  // namespace
-}  // namespace engine::ui
+}  // namespace engine::ui::engine_ui_model_incremental_layout_test_file
