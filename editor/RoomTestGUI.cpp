@@ -177,8 +177,10 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
     if (old) OnSelectRoomObject(true);
     return;
   }
-  if (old) old->OnChangeSelection(false);
-  if (newSelection) newSelection->OnChangeSelection(true);
+  // The selection's size and wall-distance lines go with it: shown on the piece selected, hidden
+  // on the one left (but for the size lines the settings keep shown).
+  if (old) old->OnSelectionChange(false);
+  if (newSelection) newSelection->OnSelectionChange(true);
   CurrentRoomObject = newSelection;
   if (host) host->SetSelectionBound2D(newSelection);
   if (HandlesManager* handles = HandlesManager::inst()) handles->HideAllHandles();
