@@ -416,24 +416,29 @@ TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPane
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The living room's corner sofa («Разное») dragged into the middle of the start view; whether it
+// was set down and selected (its «Положение и размер» under the view).
+bool SetDownTheSofa(person::PersonSession& session) {
+  if (!session.WaitForText("Гостиная")) return false;
+  for (const char* entry : {"Гостиная", "Разное"}) {
+    const person::UiBoxes boxes =
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    const person::UiBox* e = person::CatalogListEntry(boxes, entry);
+    if (!e) return false;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  const std::string sofa = "Угловой диван";
+  session.WaitForBoxes([&](const person::UiBoxes& b) { return person::ShownCard(b, sofa) != nullptr; }, 60s);
+  if (!person::DragCardByCaption(session, sofa, session.ScreenWidth() / 2, session.ScreenHeight() * 42 / 100)) return false;
+  return session.WaitForText("Положение и размер", 90s);
+}
+
 // A piece set down and selected, its «Положение и размер» under the view: the projects window
 // opened from the file menu has nothing of the room view drawn over it; closed again, the piece's
 // panel is back under the view.
 TEST_P(ScreenLayoutPersonTest, TheProjectsWindowHasNoPanelOfTheSelectedPieceOverIt) {
   PERSON_SESSION_OR_SKIP(session, options_);
-  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
-  for (const char* entry : {"Гостиная", "Разное"}) {
-    const person::UiBoxes boxes =
-        session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
-    const person::UiBox* e = person::CatalogListEntry(boxes, entry);
-    ASSERT_NE(e, nullptr) << entry << "\n" << session.Log();
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
-  const std::string sofa = "Угловой диван";
-  session.WaitForBoxes([&](const person::UiBoxes& b) { return person::ShownCard(b, sofa) != nullptr; }, 60s);
-  ASSERT_TRUE(person::DragCardByCaption(session, sofa, session.ScreenWidth() / 2, session.ScreenHeight() * 42 / 100))
-      << session.Log();
-  ASSERT_TRUE(session.WaitForText("Положение и размер", 90s)) << "the set-down sofa is selected\n" << session.Log();
+  ASSERT_TRUE(SetDownTheSofa(session)) << session.Log();
   ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
   ASSERT_TRUE(session.WaitForText("Мои проекты", 20s)) << "the projects window";
   session.WaitFrames(20);
@@ -450,6 +455,43 @@ TEST_P(ScreenLayoutPersonTest, TheProjectsWindowHasNoPanelOfTheSelectedPieceOver
   session.Click(close->Seen().CenterX(), close->Seen().CenterY());
   EXPECT_TRUE(session.WaitForText("Положение и размер", 20s)) << "the selected piece's panel is back under the view";
   EXPECT_EQ(session.Boxes().FindText("Мои проекты"), nullptr) << "the projects window closes";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The sofa set down in the room: the room's furniture list («Мебель») and the estimate («Смета»)
+// show its line, and no text of theirs runs into another (the line's name, its two lines of
+// description and its price) or hides under a panel.
+TEST_P(ScreenLayoutPersonTest, TheListsOfAFurnishedRoomHaveNoTextRunningIntoAnother) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(SetDownTheSofa(session)) << session.Log();
+  // Deselected by a click on the empty ground beside the room.
+  session.Click(session.ScreenWidth() * 78 / 100, session.ScreenHeight() * 62 / 100);
+  session.WaitFrames(10);
+  for (const char* list : {"Мебель", "Смета"}) {
+    SCOPED_TRACE(list);
+    const std::optional<person::Box> place = Press(session, list);
+    ASSERT_TRUE(place) << "no button «" << list << "»";
+    const person::UiBoxes boxes = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return b.FindText("Угловой диван из раздела") != nullptr; }, 30s);
+    ASSERT_NE(boxes.FindText("Угловой диван из раздела"), nullptr) << "the sofa's line and its description";
+    session.Screenshot(session.WorkDir() / (std::string(list == std::string("Мебель") ? "room-list" : "estimate") + ".png"));
+    std::vector<std::string> faults;
+    for (const std::string& f : Faults(boxes))
+      if (f.find("EstimateCanvas/") != std::string::npos) faults.push_back(f);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Join(faults);
+    // Closed by its own «Закрыть», else by its button again.
+    const person::UiBoxes seen = person::Uncovered(boxes);
+    const person::UiBox* close = nullptr;
+    for (const person::UiBox* t : seen.Texts())
+      if (t->text == "Закрыть" && StartsWith(t->path, "EstimateCanvas/")) close = t;
+    if (close)
+      session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+    else
+      session.Click(place->CenterX(), place->CenterY());
+    ASSERT_TRUE(person::WaitUntil([&] { return session.Boxes().FindText("Угловой диван из раздела") == nullptr; }, 10s))
+        << "«" << list << "» closes";
+  }
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
