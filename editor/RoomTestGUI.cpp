@@ -155,7 +155,12 @@ void RoomTestGUI::SelectAndShowSettings(FurnitureController* fc) {
   ShowSettings();
 }
 
-void RoomTestGUI::SetCurrentWall(FurnitureController* wall) { currentWall_ = wall; }
+void RoomTestGUI::SetCurrentWall(FurnitureController* wall) {
+  // The surface left goes out of its selection (its outline with it).
+  if (FurnitureController* previous = currentWall_.Get(); previous && previous != wall && previous->IsSelected())
+    previous->OnChangeSelection(false);
+  currentWall_ = wall;
+}
 
 void RoomTestGUI::SetActiveAlignmentPanel(bool active) {
   if (engine::SceneObject* panel = aligmentPanel.Get()) panel->SetActive(active);

@@ -1,6 +1,9 @@
-// A piece set down in the room shows its size lines (black) and its distance lines to the walls
-// (blue) while it is selected; a click on the empty ground beside the room deselects it, and then
-// none of its lines is left drawn over the room.
+// What a selection draws goes with it, as a person meets it in the window:
+// - a piece set down in the room shows its size lines (black) and its distance lines to the walls
+//   (blue) while it is selected; a click on the empty ground beside the room deselects it, and then
+//   none of its lines is left drawn over the room;
+// - a wall clicked shows its blue outline and its panel; a click on the empty ground closes the
+//   panel and takes the outline away.
 #include <cstdint>
 #include <string>
 
@@ -63,6 +66,39 @@ TEST(DeselectedPiecePersonTest, NoLineOfAPieceIsLeftDrawnOnceItIsDeselected) {
   EXPECT_LE(deselected, empty + 40) << "the deselected sofa leaves none of its lines: " << deselected
                                     << " line pixels against " << empty << " in the empty room and " << selected
                                     << " while selected";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// Pixels of the view in the selection outline's blue.
+int OutlinePixels(const person::Image& shot) {
+  int count = 0;
+  for (int y = kViewY0; y < kViewY1 && y < shot.height; ++y)
+    for (int x = kViewX0; x < kViewX1 && x < shot.width; ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (p[2] >= 160 && p[0] <= 60 && p[1] <= 60) ++count;
+    }
+  return count;
+}
+
+TEST(DeselectedWallPersonTest, TheWallsOutlineGoesWithAClickOnTheEmptyGround) {
+  PERSON_SESSION_OR_SKIP(session);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(10);
+  const int before = OutlinePixels(session.Screenshot(session.WorkDir() / "room.png"));
+  // The back wall, above the floor in the middle of the start view.
+  session.Click(640, 150);
+  ASSERT_TRUE(session.WaitForText("Толщина", 30s)) << "the wall's panel\n" << session.Log();
+  session.WaitFrames(10);
+  const int selected = OutlinePixels(session.Screenshot(session.WorkDir() / "wall-selected.png"));
+  EXPECT_GT(selected, before + 200) << "the clicked wall shows its outline (the measure sees it)";
+  session.Click(kEmptyGroundX, kEmptyGroundY);
+  ASSERT_TRUE(person::WaitUntil([&] { return session.Boxes().FindText("Толщина") == nullptr; }, 30s))
+      << "a click on the empty ground closes the wall's panel";
+  session.WaitFrames(10);
+  const int after = OutlinePixels(session.Screenshot(session.WorkDir() / "wall-left.png"));
+  EXPECT_LE(after, before + 40) << "the wall's outline goes: " << after << " outline pixels against " << before
+                                << " before and " << selected << " while selected";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
