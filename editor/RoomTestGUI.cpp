@@ -155,7 +155,12 @@ void RoomTestGUI::SelectAndShowSettings(FurnitureController* fc) {
   ShowSettings();
 }
 
-void RoomTestGUI::SetCurrentWall(FurnitureController* wall) { currentWall_ = wall; }
+void RoomTestGUI::SetCurrentWall(FurnitureController* wall) {
+  // The surface left goes out of its selection (its outline with it).
+  if (FurnitureController* previous = currentWall_.Get(); previous && previous != wall && previous->IsSelected())
+    previous->OnChangeSelection(false);
+  currentWall_ = wall;
+}
 
 void RoomTestGUI::SetActiveAlignmentPanel(bool active) {
   if (engine::SceneObject* panel = aligmentPanel.Get()) panel->SetActive(active);
@@ -177,8 +182,10 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
     if (old) OnSelectRoomObject(true);
     return;
   }
-  if (old) old->OnChangeSelection(false);
-  if (newSelection) newSelection->OnChangeSelection(true);
+  // The selection's size and wall-distance lines go with it: shown on the piece selected, hidden
+  // on the one left (but for the size lines the settings keep shown).
+  if (old) old->OnSelectionChange(false);
+  if (newSelection) newSelection->OnSelectionChange(true);
   CurrentRoomObject = newSelection;
   if (host) host->SetSelectionBound2D(newSelection);
   if (HandlesManager* handles = HandlesManager::inst()) handles->HideAllHandles();

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/LabelledSlider.h"
 
 namespace DuduverudIzeriv::PanelRows {
 
@@ -70,29 +71,46 @@ engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name,
   return *dropdown;
 }
 
-engine::ui::Slider& AddSlider(engine::SceneObject& parent, const char* name, const std::string& caption, float y,
-                              float min, float max, bool whole) {
-  AddLabel(parent, (std::string(name) + "Title").c_str(), caption, y);
-  engine::SceneObject& track = engine::ui::CreateUIObject(name, &parent.GetTransform());
-  Place(track, y - 28, 14);
+namespace {
+
+// The width of a slider's value at the right end of its caption's row.
+constexpr float kValueWidth = 60;
+
+// The track `track` (placed) made a slider of the range that shows where it stands (a fill and a
+// knob) and, at the right end of the caption's row (`captionY`, `captionHeight` high), its value.
+engine::ui::Slider& MakeSlider(engine::SceneObject& parent, engine::SceneObject& track, const std::string& name,
+                               float captionY, float captionHeight, int fontSize, float min, float max, bool whole) {
   track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
   auto* slider = track.AddComponent<engine::ui::Slider>();
   slider->SetRange(min, max);
   slider->SetWholeNumbers(whole);
+  engine::ui::Text& value = AddLabel(parent, (name + "Value").c_str(), {}, captionY, kWidth - kPad - kValueWidth,
+                                     captionHeight, fontSize);
+  value.alignment = engine::ui::TextAnchor::MiddleRight;
+  LabelledSlider::Attach(track, &value);
   return *slider;
+}
+
+}  // namespace
+
+engine::ui::Slider& AddSlider(engine::SceneObject& parent, const char* name, const std::string& caption, float y,
+                              float min, float max, bool whole) {
+  engine::ui::Text& title = AddLabel(parent, (std::string(name) + "Title").c_str(), caption, y);
+  Place(title.GetSceneObject(), y, 24, kPad, kWidth - 2 * kPad - kValueWidth);
+  engine::SceneObject& track = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(track, y - 28, 14);
+  return MakeSlider(parent, track, name, y, 24, 14, min, max, whole);
 }
 
 engine::ui::Slider& AddIndentedSlider(engine::SceneObject& parent, const std::string& caption, float& y, float min,
                                       float max, bool whole) {
-  AddLabel(parent, (caption + " label").c_str(), caption, y + 2, kPad + 20, 18, 13);
+  engine::ui::Text& title = AddLabel(parent, (caption + " label").c_str(), caption, y + 2, kPad + 20, 18, 13);
+  Place(title.GetSceneObject(), y + 2, 18, kPad + 20, kWidth - 3 * kPad - 20 - kValueWidth);
   engine::SceneObject& track = engine::ui::CreateUIObject(caption, &parent.GetTransform());
   Place(track, y - 15, 12, kPad + 20, kWidth - 2 * kPad - 20);
-  track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
-  auto* slider = track.AddComponent<engine::ui::Slider>();
-  slider->SetRange(min, max);
-  slider->SetWholeNumbers(whole);
+  engine::ui::Slider& slider = MakeSlider(parent, track, caption, y + 2, 18, 13, min, max, whole);
   y -= 30;
-  return *slider;
+  return slider;
 }
 
 engine::ui::Image& AddSwatch(engine::SceneObject& parent, const char* label, float& y, std::function<void()> onClick) {

@@ -26,11 +26,13 @@ engine::ui::Text& AddLabel(engine::SceneObject& parent, const char* name, const 
 engine::ui::Toggle& AddToggle(engine::SceneObject& parent, const char* label, float y, bool on, float height = 36);
 engine::ui::Dropdown& AddDropdown(engine::SceneObject& parent, const char* name, float y, float x = kPad,
                                   float height = 32, int fontSize = 15);
-// A caption and, 26 below it, a slider track named `name`.
+// A caption and, 26 below it, a slider track named `name`; the track shows its fill and knob, and
+// the caption's row ends in the value (`name` + "Value").
 engine::ui::Slider& AddSlider(engine::SceneObject& parent, const char* name, const std::string& caption, float y,
                               float min, float max, bool whole);
 // The compact slider of the effect tabs, named after its caption: the caption indented by 20 and
-// a 12-high track below it; `y` moves down by the 30 the row takes.
+// a 12-high track below it, shown as AddSlider's with the value at the row's end; `y` moves down
+// by the 30 the row takes.
 engine::ui::Slider& AddIndentedSlider(engine::SceneObject& parent, const std::string& caption, float& y, float min,
                                       float max, bool whole = false);
 // A labelled button indented by 20 and, beside it, the colour swatch it opens a picker for; `y`

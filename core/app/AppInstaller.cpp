@@ -1,5 +1,6 @@
 #include "core/app/AppInstaller.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/base/Provider.h"
@@ -305,8 +306,23 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The projects window (made by the projects installer) is the start window.
   start->projectsWindowCotroller = scene.World().FindObjectOfType<ProjectsWindowCotroller>(true);
   // While it is shown, the room view's panels on the renders canvas keep off it.
-  if (ProjectsWindowView* window = scene.World().FindObjectOfType<ProjectsWindowView>(true))
+  if (ProjectsWindowView* window = scene.World().FindObjectOfType<ProjectsWindowView>(true)) {
     ClearRoomViewPanelsUnder(*window, scene.World());
+    // So does the strip under the view (a selected piece's «Положение и размер», the plan's wall
+    // settings), which lies on the panels' canvas above the window's: hidden while the window is
+    // shown, back as it was when the window hides.
+    auto stripHidden = std::make_shared<bool>(false);
+    window->onShow.Add([stripHidden] {
+      BottomPanelManager* strip = BottomPanelManager::Instance();
+      if (!strip || !strip->GetSceneObject().ActiveSelf()) return;
+      strip->HideBottomPanel();
+      *stripHidden = true;
+    });
+    window->onHide.Add([stripHidden] {
+      if (!std::exchange(*stripHidden, false)) return;
+      if (BottomPanelManager* strip = BottomPanelManager::Instance()) strip->ShowBottomPanel();
+    });
+  }
   start->roomManager = &plan;
   // The loaded project reaches the application's event (prices, autosave) through the bar.
   if (ProjectLoaderStatus* status = ProjectLoaderStatus::inst()) {

@@ -168,8 +168,11 @@ SceneObject& RoomLineTemplate(SceneObject& parent) {
   SceneObject& iconObject = ui::CreateUIObject("Icon", &o.GetTransform());
   Stretch(iconObject, {0, 0.05f}, {0.13f, 0.95f});
   line->rawIcon = iconObject.AddComponent<ui::RawImage>();
-  line->title = &AddText(o, "Title", 0.13f, 0.62f);
-  line->description = &AddText(o, "Description", 0.13f, 0.62f, 10, ui::TextAnchor::LowerLeft);
+  // The name on the line's upper part, its description (two lines of the smaller type) under it.
+  line->title = &AddText(o, "Title", 0.13f, 0.62f, 13, ui::TextAnchor::LowerLeft);
+  Stretch(line->title->GetSceneObject(), {0.13f, 0.6f}, {0.62f, 1}, {kTextMargin, 0}, {-kTextMargin, 0});
+  line->description = &AddText(o, "Description", 0.13f, 0.62f, 10, ui::TextAnchor::UpperLeft);
+  Stretch(line->description->GetSceneObject(), {0.13f, 0}, {0.62f, 0.6f}, {kTextMargin, 0}, {-kTextMargin, 0});
   line->price = &AddText(o, "Price", 0.62f, 0.9f, 13, ui::TextAnchor::MiddleRight);
   SceneObject& childs = CreateLabelledButton(o, ">", {}, {0, 0});
   Stretch(childs, {0.9f, 0.2f}, {1, 0.8f});

@@ -68,6 +68,21 @@ TEST_F(SelectionTest, DeselectingClearsTheWallAndHidesThePanels) {
     EXPECT_EQ(host.Count(call), 1) << call;
 }
 
+TEST_F(SelectionTest, TheWallLeftGoesOutOfItsSelection) {
+  FurnitureController* wall = Piece(Box("wall", {3, 0, 0}), &chairItem);
+  FurnitureController* other = Piece(Box("other wall", {-3, 0, 0}), &chairItem);
+  wall->OnChangeSelection(true);
+  editor->SetCurrentWall(wall);
+  other->OnChangeSelection(true);
+  editor->SetCurrentWall(other);
+  EXPECT_FALSE(wall->IsSelected()) << "another wall chosen";
+  EXPECT_TRUE(other->IsSelected());
+  editor->SetCurrentWall(other);
+  EXPECT_TRUE(other->IsSelected()) << "the same wall again";
+  editor->SetCurrentWall(nullptr);
+  EXPECT_FALSE(other->IsSelected()) << "no wall";
+}
+
 TEST_F(SelectionTest, AClickOnAGroupMemberSelectsTheGroupAndListsItsMembers) {
   RoomObject* group = Box("group", {0, 0, 0}, 3);
   RoomObject* a = Box("a", {-1, 0, 0});

@@ -350,6 +350,22 @@ TEST_P(ScreenLayoutPersonTest, TheEstimateClosedStaysClosedInThePlan) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The shown elements of the other canvases drawn after the projects window's ground and over it
+// (the window covers the whole screen: nothing of the room view may stand on it).
+std::vector<const person::UiBox*> DrawnOverTheProjectsWindow(const person::UiBoxes& boxes) {
+  const person::UiBox* ground = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (StartsWith(b.path, "ProjectsWindowCanvas/") && !b.Seen().Empty() && (!ground || b.order < ground->order))
+      ground = &b;
+  std::vector<const person::UiBox*> over;
+  if (!ground) return over;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.order > ground->order && !StartsWith(b.path, "ProjectsWindowCanvas/") && !b.Seen().Empty() &&
+        b.Seen().Overlaps(ground->Seen()))
+      over.push_back(&b);
+  return over;
+}
+
 // The projects window opened from the file menu while the screenshot panel and the panoramas'
 // button are up: nothing of the room view stands over the window; closed again, the room view's
 // panoramas button is back. A guest is asked once to log in for the lists of their renders and
@@ -384,6 +400,8 @@ TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPane
   for (const person::UiBox& b : boxes.boxes)
     if (StartsWith(b.path, "RendersCanvas/") && !b.Seen().Empty())
       ADD_FAILURE() << "shown over the projects window: " << person::Describe(b);
+  for (const person::UiBox* b : DrawnOverTheProjectsWindow(boxes))
+    ADD_FAILURE() << "drawn over the projects window: " << person::Describe(*b);
 
   // «Закрыть» of the window itself (the screenshot panel had one of its own too).
   const person::UiBox* close = nullptr;
@@ -394,6 +412,86 @@ TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPane
   const person::UiBoxes after = session.WaitForBoxes(panoramasButton, 20s);
   EXPECT_EQ(after.FindText("Мои проекты"), nullptr) << "the projects window closes";
   EXPECT_TRUE(panoramasButton(after)) << "the room view's «Панорамы» comes back";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The living room's corner sofa («Разное») dragged into the middle of the start view; whether it
+// was set down and selected (its «Положение и размер» under the view).
+bool SetDownTheSofa(person::PersonSession& session) {
+  if (!session.WaitForText("Гостиная")) return false;
+  for (const char* entry : {"Гостиная", "Разное"}) {
+    const person::UiBoxes boxes =
+        session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    const person::UiBox* e = person::CatalogListEntry(boxes, entry);
+    if (!e) return false;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  const std::string sofa = "Угловой диван";
+  session.WaitForBoxes([&](const person::UiBoxes& b) { return person::ShownCard(b, sofa) != nullptr; }, 60s);
+  if (!person::DragCardByCaption(session, sofa, session.ScreenWidth() / 2, session.ScreenHeight() * 42 / 100)) return false;
+  return session.WaitForText("Положение и размер", 90s);
+}
+
+// A piece set down and selected, its «Положение и размер» under the view: the projects window
+// opened from the file menu has nothing of the room view drawn over it; closed again, the piece's
+// panel is back under the view.
+TEST_P(ScreenLayoutPersonTest, TheProjectsWindowHasNoPanelOfTheSelectedPieceOverIt) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(SetDownTheSofa(session)) << session.Log();
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
+  ASSERT_TRUE(session.WaitForText("Мои проекты", 20s)) << "the projects window";
+  session.WaitFrames(20);
+  const person::UiBoxes boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "projects-over-the-selection.png");
+  for (const person::UiBox* b : DrawnOverTheProjectsWindow(boxes))
+    ADD_FAILURE() << "drawn over the projects window: " << person::Describe(*b);
+  EXPECT_EQ(boxes.FindText("Положение и размер"), nullptr) << "the piece's panel keeps off the window";
+
+  const person::UiBox* close = nullptr;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->text == "Закрыть" && StartsWith(t->path, "ProjectsWindowCanvas/") && !t->Seen().Empty()) close = t;
+  ASSERT_NE(close, nullptr) << "the projects window's «Закрыть»";
+  session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+  EXPECT_TRUE(session.WaitForText("Положение и размер", 20s)) << "the selected piece's panel is back under the view";
+  EXPECT_EQ(session.Boxes().FindText("Мои проекты"), nullptr) << "the projects window closes";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The sofa set down in the room: the room's furniture list («Мебель») and the estimate («Смета»)
+// show its line, and no text of theirs runs into another (the line's name, its two lines of
+// description and its price) or hides under a panel.
+TEST_P(ScreenLayoutPersonTest, TheListsOfAFurnishedRoomHaveNoTextRunningIntoAnother) {
+  PERSON_SESSION_OR_SKIP(session, options_);
+  ASSERT_TRUE(SetDownTheSofa(session)) << session.Log();
+  // Deselected by a click on the empty ground beside the room.
+  session.Click(session.ScreenWidth() * 78 / 100, session.ScreenHeight() * 62 / 100);
+  session.WaitFrames(10);
+  for (const char* list : {"Мебель", "Смета"}) {
+    SCOPED_TRACE(list);
+    const std::optional<person::Box> place = Press(session, list);
+    ASSERT_TRUE(place) << "no button «" << list << "»";
+    const person::UiBoxes boxes = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return b.FindText("Угловой диван из раздела") != nullptr; }, 30s);
+    ASSERT_NE(boxes.FindText("Угловой диван из раздела"), nullptr) << "the sofa's line and its description";
+    session.Screenshot(session.WorkDir() / (std::string(list == std::string("Мебель") ? "room-list" : "estimate") + ".png"));
+    std::vector<std::string> faults;
+    for (const std::string& f : Faults(boxes))
+      if (f.find("EstimateCanvas/") != std::string::npos) faults.push_back(f);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Join(faults);
+    // Closed by its own «Закрыть», else by its button again.
+    const person::UiBoxes seen = person::Uncovered(boxes);
+    const person::UiBox* close = nullptr;
+    for (const person::UiBox* t : seen.Texts())
+      if (t->text == "Закрыть" && StartsWith(t->path, "EstimateCanvas/")) close = t;
+    if (close)
+      session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+    else
+      session.Click(place->CenterX(), place->CenterY());
+    ASSERT_TRUE(person::WaitUntil([&] { return session.Boxes().FindText("Угловой диван из раздела") == nullptr; }, 10s))
+        << "«" << list << "» closes";
+  }
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

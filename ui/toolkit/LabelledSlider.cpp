@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -63,6 +64,40 @@ void LabelledSlider::OnUpdate() {
     Redraw();
 }
 
+namespace {
+
+// The track's fill (stretched from its left edge by Redraw) and its knob, which only show: the
+// track takes the pointer.
+std::pair<engine::SceneObject*, engine::SceneObject*> AddFillAndKnob(engine::SceneObject& track, engine::Vector2 knob) {
+  engine::SceneObject& fill = engine::ui::CreateUIObject("Fill", &track.GetTransform());
+  auto* fillImage = fill.AddComponent<engine::ui::Image>();
+  fillImage->SetColor(engine::Color(0.3f, 0.5f, 0.85f, 1));
+  fillImage->SetRaycastTarget(false);
+  engine::SceneObject& handle = engine::ui::CreateUIObject("Handle", &track.GetTransform());
+  engine::ui::RectTransform::Of(handle)->SetSizeDelta(knob);
+  auto* knobImage = handle.AddComponent<engine::ui::Image>();
+  knobImage->SetColor(engine::Color(0.16f, 0.3f, 0.6f, 1));
+  knobImage->SetRaycastTarget(false);
+  return {&fill, &handle};
+}
+
+}  // namespace
+
+LabelledSlider& LabelledSlider::Attach(engine::SceneObject& track, engine::ui::Text* valueLabel) {
+  auto* slider = track.GetComponent<engine::ui::Slider>();
+  if (!slider) slider = track.AddComponent<engine::ui::Slider>();
+  const auto* rect = engine::ui::RectTransform::Of(track);
+  // The knob as high as the track: the rows of a panel lie close, its caption just above.
+  const auto [fill, knob] = AddFillAndKnob(track, {8, rect ? rect->GetSizeDelta().y : 12.0f});
+  auto* labelled = track.AddComponent<LabelledSlider>();
+  labelled->slider = slider;
+  labelled->fill = fill;
+  labelled->handle = knob;
+  labelled->valueLabel = valueLabel;
+  labelled->Redraw();
+  return *labelled;
+}
+
 LabelledSlider& LabelledSlider::Create(engine::SceneObject& parent, const char* name, engine::Vector2 at,
                                        engine::Vector2 size, float labelWidth, int fontSize) {
   auto topLeft = [](engine::SceneObject& o, engine::Vector2 position, engine::Vector2 extent) {
@@ -77,15 +112,7 @@ LabelledSlider& LabelledSlider::Create(engine::SceneObject& parent, const char* 
   topLeft(track, at, size);
   // The track takes the pointer; the fill, the knob and the label only show.
   track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.82f, 0.84f, 0.88f, 1));
-  engine::SceneObject& fill = engine::ui::CreateUIObject("Fill", &track.GetTransform());
-  auto* fillImage = fill.AddComponent<engine::ui::Image>();
-  fillImage->SetColor(engine::Color(0.3f, 0.5f, 0.85f, 1));
-  fillImage->SetRaycastTarget(false);
-  engine::SceneObject& knob = engine::ui::CreateUIObject("Handle", &track.GetTransform());
-  engine::ui::RectTransform::Of(knob)->SetSizeDelta({10, size.y + 8});
-  auto* knobImage = knob.AddComponent<engine::ui::Image>();
-  knobImage->SetColor(engine::Color(0.16f, 0.3f, 0.6f, 1));
-  knobImage->SetRaycastTarget(false);
+  const auto [fill, knob] = AddFillAndKnob(track, {10, size.y + 8});
   // Named after the track, so that it is told apart from another panel's value field.
   engine::SceneObject& label = engine::ui::CreateUIObject(std::string(name) + "Value", &parent.GetTransform());
   topLeft(label, {at.x + size.x + 8, at.y + 5}, {labelWidth, size.y + 10});
@@ -97,8 +124,8 @@ LabelledSlider& LabelledSlider::Create(engine::SceneObject& parent, const char* 
   auto* slider = track.AddComponent<engine::ui::Slider>();
   auto* labelled = track.AddComponent<LabelledSlider>();
   labelled->slider = slider;
-  labelled->fill = &fill;
-  labelled->handle = &knob;
+  labelled->fill = fill;
+  labelled->handle = knob;
   labelled->valueLabel = text;
   labelled->Redraw();
   return *labelled;

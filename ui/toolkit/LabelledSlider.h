@@ -33,6 +33,9 @@ class LabelledSlider : public engine::Component {
   // wide right of it, the value label; returns the slider on the track.
   static LabelledSlider& Create(engine::SceneObject& parent, const char* name, engine::Vector2 at,
                                 engine::Vector2 size, float labelWidth, int fontSize);
+  // Gives the slider track `track` (an object with a Slider, placed already) a fill and a knob
+  // and keeps them and `valueLabel` (optional, placed by the caller) in step with the slider.
+  static LabelledSlider& Attach(engine::SceneObject& track, engine::ui::Text* valueLabel);
 
  protected:
   void OnEnable() override;

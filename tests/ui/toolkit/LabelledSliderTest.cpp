@@ -57,4 +57,31 @@ TEST_F(Screen, ALabelledSliderShowsItsFillKnobAndValueAndFollowsQuietAndDraggedC
   EXPECT_NEAR(anchorX(labelled.handle), 0.25f, 0.01f);
 }
 
+// A panel's own slider track (placed by its panel, its caption just above) given a fill, a knob and
+// the panel's value text: they follow the value, and the knob keeps to the track's height.
+TEST_F(Screen, AnAttachedSliderShowsItsFillKnobAndValueOnItsOwnTrack) {
+  SceneObject& panel = Ui("Panel", nullptr, {100, 100, 300, 60});
+  SceneObject& track = Ui("Track", &panel, {110, 130, 200, 12});
+  auto* slider = track.AddComponent<engine::ui::Slider>();
+  slider->SetRange(0, 3);
+  slider->SetValueWithoutNotify(0.68f);
+  SceneObject& value = Ui("TrackValue", &panel, {330, 110, 60, 18});
+  auto* text = value.AddComponent<engine::ui::Text>();
+  LabelledSlider& labelled = LabelledSlider::Attach(track, text);
+  EXPECT_EQ(labelled.slider.Get(), slider) << "the track's own slider";
+  world.Step(0.02f);
+  const float t = 0.68f / 3;
+  EXPECT_NEAR(engine::ui::RectTransform::Of(*labelled.fill)->GetAnchorMax().x, t, 1e-4f) << "the fill reaches the value";
+  EXPECT_EQ(text->GetText(), "0,7");
+  const engine::Rect bar = engine::ui::RectTransform::Of(track)->GetScreenRect();
+  const engine::Rect knob = engine::ui::RectTransform::Of(*labelled.handle)->GetScreenRect();
+  EXPECT_NEAR(knob.x + knob.width / 2, bar.x + t * bar.width, 0.5f) << "the knob stands on the value";
+  EXPECT_NEAR(knob.y, bar.y, 0.5f) << "the knob does not rise into the caption above";
+  EXPECT_NEAR(knob.height, bar.height, 0.5f);
+  slider->SetValueWithoutNotify(3);
+  world.Step(0.02f);
+  EXPECT_EQ(text->GetText(), "3");
+  EXPECT_NEAR(engine::ui::RectTransform::Of(*labelled.fill)->GetAnchorMax().x, 1, 1e-4f);
+}
+
 }  // namespace small_widgets_test
