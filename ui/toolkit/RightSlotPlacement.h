@@ -16,6 +16,10 @@ namespace DuduverudIzeriv {
 inline constexpr float kRightSlotTop = 60;
 // Canvas units between a block at the top of the right edge and the panels under it.
 inline constexpr float kRightSlotGapUnderBlock = 4;
+// Canvas units the head of the right edge's panels takes under their top: the screenshot panel's
+// first section (its title and «Сохранить снимок»), which stays open beside the 3D view while a
+// person frames the picture. The view's camera menu at that edge stands lower.
+inline constexpr float kRightSlotHeadHeight = 92;
 
 // Marks an object hanging at the top of the screen's right edge: while it is active in the
 // hierarchy, the right edge's panels begin under its bottom.
