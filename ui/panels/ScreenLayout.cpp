@@ -124,9 +124,9 @@ engine::Vector3 TopPanelChangerSize::CameraPanelPosition(float width, float heig
 
 engine::Vector3 TopPanelChangerSize::CameraPanelPosition(float width, float height, float slotTop,
                                                          float pixelsPerUnit) const {
+  // Its top (the pivot) under the head, as CameraMenuLoweredBy puts it for the panels hanging under it.
   engine::Vector3 at = CameraPanelPosition(width, height);
-  const float underHead = height - (slotTop + kRightSlotHeadHeight + kCameraPanelGap) * pixelsPerUnit;
-  at.y = std::min(at.y, underHead);
+  at.y = std::min(at.y, height - (slotTop + kRightSlotHeadHeight + kCameraMenuGapUnderHead) * pixelsPerUnit);
   return at;
 }
 

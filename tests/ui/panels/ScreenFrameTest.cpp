@@ -851,7 +851,7 @@ TEST_F(ScreenFrame, TheCameraPanelStandsUnderTheHeadOfTheRightEdgesPanels) {
     const char* what;
     float width, height, slotTop, y;
   };
-  const float gap = TopPanelChangerSize::kCameraPanelGap;
+  const float gap = kCameraMenuGapUnderHead;
   const Case cases[] = {
       {"no block, 1600 x 900", 1600, 900, kRightSlotTop, 900 - 0.24f * 900},
       {"the logo alone, 1600 x 900", 1600, 900, 140, 900 - 0.24f * 900},
