@@ -244,8 +244,8 @@ std::string CatalogLoader::MainConfigNotLoadedText(MainConfigFailure failure, co
                                                    bool localFolder) {
   switch (failure) {
     case MainConfigFailure::Empty:
-      return "Каталог не загружен: сервер прислал пустой файл настроек каталога. Попробуйте ещё раз позже, а если "
-             "ошибка повторится — сообщите о ней поставщику программы.";
+      return "Каталог не загружен: файл настроек каталога пуст. Попробуйте ещё раз позже, а если ошибка "
+             "повторится — сообщите о ней поставщику программы.";
     case MainConfigFailure::Unreadable:
       return "Каталог не загружен: файл настроек каталога повреждён и не читается. Сообщите об этом поставщику "
              "программы.";
@@ -287,9 +287,9 @@ engine::Task CatalogLoader::LoadMainConfig() {
       });
   if (!failure) co_return;
   const std::string text = MainConfigNotLoadedText(*failure, requestError, local);
-  // A configuration read earlier in this run stays in force, and its catalogs with it: the person
-  // still has a catalog, so a failed refresh is only logged.
-  if (mainConfigRead_) {
+  // A configuration read earlier in this run, or a built-in one listing catalogs, stays in force
+  // with its catalogs: the person still has a catalog, so the failure is only logged.
+  if (mainConfigRead_ || !currentCatalogs.empty() || !tellMainConfigNotLoaded) {
     engine::Log::Warning("[CatalogLoader] The main configuration was not refreshed, the one in force stays: " + text);
     co_return;
   }

@@ -241,9 +241,10 @@ TEST_F(CatalogLoaderPass, FetchingFormsTakeTheirAddressesAndLogNoConfigurationTe
   EXPECT_TRUE(log.Has(LogType::Error, "Не загружен каталог с сервера " + https + "/DirazuvudOzezavo/CatalogsJson//absent.json"));
 }
 
-// The main configuration not taken: each cause is told in one alert titled «Ошибка» saying that
-// the catalog was not loaded, why and what to do, however often the load fails alike; a loaded
-// one tells nothing, and once one is in force a failed refresh leaves it and only logs.
+// The main configuration not taken while the person has no catalog: each cause is told in one
+// alert titled «Ошибка» saying that the catalog was not loaded, why and what to do, however often
+// the load fails alike; a loaded one tells nothing, and once one is in force (read, or built in
+// with its catalogs) a failure leaves it and only logs.
 TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
   using Failure = CatalogLoader::MainConfigFailure;
   Serve(folder + "/MainConfig.json", R"({"companyName":"Served"})");
@@ -281,6 +282,7 @@ TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
       {"an empty text", true, "", "Empty.json", 1, CatalogLoader::MainConfigNotLoadedText(Failure::Empty)},
       {"a name that leaves the folder", true, "", "../MainConfig.json", 1,
        CatalogLoader::MainConfigNotLoadedText(Failure::Request, CatalogLoader::kUnsafeNameError)},
+      {"a built-in list of catalogs in force", true, "", "Fault.json", 1, ""},
       {"loaded", true, "", "MainConfig.json", 1, ""},
   };
   for (const Case& c : cases) {
@@ -294,6 +296,13 @@ TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
     engine::WebRequest::SetExtraTrustedCaFile(c.trusted ? server.CaFile().string() : "");
     HttpConfigController::Inst()->httpConfig->resourcesServerAddress = c.address.empty() ? https : c.address;
     loader->mainConfig->mainConfigFile = c.file;
+    // The person has a catalog without the download: the built-in list's, read from packed copies.
+    if (c.file == std::string("Fault.json") && c.told.empty()) {
+      LoadCatalog builtIn;
+      builtIn.name = "Packed";
+      builtIn.path = "packed.json";
+      loader->currentCatalogs = {builtIn};
+    }
     for (int i = 0; i < c.loads; ++i) {
       engine::TaskHandle task = loader->StartTask(loader->LoadMainConfig());
       StepUntil([&] { return !task.IsRunning(); });
@@ -303,7 +312,6 @@ TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
       bodies.push_back(alert->GetBody());
     if (c.told.empty()) {
       EXPECT_TRUE(bodies.empty()) << bodies.front();
-      EXPECT_EQ(loader->CompanyName(), "Served");
       continue;
     }
     ASSERT_EQ(bodies, (std::vector<std::string>{c.told}));
@@ -311,6 +319,7 @@ TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
     EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
   }
 
+  EXPECT_EQ(loader->CompanyName(), "Served");
   // Loaded once, then refreshed in vain (an unreadable text, a server fault): the configuration
   // in force and its catalogs stay, and the person, who still has them, is not alarmed.
   for (const char* file : {"Broken.json", "Fault.json"}) {
@@ -348,7 +357,7 @@ TEST(CatalogLoaderTexts, EachCauseOfAMainConfigurationNotTakenHasItsOwnWords) {
       {Failure::Request, "SSL certificate problem: self-signed certificate", true, "сертификат сервера не принят"},
       {Failure::Request, "No such file or directory", true, "в папке с содержимым каталога нет файла"},
       {Failure::Request, CatalogLoader::kUnsafeNameError, false, "записано неверно"},
-      {Failure::Empty, "", false, "пустой файл настроек каталога"},
+      {Failure::Empty, "", false, "файл настроек каталога пуст"},
       {Failure::Unreadable, "", false, "повреждён и не читается"},
   };
   for (const Case& c : cases) {
