@@ -21,6 +21,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/net/WebRequest.h"
 #include "net/CurrentCompany.h"
 #include "net/HttpConfigController.h"
@@ -288,9 +289,15 @@ engine::Task CatalogLoader::LoadMainConfig() {
   if (!failure) co_return;
   const std::string text = MainConfigNotLoadedText(*failure, requestError, local);
   // A configuration read earlier in this run, or a built-in one listing catalogs, stays in force
-  // with its catalogs: the person still has a catalog, so the failure is only logged.
-  if (mainConfigRead_ || !currentCatalogs.empty() || !tellMainConfigNotLoaded) {
+  // with its catalogs: the person still has a catalog, so the failure is only logged. So it is in
+  // a headless run: an alert there would wait for a click nobody gives.
+  const engine::RenderSystem* screen = engine::RenderSystem::Current();
+  if (mainConfigRead_ || !currentCatalogs.empty()) {
     engine::Log::Warning("[CatalogLoader] The main configuration was not refreshed, the one in force stays: " + text);
+    co_return;
+  }
+  if (screen && screen->DrawsForNobody()) {
+    engine::Log::Warning("[CatalogLoader] " + text);
     co_return;
   }
   // Without it the catalog column stays empty: the person is told why, in words they can act on.

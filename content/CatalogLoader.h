@@ -40,9 +40,6 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   bool loadSensorsFromServer = false;
   // After the configuration files, also take the main configuration from the REST server.
   bool loadMainConfigFromaAdminPanel = false;
-  // Tell the person when the main configuration cannot be taken (LoadMainConfig); off where the
-  // catalogs are handed in by other means than the content server (the headless road runs).
-  bool tellMainConfigNotLoaded = true;
   // The catalog update manager's default for updating catalogs at start.
   bool updateCatalogsAtStartBeforeLoading = false;
   // Raised when the furniture catalogs are loaded.
@@ -117,7 +114,8 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   // status, a refused certificate, an empty or unreadable text) while the person has no catalog (no
   // main configuration read before in this run, none built in that lists furniture catalogs), the
   // person is told in the server errors' alert why the catalog was not loaded
-  // (MainConfigNotLoadedText); otherwise the one in force stays and the failure is only logged.
+  // (MainConfigNotLoadedText); otherwise the one in force stays and the failure is only logged. A
+  // run drawing headless (no window, nobody to read the alert or put it away) only logs it.
   engine::Task LoadMainConfig();
   // Why a main configuration could not be taken.
   enum class MainConfigFailure { Request, Empty, Unreadable };

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
+#include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -331,6 +334,21 @@ TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
     EXPECT_EQ(loader->CompanyName(), "Served");
   }
   EXPECT_TRUE(log.Has(LogType::Warning, "The main configuration was not refreshed, the one in force stays"));
+
+  // A run drawing headless, with nobody to read an alert or put it away: the log only.
+  std::string error;
+  std::unique_ptr<engine::GraphicsContext> context = engine::GraphicsContext::CreateHeadless(error);
+  if (!context) GTEST_SKIP() << "no headless drawing here: " << error;
+  engine::RenderSystem render(world, *context);
+  ASSERT_EQ(engine::RenderSystem::Current(), &render);
+  engine::Object::DestroyImmediate(&loader->GetSceneObject());
+  loader = engine::SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+  loader->mainConfig.emplace();
+  loader->mainConfig->mainConfigFile = "Fault.json";
+  engine::TaskHandle task = loader->StartTask(loader->LoadMainConfig());
+  StepUntil([&] { return !task.IsRunning(); });
+  EXPECT_TRUE(engine::ui::DialogManager::Instance().OpenDialogs().empty());
+  EXPECT_TRUE(log.Has(LogType::Warning, "Сервер сейчас недоступен"));
 }
 
 // What a person reads for each cause: the catalog not loaded, the cause and what to do, in

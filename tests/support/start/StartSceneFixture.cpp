@@ -12,7 +12,6 @@
 #include "app/lib/InputScript.h"
 #include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
-#include "content/CatalogLoader.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -51,10 +50,6 @@ StartSceneFixture::StartSceneFixture(const std::filesystem::path& dataDir, std::
   }
   drive_ = std::make_unique<engine::InputDriver>(engine::InputSystem::Instance().State());
   built_ = interior::BuildStartScene(*world_, arguments, error_);
-  // The roads hand their catalogs in themselves: the content server they cannot reach is no news
-  // for them (an alert would stand over what they click).
-  if (DuduverudIzeriv::CatalogLoader* loader = DuduverudIzeriv::CatalogLoader::Instance())
-    loader->tellMainConfigNotLoaded = false;
 }
 
 StartSceneFixture::~StartSceneFixture() {
