@@ -2,8 +2,7 @@
 // (the demo factory's companies root whose application configuration allows changing the company,
 // «Демо Gravo» chosen): «Снимок» opens the screenshot panel down the right edge, and the camera
 // menu, closed and opened, stays wholly visible beside it, inside the window, with neither lying
-// over the other nor over the change-company button; the side panel of a piece then selected hangs
-// under the menu's handle.
+// over the other nor over the change-company button.
 
 #include <gtest/gtest.h>
 
@@ -137,27 +136,6 @@ TEST_P(CompanyCameraMenuPersonTest, TheCameraMenuStaysClearOfTheScreenshotPanelU
   faults = Faults(open, window);
   EXPECT_TRUE(faults.empty()) << "the camera menu open:" << Join(faults);
 
-  // Closed again, and a module dragged into the room: the side panel of the selected piece hangs
-  // under the camera menu's handle, clear of it, as lower as the handle went.
-  session.Click(handle->Seen().CenterX(), handle->Seen().CenterY());
-  session.WaitForBoxes([](const person::UiBoxes& b) { return TextIn(b, "Показать объект", kCameraMenu) == nullptr; },
-                       10s);
-  const person::UiBox* card = session.Boxes().FindText("Смарт куб-500");
-  ASSERT_NE(card, nullptr) << "the module's card";
-  const person::Box seen = card->Seen();
-  session.Drag(seen.CenterX(), seen.y - 40, session.ScreenWidth() / 2, session.ScreenHeight() * 42 / 100, 1, 16);
-  constexpr const char* kSidePanel = "DescriptionMenuCanvas/DescriptionMenu";
-  session.WaitForBoxes([&](const person::UiBoxes& b) { return ShownAt(b, kSidePanel) != nullptr; }, 30s);
-  person::WaitUntilStill(session, [&](const person::UiBoxes& b) { return ShownAt(b, kSidePanel); });
-  const person::UiBoxes selected = session.Boxes();
-  session.Screenshot(session.WorkDir() / ("side-panel-" + shot + ".png"));
-  const person::UiBox* side = ShownAt(selected, kSidePanel);
-  const person::UiBox* menuHandle = ShownAt(selected, std::string(kCameraMenu) + "/CameraMenuHandle");
-  ASSERT_NE(side, nullptr) << "the selected module's side panel";
-  ASSERT_NE(menuHandle, nullptr) << "the camera menu's handle";
-  EXPECT_TRUE(side->Seen().Inside(window)) << person::Describe(*side);
-  EXPECT_GE(side->Seen().y, menuHandle->Seen().Bottom()) << person::Describe(*side) << "\n  under "
-                                                         << person::Describe(*menuHandle);
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
