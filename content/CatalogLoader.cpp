@@ -21,6 +21,7 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/net/WebRequest.h"
 #include "net/CurrentCompany.h"
 #include "net/HttpConfigController.h"
@@ -36,6 +37,8 @@ struct TexturesFile : engine::JsonRecord {
 };
 
 bool IsAbsoluteAddress(const std::string& path) { return path.starts_with("http://") || path.starts_with("https://"); }
+
+std::string ConfigAddress(const std::string& path, const std::string& serverPath);
 
 // A file of at most the loader's size cap; nullopt with the reason when it is missing, no regular
 // file or larger.
@@ -219,16 +222,87 @@ engine::Task CatalogLoader::LoadHttpConfig() {
   HttpConfigController::SetHttpConfig(text);
 }
 
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// The HTTP status of a request layer's error ("HTTP/1.1 404 Not Found"), or 0 for any other error.
+int HttpStatusOf(const std::string& requestError) {
+  if (!requestError.starts_with("HTTP/")) return 0;
+  const std::size_t space = requestError.find(' ');
+  if (space == std::string::npos) return 0;
+  int status = 0;
+  for (std::size_t i = space + 1; i < requestError.size() && i < space + 4; ++i) {
+    if (requestError[i] < '0' || requestError[i] > '9') return 0;
+    status = status * 10 + (requestError[i] - '0');
+  }
+  return status;
+}
+
+}  // namespace
+
+std::string CatalogLoader::MainConfigNotLoadedText(MainConfigFailure failure, const std::string& requestError,
+                                                   bool localFolder) {
+  switch (failure) {
+    case MainConfigFailure::Empty:
+      return "Каталог не загружен: файл настроек каталога пуст. Попробуйте ещё раз позже, а если ошибка "
+             "повторится — сообщите о ней поставщику программы.";
+    case MainConfigFailure::Unreadable:
+      return "Каталог не загружен: файл настроек каталога повреждён и не читается. Сообщите об этом поставщику "
+             "программы.";
+    case MainConfigFailure::Request:
+      break;
+  }
+  if (ServerErrorsHandler::IsCertificateError(requestError)) return ServerErrorsHandler::kCatalogCertificateText;
+  if (requestError == kUnsafeNameError)
+    return "Каталог не загружен: имя файла настроек каталога записано неверно. Сообщите об этом поставщику "
+           "программы.";
+  if (localFolder)
+    return "Каталог не загружен: в папке с содержимым каталога нет файла его настроек или он не читается. "
+           "Проверьте папку, с которой запущена программа.";
+  const int status = HttpStatusOf(requestError);
+  if (status == 404)
+    return "Каталог не загружен: на сервере нет файла настроек каталога. Сообщите об этом поставщику программы: "
+           "возможно, в ней указан неверный адрес сервера.";
+  if (status >= 400 && status < 500)
+    return "Каталог не загружен: сервер отказал в выдаче настроек каталога (ошибка " + std::to_string(status) +
+           "). Сообщите об этом поставщику программы.";
+  // No answer, no connection, a server fault: the request layer's words said for a person.
+  return "Каталог не загружен. " + ServerErrorsHandler::UserText(requestError);
+}
+
 engine::Task CatalogLoader::LoadMainConfig() {
   if (!mainConfig) mainConfig.emplace();
+  const bool local = LocalContent::IsLocal(ConfigAddress(mainConfig->mainConfigFile, ServerPath()));
+  std::optional<MainConfigFailure> failure;
+  std::string requestError;
   co_await LoadConfigFileFromWWW(
-      mainConfig->mainConfigFile, [this](const std::string& text) { SetLoadedCOnfig(text); },
-      [](const std::string& error) {
-        // Without the main configuration the catalog column stays empty. A refused certificate
-        // (a server not trusted, a wrong date on the computer) is told: the person can act on it.
-        if (ServerErrorsHandler::IsCertificateError(error))
-          ServerErrorsHandler::ShowAlert(ServerErrorsHandler::kCatalogCertificateText);
+      mainConfig->mainConfigFile,
+      [&](const std::string& text) {
+        if (IsBlank(text)) failure = MainConfigFailure::Empty;
+        else if (!SetLoadedCOnfig(text)) failure = MainConfigFailure::Unreadable;
+      },
+      [&](const std::string& error) {
+        failure = MainConfigFailure::Request;
+        requestError = error;
       });
+  if (!failure) co_return;
+  const std::string text = MainConfigNotLoadedText(*failure, requestError, local);
+  // A configuration read earlier in this run, or a built-in one listing catalogs, stays in force
+  // with its catalogs: the person still has a catalog, so the failure is only logged. So it is in
+  // a headless run: an alert there would wait for a click nobody gives.
+  const engine::RenderSystem* screen = engine::RenderSystem::Current();
+  if (mainConfigRead_ || !currentCatalogs.empty()) {
+    engine::Log::Warning("[CatalogLoader] The main configuration was not refreshed, the one in force stays: " + text);
+    co_return;
+  }
+  if (screen && screen->DrawsForNobody()) {
+    engine::Log::Warning("[CatalogLoader] " + text);
+    co_return;
+  }
+  // Without it the catalog column stays empty: the person is told why, in words they can act on.
+  engine::Log::Error("[CatalogLoader] " + text);
+  ServerErrorsHandler::ShowAlert(text);
 }
 
 bool CatalogLoader::ReadOverMainConfig(const std::string& text) {
@@ -241,20 +315,23 @@ bool CatalogLoader::ReadOverMainConfig(const std::string& text) {
     return false;
   }
   mainConfig = std::move(read);
+  mainConfigRead_ = true;
   return true;
 }
 
-void CatalogLoader::SetLoadedCOnfig(const std::string& text) {
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return;
-  if (!ReadOverMainConfig(text)) return;
+bool CatalogLoader::SetLoadedCOnfig(const std::string& text) {
+  if (IsBlank(text)) return false;
+  if (!ReadOverMainConfig(text)) return false;
   TakeLists(*mainConfig);
   ApplyFeatureConfig(mainConfig->functionalityConfig);
   for (auto& entry : currentCatalogs) entry.loaded = false;
   companyName_ = mainConfig->companyName;
+  return true;
 }
 
 void CatalogLoader::OnMainCompanyConfigLoadSuccess(const MainConfig& received) {
   mainConfig = received;
+  mainConfigRead_ = true;
   TakeLists(*mainConfig);
   companyName_ = mainConfig->companyName;
   StartTask(OnMainCompanyConfigLoaded());
@@ -687,7 +764,7 @@ engine::Task CatalogLoader::LoadConfigFileFromWWW(std::string path, std::functio
                                                   std::function<void(const std::string&)> onError) {
   const std::string url = ConfigAddress(path, ServerPath());
   if (url.empty()) {
-    const std::string error = "the name leaves the configuration folder";
+    const std::string error = kUnsafeNameError;
     engine::Log::Error("Не загружен каталог с сервера " + path + " " + error);
     if (onError) onError(error);
     co_return;

@@ -6,8 +6,9 @@
 // catalogs and the constructors' and plan attributes' files side by side; with
 // loadMainConfigFromaAdminPanel, the REST configuration and a second catalog load. Each file is
 // read from the read-only data folder (localPath) first, else from the content server. Without a
-// reachable server every download fails with a logged error and the sequence still ends with
-// CatalogLoaded, so what waits for it goes on.
+// reachable server every download fails with a logged error (the main configuration's failure
+// also told to the person in an alert) and the sequence still ends with CatalogLoaded, so what
+// waits for it goes on.
 
 #include <cstdint>
 #include <functional>
@@ -109,14 +110,28 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   bool IsLoading() const;
   engine::Task LoadCatalogAndTextures();
   engine::Task LoadHttpConfig();
-  // The main configuration from the content server; one refused for the server's certificate is
-  // told in an alert (ServerErrorsHandler::kCatalogCertificateText), other failures only logged.
+  // The main configuration from the content server. When it cannot be taken (no answer, an error
+  // status, a refused certificate, an empty or unreadable text) while the person has no catalog (no
+  // main configuration read before in this run, none built in that lists furniture catalogs), the
+  // person is told in the server errors' alert why the catalog was not loaded
+  // (MainConfigNotLoadedText); otherwise the one in force stays and the failure is only logged. A
+  // run drawing headless (no window, nobody to read the alert or put it away) only logs it.
   engine::Task LoadMainConfig();
+  // Why a main configuration could not be taken.
+  enum class MainConfigFailure { Request, Empty, Unreadable };
+  // What a person reads when the main configuration could not be taken: that the catalog was not
+  // loaded, why, and what to do. `requestError` is the request layer's words for a failed request
+  // (a refused certificate gives ServerErrorsHandler::kCatalogCertificateText); `localFolder`: the
+  // content root is a local folder.
+  static std::string MainConfigNotLoadedText(MainConfigFailure failure, const std::string& requestError = {},
+                                             bool localFolder = false);
+  // The error a configuration name that leaves its folder gives.
+  static constexpr const char* kUnsafeNameError = "the name leaves the configuration folder";
   engine::Task OnMainCompanyConfigLoaded();
   // Reads a main configuration text over the one in force, takes its lists and hands its feature
   // configuration to the feature flag manager; an empty text or one that cannot be read changes
-  // nothing (the latter is logged).
-  void SetLoadedCOnfig(const std::string& text);
+  // nothing (the latter is logged). Whether the text was taken.
+  bool SetLoadedCOnfig(const std::string& text);
   // SetLoadedCOnfig, then the catalogs load again.
   void ApplyCompanyConfig(const std::string& json);
   // The REST configuration's success: the received configuration goes in force and the catalogs
@@ -241,6 +256,8 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   engine::TaskHandle loadCoroutine;
   // Set from LoadCatalog() until the end of OnMainCompanyConfigLoaded.
   bool loadCoroutineSet_ = false;
+  // A main configuration was read in this run (downloaded, from the hosting page, or received).
+  bool mainConfigRead_ = false;
 };
 
 }  // namespace DuduverudIzeriv

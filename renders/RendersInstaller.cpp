@@ -45,7 +45,8 @@ namespace {
 using namespace OctaneNetwork;
 namespace rows = PanelRows;
 
-constexpr float kShotHeight = 92, kRenderHeight = 314;  // without the price rows
+// The screenshot section is the head of the right edge's panels: the camera menu stands under it.
+constexpr float kShotHeight = kRightSlotHeadHeight, kRenderHeight = 314;  // without the price rows
 constexpr float kPanoramaHeight = 600, kPanoramaBelowToolbar = 40;
 constexpr float kPanoramaItemWidth = 136, kPanoramaItemHeight = 104;
 // The right panel slot: at the right edge under the toolbar's two rows, as its other panels.

@@ -232,6 +232,8 @@ KitchenOptionsPanel& CreateKitchenOptionsPanel(engine::SceneObject& canvas) {
   rect->SetPivot({1, 1});
   rect->SetAnchoredPosition({-sidePanelLeft - Ui::kGap, -kCameraMenuHeight - 8});
   rect->SetSizeDelta({width, height});
+  // Its top stays at the side panel's when the handle goes lower.
+  root.AddComponent<FollowsCameraMenu>();
   auto* panel = root.AddComponent<KitchenOptionsPanel>();
   Ui::Label(root, "Кухня", Ui::kPad, Ui::kPad, width - 2 * Ui::kPad, 18);
   float y = Ui::kPad + Ui::kRowHeight;

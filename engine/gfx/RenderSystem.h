@@ -51,6 +51,8 @@ class RenderSystem {
   // callbacks still run every frame; screenshots and read-backs draw or read as before). 1, the
   // default, draws every frame; a window always does.
   void SetHeadlessScreenEvery(int n) { headlessScreenEvery_ = n > 1 ? n : 1; }
+  // Whether its screen is a headless context's, which nobody sees (no window).
+  bool DrawsForNobody() const { return context_.IsHeadless(); }
   // Each draw takes the mesh program's variant with only the features it uses (the default), or
   // with `false` the full program for every draw, as a check that the variants draw the same.
   void SetMeshVariants(bool on);

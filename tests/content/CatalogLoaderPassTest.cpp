@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,6 +19,8 @@
 #include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
+#include "engine/gfx/GraphicsContext.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -239,28 +244,68 @@ TEST_F(CatalogLoaderPass, FetchingFormsTakeTheirAddressesAndLogNoConfigurationTe
   EXPECT_TRUE(log.Has(LogType::Error, "Не загружен каталог с сервера " + https + "/DirazuvudOzezavo/CatalogsJson//absent.json"));
 }
 
-// The main configuration not loaded: a certificate the program does not accept (the server's own,
-// not trusted) is told in an alert saying so and what to do, once however often the load fails;
-// a missing file tells nothing new, and a loaded one nothing at all.
-TEST_F(CatalogLoaderPass, AMainConfigurationRefusedForItsCertificateIsToldOnce) {
+// The main configuration not taken while the person has no catalog: each cause is told in one
+// alert titled «Ошибка» saying that the catalog was not loaded, why and what to do, however often
+// the load fails alike; a loaded one tells nothing, and once one is in force (read, or built in
+// with its catalogs) a failure leaves it and only logs.
+TEST_F(CatalogLoaderPass, AMainConfigurationNotTakenIsToldWithItsCause) {
+  using Failure = CatalogLoader::MainConfigFailure;
   Serve(folder + "/MainConfig.json", R"({"companyName":"Served"})");
-  HttpConfigController::Inst()->httpConfig->resourcesServerAddress = https;
+  Serve(folder + "/Broken.json", R"({"companyName":)");
+  Serve(folder + "/Empty.json", " \r\n");
+  server.Routes().Get(folder + "/Fault.json", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 500;
+    res.set_content("fault", "text/plain");
+  });
+  // An address where nothing listens: a server started and stopped again.
+  std::string refused;
+  {
+    LocalHttpServer gone;
+    gone.Start();
+    refused = gone.HttpUrl();
+  }
   struct Case {
     const char* what;
     bool trusted;
+    std::string address;  // the resources server; empty: the test server over TLS
     const char* file;
     int loads;
-    bool told;
+    std::string told;  // empty: no alert
   };
-  const Case cases[] = {{"the server's certificate not trusted", false, "MainConfig.json", 2, true},
-                        {"no such file", true, "Absent.json", 1, false},
-                        {"loaded", true, "MainConfig.json", 1, false}};
+  const Case cases[] = {
+      {"the server's certificate not trusted", false, "", "MainConfig.json", 2,
+       ServerErrorsHandler::kCatalogCertificateText},
+      {"no such file", true, "", "Absent.json", 2,
+       CatalogLoader::MainConfigNotLoadedText(Failure::Request, "HTTP/1.1 404 Not Found")},
+      {"a server fault", true, "", "Fault.json", 1,
+       CatalogLoader::MainConfigNotLoadedText(Failure::Request, "HTTP/1.1 500 Internal Server Error")},
+      {"nothing listens", true, refused, "MainConfig.json", 1,
+       CatalogLoader::MainConfigNotLoadedText(Failure::Request, "Couldn't connect to server")},
+      {"a text that does not read", true, "", "Broken.json", 2, CatalogLoader::MainConfigNotLoadedText(Failure::Unreadable)},
+      {"an empty text", true, "", "Empty.json", 1, CatalogLoader::MainConfigNotLoadedText(Failure::Empty)},
+      {"a name that leaves the folder", true, "", "../MainConfig.json", 1,
+       CatalogLoader::MainConfigNotLoadedText(Failure::Request, CatalogLoader::kUnsafeNameError)},
+      {"a built-in list of catalogs in force", true, "", "Fault.json", 1, ""},
+      {"loaded", true, "", "MainConfig.json", 1, ""},
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    // A fresh start of the program each time: nothing read before.
+    engine::Object::DestroyImmediate(&loader->GetSceneObject());
+    loader = engine::SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+    loader->mainConfig.emplace();
     engine::ui::DialogManager::Instance().HideAll();
     world.Step(1.0f / 60);
     engine::WebRequest::SetExtraTrustedCaFile(c.trusted ? server.CaFile().string() : "");
+    HttpConfigController::Inst()->httpConfig->resourcesServerAddress = c.address.empty() ? https : c.address;
     loader->mainConfig->mainConfigFile = c.file;
+    // The person has a catalog without the download: the built-in list's, read from packed copies.
+    if (c.file == std::string("Fault.json") && c.told.empty()) {
+      LoadCatalog builtIn;
+      builtIn.name = "Packed";
+      builtIn.path = "packed.json";
+      loader->currentCatalogs = {builtIn};
+    }
     for (int i = 0; i < c.loads; ++i) {
       engine::TaskHandle task = loader->StartTask(loader->LoadMainConfig());
       StepUntil([&] { return !task.IsRunning(); });
@@ -268,14 +313,83 @@ TEST_F(CatalogLoaderPass, AMainConfigurationRefusedForItsCertificateIsToldOnce) 
     std::vector<std::string> bodies;
     for (engine::ui::DialogAlert* alert : engine::ui::DialogManager::Instance().OpenDialogs())
       bodies.push_back(alert->GetBody());
-    if (c.told) {
-      ASSERT_EQ(bodies, (std::vector<std::string>{ServerErrorsHandler::kCatalogCertificateText}));
-      EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
-    } else {
+    if (c.told.empty()) {
       EXPECT_TRUE(bodies.empty()) << bodies.front();
+      continue;
     }
+    ASSERT_EQ(bodies, (std::vector<std::string>{c.told}));
+    EXPECT_EQ(bodies.front().rfind("Каталог не загружен", 0), 0u) << bodies.front();
+    EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
   }
+
   EXPECT_EQ(loader->CompanyName(), "Served");
+  // Loaded once, then refreshed in vain (an unreadable text, a server fault): the configuration
+  // in force and its catalogs stay, and the person, who still has them, is not alarmed.
+  for (const char* file : {"Broken.json", "Fault.json"}) {
+    SCOPED_TRACE(file);
+    loader->mainConfig->mainConfigFile = file;
+    engine::TaskHandle task = loader->StartTask(loader->LoadMainConfig());
+    StepUntil([&] { return !task.IsRunning(); });
+    EXPECT_TRUE(engine::ui::DialogManager::Instance().OpenDialogs().empty());
+    EXPECT_EQ(loader->CompanyName(), "Served");
+  }
+  EXPECT_TRUE(log.Has(LogType::Warning, "The main configuration was not refreshed, the one in force stays"));
+
+  // A run drawing headless, with nobody to read an alert or put it away: the log only.
+  std::string error;
+  std::unique_ptr<engine::GraphicsContext> context = engine::GraphicsContext::CreateHeadless(error);
+  if (!context) GTEST_SKIP() << "no headless drawing here: " << error;
+  engine::RenderSystem render(world, *context);
+  ASSERT_EQ(engine::RenderSystem::Current(), &render);
+  engine::Object::DestroyImmediate(&loader->GetSceneObject());
+  loader = engine::SceneObject::Create("CatalogLoader")->AddComponent<CatalogLoader>();
+  loader->mainConfig.emplace();
+  loader->mainConfig->mainConfigFile = "Fault.json";
+  engine::TaskHandle task = loader->StartTask(loader->LoadMainConfig());
+  StepUntil([&] { return !task.IsRunning(); });
+  EXPECT_TRUE(engine::ui::DialogManager::Instance().OpenDialogs().empty());
+  EXPECT_TRUE(log.Has(LogType::Warning, "Сервер сейчас недоступен"));
+}
+
+// What a person reads for each cause: the catalog not loaded, the cause and what to do, in
+// Russian only, whatever the request layer's English said.
+TEST(CatalogLoaderTexts, EachCauseOfAMainConfigurationNotTakenHasItsOwnWords) {
+  using Failure = CatalogLoader::MainConfigFailure;
+  struct Case {
+    Failure failure;
+    const char* error;
+    bool local;
+    std::string says;
+  };
+  const Case cases[] = {
+      {Failure::Request, "Operation timed out after 30000 milliseconds with 0 bytes received", false,
+       "Сервер не ответил вовремя"},
+      {Failure::Request, "Could not resolve host: content.example", false, "Сервер не найден"},
+      {Failure::Request, "Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server", false,
+       "Не удалось связаться с сервером"},
+      {Failure::Request, "HTTP/1.1 500 Internal Server Error", false, "Сервер сейчас недоступен"},
+      {Failure::Request, "HTTP/1.1 503", false, "Сервер сейчас недоступен"},
+      {Failure::Request, "HTTP/1.1 404 Not Found", false, "на сервере нет файла настроек каталога"},
+      {Failure::Request, "HTTP/1.1 403 Forbidden", false, "(ошибка 403)"},
+      {Failure::Request, "SSL certificate problem: self-signed certificate", false, "сертификат сервера не принят"},
+      {Failure::Request, "SSL certificate problem: self-signed certificate", true, "сертификат сервера не принят"},
+      {Failure::Request, "No such file or directory", true, "в папке с содержимым каталога нет файла"},
+      {Failure::Request, CatalogLoader::kUnsafeNameError, false, "записано неверно"},
+      {Failure::Empty, "", false, "файл настроек каталога пуст"},
+      {Failure::Unreadable, "", false, "повреждён и не читается"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const std::string text = CatalogLoader::MainConfigNotLoadedText(c.failure, c.error, c.local);
+    EXPECT_EQ(text.rfind("Каталог не загружен", 0), 0u) << text;
+    EXPECT_NE(text.find(c.says), std::string::npos) << text;
+    EXPECT_EQ(std::find_if(text.begin(), text.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)); }),
+              text.end())
+        << "no English words: " << text;
+  }
+  // The certificate keeps its own text.
+  EXPECT_EQ(CatalogLoader::MainConfigNotLoadedText(Failure::Request, "SSL certificate problem: unable to get local issuer certificate"),
+            ServerErrorsHandler::kCatalogCertificateText);
 }
 
 TEST_F(CatalogLoaderPass, InstallationAndPackedCompanyConfigurations) {

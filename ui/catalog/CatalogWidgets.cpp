@@ -9,6 +9,7 @@
 #include "ui/catalog/CatalogCard.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 
 namespace DuduverudIzeriv::catalog_widgets {
 
@@ -83,6 +84,8 @@ SceneObject& RightEdgePanel(const std::string& canvasName, const std::string& pa
   rect->SetPivot({1, 1});
   rect->SetOffsetMin({-8 - 340, kRightSlotBottomMargin});
   rect->SetOffsetMax({-8, -kCameraMenuHeight - 8});
+  // And lower with the handle when the head of the edge's panels pushes it down.
+  o.AddComponent<FollowsCameraMenu>();
   return o;
 }
 

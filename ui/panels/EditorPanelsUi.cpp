@@ -46,6 +46,7 @@
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/TabWithIndicator.h"
 #include "ui/toolkit/TabWithIndicatorManager.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 
 namespace DuduverudIzeriv {
 
@@ -349,6 +350,8 @@ DescriptionMenu& BuildSidePanel() {
   rect->SetPivot({1, 0.5f});
   rect->SetOffsetMin({-8 - 340, kRightSlotBottomMargin});
   rect->SetOffsetMax({-8, -kCameraMenuHeight - 8});
+  // And lower with the handle when the head of the edge's panels pushes it down.
+  panel.AddComponent<FollowsCameraMenu>();
   panel.AddComponent<engine::ui::Image>()->SetColor(kPanel);
   auto* menu = panel.AddComponent<DescriptionMenu>();
   // The title leaves the item's picture and buttons at its right their place; a long name wraps

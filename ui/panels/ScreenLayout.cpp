@@ -9,6 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 
 namespace DuduverudIzeriv {
 
@@ -121,10 +122,27 @@ engine::Vector3 TopPanelChangerSize::CameraPanelPosition(float width, float heig
   return {width - offsetWidth * width, height - offsetHeight * height, 0};
 }
 
+engine::Vector3 TopPanelChangerSize::CameraPanelPosition(float width, float height, float slotTop,
+                                                         float pixelsPerUnit) const {
+  // Its top (the pivot) under the head, as CameraMenuLoweredBy puts it for the panels hanging under it.
+  engine::Vector3 at = CameraPanelPosition(width, height);
+  at.y = std::min(at.y, height - (slotTop + kRightSlotHeadHeight + kCameraMenuGapUnderHead) * pixelsPerUnit);
+  return at;
+}
+
 void TopPanelChangerSize::OnUpdate() {
   if (!cameraPanel.Exists()) return;
+  // The canvas's pixels per unit, from the panel's parent (the canvas) as it stands on the screen.
+  float pixelsPerUnit = 1;
+  if (const engine::ui::RectTransform* parent = cameraPanel->GetParentRectTransform()) {
+    engine::Vector3 c[4];
+    parent->GetWorldCorners(c);
+    const float units = parent->GetRect().height;
+    if (units > 0) pixelsPerUnit = (c[2].y - c[0].y) / units;
+  }
   SetPivotWorldPosition(*cameraPanel, CameraPanelPosition(static_cast<float>(engine::Screen::Width()),
-                                                         static_cast<float>(engine::Screen::Height())));
+                                                         static_cast<float>(engine::Screen::Height()),
+                                                         RightSlotTopNow(), pixelsPerUnit));
 }
 
 }  // namespace DuduverudIzeriv

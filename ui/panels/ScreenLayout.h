@@ -103,6 +103,12 @@ class TopPanelChangerSize : public engine::Component {
   void SetNormalContextMenu();
   // The camera panel's place: (width − offsetWidth × width, height − offsetHeight × height).
   engine::Vector3 CameraPanelPosition(float width, float height) const;
+  // The same, lowered as far as needed to stand kCameraMenuGapUnderHead under the head of the
+  // right edge's panels (kRightSlotHeadHeight under their top `slotTop`, in canvas units of
+  // `pixelsPerUnit` screen pixels; CameraMenuLoweredBy tells the panels under it as much): a block
+  // at the top right (the company's logo with its change-company button) pushes that head down
+  // over where the camera panel stood.
+  engine::Vector3 CameraPanelPosition(float width, float height, float slotTop, float pixelsPerUnit) const;
 
  protected:
   void OnStart() override;

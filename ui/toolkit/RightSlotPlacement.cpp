@@ -19,6 +19,29 @@ float RightSlotTopNow(float minimum) {
   return top;
 }
 
+float CameraMenuLoweredBy(float canvasHeight, float slotTop) {
+  return std::max(0.0f, slotTop + kRightSlotHeadHeight + kCameraMenuGapUnderHead - kCameraMenuFromTop * canvasHeight);
+}
+
+void FollowsCameraMenu::Follow() {
+  auto* rect = engine::ui::RectTransform::Of(GetSceneObject());
+  if (!rect) return;
+  const engine::ui::RectTransform* parent = rect->GetParentRectTransform();
+  if (!parent) return;
+  const bool stretched = rect->GetAnchorMin().y != rect->GetAnchorMax().y;
+  // The vertical place it moves by: a stretched panel's top, else its whole place.
+  const float now = stretched ? rect->GetOffsetMax().y : rect->GetAnchoredPosition().y;
+  if (!placed_ || now != set_) unlowered_ = now;
+  placed_ = true;
+  lowered_ = CameraMenuLoweredBy(parent->GetRect().height, RightSlotTopNow());
+  set_ = unlowered_ - lowered_;
+  if (set_ == now) return;
+  if (stretched)
+    rect->SetOffsetMax({rect->GetOffsetMax().x, set_});
+  else
+    rect->SetAnchoredPosition({rect->GetAnchoredPosition().x, set_});
+}
+
 void RightSlotPlacement::Place() {
   auto* rect = engine::ui::RectTransform::Of(GetSceneObject());
   if (!rect) return;

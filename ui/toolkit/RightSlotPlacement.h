@@ -8,6 +8,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
+#include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -16,6 +17,18 @@ namespace DuduverudIzeriv {
 inline constexpr float kRightSlotTop = 60;
 // Canvas units between a block at the top of the right edge and the panels under it.
 inline constexpr float kRightSlotGapUnderBlock = 4;
+// Canvas units the head of the right edge's panels takes under their top: the screenshot panel's
+// first section (its title and «Сохранить снимок»), which stays open beside the 3D view while a
+// person frames the picture. The view's camera menu at that edge stands lower.
+inline constexpr float kRightSlotHeadHeight = 92;
+// Canvas units between that head and the camera menu under it.
+inline constexpr float kCameraMenuGapUnderHead = 8;
+
+// Canvas units the view's camera menu stands lower than its share of the height
+// (kCameraMenuFromTop of `canvasHeight`) to keep kCameraMenuGapUnderHead under the head of the
+// right edge's panels when these begin at `slotTop`; 0 while the head ends higher (a block at the
+// top, the company's logo with its change-company button, pushes it down).
+float CameraMenuLoweredBy(float canvasHeight, float slotTop);
 
 // Marks an object hanging at the top of the screen's right edge: while it is active in the
 // hierarchy, the right edge's panels begin under its bottom.
@@ -29,6 +42,26 @@ class RightEdgeTopBlock : public engine::Component {
 // or kRightSlotGapUnderBlock under the lowest active RightEdgeTopBlock of the current world, never
 // higher than `minimum`.
 float RightSlotTopNow(float minimum = kRightSlotTop);
+
+// Keeps a panel that hangs under the camera menu's handle (placed for the handle at its share of
+// the height) as much lower as the handle stands lower now (CameraMenuLoweredBy of its parent's
+// height and RightSlotTopNow()): a panel stretched down the edge moves its top only, one of its own
+// height moves whole. A place its builder sets anew is taken as the new unlowered one. Uses
+// OnEnable and OnLateUpdate.
+class FollowsCameraMenu : public engine::Component {
+ public:
+  // How far it is lowered now, in canvas units.
+  float Lowered() const { return lowered_; }
+  void Follow();
+
+ protected:
+  void OnEnable() override { Follow(); }
+  void OnLateUpdate() override { Follow(); }
+
+ private:
+  bool placed_ = false;
+  float unlowered_ = 0, set_ = 0, lowered_ = 0;
+};
 
 // Keeps the top of the panel it is on (at the screen's right edge) at RightSlotTopNow(minimumTop).
 // A panel stretched down the edge (its anchors' y from 0 to 1) ends `bottomMargin` over the bottom

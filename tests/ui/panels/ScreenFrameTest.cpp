@@ -31,6 +31,7 @@
 #include "ui/panels/News.h"
 #include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/ScreenLayout.h"
+#include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/toolkit/StateButton.h"
@@ -839,6 +840,33 @@ TEST_F(ScreenFrame, TheToolbarSizesTakeTheMobileEntryAndTheCatalogPanelIsFlat) {
   const engine::Vector3 at = mobile->CameraPanelPosition(1000, 500);
   EXPECT_FLOAT_EQ(at.x, 960);
   EXPECT_FLOAT_EQ(at.y, 380);
+}
+
+// The camera panel keeps its place at the right edge unless the head of the right edge's panels
+// (the screenshot panel's first section) would reach down over it: a block at the top right (the
+// company's logo with its change-company button) pushes that head lower, and the panel goes under it.
+TEST_F(ScreenFrame, TheCameraPanelStandsUnderTheHeadOfTheRightEdgesPanels) {
+  const TopPanelChangerSize& sizes = *Ui("Sizer").AddComponent<TopPanelChangerSize>();
+  struct Case {
+    const char* what;
+    float width, height, slotTop, y;
+  };
+  const float gap = kCameraMenuGapUnderHead;
+  const Case cases[] = {
+      {"no block, 1600 x 900", 1600, 900, kRightSlotTop, 900 - 0.24f * 900},
+      {"the logo alone, 1600 x 900", 1600, 900, 140, 900 - 0.24f * 900},
+      {"the logo and its button, 1600 x 900", 1600, 900, 184, 900 - (184 + kRightSlotHeadHeight + gap) * 900 / 1080},
+      {"the logo and its button, 1280 x 720", 1280, 720, 184, 720 - (184 + kRightSlotHeadHeight + gap) * 720 / 1080},
+      {"the logo and its button, 1920 x 1080", 1920, 1080, 184, 1080 - (184 + kRightSlotHeadHeight + gap)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Vector3 at = sizes.CameraPanelPosition(c.width, c.height, c.slotTop, c.height / 1080);
+    EXPECT_FLOAT_EQ(at.x, c.width - 0.04f * c.width) << "its place across stays";
+    EXPECT_NEAR(at.y, c.y, 0.01f);
+    // Its top (the pivot) under the head's bottom, in pixels from the top edge.
+    EXPECT_GE(c.height - at.y + 0.01f, (c.slotTop + kRightSlotHeadHeight) * c.height / 1080);
+  }
 }
 
 }  // namespace

@@ -147,4 +147,62 @@ TEST_F(Screen, RowsUnderAPanelsBottomAreClippedAndTheWheelScrollsThem) {
   EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(first)->GetAnchoredPosition().y, -10);
 }
 
+// The camera menu's handle hangs at its share of the height unless the head of the edge's panels
+// (under a block at the top) reaches lower; the panels hanging under the handle go as much lower:
+// one stretched down the edge moves its top only, one of its own height moves whole, and a place
+// its builder sets anew is lowered the same.
+TEST_F(Screen, PanelsUnderTheCameraMenuGoLowerWithItUnderTheHeadOfTheEdgesPanels) {
+  EXPECT_FLOAT_EQ(CameraMenuLoweredBy(1080, kRightSlotTop), 0) << "no block";
+  EXPECT_FLOAT_EQ(CameraMenuLoweredBy(1080, 140), 0) << "the logo alone";
+  EXPECT_FLOAT_EQ(CameraMenuLoweredBy(1080, 184), 184 + kRightSlotHeadHeight + kCameraMenuGapUnderHead - 0.24f * 1080)
+      << "the logo and its button";
+
+  auto hang = [&](const char* name, bool stretched) -> SceneObject& {
+    SceneObject& o = engine::ui::CreateUIObject(name, &canvas->GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({1, stretched ? 0 : 1 - kCameraMenuFromTop});
+    rect->SetAnchorMax({1, 1 - kCameraMenuFromTop});
+    rect->SetPivot({1, 1});
+    if (stretched) {
+      rect->SetOffsetMin({-210, 140});
+      rect->SetOffsetMax({-10, -38});
+    } else {
+      rect->SetAnchoredPosition({-220, -38});
+      rect->SetSizeDelta({100, 50});
+    }
+    o.AddComponent<FollowsCameraMenu>();
+    return o;
+  };
+  auto* stretched = engine::ui::RectTransform::Of(hang("Side", true));
+  auto* fixed = engine::ui::RectTransform::Of(hang("Beside", false));
+  SceneObject& block = engine::ui::CreateUIObject("Logo", &canvas->GetTransform());
+  block.AddComponent<RightEdgeTopBlock>()->bottomFromTop = 176;
+  // The 600 units high canvas: the handle at 144 units, the head under the slot's top 92 high.
+  struct Step {
+    const char* what;
+    bool blockShown;
+    float lowered;
+  };
+  const Step steps[] = {{"the block shows", true, 180 + kRightSlotHeadHeight + kCameraMenuGapUnderHead - 144},
+                        {"the block goes", false, kRightSlotTop + kRightSlotHeadHeight + kCameraMenuGapUnderHead - 144},
+                        {"the block again", true, 180 + kRightSlotHeadHeight + kCameraMenuGapUnderHead - 144}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    block.SetActive(s.blockShown);
+    world.Step(0.02f);
+    EXPECT_FLOAT_EQ(stretched->GetOffsetMax().y, -38 - s.lowered);
+    EXPECT_FLOAT_EQ(stretched->GetOffsetMin().y, 140) << "its bottom stays";
+    EXPECT_FLOAT_EQ(fixed->GetAnchoredPosition().y, -38 - s.lowered);
+    EXPECT_FLOAT_EQ(fixed->GetSizeDelta().y, 50) << "its height stays";
+    EXPECT_FLOAT_EQ(fixed->GetSceneObject().GetComponent<FollowsCameraMenu>()->Lowered(), s.lowered);
+  }
+  // Its builder puts it elsewhere: that place is lowered as much.
+  fixed->SetAnchoredPosition({-220, -60});
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(fixed->GetAnchoredPosition().y, -60 - steps[2].lowered);
+  block.SetActive(false);
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(fixed->GetAnchoredPosition().y, -60 - steps[1].lowered);
+}
+
 }  // namespace small_widgets_test
