@@ -168,7 +168,8 @@ class GridManager : public Singleton<GridManager>, public IBundleCallback {
   void OnBundleLoaded(const BundleContainer& container) override;
   bool SetURL(const std::string& url) override { return url == textureGridUrl; }
 
-  // The top panel's grid button follows the grid (Provider<IGridButton>).
+  // The top panel's grid button follows the grid (Provider<GridManager::IGridButton>, handed by
+  // the top panel).
   class IGridButton {
    public:
     virtual ~IGridButton() = default;

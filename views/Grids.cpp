@@ -307,7 +307,7 @@ void GridManager::SetActiveGridByUser(bool active) {
 }
 
 void GridManager::GridButton(bool on) {
-  if (IGridButton* button = Provider<IGridButton>::Get()) button->SetGridButton(on);
+  if (GridManager::IGridButton* button = Provider<GridManager::IGridButton>::Get()) button->SetGridButton(on);
 }
 
 void GridManager::SetForceActiveIn2d() {
