@@ -291,12 +291,11 @@ engine::Task CatalogLoader::LoadMainConfig() {
   // A configuration read earlier in this run, or a built-in one listing catalogs, stays in force
   // with its catalogs: the person still has a catalog, so the failure is only logged. So it is in
   // a headless run: an alert there would wait for a click nobody gives.
-  const engine::RenderSystem* screen = engine::RenderSystem::Current();
   if (mainConfigRead_ || !currentCatalogs.empty()) {
     engine::Log::Warning("[CatalogLoader] The main configuration was not refreshed, the one in force stays: " + text);
     co_return;
   }
-  if (screen && screen->DrawsForNobody()) {
+  if (const engine::RenderSystem* screen = engine::RenderSystem::Current(); screen && screen->DrawsForNobody()) {
     engine::Log::Warning("[CatalogLoader] " + text);
     co_return;
   }
