@@ -57,7 +57,14 @@ TEST_F(Application, HeadlessScreenshotWritesWhatTheMainCameraSees) {
 
 TEST_F(Application, AHeadlessRunOfManyFramesDrawsTheLightAWindowShows) {
   // The sun's shadow of the default room's right wall on its floor, as in a window: headless
-  // runs of many frames (the scripted ones) draw the same picture.
+  // runs of many frames (the scripted ones) draw the same picture. The quality level is the one
+  // chosen before, as in a window: a measurement of a slow machine's first seconds would step down
+  // to a level without shadows while the frames still run.
+  {
+    auto store = engine::SettingsStore::Open(dir / "settings.sqlite");
+    ASSERT_TRUE(store->SetInt("AutoQuality", 1));
+    store->Save();
+  }
   const auto file = dir / "frame.png";
   ASSERT_EQ(interior::RunApplication({"--headless", "--frames", "8", "--screenshot", file.string(), "--data-dir",
                                       dir.Path().string()}),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/lib/Application.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SettingsStore.h"
 #include "engine/render/Texture2D.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -175,6 +177,14 @@ TEST_F(FirstMinutes, WallLengthLabelsReadAlongTheirWallsOutsideThem) {
 }
 
 TEST_F(FirstMinutes, TheModeButtonsShowTheCurrentModeAndHoldTheirLabels) {
+  // The quality level chosen before: a first measurement on a slow machine may end within these
+  // frames and change the look of the view behind the buttons.
+  {
+    std::filesystem::create_directories(dir / "data");
+    auto store = engine::SettingsStore::Open(dir / "data" / "settings.sqlite");
+    ASSERT_TRUE(store->SetInt("AutoQuality", 1));
+    store->Save();
+  }
   const engine::Texture2D walls = Run("walls-mode", 30, Click(0, kWallsButton, kTopRow));
   auto highlighted = [](const Rgb& p) { return p.b > 230 && p.r > 120 && p.r < 170; };
   auto face = [&](const Rgb& p) { return highlighted(p) || (p.r > 225 && p.g > 225 && p.b > 225); };
