@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 // middle, and the ground at kEmptyGround holds no piece.
 constexpr int kViewX0 = 240, kViewY0 = 70, kViewX1 = 1080, kViewY1 = 580;
 constexpr int kDropX = 640, kDropY = 300;
-constexpr int kMovedX = 760, kMovedY = 380;
+constexpr int kMovedX = 720, kMovedY = 300;  // a little to the right, still on the room's floor
 constexpr int kEmptyGroundX = 1000, kEmptyGroundY = 450;
 
 // The share of pixels of the box around (x, y) that differ from their right-hand neighbour by
@@ -96,11 +96,13 @@ TEST(KeptPicturePersonTest, TheViewIsDrawnAgainOnlyWhenSomethingInItChanges) {
   session.WaitFrames(30);
 
   // The bed dragged elsewhere shows there in the very next frames.
+  const person::Image beforeMove = session.Screenshot();
   long long pictures = session.Pictures();
   session.Drag(kDropX, kDropY, kMovedX, kMovedY);
   session.WaitFrames(3);
   const person::Image moved = session.Screenshot(session.WorkDir() / "moved.png");
   EXPECT_GT(session.Pictures(), pictures) << "the drag drew the view";
+  EXPECT_GT(ViewChanged(beforeMove, moved), 500) << "the bed moved; picture in " << (session.WorkDir() / "moved.png");
   EXPECT_GE(EdgeShare(moved, kMovedX, kMovedY), 0.05) << "the bed at its new place; picture in "
                                                       << (session.WorkDir() / "moved.png");
   session.WaitFrames(30);
