@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The room in the start view at 1280 × 720, clear of the panels; the bed is set down at its
-// middle, and the ground at kEmptyGround holds no piece.
+// middle, and the ground at kEmptyGround holds no furniture.
 constexpr int kViewX0 = 240, kViewY0 = 70, kViewX1 = 1080, kViewY1 = 580;
 constexpr int kDropX = 640, kDropY = 300;
 constexpr int kMovedX = 720, kMovedY = 300;  // a little to the right, still on the room's floor

@@ -157,8 +157,8 @@ TEST_P(PictureReuse, TheChangeShowsInTheNextFrameAndThePictureIsAFullRedraws) {
 
 const Change kChanges[] = {
     {"Nothing", [](Room&) {}, false, true},
-    {"PieceMoved", [](Room& r) { r.cube->GetTransform().SetPosition({-1.0f, 0.5f, -0.5f}); }, true, true},
-    {"PieceTurned", [](Room& r) { r.cube->GetTransform().SetEulerAngles({0, 30, 0}); }, true, true},
+    {"CubeMoved", [](Room& r) { r.cube->GetTransform().SetPosition({-1.0f, 0.5f, -0.5f}); }, true, true},
+    {"CubeTurned", [](Room& r) { r.cube->GetTransform().SetEulerAngles({0, 30, 0}); }, true, true},
     {"CameraOrbited",
      [](Room& r) {
        r.camera->GetTransform().SetPosition({2, 4, -6.5f});
@@ -198,18 +198,18 @@ const Change kChanges[] = {
        RenderSettings::SetFogDensity(0.2f);
      },
      true, true},
-    {"PieceHidden", [](Room& r) { r.cube->GetComponent<MeshRenderer>()->SetEnabled(false); }, true, true},
-    {"PieceAdded",
+    {"CubeHidden", [](Room& r) { r.cube->GetComponent<MeshRenderer>()->SetEnabled(false); }, true, true},
+    {"SphereAdded",
      [](Room&) { GfxFixture::MakeShape(PrimitiveType::Sphere, {0, 1, -2}, GfxFixture::MakeMaterial("Diffuse", Color::Blue())); },
      true, true},
-    {"PieceRemoved", [](Room& r) { Object::DestroyImmediate(r.textured); }, true, true},
+    {"CubeRemoved", [](Room& r) { Object::DestroyImmediate(r.textured); }, true, true},
     {"LineMoved", [](Room& r) { r.line->SetPositions({{-3, 0.05f, -2}, {3, 0.05f, 1}}); }, true, true},
     {"CallbacksListMoved", [](Room& r) { r.tip = Vector3(-2, 1, 1); }, true, true},
     {"OutlineDrawn", [](Room& r) { r.outlined = true; }, true, true},
     {"ScreenResized", [](Room&) { RenderSystem::SetScreenSize(kReuseWidth / 2, kReuseHeight / 2); }, true, true},
     {"QualityStep", [](Room&) { QualitySettings::SetPixelLightCount(0); }, true, true},
     {"FxaaAdded", [](Room& r) { r.camera->GetSceneObject().AddComponent<FullScreenFxaa>(); }, true, true},
-    // A drawn target on a piece changes with whatever draws into it: every frame is drawn.
+    // A drawn target on a cube changes with whatever draws into it: every frame is drawn.
     {"DrawnTargetShown",
      [](Room& r) {
        SceneObject* eye = SceneObject::Create("mirror camera");
