@@ -14,6 +14,8 @@
 // "small_screen_ms" the frame on a screen of a sixteenth of the pixels, "unmerged_ms" (and its
 // "unmerged_cpu_ms") with every draw on its own; "draws", "items", "triangles", "programs" and
 // "probe_captures" what the picked level's frame drew.
+// Those frames all draw their cameras (RenderSystem::SetPictureReuse(false)); BM_RoomIdleFrame
+// sets the frame where nothing changed, which shows the kept picture, beside the full one.
 // The program is started and furnished once, outside every timing.
 #include <benchmark/benchmark.h>
 
@@ -195,6 +197,9 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, pickedMainCpu, fullMeshesCpu, unmerged, unmergedCpu,
       small, shared, sharedCpu;
   engine::RenderSystem* render = engine::RenderSystem::Current();
+  // Every frame here draws its cameras, as a frame with something changed does (an unchanged
+  // frame shows the kept picture: BM_RoomIdleFrame).
+  if (render) render->SetPictureReuse(false);
   engine::RenderSystem::DrawStats pickedStats, unmergedStats;
   for (auto _ : state) {
     picked.Add(MedianFrameMs(program, 10, &pickedCpu, &pickedMainCpu));
@@ -264,6 +269,63 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(pickedStats.triangles);
   state.counters["unmerged_draws"] = unmergedStats.draws;
   state.counters["full_meshes_cpu_ms"] = fullMeshesCpu.Median();
+  if (render) render->SetPictureReuse(true);
+}
+
+// The frame of a window where nothing changed (a person reading a panel, typing, hovering): the
+// kept 3D picture under the interface, against the full frame of the same room drawn again,
+// taken in turn in the same rounds at the level the program picks. Counters: "idle_ms" and
+// "full_ms" (and their "_cpu_ms", every thread of the process), "ratio" idle / full and
+// "cpu_ratio" of their processor times, "reused" the share of idle frames that showed the kept
+// picture (1 when every one did).
+void BM_RoomIdleFrame(benchmark::State& state) {
+  FurnishedProgram& furnished = Program();
+  if (!furnished.Furnish(static_cast<int>(state.range(0)))) {
+    state.SkipWithError(furnished.error.c_str());
+    return;
+  }
+  const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
+  engine::RenderSystem::SetScreenSize(width, height);
+  StartSceneFixture& program = *furnished.program;
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  GraphicQualityManager* quality = program.World().FindObjectOfType<GraphicQualityManager>();
+  if (!render || !quality) {
+    state.SkipWithError("the program has no render system or no automatic quality");
+    return;
+  }
+  quality->SetQualityLevel(0);
+  render->SetPictureReuse(false);
+  program.Frames(5);
+  const double startMs = MedianFrameMs(program, 15);
+  const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
+  quality->SetQualityLevel(level);
+  program.Frames(5);
+  bench::Samples idle, full, idleCpu, fullCpu;
+  int idleFrames = 0, reusedFrames = 0;
+  for (auto _ : state) {
+    render->SetPictureReuse(true);
+    program.Frames(2);
+    bench::Samples roundCpu;
+    for (int i = 0; i < 10; ++i) {
+      const double before = ProcessCpuMs();
+      idle.Add(FrameMs(program));
+      idleCpu.Add(ProcessCpuMs() - before);
+      ++idleFrames;
+      if (render->LastFrameStats().reused) ++reusedFrames;
+    }
+    render->SetPictureReuse(false);
+    program.Frames(2);
+    full.Add(MedianFrameMs(program, 10, &fullCpu));
+  }
+  render->SetPictureReuse(true);
+  state.counters["level"] = level;
+  state.counters["idle_ms"] = idle.Median();
+  state.counters["full_ms"] = full.Median();
+  state.counters["ratio"] = full.Median() > 0 ? idle.Median() / full.Median() : 0;
+  state.counters["idle_cpu_ms"] = idleCpu.Median();
+  state.counters["full_cpu_ms"] = fullCpu.Median();
+  state.counters["cpu_ratio"] = fullCpu.Median() > 0 ? idleCpu.Median() / fullCpu.Median() : 0;
+  state.counters["reused"] = idleFrames > 0 ? static_cast<double>(reusedFrames) / idleFrames : 0;
 }
 // The 50-piece runs first: the program keeps every piece placed.
 BENCHMARK(BM_RoomFrameAtThePickedLevel)
@@ -274,5 +336,6 @@ BENCHMARK(BM_RoomFrameAtThePickedLevel)
     ->ArgNames({"pieces", "width"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(BM_RoomIdleFrame)->Args({50, 1280})->ArgNames({"pieces", "width"})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/QualitySettings.h"
+#include "engine/gfx/RenderSystem.h"
 #include "engine/scene/FrameRateCounter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
@@ -47,7 +48,18 @@ engine::FrameRateCounter* GraphicQualityManager::Counter() {
   return counter.Get();
 }
 
+namespace {
+
+// While the frame rate is measured every frame draws the 3D view: an unchanged frame shows the
+// kept picture at a fraction of the cost, and the level must be picked for the frames that draw.
+void DrawEveryFrame(bool on) {
+  if (engine::RenderSystem* render = engine::RenderSystem::Current()) render->SetPictureReuse(!on);
+}
+
+}  // namespace
+
 void GraphicQualityManager::SetQualityLevel(int level) {
+  if (measuring) DrawEveryFrame(false);
   inited = true;
   engine::Settings::SetInt(kAutoQualityKey, 1);
   StopTask(getFPSCounter_);
@@ -59,6 +71,7 @@ void GraphicQualityManager::SetQualityLevel(int level) {
 void GraphicQualityManager::LaucnchFpsCounter() {
   StopTask(getFPSCounter_);
   measuring = true;
+  DrawEveryFrame(true);
   getFPSCounter_ = StartTask(GetFPSCounter());
 }
 
@@ -74,6 +87,7 @@ engine::Task GraphicQualityManager::GetFPSCounter() {
   }
   SwitchGraphicQualityLevel();
   measuring = false;
+  DrawEveryFrame(false);
   engine::Settings::SetInt(kAutoQualityKey, 1);
   inited = true;
 }
@@ -164,6 +178,7 @@ void GraphicQualityManager::DisableFPSCounter() {
   SetActiveFPSCounter(false);
   inited = true;
   StopTask(getFPSCounter_);
+  if (measuring) DrawEveryFrame(false);
   measuring = false;
 }
 

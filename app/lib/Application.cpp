@@ -62,7 +62,7 @@ const char* kUsage =
     "                         [--input FILE] [--self-test FACTORY] [--shop-action NAME]...\n"
     "                         [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
-    "                         [--bake-server URL] [--ui-boxes FILE] [--frame-counter FILE] [PROJECT]\n"
+    "                         [--bake-server URL] [--ui-boxes FILE] [--frame-counter FILE] [--picture-counter FILE] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -86,6 +86,8 @@ const char* kUsage =
     "                     the interface draws, with its screen box in pixels from the top left\n"
     "  --frame-counter FILE  keep in FILE the number of frames finished so far (8 bytes, the\n"
     "                     machine's order, updated after every frame)\n"
+    "  --picture-counter FILE  keep in FILE likewise the number of frames that drew the 3D view\n"
+    "                     (the others showed the picture kept from the frame before)\n"
     "  --color-space gamma|linear  light in the gamma colour space (the default) or the linear one\n"
     "  --self-test FACTORY  (developer) test the prices and objects of FACTORY's catalog with the\n"
     "                     configurations in DATA/IntegrationTestConfigs/*.json, write the results to\n"
@@ -224,6 +226,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       auto v = given("--frame-counter", "a file name");
       if (!v) return std::nullopt;
       options.frameCounter = *v;
+    } else if (a == "--picture-counter") {
+      auto v = given("--picture-counter", "a file name");
+      if (!v) return std::nullopt;
+      options.pictureCounter = *v;
     } else if (a == "--bake-host" || a == "--bake-peer-port") {
       auto v = value(a.c_str());
       if (!v) return std::nullopt;
@@ -434,9 +440,21 @@ int RunApplication(const std::vector<std::string>& args) {
         engine::Log::Error("The frame counter could not be kept in " + options->frameCounter.string() + ": " +
                            counterError);
     }
+    engine::FrameCounterFile pictureCounter;
+    long long pictures = 0;
+    if (!options->pictureCounter.empty()) {
+      std::string counterError;
+      if (!pictureCounter.Open(options->pictureCounter, counterError))
+        engine::Log::Error("The picture counter could not be kept in " + options->pictureCounter.string() + ": " +
+                           counterError);
+    }
     auto step = [&](float seconds) {
       if (script) script->Send(frame, drive);
       world.Step(seconds);
+      // A headless run draws its screen every kHeadlessScreenEvery-th frame only.
+      if (render && (graphics.window || render->FrameCount() % engine::RenderSystem::kHeadlessScreenEvery == 0) &&
+          !render->LastFrameStats().reused)
+        ++pictures;
       if (script)
         for (const std::filesystem::path& shot : script->ShotsAfter(frame))
           if (!WriteScreenshot(render.get(), shot)) exitCode = 1;
@@ -447,6 +465,7 @@ int RunApplication(const std::vector<std::string>& args) {
       ++frame;
       // A reader that sees the frame counted finds the frame's log lines written.
       engine::Log::Flush();
+      pictureCounter.Set(pictures);
       frameCounter.Set(frame);
     };
     // The frames' info lines are written once a frame, each sink's in one write (see Log.h).

@@ -17,6 +17,7 @@ struct Options {
   std::filesystem::path input;      // pointer input to play, frame by frame (InputScript)
   std::filesystem::path uiBoxes;    // the interface's drawn boxes, written whenever the file is missing
   std::filesystem::path frameCounter;  // the number of frames finished, kept up to date (FrameCounterFile)
+  std::filesystem::path pictureCounter;  // the number of frames that drew the 3D view, likewise
   std::string content;              // the content root: a folder or an http(s) address
   std::filesystem::path trustCa;    // a PEM file of certificate authorities trusted besides the system's
   // A baking host: its listener's port (0: a free one), its peer's port and the folder the peer's

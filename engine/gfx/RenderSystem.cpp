@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -26,11 +27,13 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/LightmapSettings.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -395,6 +398,73 @@ bool Mergeable(const DrawItem& a, const DrawItem& b, bool mirroredA, bool mirror
          SameMaterial(a.state, b.state);
 }
 
+
+// A cheap signature of everything a screen camera's picture depends on, taken while its draws are
+// gathered: two frames signed alike draw the same pixels. Values go in by their bits; meshes,
+// materials and textures by their identity and change counters. Something whose pixels may change
+// without a counter telling (a drawn target, a temporal effect) makes the signature unsure, and
+// an unsure frame is always drawn.
+struct Signer {
+  std::uint64_t h = 1469598103934665603ull;
+  bool sure = true;
+  void Add(std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    h *= 1099511628211ull;
+  }
+  void Int(long long v) { Add(static_cast<std::uint64_t>(v)); }
+  void Id(ObjectId id) { Add(static_cast<std::uint64_t>(id.index) << 32 | id.generation); }
+  void Float(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    Add(bits);
+  }
+  void Floats(const float* p, std::size_t n) {
+    // Two floats a step: the lists of lines and immediate calls can be long.
+    std::size_t i = 0;
+    for (; i + 1 < n; i += 2) {
+      std::uint64_t pair;
+      std::memcpy(&pair, p + i, sizeof pair);
+      Add(pair);
+    }
+    if (i < n) Float(p[i]);
+  }
+  void Vec(const Vector3& v) { Float(v.x), Float(v.y), Float(v.z); }
+  void Vec(const Vector4& v) { Float(v.x), Float(v.y), Float(v.z), Float(v.w); }
+  void Col(const Color& c) { Float(c.r), Float(c.g), Float(c.b), Float(c.a); }
+  void Matrix(const Matrix4x4& m) { Floats(m.m, 16); }
+  void Tex(const Texture* t) {
+    if (!t) return Add(0);
+    Id(t->GetId());
+    Add(t->GetChangeStamp());
+    Int(t->GetWidth()), Int(t->GetHeight());
+    if (const auto* image = dynamic_cast<const Texture2D*>(t))
+      Add(image->GetVersion());
+    else if (const auto* cube = dynamic_cast<const Cubemap*>(t))
+      Add(cube->GetVersion());
+    else
+      sure = false;  // a drawn target: its pixels change with whatever draws into it
+  }
+  void Mat(const Material* m) {
+    if (!m) return Add(0);
+    Id(m->GetId());
+    Add(m->GetChangeStamp());
+  }
+  void State(const detail::MaterialState& s) {
+    Int(static_cast<int>(s.lighting)), Int(s.vertexColor), Col(s.color), Tex(s.mainTexture), Vec(s.mainST);
+    Float(s.metallic), Float(s.glossiness), Col(s.specColor), Tex(s.metallicGlossMap), Float(s.glossMapScale);
+    Tex(s.bumpMap), Float(s.bumpScale), Tex(s.occlusionMap), Float(s.occlusionStrength), Col(s.emission);
+    Tex(s.emissionMap), Tex(s.lightmap), Vec(s.lightmapST), Float(s.lightmapScale), Int(s.blend);
+    Int(s.srcBlend), Int(s.dstBlend), Int(s.zWrite), Int(s.zTest), Int(s.cull), Int(s.alphaTest);
+    Float(s.cutoff), Int(s.premultiply), Int(s.queue), Vec(s.sectionNormal), Vec(s.sectionPoint);
+    Float(s.clipOffset);
+  }
+  void List(const ColorList& list) {
+    Int(static_cast<long long>(list.mode));
+    State(list.state);
+    Int(static_cast<long long>(list.vertices.size()));
+    Floats(list.vertices.data(), list.vertices.size());
+  }
+};
 }  // namespace
 
 struct RenderSystem::Impl {
@@ -436,6 +506,9 @@ struct RenderSystem::Impl {
   // The screen image.
   GLuint screenFbo = 0, screenColor = 0, screenDepth = 0;
   int screenWidth = 0, screenHeight = 0;
+  // The screen's 3D picture of the last drawn frame (its cameras' pixels, before the interface).
+  GLuint keptFbo = 0, keptColor = 0;
+  int keptWidth = 0, keptHeight = 0;
   // Baked poses of skinned renderers, remade once per frame.
   struct Skinned {
     std::unique_ptr<Mesh> mesh;
@@ -475,6 +548,7 @@ struct RenderSystem::Impl {
     Bounds box;
     bool boxProjection = false;
     float intensity = 1, mips = 0;
+    const Cubemap* custom = nullptr;  // a custom cube map shown (null: a captured one)
   };
   std::vector<ProbeUse> probes;
   int uploadedProbe = -2;
@@ -487,6 +561,24 @@ struct RenderSystem::Impl {
     int x = 0, y = 0, width = 0, height = 0;
     Matrix4x4 viewProjection;
     int mask = -1;
+    // While a screen camera's callbacks run before it draws: outlines asked for are kept in
+    // `outlines` and drawn where the callbacks would have drawn them.
+    bool recording = false;
+    struct Outline {
+      std::vector<Handle<Renderer>> renderers;
+      Color color;
+      float width = 0;
+    };
+    std::vector<Outline> outlines;
+    void Begin(GLuint drawInto, int atX, int atY, int w, int h, const Matrix4x4& vp, int cullingMask) {
+      active = true;
+      framebuffer = drawInto;
+      x = atX, y = atY, width = w, height = h;
+      viewProjection = vp;
+      mask = cullingMask;
+      recording = false;
+      outlines.clear();
+    }
   } pass;
   // Silhouette outlines: a mask image of the outlined renderers, then the outline filter.
   GLuint maskProgram = 0, outlineProgram = 0, edgeLines = 0;
@@ -555,6 +647,29 @@ struct RenderSystem::Impl {
     if (screenColor) glDeleteTextures(1, &screenColor);
     if (screenDepth) glDeleteRenderbuffers(1, &screenDepth);
     screenFbo = screenColor = screenDepth = 0;
+    if (keptFbo) glDeleteFramebuffers(1, &keptFbo);
+    if (keptColor) glDeleteTextures(1, &keptColor);
+    keptFbo = keptColor = 0;
+    keptWidth = keptHeight = 0;
+  }
+
+  // The kept picture's target at the screen's size (made anew, empty, when the size changed).
+  GLuint Kept(int w, int h) {
+    if (keptFbo && keptWidth == w && keptHeight == h) return keptFbo;
+    if (keptFbo) glDeleteFramebuffers(1, &keptFbo);
+    if (keptColor) glDeleteTextures(1, &keptColor);
+    keptWidth = w;
+    keptHeight = h;
+    glGenTextures(1, &keptColor);
+    glBindTexture(GL_TEXTURE_2D, keptColor);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glGenFramebuffers(1, &keptFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, keptFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, keptColor, 0);
+    return keptFbo;
   }
 
   Surface Screen() {
@@ -1329,6 +1444,7 @@ struct RenderSystem::Impl {
         Cubemap* custom = probe->GetCustomBakedTexture();
         if (!custom) continue;
         use.texture = gpu.GetCubemap(*custom);
+        use.custom = custom;
       } else {
         if (probe->GetMode() == ReflectionProbeMode::Realtime && !realtime) continue;
         auto it = probeCubes.find(probe->GetId());
@@ -1348,6 +1464,7 @@ struct RenderSystem::Impl {
       if (Cubemap* custom = RenderSettings::GetCustomReflection()) {
         ProbeUse use;
         use.texture = gpu.GetCubemap(*custom);
+        use.custom = custom;
         use.box = Bounds(Vector3(0, 0, 0), Vector3(1e12f, 1e12f, 1e12f));
         use.boxProjection = false;
         use.intensity = 1;
@@ -1420,6 +1537,91 @@ void RenderSystem::SetScreenSize(int width, int height) {
   InputSystem::Instance().State().QueueScreenSize(width, height, InputSystem::Instance().State().Dpi());
 }
 
+namespace {
+
+// An immediate list as a camera draws it: its vertices, state, matrix and depth test.
+struct ListDraw {
+  ColorList list;
+  Matrix4x4 viewProjection;
+  bool depth = false;
+};
+
+std::vector<ListDraw> ListsOf(const std::vector<GL::Batch>& batches, const Matrix4x4& viewProjection, int vw, int vh,
+                              bool depthOk) {
+  std::vector<ListDraw> out;
+  out.reserve(batches.size());
+  for (const GL::Batch& b : batches) {
+    ListDraw d;
+    ColorList& list = d.list;
+    list.state = detail::ReadMaterial(b.material.Get());
+    list.state.lighting = detail::Lighting::Unlit;
+    list.state.vertexColor = true;
+    list.state.mainTexture = nullptr;
+    if (!b.material.Get()) list.state.cull = 0;
+    if (b.mode == GL::QUADS) {
+      list.mode = GL_TRIANGLES;
+      for (std::size_t i = 0; i + 3 < b.positions.size(); i += 4)
+        for (std::size_t k : {i, i + 1, i + 2, i, i + 2, i + 3}) {
+          const Vector3& v = b.positions[k];
+          const Color& c = b.colors[k];
+          list.vertices.insert(list.vertices.end(), {v.x, v.y, v.z, c.r, c.g, c.b, c.a});
+        }
+    } else {
+      list.mode = b.mode == GL::LINES ? GL_LINES : b.mode == GL::LINE_STRIP ? GL_LINE_STRIP : GL_TRIANGLES;
+      for (std::size_t k = 0; k < b.positions.size(); ++k) {
+        const Vector3& v = b.positions[k];
+        const Color& c = b.colors[k];
+        list.vertices.insert(list.vertices.end(), {v.x, v.y, v.z, c.r, c.g, c.b, c.a});
+      }
+    }
+    d.viewProjection = viewProjection;
+    if (b.space == GL::Space::Ortho) d.viewProjection = Matrix4x4::Ortho(0, 1, 0, 1, -1, 100);
+    if (b.space == GL::Space::Pixels)
+      d.viewProjection = Matrix4x4::Ortho(0, static_cast<float>(vw), 0, static_cast<float>(vh), -1, 100);
+    d.depth = depthOk && b.space == GL::Space::World;
+    out.push_back(std::move(d));
+  }
+  return out;
+}
+
+void SignLists(Signer& g, const std::vector<ListDraw>& lists) {
+  g.Int(static_cast<long long>(lists.size()));
+  for (const ListDraw& d : lists) {
+    g.List(d.list);
+    g.Matrix(d.viewProjection);
+    g.Int(d.depth);
+  }
+}
+
+}  // namespace
+
+struct RenderSystem::CameraWork {
+  Handle<Camera> camera;
+  RenderTexture* target = nullptr;
+  int vx = 0, vy = 0, vw = 0, vh = 0;
+  Matrix4x4 projection, view, viewProjection;
+  Vector3 eye;
+  CameraClearFlags flags = CameraClearFlags::Skybox;
+  int mask = -1;
+  Shader* replacement = nullptr;
+  std::vector<LightData> lights;
+  std::vector<Impl::ProbeUse> probes;
+  PostProcessLayer* postLayer = nullptr;
+  const FullScreenFxaa* fxaaPass = nullptr;
+  ResolvedPostProcessing post;
+  bool keeps = false, offscreen = false, depthOk = true;
+  int samples = 0;
+  std::vector<DrawItem> opaque, transparent;
+  std::vector<ColorList> lines;
+  std::vector<Caster> casters;
+  // The frame's immediate lists, and (once the callbacks ran before drawing) the camera's own
+  // lists and outlines.
+  std::vector<ListDraw> frameLists, cameraLists;
+  bool recorded = false;
+  std::vector<Impl::Pass::Outline> outlines;
+  Signer sign;
+};
+
 void RenderSystem::RenderFrame() {
   context_.MakeCurrent();
   ++frames_;
@@ -1428,26 +1630,30 @@ void RenderSystem::RenderFrame() {
   impl_->ui.NextFrame();
   const bool drawScreen = !context_.IsHeadless() || headlessScreenEvery_ <= 1 || frames_ % headlessScreenEvery_ == 0;
   const Surface screen = impl_->Screen();
-  if (drawScreen) {
-    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  }
 
   RenderProbes();
   std::vector<Camera*> cameras = Camera::GetAllCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->GetDepth() < b->GetDepth(); });
   std::vector<Handle<Camera>> handles(cameras.begin(), cameras.end());
+  // Cameras with a target draw at their turn; the screen's are gathered (their callbacks run at
+  // their turn too) and drawn together, or not at all when the kept picture still holds.
+  std::vector<CameraWork> screenWorks;
   for (const Handle<Camera>& h : handles) {
     Camera* camera = h.Get();
     if (!camera) continue;
     auto* target = camera->GetComponent<CameraTarget>();
     RenderTexture* texture = target && target->IsEnabled() ? target->GetTargetTexture() : nullptr;
-    if (texture || drawScreen) RenderCamera(*camera, texture);
+    if (texture) {
+      RenderCamera(*camera, texture);
+    } else if (drawScreen) {
+      CameraWork work;
+      if (GatherCamera(*camera, nullptr, work, true)) screenWorks.push_back(std::move(work));
+    }
   }
-  if (drawScreen) RenderCanvases(nullptr);
+  if (drawScreen) {
+    DrawScreenPicture(screenWorks);
+    RenderCanvases(nullptr);
+  }
   GL::ClearFrame();
 
   if (!context_.IsHeadless()) {
@@ -1461,7 +1667,96 @@ void RenderSystem::RenderFrame() {
   if (frames_ % 120 == 0) impl_->gpu.Sweep();
 }
 
+void RenderSystem::DrawScreenPicture(std::vector<CameraWork>& works) {
+  context_.MakeCurrent();
+  Impl& im = *impl_;
+  const Surface screen = im.Screen();
+  // What every camera's picture depends on besides its own gathering: the screen, the switches,
+  // the quality and render settings, the sky.
+  Signer g;
+  g.Int(screen.width), g.Int(screen.height);
+  g.Int(levelsOn_), g.Int(mergingOn_), g.Int(im.variantsOn), g.Int(im.variantsAllowed);
+  const int cascades = QualitySettings::GetShadowCascades();
+  g.Int(QualitySettings::GetQualityLevel()), g.Int(QualitySettings::GetAntiAliasing());
+  g.Float(QualitySettings::GetShadowDistance()), g.Int(static_cast<int>(QualitySettings::GetActiveColorSpace()));
+  g.Int(static_cast<int>(QualitySettings::GetShadows())), g.Int(cascades);
+  for (float split : QualitySettings::CascadeSplits(cascades)) g.Float(split);
+  g.Int(QualitySettings::GetPixelLightCount()), g.Int(QualitySettings::GetRealtimeReflectionProbes());
+  g.Int(static_cast<int>(RenderSettings::GetAmbientMode())), g.Col(RenderSettings::GetAmbientSkyColor());
+  g.Col(RenderSettings::GetAmbientEquatorColor()), g.Col(RenderSettings::GetAmbientGroundColor());
+  g.Float(RenderSettings::GetAmbientIntensity());
+  g.Int(RenderSettings::GetFog()), g.Col(RenderSettings::GetFogColor()), g.Float(RenderSettings::GetFogDensity());
+  g.Int(static_cast<int>(RenderSettings::GetFogMode())), g.Float(RenderSettings::GetFogStartDistance());
+  g.Float(RenderSettings::GetFogEndDistance()), g.Int(static_cast<int>(RenderSettings::GetDefaultReflectionMode()));
+  g.Tex(RenderSettings::GetCustomReflection());
+  if (const Material* sky = RenderSettings::GetSkybox()) {
+    g.Mat(sky);
+    g.Id(sky->GetShader() ? sky->GetShader()->GetId() : ObjectId{});
+    for (const std::string& name : sky->GetTexturePropertyNames()) g.Tex(sky->GetTexture(name));
+  } else {
+    g.Add(0);
+  }
+  g.Int(static_cast<int>(LightmapSettings::GetLightmapsMode()));
+  g.Int(static_cast<long long>(LightmapSettings::GetLightmaps().size()));
+  g.Int(static_cast<long long>(works.size()));
+  for (const CameraWork& w : works) {
+    g.Add(w.sign.h);
+    g.sure = g.sure && w.sign.sure;
+  }
+  // A probe captured this frame changed what the draws reflect.
+  if (stats_.probeCaptures > 0) g.sure = false;
+  const std::uint64_t signature = g.h ? g.h : 1;
+  lastSignature_ = g.sure ? signature : 0;
+
+  if (pictureReuse_ && pictureKept_ && g.sure && signature == keptSignature_ && im.keptFbo &&
+      im.keptWidth == screen.width && im.keptHeight == screen.height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, im.keptFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stats_ = keptStats_;
+    stats_.reused = true;
+    return;
+  }
+
+  glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  for (CameraWork& w : works) DrawCamera(w);
+  pictureKept_ = false;
+  if (!pictureReuse_ || !g.sure) return;
+  context_.MakeCurrent();
+  const GLuint kept = im.Kept(screen.width, screen.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
+  pictureKept_ = true;
+  keptSignature_ = signature;
+  keptStats_ = stats_;
+}
+
+void RenderSystem::SetPictureReuse(bool on) {
+  pictureReuse_ = on;
+  pictureKept_ = false;
+}
+
+void RenderSystem::InvalidatePicture() { pictureKept_ = false; }
+
 void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
+  CameraWork work;
+  if (GatherCamera(camera, target, work, false)) DrawCamera(work);
+}
+
+bool RenderSystem::GatherCamera(Camera& camera, RenderTexture* target, CameraWork& work, bool recordCallbacks) {
   context_.MakeCurrent();
   Impl& im = *impl_;
   const Surface surface = im.Of(target);
@@ -1472,11 +1767,11 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const int vy = static_cast<int>(std::lround(y0 * surface.height));
   const int vw = static_cast<int>(std::lround(x1 * surface.width)) - vx;
   const int vh = static_cast<int>(std::lround(y1 * surface.height)) - vy;
-  if (vw <= 0 || vh <= 0) return;
+  if (vw <= 0 || vh <= 0) return false;
 
   Handle<Camera> self(&camera);
   if (!probePass_) preRender_.Invoke(&camera);
-  if (!self.Exists()) return;
+  if (!self.Exists()) return false;
 
   const Matrix4x4 projection = detail::CameraProjection(camera, static_cast<float>(vw) / static_cast<float>(vh));
   const Matrix4x4 view = camera.GetWorldToCameraMatrix();
@@ -1484,9 +1779,6 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const Vector3 eye = camera.GetTransform().GetPosition();
   const CameraClearFlags flags = camera.GetClearFlags();
   const int mask = camera.GetCullingMask();
-  // Each camera draws from the full mesh program first; the variants take its uniforms when used.
-  im.mesh = &im.meshFull;
-  ++im.cameraEpoch;
   im.GatherLights(world_, eye, mask);
   Shader* replacement = replacementShader_;
   std::string replacementTag = replacementTag_;
@@ -1496,8 +1788,6 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       replacementTag = it->second.tag;
     }
   if (replacement) im.lights.clear();
-  im.ResetTextureUnits();
-  im.BindCookies();
   if (replacement || probePass_)
     im.probes.clear();
   else
@@ -1515,12 +1805,57 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   const bool offscreen = postLayer || samples > 1 || fxaaPass;
   const bool depthOk = surface.depth || offscreen;
 
+  work.camera = self;
+  work.target = target;
+  work.vx = vx, work.vy = vy, work.vw = vw, work.vh = vh;
+  work.projection = projection;
+  work.view = view;
+  work.viewProjection = viewProjection;
+  work.eye = eye;
+  work.flags = flags;
+  work.mask = mask;
+  work.replacement = replacement;
+  work.postLayer = postLayer;
+  work.fxaaPass = fxaaPass;
+  work.keeps = keeps;
+  work.samples = samples;
+  work.offscreen = offscreen;
+  work.depthOk = depthOk;
+
+  // The camera, its lights and probes, as the signature of its picture starts.
+  Signer& g = work.sign;
+  g.Id(camera.GetId()), g.Int(surface.width), g.Int(surface.height);
+  g.Int(vx), g.Int(vy), g.Int(vw), g.Int(vh), g.Matrix(projection), g.Matrix(view), g.Vec(eye);
+  g.Int(static_cast<int>(flags)), g.Col(camera.GetBackgroundColor()), g.Int(mask);
+  g.Float(camera.GetNearClipPlane()), g.Float(camera.GetFarClipPlane()), g.Int(camera.GetOrthographic());
+  g.Float(camera.GetFieldOfView()), g.Float(camera.GetOrthographicSize()), g.Int(camera.GetAllowHDR());
+  g.Int(samples), g.Int(offscreen), g.Int(depthOk), g.Int(probePass_);
+  g.Id(replacement ? replacement->GetId() : ObjectId{});
+  g.Add(std::hash<std::string>{}(replacementTag));
+  g.Int(static_cast<long long>(im.lights.size()));
+  for (const LightData& l : im.lights) {
+    g.Floats(l.position, 4), g.Floats(l.direction, 4), g.Floats(l.color, 4), g.Floats(l.params, 4);
+    g.Int(l.cullingMask), g.Int(l.vertex);
+    const Light& light = *l.light;
+    const Quaternion turn = light.GetTransform().GetRotation();
+    g.Id(light.GetId()), g.Int(static_cast<int>(light.GetType()));
+    g.Int(static_cast<int>(light.GetShadows())), g.Float(light.GetShadowStrength()), g.Float(light.GetShadowBias());
+    g.Float(light.GetShadowNormalBias()), g.Tex(light.GetCookie()), g.Float(light.GetCookieSize());
+    g.Int(static_cast<int>(light.GetRenderMode())), g.Float(turn.x), g.Float(turn.y), g.Float(turn.z), g.Float(turn.w);
+  }
+  g.Int(static_cast<long long>(im.probes.size()));
+  for (const Impl::ProbeUse& p : im.probes) {
+    g.Int(p.texture), g.Vec(p.position), g.Vec(p.box.center), g.Vec(p.box.extents), g.Int(p.boxProjection);
+    g.Float(p.intensity), g.Float(p.mips), g.Tex(p.custom);
+  }
+
   // Collect what this camera sees, and what casts shadows.
   const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
-  std::vector<DrawItem> opaque, transparent;
-  std::vector<ColorList> lines;
+  std::vector<DrawItem>& opaque = work.opaque;
+  std::vector<DrawItem>& transparent = work.transparent;
+  std::vector<ColorList>& lines = work.lines;
   const bool linesJoined = mergingOn_;
-  std::vector<Caster> casters;
+  std::vector<Caster>& casters = work.casters;
   std::size_t order = 0;
   const LevelPick levels(camera, eye, vh, levelsOn_);
   for (Renderer* renderer : world_.FindObjectsOfType<Renderer>()) {
@@ -1567,6 +1902,9 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       list.state.blend = true;
       list.state.srcBlend = GL_SRC_ALPHA;
       list.state.dstBlend = GL_ONE_MINUS_SRC_ALPHA;
+      g.Id(renderer->GetId());
+      g.Mat(materials.empty() ? nullptr : materials[0]);
+      g.List(list);
       // A line drawn alike to the one before joins its list: one draw of both, in the same order.
       if (linesJoined && !lines.empty() && SameMaterial(lines.back().state, list.state)) {
         lines.back().vertices.insert(lines.back().vertices.end(), list.vertices.begin(), list.vertices.end());
@@ -1592,13 +1930,21 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
     if (!mesh) continue;
     const detail::GpuMesh* gpuMesh = im.gpu.GetMesh(*mesh, !dynamic_cast<SkinnedMeshRenderer*>(renderer));
     if (!gpuMesh) continue;
+    if (dynamic_cast<SkinnedMeshRenderer*>(renderer)) g.sure = false;  // posed anew every frame
     const Bounds bounds = renderer->GetBounds();
     const float distance = (bounds.center - eye).SqrMagnitude();
     const int level = levels.For(*gpuMesh, model, bounds);
     const int count = std::min<int>(static_cast<int>(gpuMesh->subMeshes.size()), static_cast<int>(materials.size()));
+    g.Id(renderer->GetId()), g.Id(mesh->GetId());
+    g.Add(mesh->GetVersion()), g.Add(reinterpret_cast<std::uintptr_t>(gpuMesh)), g.Matrix(model);
+    g.Vec(bounds.center), g.Vec(bounds.extents), g.Int(layer), g.Int(level), g.Int(seen);
+    g.Int(static_cast<int>(casting)), g.Int(renderer->GetReceiveShadows()), g.Int(count);
     Caster caster{gpuMesh, {}, model, bounds, layer, casting == ShadowCastingMode::TwoSided, level};
     for (int s = 0; s < count; ++s) {
-      if (!materials[s] || gpuMesh->subMeshes[s].count == 0) continue;
+      if (!materials[s] || gpuMesh->subMeshes[s].count == 0) {
+        g.Add(0);
+        continue;
+      }
       DrawItem item{gpuMesh, s, model, detail::ReadMaterial(materials[s]), distance, layer, order++,
                     renderer->GetReceiveShadows()};
       item.level = level;
@@ -1614,23 +1960,125 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
       if (replacement && seen) {
         // Only materials whose tag matches the replacement's are drawn, by its program.
         if (!replacementTag.empty() &&
-            materials[s]->GetTag(replacementTag, true) != replacement->GetTag(replacementTag))
+            materials[s]->GetTag(replacementTag, true) != replacement->GetTag(replacementTag)) {
+          g.Add(1);
           continue;
+        }
         item.state = detail::ReadReplaced(materials[s], replacement->GetName());
         casting = ShadowCastingMode::Off;
       }
       // Blended surfaces that write no depth (glass) let the light through.
       const bool see = item.state.lighting != detail::Lighting::Unlit && !(item.state.blend && !item.state.zWrite);
-      if (casting != ShadowCastingMode::Off && see) caster.subMeshes.push_back(s);
+      const bool casts = casting != ShadowCastingMode::Off && see;
+      g.Int(s), g.Mat(materials[s]), g.State(item.state), g.Int(item.lights), g.Int(item.probe), g.Int(casts);
+      if (casts) caster.subMeshes.push_back(s);
       if (seen) (item.state.queue > 2500 ? transparent : opaque).push_back(std::move(item));
     }
     if (!caster.subMeshes.empty()) casters.push_back(std::move(caster));
   }
+  // The post effects as they are now (drawn with these values).
+  if (postLayer) {
+    const ResolvedPostProcessing& p = work.post = PostProcessing::Resolve(*postLayer);
+    g.Int(p.ambientOcclusion), g.Float(p.aoIntensity), g.Float(p.aoRadius), g.Col(p.aoColor), g.Int(p.aoSamples);
+    g.Int(p.bloom), g.Float(p.bloomIntensity), g.Float(p.bloomThreshold), g.Float(p.bloomKnee), g.Col(p.bloomColor);
+    g.Int(static_cast<int>(p.tonemapper)), g.Float(p.exposure), g.Float(p.saturation), g.Float(p.contrast);
+    g.Col(p.colorFilter), g.Int(p.vignette), g.Col(p.vignetteColor), g.Float(p.vignetteCenter.x);
+    g.Float(p.vignetteCenter.y), g.Float(p.vignetteIntensity), g.Float(p.vignetteSmoothness);
+    g.Int(p.vignetteRounded), g.Float(p.chromaticAberration), g.Tex(p.lut), g.Float(p.lutContribution);
+    g.Int(p.lutReplacesGrading), g.Int(p.depthOfField), g.Float(p.focusDistance), g.Float(p.aperture);
+    g.Float(p.focalLength), g.Int(static_cast<int>(p.kernelSize));
+    g.Int(static_cast<int>(postLayer->antialiasingMode)), g.Int(postLayer->fastApproximateAntialiasing.fastMode);
+    // A temporal effect blends each frame with the ones before: never the same picture twice.
+    if (postLayer->antialiasingMode == AntialiasingMode::TemporalAntialiasing) g.sure = false;
+  } else {
+    g.Add(0);
+  }
+  g.Int(fxaaPass != nullptr), g.Int(fxaaPass && fxaaPass->fastMode);
+
+  work.lights = im.lights;
+  work.probes = im.probes;
+  if (probePass_) return true;
+  // The frame's immediate lists; with recordCallbacks the camera's callbacks now, their lists and
+  // outlines kept for the draw (where they would have drawn them).
+  work.frameLists = ListsOf(GL::TakeBatches(false), viewProjection, vw, vh, depthOk);
+  SignLists(g, work.frameLists);
+  if (!recordCallbacks) return true;
+  GL::SetCameraScope(true);
+  im.pass.Begin(0, 0, 0, vw, vh, viewProjection, mask);
+  im.pass.recording = true;
+  im.pass.outlines.clear();
+  renderObject_.Invoke(&camera);
+  postRender_.Invoke(&camera);
+  im.pass.active = im.pass.recording = false;
+  GL::SetCameraScope(false);
+  work.recorded = true;
+  work.outlines = std::move(im.pass.outlines);
+  im.pass.outlines.clear();
+  work.cameraLists = ListsOf(GL::TakeBatches(true), viewProjection, vw, vh, depthOk);
+  SignLists(g, work.cameraLists);
+  g.Int(static_cast<long long>(work.outlines.size()));
+  for (const Impl::Pass::Outline& o : work.outlines) {
+    g.Col(o.color), g.Float(o.width), g.Int(static_cast<long long>(o.renderers.size()));
+    for (const Handle<Renderer>& h : o.renderers) {
+      Renderer* renderer = h.Get();
+      if (!renderer) {
+        g.Add(0);
+        continue;
+      }
+      g.Id(renderer->GetId()), g.Int(renderer->IsEnabled());
+      g.Int(renderer->GetSceneObject().GetLayer()), g.Matrix(renderer->GetLocalToWorldMatrix());
+      const Mesh* mesh = nullptr;
+      if (dynamic_cast<MeshRenderer*>(renderer)) {
+        if (auto* filter = renderer->GetComponent<MeshFilter>()) mesh = filter->GetSharedMesh();
+      } else {
+        g.sure = false;  // a skinned outline follows its pose
+      }
+      g.Id(mesh ? mesh->GetId() : ObjectId{}), g.Add(mesh ? mesh->GetVersion() : 0);
+    }
+  }
+  if (!self.Exists()) g.sure = false;
+  return true;
+}
+
+void RenderSystem::DrawCamera(CameraWork& work) {
+  Camera* drawn = work.camera.Get();
+  if (!drawn) return;
+  Camera& camera = *drawn;
+  context_.MakeCurrent();
+  Impl& im = *impl_;
+  const Surface surface = im.Of(work.target);
+  const int vx = work.vx, vy = work.vy, vw = work.vw, vh = work.vh;
+  const Matrix4x4& projection = work.projection;
+  const Matrix4x4& view = work.view;
+  const Matrix4x4& viewProjection = work.viewProjection;
+  const Vector3 eye = work.eye;
+  const CameraClearFlags flags = work.flags;
+  const int mask = work.mask;
+  const Shader* replacement = work.replacement;
+  PostProcessLayer* postLayer = work.postLayer;
+  const FullScreenFxaa* fxaaPass = work.fxaaPass;
+  const bool keeps = work.keeps;
+  const int samples = work.samples;
+  const bool offscreen = work.offscreen;
+  const bool depthOk = work.depthOk;
+  std::vector<DrawItem>& opaque = work.opaque;
+  std::vector<DrawItem>& transparent = work.transparent;
+  const std::vector<ColorList>& lines = work.lines;
+  // Each camera draws from the full mesh program first; the variants take its uniforms when used.
+  im.mesh = &im.meshFull;
+  ++im.cameraEpoch;
+  im.lights = work.lights;
+  im.uploadedLights = ~0u;
+  im.ResetTextureUnits();
+  im.BindCookies();
+  im.probes = work.probes;
+  im.uploadedProbe = -2;
+
   // Shadow maps only for a camera that shows something they can fall on.
   const bool receivers = std::any_of(opaque.begin(), opaque.end(), [](const DrawItem& i) {
     return i.receiveShadows && i.state.lighting != detail::Lighting::Unlit && i.state.lighting != detail::Lighting::Error;
   });
-  im.RenderShadows(receivers ? casters : std::vector<Caster>{}, viewProjection, camera);
+  im.RenderShadows(receivers ? work.casters : std::vector<Caster>{}, viewProjection, camera);
 
   GLuint drawFbo = surface.framebuffer;
   int ox = vx, oy = vy;
@@ -1828,37 +2276,10 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   glUniform1i(im.mesh->vertexLightCount, 0);
   im.uploadedLights = ~0u;
 
-  auto drawBatches = [&](const std::vector<GL::Batch>& batches) {
-    for (const GL::Batch& b : batches) {
-      ColorList list;
-      list.state = detail::ReadMaterial(b.material.Get());
-      list.state.lighting = detail::Lighting::Unlit;
-      list.state.vertexColor = true;
-      list.state.mainTexture = nullptr;
-      if (!b.material.Get()) list.state.cull = 0;
-      std::vector<Vector3> pts;
-      if (b.mode == GL::QUADS) {
-        list.mode = GL_TRIANGLES;
-        for (std::size_t i = 0; i + 3 < b.positions.size(); i += 4)
-          for (std::size_t k : {i, i + 1, i + 2, i, i + 2, i + 3}) {
-            const Vector3& v = b.positions[k];
-            const Color& c = b.colors[k];
-            list.vertices.insert(list.vertices.end(), {v.x, v.y, v.z, c.r, c.g, c.b, c.a});
-          }
-      } else {
-        list.mode = b.mode == GL::LINES ? GL_LINES : b.mode == GL::LINE_STRIP ? GL_LINE_STRIP : GL_TRIANGLES;
-        for (std::size_t k = 0; k < b.positions.size(); ++k) {
-          const Vector3& v = b.positions[k];
-          const Color& c = b.colors[k];
-          list.vertices.insert(list.vertices.end(), {v.x, v.y, v.z, c.r, c.g, c.b, c.a});
-        }
-      }
-      Matrix4x4 vp = viewProjection;
-      if (b.space == GL::Space::Ortho) vp = Matrix4x4::Ortho(0, 1, 0, 1, -1, 100);
-      if (b.space == GL::Space::Pixels)
-        vp = Matrix4x4::Ortho(0, static_cast<float>(vw), 0, static_cast<float>(vh), -1, 100);
-      glUniformMatrix4fv(im.mesh->viewProjection, 1, GL_FALSE, vp.m);
-      im.DrawColorList(list, depthOk && b.space == GL::Space::World);
+  auto drawLists = [&](const std::vector<ListDraw>& lists) {
+    for (const ListDraw& d : lists) {
+      glUniformMatrix4fv(im.mesh->viewProjection, 1, GL_FALSE, d.viewProjection.m);
+      im.DrawColorList(d.list, d.depth);
     }
     glUniformMatrix4fv(im.mesh->viewProjection, 1, GL_FALSE, viewProjection.m);
   };
@@ -1873,22 +2294,35 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   // builds the immediate lists, runs the callbacks and lays out the interface; otherwise they
   // would start only when the frame is read back or shown.
   glFlush();
-  drawBatches(GL::TakeBatches(false));
-  GL::SetCameraScope(true);
-  im.pass = {true, drawFbo, ox, oy, vw, vh, viewProjection, mask};
-  renderObject_.Invoke(&camera);
-  postRender_.Invoke(&camera);
-  im.pass.active = false;
-  GL::SetCameraScope(false);
+  drawLists(work.frameLists);
+  im.pass.Begin(drawFbo, ox, oy, vw, vh, viewProjection, mask);
+  if (work.recorded) {
+    // The callbacks ran while the camera was gathered: their outlines are drawn here, in order.
+    std::vector<Renderer*> renderers;
+    for (const Impl::Pass::Outline& o : work.outlines) {
+      renderers.clear();
+      for (const Handle<Renderer>& h : o.renderers)
+        if (Renderer* renderer = h.Get()) renderers.push_back(renderer);
+      DrawOutline(renderers, o.color, o.width);
+    }
+    im.pass.active = false;
+  } else {
+    GL::SetCameraScope(true);
+    renderObject_.Invoke(&camera);
+    postRender_.Invoke(&camera);
+    im.pass.active = false;
+    GL::SetCameraScope(false);
+    work.cameraLists = ListsOf(GL::TakeBatches(true), viewProjection, vw, vh, depthOk);
+  }
   context_.MakeCurrent();
   glBindFramebuffer(GL_FRAMEBUFFER, drawFbo);
   glViewport(ox, oy, vw, vh);
   glScissor(ox, oy, vw, vh);
   glUseProgram(im.mesh->id);
-  drawBatches(GL::TakeBatches(true));
+  drawLists(work.cameraLists);
 
   if (offscreen) {
-    const ResolvedPostProcessing post = postLayer ? PostProcessing::Resolve(*postLayer) : ResolvedPostProcessing{};
+    const ResolvedPostProcessing& post = work.post;
     AntialiasingMode aa = postLayer ? postLayer->antialiasingMode : AntialiasingMode::None;
     bool fastFxaa = postLayer && postLayer->fastApproximateAntialiasing.fastMode;
     // The separate pass runs only where the layer draws no anti-aliasing of its own.
@@ -1915,6 +2349,7 @@ void RenderSystem::RenderCamera(Camera& camera, RenderTexture* target) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
 }
+
 
 void RenderSystem::RenderProbes() {
   // One probe per frame: requests first, then probes never drawn, then those drawn every frame
@@ -2123,6 +2558,13 @@ void RenderSystem::Blit(Texture* source, RenderTexture* destination) {
 void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Color& color, float width) {
   Impl& im = *impl_;
   if (!im.pass.active || renderers.empty() || width <= 0) return;
+  if (im.pass.recording) {
+    Impl::Pass::Outline& outline = im.pass.outlines.emplace_back();
+    outline.renderers.assign(renderers.begin(), renderers.end());
+    outline.color = color;
+    outline.width = width;
+    return;
+  }
   context_.MakeCurrent();
   const int w = im.pass.width, h = im.pass.height;
   if (w != im.maskWidth || h != im.maskHeight || !im.maskFbo) {

@@ -8,6 +8,9 @@
 // a camera with a PostProcessLayer (or multisampling from QualitySettings) draws
 // offscreen and through the post-processing stack. The screen is an offscreen
 // image of Camera::GetScreenWidth() × GetScreenHeight(); a window shows it after each frame.
+// The screen's cameras draw only when what they show changed: each frame their draws are gathered
+// and signed (see SetPictureReuse), and a frame signed as the last one shows the kept picture
+// under the interface.
 
 #include <cstdint>
 #include <memory>
@@ -68,9 +71,21 @@ class RenderSystem {
   // binned before it (the default); with `false` each kind refills one buffer, as a check that the
   // picture is the same and a measure of the waits.
   void SetSeparateStreams(bool on);
+  // The screen's 3D picture (what its cameras draw, before the interface) is kept, and a frame
+  // whose gathered draws, lights, settings and callbacks' lists sign as the last drawn frame's
+  // shows the kept picture instead of drawing the cameras again (the default); with `false` every
+  // frame draws them, as a check that the picture is the same and a measure of what is saved. A
+  // frame with something whose pixels may change by themselves (a drawn target sampled, a
+  // temporal effect) or a probe captured is always drawn.
+  void SetPictureReuse(bool on);
+  // The next frame draws the screen's cameras whatever its signature.
+  void InvalidatePicture();
+  // The signature of the last frame's screen picture (0 for one that could not be signed).
+  std::uint64_t LastPictureSignature() const { return lastSignature_; }
   // What the frame drew so far (the last one once it is done): the scene's draw calls, the
   // triangles they asked for, the mesh items they drew, the mesh program switches, the
-  // reflection probes captured (six views each) and the draw calls of the line renderers.
+  // reflection probes captured (six views each) and the draw calls of the line renderers. A frame
+  // that showed the kept picture (`reused`) gives the figures of the frame that drew it.
   struct DrawStats {
     int draws = 0;
     int lineDraws = 0;
@@ -78,6 +93,7 @@ class RenderSystem {
     int programSwitches = 0;
     int probeCaptures = 0;
     std::int64_t triangles = 0;
+    bool reused = false;
   };
   const DrawStats& LastFrameStats() const { return stats_; }
   // The interface pass's last drawing (of the canvases): its draw calls and vertices.
@@ -145,6 +161,15 @@ class RenderSystem {
   std::uint64_t FrameCount() const { return frames_; }
 
  private:
+  // What one camera draws, gathered before anything is drawn (see RenderCamera).
+  struct CameraWork;
+  // Runs the camera's pre-render callbacks and gathers its draws, lights, probes and signature;
+  // with `recordCallbacks` its render-object and post-render callbacks run too, their lists and
+  // outlines kept for DrawCamera. False when the camera draws nothing.
+  bool GatherCamera(Camera& camera, RenderTexture* target, CameraWork& work, bool recordCallbacks);
+  void DrawCamera(CameraWork& work);
+  // The screen's cameras as this frame gathers them: drawn, or the kept picture shown.
+  void DrawScreenPicture(std::vector<CameraWork>& works);
   // Draws at most one reflection probe into its cube map (see ReflectionProbe).
   void RenderProbes();
   void CaptureProbe(ReflectionProbe& probe);
@@ -159,7 +184,10 @@ class RenderSystem {
   int headlessScreenEvery_ = 1;
   bool levelsOn_ = true;
   bool mergingOn_ = true;
-  DrawStats stats_;
+  bool pictureReuse_ = true;
+  bool pictureKept_ = false;  // the kept picture is the last drawn frame's, signed keptSignature_
+  std::uint64_t keptSignature_ = 0, lastSignature_ = 0;
+  DrawStats stats_, keptStats_;
   Shader* replacementShader_ = nullptr;  // during RenderWithShader only
   bool probePass_ = false;               // while a reflection probe's faces are drawn
   std::string replacementTag_;

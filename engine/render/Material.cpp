@@ -42,7 +42,16 @@ Vector4 Material::GetVector(std::string_view name) const {
   return {};
 }
 
-void Material::SetVector(std::string_view name, const Vector4& value) { vectors_.insert_or_assign(std::string(name), value); }
+void Material::SetVector(std::string_view name, const Vector4& value) {
+  if (auto it = vectors_.find(name); it != vectors_.end()) {
+    if (it->second.x == value.x && it->second.y == value.y && it->second.z == value.z && it->second.w == value.w)
+      return;
+    it->second = value;
+  } else {
+    vectors_.emplace(std::string(name), value);
+  }
+  stamp_.Touch();
+}
 
 float Material::GetFloat(std::string_view name) const {
   if (auto it = floats_.find(name); it != floats_.end()) return it->second;
@@ -52,10 +61,13 @@ float Material::GetFloat(std::string_view name) const {
 
 void Material::SetFloat(std::string_view name, float value) {
   // A property set before is found by its name, without making a key (set every frame by some).
-  if (auto it = floats_.find(name); it != floats_.end())
+  if (auto it = floats_.find(name); it != floats_.end()) {
+    if (it->second == value) return;
     it->second = value;
-  else
+  } else {
     floats_.emplace(std::string(name), value);
+  }
+  stamp_.Touch();
 }
 
 Texture* Material::GetTexture(std::string_view name) const {
@@ -65,7 +77,9 @@ Texture* Material::GetTexture(std::string_view name) const {
 
 void Material::SetTexture(std::string_view name, Texture* texture) {
   auto [it, added] = textures_.try_emplace(std::string(name));
+  if (!added && it->second.texture.Get() == texture && it->second.texture.Exists() == (texture != nullptr)) return;
   it->second.texture = texture;
+  stamp_.Touch();
 }
 
 Vector2 Material::GetTextureScale(std::string_view name) const {
@@ -74,7 +88,10 @@ Vector2 Material::GetTextureScale(std::string_view name) const {
 }
 
 void Material::SetTextureScale(std::string_view name, const Vector2& scale) {
-  textures_.try_emplace(std::string(name)).first->second.scale = scale;
+  Vector2& now = textures_.try_emplace(std::string(name)).first->second.scale;
+  if (now.x == scale.x && now.y == scale.y) return;
+  now = scale;
+  stamp_.Touch();
 }
 
 Vector2 Material::GetTextureOffset(std::string_view name) const {
@@ -83,7 +100,10 @@ Vector2 Material::GetTextureOffset(std::string_view name) const {
 }
 
 void Material::SetTextureOffset(std::string_view name, const Vector2& offset) {
-  textures_.try_emplace(std::string(name)).first->second.offset = offset;
+  Vector2& now = textures_.try_emplace(std::string(name)).first->second.offset;
+  if (now.x == offset.x && now.y == offset.y) return;
+  now = offset;
+  stamp_.Touch();
 }
 
 std::vector<std::string> Material::GetTexturePropertyNames() const {
@@ -94,11 +114,16 @@ std::vector<std::string> Material::GetTexturePropertyNames() const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
-  if (!IsKeywordEnabled(keyword)) keywords_.emplace_back(keyword);
+  if (IsKeywordEnabled(keyword)) return;
+  keywords_.emplace_back(keyword);
+  stamp_.Touch();
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
-  keywords_.erase(std::remove(keywords_.begin(), keywords_.end(), keyword), keywords_.end());
+  const auto gone = std::remove(keywords_.begin(), keywords_.end(), keyword);
+  if (gone == keywords_.end()) return;
+  keywords_.erase(gone, keywords_.end());
+  stamp_.Touch();
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
@@ -107,10 +132,15 @@ bool Material::IsKeywordEnabled(std::string_view keyword) const {
 
 void Material::SetOverrideTag(std::string_view tag, std::string_view value) {
   if (value.empty()) {
-    if (auto it = tags_.find(tag); it != tags_.end()) tags_.erase(it);
+    if (auto it = tags_.find(tag); it != tags_.end()) {
+      tags_.erase(it);
+      stamp_.Touch();
+    }
     return;
   }
+  if (auto it = tags_.find(tag); it != tags_.end() && it->second == value) return;
   tags_.insert_or_assign(std::string(tag), std::string(value));
+  stamp_.Touch();
 }
 
 std::string Material::GetTag(std::string_view tag, bool searchFallbacks, std::string_view defaultValue) const {
@@ -136,6 +166,7 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
   keywords_ = other.keywords_;
   tags_ = other.tags_;
   renderQueue_ = other.renderQueue_;
+  stamp_.Touch();
 }
 
 }  // namespace engine

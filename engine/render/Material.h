@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
@@ -33,7 +34,11 @@ class Material final : public Asset {
 
   Shader* GetShader() const { return shader_.Get(); }
   // Values are kept; the render queue follows the new shader unless set explicitly.
-  void SetShader(Shader* shader) { shader_ = shader; }
+  void SetShader(Shader* shader) {
+    if (shader_.Get() == shader) return;
+    shader_ = shader;
+    stamp_.Touch();
+  }
   // Whether the shader declares the property.
   bool HasProperty(std::string_view name) const;
 
@@ -76,10 +81,19 @@ class Material final : public Asset {
   std::string GetTag(std::string_view tag, bool searchFallbacks, std::string_view defaultValue = "") const;
   // The explicit queue, or the shader's when set to -1.
   int GetRenderQueue() const;
-  void SetRenderQueue(int queue) { renderQueue_ = queue; }
+  void SetRenderQueue(int queue) {
+    if (renderQueue_ == queue) return;
+    renderQueue_ = queue;
+    stamp_.Touch();
+  }
 
   // Takes every value, keyword, tag and queue of `other` (the shader stays).
   void CopyPropertiesFromMaterial(const Material& other);
+
+  // Changes with every value, texture, keyword, tag, queue or shader set to something new (a value
+  // set again as it was leaves it), so that whoever keeps what the material drew can tell by one
+  // comparison that it draws alike; unique across materials (see ChangeStamp).
+  std::uint64_t GetChangeStamp() const { return stamp_.Value(); }
 
  private:
   struct TextureSlot {
@@ -96,6 +110,7 @@ class Material final : public Asset {
   std::vector<std::string> keywords_;
   std::map<std::string, std::string, std::less<>> tags_;
   int renderQueue_ = -1;
+  ChangeStamp stamp_;
 };
 
 }  // namespace engine

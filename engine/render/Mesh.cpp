@@ -191,6 +191,7 @@ void Mesh::RecalculateNormals() {
   }
   for (Vector3& n : sum) n = Vector3::Normalize(n);
   normals_ = std::move(sum);
+  ++version_;
 }
 
 void Mesh::Optimize() {

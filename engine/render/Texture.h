@@ -1,6 +1,9 @@
 #pragma once
 // Texture: base of images that materials refer to: size, filter and wrap modes.
 
+#include <cstdint>
+
+#include "engine/core/ChangeStamp.h"
 #include "engine/render/Asset.h"
 
 namespace engine {
@@ -13,11 +16,23 @@ class Texture : public Asset {
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
   FilterMode GetFilterMode() const { return filterMode_; }
-  void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
+  void SetFilterMode(FilterMode mode) {
+    if (filterMode_ != mode) stamp_.Touch();
+    filterMode_ = mode;
+  }
   TextureWrapMode GetWrapMode() const { return wrapMode_; }
-  void SetWrapMode(TextureWrapMode mode) { wrapMode_ = mode; }
+  void SetWrapMode(TextureWrapMode mode) {
+    if (wrapMode_ != mode) stamp_.Touch();
+    wrapMode_ = mode;
+  }
   int GetAnisoLevel() const { return anisoLevel_; }
-  void SetAnisoLevel(int level) { anisoLevel_ = level; }
+  void SetAnisoLevel(int level) {
+    if (anisoLevel_ != level) stamp_.Touch();
+    anisoLevel_ = level;
+  }
+  // Changes with every sampling setting set to something new (the pixels count in the image
+  // kinds' own versions); unique across textures (see ChangeStamp).
+  std::uint64_t GetChangeStamp() const { return stamp_.Value(); }
 
  protected:
   Texture() = default;
@@ -30,6 +45,7 @@ class Texture : public Asset {
   FilterMode filterMode_ = FilterMode::Bilinear;
   TextureWrapMode wrapMode_ = TextureWrapMode::Repeat;
   int anisoLevel_ = 1;
+  ChangeStamp stamp_;
 };
 
 }  // namespace engine

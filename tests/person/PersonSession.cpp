@@ -397,6 +397,7 @@ PersonSession::PersonSession(SessionOptions options) : options_(std::move(option
   dataDir_ = options_.dataDir.empty() ? work_ / "data" : options_.dataDir;
   boxesFile_ = work_ / "boxes.json";
   counterFile_ = work_ / "frames";
+  picturesFile_ = work_ / "pictures";
 }
 
 PersonSession::~PersonSession() {
@@ -527,11 +528,13 @@ bool PersonSession::Start(std::string& error) {
   if (!StartScreen(error)) return false;
   // A count of this run's own frames: the file of an earlier run goes first.
   counter_.Unmap();
+  pictures_.Unmap();
   std::error_code removed;
   std::filesystem::remove(counterFile_, removed);
+  std::filesystem::remove(picturesFile_, removed);
   std::vector<std::string> argv{ID_PROGRAM,         "--content",  ContentDir().string(), "--data-dir",
                                 dataDir_.string(),  "--ui-boxes", boxesFile_.string(),   "--frame-counter",
-                                counterFile_.string()};
+                                counterFile_.string(), "--picture-counter", picturesFile_.string()};
   argv.insert(argv.end(), options_.args.begin(), options_.args.end());
   // The desktop files the program registers for its user go to the session's own folder.
   std::vector<std::string> env = ChildEnvironment(Display());
@@ -619,6 +622,11 @@ void PersonSession::Wait(std::chrono::milliseconds time) {
 long long PersonSession::Frames() {
   if (!counter_.IsMapped() && !counter_.Map(counterFile_)) return -1;
   return counter_.Get();
+}
+
+long long PersonSession::Pictures() {
+  if (!pictures_.IsMapped() && !pictures_.Map(picturesFile_)) return -1;
+  return pictures_.Get();
 }
 
 void PersonSession::WaitFrames(int frames) {

@@ -149,6 +149,9 @@ class PersonSession {
   void WaitFrames(int frames);
   // The number of frames the program has finished; -1 before it counts.
   long long Frames();
+  // The number of those frames that drew the 3D view (the others showed the picture kept from
+  // the frame before under the interface); -1 before it counts.
+  long long Pictures();
   // Clicks the centre of the first shown box with that text; false when there is none.
   bool ClickText(const std::string& text, bool exact = true);
 
@@ -199,8 +202,9 @@ class PersonSession {
   void MeasureFrameRate();
 
   SessionOptions options_;
-  std::filesystem::path work_, dataDir_, boxesFile_, counterFile_;
+  std::filesystem::path work_, dataDir_, boxesFile_, counterFile_, picturesFile_;
   engine::FrameCounterView counter_;  // the program's frame counter, mapped once it is there
+  engine::FrameCounterView pictures_;  // and its count of frames that drew the 3D view
   int display_ = -1;
   int screenPid_ = -1;
   int programPid_ = -1;
