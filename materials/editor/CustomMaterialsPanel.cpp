@@ -15,6 +15,7 @@
 #include "scene/materials/MaterialContainer.h"
 #include "ui/toolkit/FormControls.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/LabelledSlider.h"
 
 namespace DuduverudIzeriv {
 
@@ -170,11 +171,19 @@ engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, 
   return form::AddInput(parent, name, at, {width, kRow - 4}, kInk);
 }
 
+// A row's slider: its track from the caption's end, showing its fill and knob, and its value at
+// the row's right end.
 engine::ui::Slider& AddSlider(engine::SceneObject& row) {
+  constexpr float kValueWidth = 40, kGap = 6;
   engine::SceneObject& o = engine::ui::CreateUIObject("Slider", &row.GetTransform());
-  Place(o, {125, -8}, {kWidth - 125 - kPad, 18});
-  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.7f, 0.72f, 0.78f, 1));
-  return *o.AddComponent<engine::ui::Slider>();
+  Place(o, {125, -8}, {kWidth - 125 - kPad - kValueWidth - kGap, 18});
+  o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
+  auto* slider = o.AddComponent<engine::ui::Slider>();
+  engine::ui::Text& value = AddText(row, "SliderValue", {}, {kWidth - kPad - kValueWidth, -2}, kValueWidth);
+  value.alignment = engine::ui::TextAnchor::MiddleRight;
+  value.fontSize = 14;
+  LabelledSlider::Attach(o, &value).decimals = 2;
+  return *slider;
 }
 
 engine::ui::Image& AddSwatch(engine::SceneObject& button) {

@@ -23,6 +23,7 @@
 #include "materials/lighting/GLRuntimeGizmos.h"
 #include "materials/lighting/PointLightRuntimeGizmo.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/LabelledSlider.h"
 
 namespace DuduverudIzeriv {
 
@@ -306,17 +307,6 @@ void LightOptions::SetCookies(const std::vector<engine::Handle<engine::Texture>>
   list->AddOptions(names);
 }
 
-void LightOptions::OnUpdate() {
-  // The sliders show their values as a filled share of the track.
-  for (const auto* handle : {&intensity, &shadowStrength, &range, &angle, &rotationX, &rotationY, &rotationZ}) {
-    const engine::ui::Slider* slider = handle->Get();
-    if (!slider || slider->GetTransform().GetChildCount() == 0) continue;
-    engine::Transform* child = slider->GetTransform().GetChild(0);
-    auto* fill = child ? engine::ui::RectTransform::Of(child->GetSceneObject()) : nullptr;
-    if (fill) fill->SetAnchorMax({std::clamp(slider->GetNormalizedValue(), 0.0f, 1.0f), 1});
-  }
-}
-
 /* LightCoockiesContainer */
 
 void LightCoockiesContainer::OnStart() {
@@ -348,35 +338,43 @@ void Place(engine::SceneObject& o, float y, float height, float x = kPad, float 
   rect->SetSizeDelta({width, height});
 }
 
-void AddLabel(engine::SceneObject& parent, const std::string& text, float y) {
+engine::ui::Text& AddLabel(engine::SceneObject& parent, const std::string& text, float y, float x = kPad,
+                           float width = kWidth - 2 * kPad) {
   engine::SceneObject& o = engine::ui::CreateUIObject(text, &parent.GetTransform());
-  Place(o, y, 20);
+  Place(o, y, 20, x, width);
   auto* label = o.AddComponent<engine::ui::Text>();
   label->SetText(text);
   label->fontSize = 14;
   label->alignment = engine::ui::TextAnchor::MiddleLeft;
   label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
   label->SetRaycastTarget(false);
+  return *label;
 }
 
-// A labelled slider row 46 high: its track takes the pointer, its first child fills the value.
+// A row as wide as the panel at `y`: what it holds stands at the panel's padding.
+engine::SceneObject& AddRow(engine::SceneObject& parent, const std::string& name, float y, float height) {
+  engine::SceneObject& row = engine::ui::CreateUIObject(name, &parent.GetTransform());
+  Place(row, y, height, 0, kWidth);
+  return row;
+}
+
+// The width of a slider's value at the right end of its caption's row.
+constexpr float kValueWidth = 60;
+
+// A labelled slider row 46 high: the caption, its value at the row's right end and under them the
+// track, which takes the pointer and shows its fill and knob.
 engine::ui::Slider& AddSlider(engine::SceneObject& parent, const std::string& label, float y, float min, float max) {
-  engine::SceneObject& row = engine::ui::CreateUIObject(label + " row", &parent.GetTransform());
-  Place(row, y, 46);
-  AddLabel(row, label, 0);
+  engine::SceneObject& row = AddRow(parent, label + " row", y, 46);
+  AddLabel(row, label, 0, kPad, kWidth - 2 * kPad - kValueWidth);
+  engine::ui::Text& value = AddLabel(row, label + " value", 0, kWidth - kPad - kValueWidth, kValueWidth);
+  value.SetText({});
+  value.alignment = engine::ui::TextAnchor::MiddleRight;
   engine::SceneObject& track = engine::ui::CreateUIObject(label, &row.GetTransform());
-  Place(track, -24, 18, 0);
+  Place(track, -24, 18);
   track.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.85f, 0.85f, 0.85f, 1));
-  engine::SceneObject& fill = engine::ui::CreateUIObject("Fill", &track.GetTransform());
-  auto* fillRect = engine::ui::RectTransform::Of(fill);
-  fillRect->SetAnchorMin({0, 0});
-  fillRect->SetAnchorMax({0, 1});
-  fillRect->SetSizeDelta({0, 0});
-  auto* fillImage = fill.AddComponent<engine::ui::Image>();
-  fillImage->SetColor(engine::Color(0.35f, 0.6f, 0.95f, 1));
-  fillImage->SetRaycastTarget(false);
   auto* slider = track.AddComponent<engine::ui::Slider>();
   slider->SetRange(min, max);
+  LabelledSlider::Attach(track, &value);
   return *slider;
 }
 
@@ -452,14 +450,12 @@ LightOptions& CreateLightOptionsPanel(engine::SceneObject& canvas) {
     if (self.Exists()) self->SetLightType(index);
   });
   y -= 60;
-  engine::SceneObject& angleRow = engine::ui::CreateUIObject("AngleRoot", &panelObject.GetTransform());
-  Place(angleRow, y, 48);
+  engine::SceneObject& angleRow = AddRow(panelObject, "AngleRoot", y, 48);
   panel->angleRoot = &angleRow;
   panel->angle = &AddSlider(angleRow, "Угол", 0, 1, 179);
   bindFloat(*panel->angle, &LightOptions::OnChangeSpotLightAngle);
   y -= 48;
-  engine::SceneObject& rotationRow = engine::ui::CreateUIObject("Rotation", &panelObject.GetTransform());
-  Place(rotationRow, y, 3 * 48);
+  engine::SceneObject& rotationRow = AddRow(panelObject, "Rotation", y, 3 * 48);
   panel->rotation = &rotationRow;
   panel->rotationX = &AddSlider(rotationRow, "Поворот X", 0, 0, 360);
   bindFloat(*panel->rotationX, &LightOptions::SetXRotation);

@@ -94,7 +94,6 @@ class LightOptions : public engine::Component, public ISerializer {
  protected:
   void OnEnable() override { InitGizmoComponent(); }
   void OnDisable() override { DestroyGizmoComponent(); }
-  void OnUpdate() override;
 
  private:
   engine::Task CommandAfterDelay();

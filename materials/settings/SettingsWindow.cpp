@@ -21,6 +21,10 @@ namespace {
 
 using namespace PanelRows;
 
+// A row that holds its own label and control: as wide as the panel, so that they stand at the
+// panel's padding like the rows placed on the panel itself.
+void PlaceRow(engine::SceneObject& row, float y, float height) { Place(row, y, height, 0, kWidth); }
+
 void ShowOrHide(engine::SceneObject& panel) {
   if (panel.ActiveInHierarchy())
     TexturesRightSlot::HidePanel(panel);
@@ -65,7 +69,7 @@ GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
   engine::ui::Dropdown& qualities = AddDropdown(panel, "Qualities", y - 26);
   y -= 26 + kRow;
   engine::SceneObject& resolutionLine = engine::ui::CreateUIObject("ResolutionLine", &panel.GetTransform());
-  Place(resolutionLine, y, 26 + 32);
+  PlaceRow(resolutionLine, y, 26 + 32);
   AddLabel(resolutionLine, "ResolutionTitle", "Разрешение", 0);
   engine::ui::Dropdown& resolutionsList = AddDropdown(resolutionLine, "Resolutions", -26);
   y -= 26 + kRow;
@@ -88,20 +92,20 @@ GraphicMenu& CreateGraphicMenu(engine::SceneObject& canvas) {
   engine::ui::Toggle& aberration = AddToggle(panel, "Хроматическая аберрация", y, false, 30);
   y -= kToggleRow;
   engine::SceneObject& fullscreenLine = engine::ui::CreateUIObject("FullscreenLine", &panel.GetTransform());
-  Place(fullscreenLine, y, 30);
+  PlaceRow(fullscreenLine, y, 30);
   engine::ui::Toggle& fullscreen = AddToggle(fullscreenLine, "Полноэкранный режим", 0, false, 30);
   y -= kToggleRow;
   // Vertical sync and resolution scaling: the graphics settings decide whether these rows show.
   engine::SceneObject& vSyncLine = engine::ui::CreateUIObject("VSyncLine", &panel.GetTransform());
-  Place(vSyncLine, y, 30);
+  PlaceRow(vSyncLine, y, 30);
   engine::ui::Toggle& vSync = AddToggle(vSyncLine, "Вертикальная синхронизация", 0, false, 30);
   y -= kToggleRow;
   engine::SceneObject& dpiLine = engine::ui::CreateUIObject("DpiAccelerationLine", &panel.GetTransform());
-  Place(dpiLine, y, 30);
+  PlaceRow(dpiLine, y, 30);
   engine::ui::Toggle& dpiAcceleration = AddToggle(dpiLine, "Адаптивное разрешение", 0, false, 30);
   y -= kToggleRow;
   engine::SceneObject& materialsLine = engine::ui::CreateUIObject("MaterialsQualityLine", &panel.GetTransform());
-  Place(materialsLine, y, 30);
+  PlaceRow(materialsLine, y, 30);
   engine::ui::Toggle& defaultSkybox = AddToggle(materialsLine, "Качественные материалы", 0, true, 30);
   y -= kToggleRow + 8;
   AddLabel(panel, "CacheTitle", "Папка данных", y);
@@ -190,7 +194,7 @@ SettingsWindows CreateSettingsWindows(engine::SceneObject& canvas) {
   y -= 26 + kRow;
   // The grid list is found under its row by name; "Без сетки" is added at start.
   engine::SceneObject& gridRow = engine::ui::CreateUIObject("GridType", &panel.GetTransform());
-  Place(gridRow, y, 26 + 32);
+  PlaceRow(gridRow, y, 26 + 32);
   AddLabel(gridRow, "GridTitle", "Сетка", 0);
   AddDropdown(gridRow, "GridTypes", -26).AddOptions({"Линии", "Простая", "Текстурная"});
   y -= 26 + kRow;

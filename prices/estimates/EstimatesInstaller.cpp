@@ -199,7 +199,8 @@ RoomFurnituresListView& CreateRoomList(SceneObject& canvas, EstimatePlanFurnitur
   rect->SetAnchoredPosition({-10, -kRightSlotTop});
   rect->SetSizeDelta({380, -kRightSlotTop - kRightSlotBottomMargin});
   panel.AddComponent<RightSlotPlacement>()->bottomMargin = kRightSlotBottomMargin;
-  panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 0.96f));
+  // Opaque, as the right slot's panels: the camera menu under it would show through.
+  panel.AddComponent<ui::Image>()->SetColor(engine::Color(0.86f, 0.87f, 0.9f, 1));
   auto* list = panel.AddComponent<RoomFurnituresListView>();
   SceneObject& header = ui::CreateUIObject("Header", &panel.GetTransform());
   Stretch(header, {0, 1}, {1, 1}, {10, -40}, {-10, -6});

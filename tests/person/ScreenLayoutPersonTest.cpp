@@ -38,8 +38,9 @@ struct Overlay {
 };
 const Overlay kOverlays[] = {
     // A top-row button's menu drops over the buttons below it, and a click anywhere else closes it.
-    {"ScreenFrameCanvas/TopPanel/", "ScreenFrameCanvas/ShowupMenu", "a dropped menu"},
-    {"CatalogCanvas/", "ScreenFrameCanvas/ShowupMenu", "a dropped menu"},
+    {"ScreenFrameCanvas/TopPanel/", "ShowupMenuCanvas/ShowupMenu", "a dropped menu"},
+    {"CatalogCanvas/", "ShowupMenuCanvas/ShowupMenu", "a dropped menu"},
+    {"EstimateCanvas/", "ShowupMenuCanvas/ShowupMenu", "a dropped menu"},
     // The view's camera menu sits at the view's top right; the panels of the right edge open over
     // the view there and close again with their own button.
     {"ScreenFrameCanvas/CameraPanel/", "TexturesCanvas/", "a right edge panel over the view's camera menu"},

@@ -62,8 +62,13 @@ void FurnitureSearch::ShowSearchResult(const std::string& str) {
   if (registry) hits = registry->Search(str);
   const std::vector<Furniture*>* list = hits ? &*hits : nullptr;
   if (onSearchResult) onSearchResult(list);
+  // The cards' list is shown before it is filled: its layout places the cards only while it is
+  // shown, and cards filled into the hidden list would be drawn for a frame where they were made,
+  // half under the list's header.
+  CatalogMenuManager* browser = catalogManger.Get();
+  if (browser && !str.empty()) browser->ShowItemsPanel(true);
   if (SubcatalogItemsPanel* panel = subcatalogItemsPanel.Get()) panel->ShowSerachResults(list);
-  if (CatalogMenuManager* browser = catalogManger.Get()) browser->ShowItemsPanel(!str.empty());
+  if (browser && str.empty()) browser->ShowItemsPanel(false);
 }
 
 void FurnitureSearch::SetSearchCallback(std::function<void(const std::string&)> callback) {

@@ -846,7 +846,16 @@ void BuildShowupMenu(SceneObject& canvasObject, SceneObject& managers) {
   auto* config = managers.AddComponent<ShowupMenuConfig>();
   AuthorMenus(*config);
 
-  SceneObject& panel = ui::CreateUIObject("ShowupMenu", &canvasObject.GetTransform());
+  // The dropped list on a canvas of its own over the panels and windows (the estimate window, the
+  // right edge's panels), which would cut it where it reaches over them; under the windows its
+  // rows open.
+  SceneObject& menuCanvas = ui::CreateUIObject("ShowupMenuCanvas", nullptr);
+  menuCanvas.AddComponent<ui::Canvas>()->SetSortingOrder(79);
+  auto* menuCanvasRect = ui::RectTransform::Of(menuCanvas);
+  menuCanvasRect->SetAnchorMin({0, 0});
+  menuCanvasRect->SetAnchorMax({1, 1});
+  menuCanvasRect->SetSizeDelta({0, 0});
+  SceneObject& panel = ui::CreateUIObject("ShowupMenu", &menuCanvas.GetTransform());
   auto& rect = Place(panel, {0, 1}, {0, 1}, {10, -52}, {280, 0});
   panel.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* layout = panel.AddComponent<ui::VerticalLayoutGroup>();
