@@ -92,6 +92,8 @@ void BM_DrawnFrameFurnished(benchmark::State& state) {
     });
   };
   quality->SetQualityLevel(0);
+  // Every frame draws its cameras, as a frame with something changed does.
+  render->SetPictureReuse(false);
   program.Frames(3);
   bench::Samples start;
   for (int i = 0; i < 5; ++i) start.Add(frame());

@@ -43,6 +43,8 @@ struct Scene {
     world = std::make_unique<World>();
     RenderSystem::SetScreenSize(kWidth, kHeight);
     render = std::make_unique<RenderSystem>(*world, *context);
+    // Every frame draws its cameras: the drawing is what is measured, not the kept picture.
+    render->SetPictureReuse(false);
     SceneObject* camera = SceneObject::Create("Main Camera");
     camera->SetTag(kMainCameraTag);
     camera->AddComponent<Camera>()->SetClearFlags(CameraClearFlags::SolidColor);

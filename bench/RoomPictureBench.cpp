@@ -189,6 +189,10 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   }
   // The program's pick: the frame rate of its start look, then the level of the band table.
   quality->SetQualityLevel(0);
+  // Every frame here draws its cameras, as a frame with something changed does (an unchanged
+  // frame shows the kept picture: BM_RoomIdleFrame), the start look's frames measured too.
+  engine::RenderSystem* render = engine::RenderSystem::Current();
+  if (render) render->SetPictureReuse(false);
   program.Frames(5);
   const double startMs = MedianFrameMs(program, 15);
   const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
@@ -196,10 +200,6 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   program.Frames(5);
   bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, pickedMainCpu, fullMeshesCpu, unmerged, unmergedCpu,
       small, shared, sharedCpu;
-  engine::RenderSystem* render = engine::RenderSystem::Current();
-  // Every frame here draws its cameras, as a frame with something changed does (an unchanged
-  // frame shows the kept picture: BM_RoomIdleFrame).
-  if (render) render->SetPictureReuse(false);
   engine::RenderSystem::DrawStats pickedStats, unmergedStats;
   for (auto _ : state) {
     picked.Add(MedianFrameMs(program, 10, &pickedCpu, &pickedMainCpu));
