@@ -14,6 +14,7 @@
 #include "engine/scene/DestroyCount.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/ObjectMemory.h"
+#include "engine/scene/ObjectPrefetch.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -96,6 +97,11 @@ class ObjectTable {
     const Slot& s = At(id.index);
     if (s.generation.load(std::memory_order_acquire) != id.generation) return 0;
     return s.handles.load(std::memory_order_relaxed);
+  }
+
+  void Prefetch(ObjectId id) const {
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_acquire)) return;
+    __builtin_prefetch(&At(id.index));
   }
 
   Object* Lookup(ObjectId id) const {
@@ -191,6 +197,7 @@ ObjectTable::Cache& ObjectTable::LocalCache() {
 namespace detail {
 std::atomic<std::uint64_t> destroyCount{0};
 Object* LookupObject(ObjectId id) { return Table().Lookup(id); }
+void PrefetchObjectSlot(ObjectId id) noexcept { Table().Prefetch(id); }
 void RetainHandle(ObjectId id) noexcept { Table().CountHandle(id, true); }
 void ReleaseHandle(ObjectId id) noexcept { Table().CountHandle(id, false); }
 std::uint32_t HandleCount(ObjectId id) { return Table().Handles(id); }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/BulkDestroy.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectPrefetch.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/detail/Notices.h"
@@ -178,8 +179,14 @@ void World::RunStartSteps() {
   while (!startQueue_.empty()) {
     std::vector<Handle<Component>> batch;
     batch.swap(startQueue_);
-    for (auto& h : batch) {
-      Component* c = h.Get();
+    // A plan's new components were made one by one among much else and are out of the cache:
+    // the slots of those a few places ahead, and the components a little nearer, are fetched
+    // while this one starts.
+    constexpr std::size_t kSlotsAhead = 16, kObjectsAhead = 8;
+    for (std::size_t i = 0, n = batch.size(); i < n; ++i) {
+      if (i + kSlotsAhead < n) detail::PrefetchObjectSlot(batch[i + kSlotsAhead].Id());
+      if (i + kObjectsAhead < n) __builtin_prefetch(batch[i + kObjectsAhead].Raw());
+      Component* c = batch[i].Get();
       if (!c) continue;
       c->startQueued_ = false;
       if (c->started_ || !c->IsActiveAndEnabled()) continue;
