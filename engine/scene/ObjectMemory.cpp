@@ -1,8 +1,22 @@
 #include "engine/scene/ObjectMemory.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ID_OBJECT_MEMORY_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ID_OBJECT_MEMORY_ASAN 1
+#endif
+#endif
+
+#if defined(ID_OBJECT_MEMORY_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
 
 namespace engine::ObjectMemory {
 
@@ -20,6 +34,10 @@ struct alignas(64) SizeList {
   char* unused = nullptr;
   char* end = nullptr;
   std::size_t chunks = 0;
+  // Every chunk's address, so that a leak check finds the chunks held (the links of the free
+  // blocks are no pointers it follows where the blocks are poisoned).
+  void** chunkList = nullptr;
+  std::size_t chunkRoom = 0;
 
   void Lock() {
     while (busy.exchange(true, std::memory_order_acquire)) {
@@ -46,16 +64,17 @@ class Locked {
   SizeList& list_;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ID_OBJECT_MEMORY_ASAN)
+// With the address sanitizer objects keep allocations of their own (its leak and use checks see
+// each one), and blocks handed out here directly are poisoned while they are free or unused, so a
+// read or write of a freed block, or past the size asked for, is still reported.
 constexpr bool kUsedByObjects = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kUsedByObjects = false;
+void Poison(void* at, std::size_t bytes) { ASAN_POISON_MEMORY_REGION(at, bytes); }
+void Unpoison(void* at, std::size_t bytes) { ASAN_UNPOISON_MEMORY_REGION(at, bytes); }
 #else
 constexpr bool kUsedByObjects = true;
-#endif
-#else
-constexpr bool kUsedByObjects = true;
+void Poison(void*, std::size_t) {}
+void Unpoison(void*, std::size_t) {}
 #endif
 
 }  // namespace
@@ -67,7 +86,10 @@ void* Allocate(std::size_t size) {
   SizeList& list = g_lists[index];
   Locked locked(list);
   if (void* block = list.freed) {
+    Unpoison(block, sizeof(void*));
     list.freed = *static_cast<void**>(block);
+    Poison(block, slot);
+    Unpoison(block, size);
     // The next block of this size was freed long ago and is likely out of the cache: fetched now,
     // its link is at hand when the next object of the size is made.
     if (list.freed) __builtin_prefetch(list.freed, 1);
@@ -75,23 +97,38 @@ void* Allocate(std::size_t size) {
   }
   if (static_cast<std::size_t>(list.end - list.unused) < slot) {
     // What is left of the previous chunk is less than one block and stays unused.
+    if (list.chunks == list.chunkRoom) {
+      const std::size_t room = list.chunkRoom == 0 ? 16 : 2 * list.chunkRoom;
+      auto* grown = static_cast<void**>(std::malloc(room * sizeof(void*)));
+      if (!grown) throw std::bad_alloc();
+      if (list.chunks > 0) std::memcpy(grown, list.chunkList, list.chunks * sizeof(void*));
+      std::free(list.chunkList);
+      list.chunkList = grown;
+      list.chunkRoom = room;
+    }
     char* chunk = static_cast<char*>(::operator new(kChunkBytes));
+    list.chunkList[list.chunks] = chunk;
     list.unused = chunk;
     list.end = chunk + kChunkBytes / slot * slot;
     ++list.chunks;
+    Poison(chunk, kChunkBytes);
   }
   void* block = list.unused;
   list.unused += slot;
+  Unpoison(block, size);
   return block;
 }
 
 void Free(void* block, std::size_t size) noexcept {
   if (!block) return;
   if (size > kMaxPooled) return ::operator delete(block);
-  SizeList& list = g_lists[ListIndex(size)];
+  const std::size_t index = ListIndex(size);
+  SizeList& list = g_lists[index];
   Locked locked(list);
+  Unpoison(block, sizeof(void*));
   *static_cast<void**>(block) = list.freed;
   list.freed = block;
+  Poison(block, (index + 1) * kStep);
 }
 
 bool UsedByObjects() { return kUsedByObjects; }

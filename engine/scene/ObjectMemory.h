@@ -22,7 +22,8 @@ void* Allocate(std::size_t size);
 void Free(void* block, std::size_t size) noexcept;
 
 // True when engine objects take their memory from here (not in builds with the address
-// sanitizer, where every object stays an allocation of its own that the sanitizer can watch).
+// sanitizer, where every object stays an allocation of its own that the sanitizer can watch;
+// there the blocks this hands out directly are poisoned while free and past the size asked for).
 bool UsedByObjects();
 
 // Chunks taken so far for blocks of `size` (rounded as Allocate rounds), for tests.

@@ -15,6 +15,17 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/ObjectMemory.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define OBJECT_MEMORY_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OBJECT_MEMORY_TEST_ASAN 1
+#endif
+#endif
+#if defined(OBJECT_MEMORY_TEST_ASAN)
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace {
 
 namespace memory = engine::ObjectMemory;
@@ -104,6 +115,31 @@ TEST(ObjectMemory, ObjectsTakeTheirBlocksFromTheListsOutsideTheSanitizer) {
   Small* placed = new (storage) Small();
   EXPECT_EQ(static_cast<void*>(placed), static_cast<void*>(storage));
   placed->~Small();
+}
+
+TEST(ObjectMemory, UnderTheSanitizerFreedBlocksAndTheirTailsArePoisoned) {
+#if defined(OBJECT_MEMORY_TEST_ASAN)
+  EXPECT_FALSE(memory::UsedByObjects());
+  struct Case {
+    std::size_t size, slot;
+  };
+  for (const Case c : {Case{24, 32}, Case{48, 48}, Case{1, 16}, Case{200, 208}}) {
+    auto* p = static_cast<unsigned char*>(memory::Allocate(c.size));
+    // What was asked for is usable; the rest of the block is not.
+    EXPECT_EQ(__asan_region_is_poisoned(p, c.size), nullptr) << c.size;
+    if (c.slot > c.size) EXPECT_TRUE(__asan_address_is_poisoned(p + c.size)) << c.size;
+    memory::Free(p, c.size);
+    // A freed block is poisoned whole, its link to the next free one too.
+    for (std::size_t at : {std::size_t{0}, c.size - 1}) EXPECT_TRUE(__asan_address_is_poisoned(p + at)) << c.size;
+    // Taken again, it is usable again.
+    auto* q = static_cast<unsigned char*>(memory::Allocate(c.size));
+    EXPECT_EQ(q, p);
+    EXPECT_EQ(__asan_region_is_poisoned(q, c.size), nullptr) << c.size;
+    memory::Free(q, c.size);
+  }
+#else
+  GTEST_SKIP() << "built without the address sanitizer";
+#endif
 }
 
 TEST(ObjectMemory, ManyThreadsMakingAndFreeingBlocksNeverShareOne) {
