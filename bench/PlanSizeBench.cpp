@@ -33,6 +33,7 @@ namespace {
 
 std::atomic<std::size_t> g_inUse{0};
 std::atomic<std::size_t> g_peak{0};
+thread_local std::size_t t_blocks = 0;  // blocks this thread was handed so far
 
 void* Allocate(std::size_t size, std::size_t align) {
   // The size sits in front of the block, padded to the alignment.
@@ -41,6 +42,7 @@ void* Allocate(std::size_t size, std::size_t align) {
                                                 : std::malloc(size + front);
   if (!raw) throw std::bad_alloc();
   *static_cast<std::size_t*>(raw) = size;
+  ++t_blocks;
   const std::size_t now = g_inUse.fetch_add(size, std::memory_order_relaxed) + size;
   std::size_t peak = g_peak.load(std::memory_order_relaxed);
   while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
@@ -442,6 +444,7 @@ void BM_RoomsFirstRebuild(benchmark::State& state) {
   const HalfEdges bare(floor);
   auto start = floor.Nodes().front();
   double bestMs = 1e300, bestBare = 1e300, bestFind = 1e300, bestRebuild = 1e300, bestFrame = 1e300, peak = 0.0;
+  std::size_t rebuildBlocks = 0;
   bool built = true;
   for (auto _ : state) {
     state.PauseTiming();
@@ -453,9 +456,11 @@ void BM_RoomsFirstRebuild(benchmark::State& state) {
     const auto t = Clock::now();
     floor.RcalculateRooms(*start);
     const double find = MsSince(t);
+    const std::size_t blocksBefore = t_blocks;
     const auto r = Clock::now();
     floor.Update();
     const double rebuild = MsSince(r);
+    rebuildBlocks = t_blocks - blocksBefore;
     const auto f = Clock::now();
     scene.world.Step(0.02f);
     const double frame = MsSince(f);
@@ -481,6 +486,8 @@ void BM_RoomsFirstRebuild(benchmark::State& state) {
   state.counters["find_ms"] = bestFind;
   state.counters["rebuild_ms"] = bestRebuild;
   state.counters["frame_ms"] = bestFrame;
+  // Heap blocks the last rebuild step took, per room: what the objects of a room cost the allocator.
+  state.counters["rebuild_blocks_per_room"] = double(rebuildBlocks) / std::max<std::size_t>(1, floor.RoomsCount());
 }
 BENCHMARK(BM_RoomsFirstRebuild)->Arg(7)->Arg(22)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
 

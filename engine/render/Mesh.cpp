@@ -114,12 +114,13 @@ std::vector<int> Mesh::GetTriangles() const {
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles) {
-  std::vector<SubMesh> previous = std::move(subMeshes_);
-  subMeshes_.assign(1, SubMesh{});
-  if (!SetIndices(std::move(triangles), MeshTopology::Triangles, 0, true)) {
-    subMeshes_ = std::move(previous);
-    return false;
-  }
+  // Checked before anything changes, so a refused list leaves the submeshes as they were; the
+  // first submesh's place is kept (a new mesh has it already), the others go.
+  if (!IndicesFit(triangles, MeshTopology::Triangles)) return false;
+  subMeshes_.resize(1);
+  subMeshes_.front() = SubMesh{std::move(triangles), MeshTopology::Triangles};
+  ++version_;
+  RecalculateBounds();
   return true;
 }
 
@@ -127,8 +128,7 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh, bool calculateB
   return SetIndices(std::move(triangles), MeshTopology::Triangles, subMesh, calculateBounds);
 }
 
-bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh, bool calculateBounds) {
-  if (!ValidSubMesh(subMesh, "SetIndices")) return false;
+bool Mesh::IndicesFit(const std::vector<int>& indices, MeshTopology topology) const {
   const int per = IndicesPerPrimitive(topology);
   if (indices.size() % static_cast<std::size_t>(per) != 0) {
     Log::Error("Mesh " + GetName() + ": " + std::to_string(indices.size()) + " indices are not a whole number of primitives");
@@ -141,6 +141,12 @@ bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMe
       return false;
     }
   }
+  return true;
+}
+
+bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMesh, bool calculateBounds) {
+  if (!ValidSubMesh(subMesh, "SetIndices")) return false;
+  if (!IndicesFit(indices, topology)) return false;
   subMeshes_[static_cast<std::size_t>(subMesh)] = SubMesh{std::move(indices), topology};
   ++version_;
   if (calculateBounds) RecalculateBounds();

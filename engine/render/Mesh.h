@@ -127,6 +127,9 @@ class Mesh final : public Asset {
     MeshTopology topology = MeshTopology::Triangles;
   };
   bool ValidSubMesh(int subMesh, const char* what) const;
+  // False, with the error logged, when `indices` are not whole primitives of `topology` within
+  // the vertices.
+  bool IndicesFit(const std::vector<int>& indices, MeshTopology topology) const;
 
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;

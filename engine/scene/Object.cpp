@@ -13,6 +13,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/DestroyCount.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/ObjectMemory.h"
+#include "engine/scene/ObjectPrefetch.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -52,6 +54,8 @@ class ObjectTable {
     if (cache.count == 0) Refill(cache);
     const std::uint32_t index = cache.free[--cache.count];
     Slot& s = At(index);
+    // The slot the next object takes, freed long ago, is fetched while this one is built.
+    if (cache.count > 0) __builtin_prefetch(&At(cache.free[cache.count - 1]), 1);
     s.object.store(o, std::memory_order_release);
     return ObjectId{index, s.generation.load(std::memory_order_relaxed)};
   }
@@ -93,6 +97,11 @@ class ObjectTable {
     const Slot& s = At(id.index);
     if (s.generation.load(std::memory_order_acquire) != id.generation) return 0;
     return s.handles.load(std::memory_order_relaxed);
+  }
+
+  void Prefetch(ObjectId id) const {
+    if (id.index == 0 || id.index >= count_.load(std::memory_order_acquire)) return;
+    __builtin_prefetch(&At(id.index));
   }
 
   Object* Lookup(ObjectId id) const {
@@ -188,10 +197,20 @@ ObjectTable::Cache& ObjectTable::LocalCache() {
 namespace detail {
 std::atomic<std::uint64_t> destroyCount{0};
 Object* LookupObject(ObjectId id) { return Table().Lookup(id); }
+void PrefetchObjectSlot(ObjectId id) noexcept { Table().Prefetch(id); }
 void RetainHandle(ObjectId id) noexcept { Table().CountHandle(id, true); }
 void ReleaseHandle(ObjectId id) noexcept { Table().CountHandle(id, false); }
 std::uint32_t HandleCount(ObjectId id) { return Table().Handles(id); }
 }  // namespace detail
+
+void* Object::operator new(std::size_t size) {
+  return ObjectMemory::UsedByObjects() ? ObjectMemory::Allocate(size) : ::operator new(size);
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+  if (ObjectMemory::UsedByObjects()) ObjectMemory::Free(block, size);
+  else ::operator delete(block);
+}
 
 Object::Object() : id_(Table().Add(this)) {}
 Object::Object(std::string name) : id_(Table().Add(this)), name_(std::move(name)) {}

@@ -2,8 +2,10 @@
 // Object: the base of everything the engine owns and hands out by handle (scene objects,
 // components, assets). Each has a name and an id (index + generation) that outlives it.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace engine {
@@ -43,6 +45,18 @@ class Object {
  public:
   virtual ~Object();
   Object& operator=(const Object&) = delete;
+
+  // Every object made with `new` takes its memory from ObjectMemory's lists of its size (see
+  // there); the virtual destructor hands the freeing the object's own size. Over-aligned types
+  // and objects built in place keep the usual forms.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* block, std::size_t size, std::align_val_t align) noexcept {
+    ::operator delete(block, size, align);
+  }
+  static void* operator new(std::size_t, void* where) noexcept { return where; }
+  static void operator delete(void*, void*) noexcept {}
 
   ObjectId GetId() const { return id_; }
   const std::string& GetName() const { return name_; }

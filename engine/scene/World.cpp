@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/BulkDestroy.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectPrefetch.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/detail/Notices.h"
@@ -176,19 +177,26 @@ void World::RunFixedSteps() {
 void World::RunStartSteps() {
   // Components queued while this runs start in the same pass, before any per-frame step.
   while (!startQueue_.empty()) {
-    std::vector<Handle<Component>> batch;
+    std::vector<QueuedStart> batch;
     batch.swap(startQueue_);
-    for (auto& h : batch) {
-      Component* c = h.Get();
-      if (!c) continue;
+    // A plan's new components were made one by one among much else and are out of the cache:
+    // the slots of those a few places ahead, and the components a little nearer, are fetched
+    // while this one starts.
+    constexpr std::size_t kSlotsAhead = 16, kObjectsAhead = 8;
+    for (std::size_t i = 0, n = batch.size(); i < n; ++i) {
+      if (i + kSlotsAhead < n) detail::PrefetchObjectSlot(batch[i + kSlotsAhead].id);
+      if (i + kObjectsAhead < n) __builtin_prefetch(batch[i + kObjectsAhead].component);
+      // Passed over once destroyed (or its slot given to another object), as a handle would be.
+      const Object* live = detail::LookupObject(batch[i].id);
+      if (!live || live->IsDestroyed()) continue;
+      Component* c = batch[i].component;
       c->startQueued_ = false;
       if (c->started_ || !c->IsActiveAndEnabled()) continue;
       c->started_ = true;
       Guard(*c, "OnStart", &Component::OnStart);
     }
     // The queue keeps its room for the next batch: a project's open queues a start for each of
-    // its tens of thousands of components, and a growing list of handles copies and counts every
-    // handle already in it.
+    // its tens of thousands of components, and a growing list copies every entry already in it.
     batch.clear();
     if (startQueue_.empty()) startQueue_.swap(batch);
   }
@@ -560,7 +568,7 @@ void World::DeactivateComponent(Component& c) {
 void World::QueueStart(Component& component) {
   if (component.startQueued_ || component.started_) return;
   component.startQueued_ = true;
-  startQueue_.emplace_back(&component);
+  startQueue_.push_back({component.GetId(), &component});
 }
 
 void World::QueueDestroy(Object& object, float delay) {

@@ -173,7 +173,14 @@ class World {
   mutable std::unordered_map<std::type_index, TypeQuery> queries_;
   mutable std::unordered_map<const std::type_info*, TypeQuery*> queryByInfo_;  // as bucketByInfo_
   bool componentsNeedCompact_ = false;
-  std::vector<Handle<Component>> startQueue_;
+  // Components waiting for their start step, by id and address: not counted handles, so that a
+  // plan's tens of thousands of new components neither count into nor count out of their slots
+  // (a handle count is asked for assets only); an entry whose component went is passed over.
+  struct QueuedStart {
+    ObjectId id;
+    Component* component = nullptr;
+  };
+  std::vector<QueuedStart> startQueue_;
   struct PendingDestroy {
     ObjectId id;
     double dueTime;

@@ -150,8 +150,12 @@ engine::Material* BooleanSurface::HolesMaterial() {
 }
 
 void BooleanSurface::OnCreate() {
-  meshFilter_ = GetComponentInChildren<engine::MeshFilter>(true);
-  meshRenderer_ = GetComponentInChildren<engine::MeshRenderer>(true);
+  // The surface's own object comes first in its subtree: its own filter and renderer (a room
+  // plane's, a wall side's) are taken without a search of the subtree.
+  engine::MeshFilter* ownFilter = GetComponent<engine::MeshFilter>();
+  engine::MeshRenderer* ownRenderer = GetComponent<engine::MeshRenderer>();
+  meshFilter_ = ownFilter ? ownFilter : GetComponentInChildren<engine::MeshFilter>(true);
+  meshRenderer_ = ownRenderer ? ownRenderer : GetComponentInChildren<engine::MeshRenderer>(true);
   if (engine::MeshFilter* mf = meshFilter_.Get()) originalMesh = mf->GetSharedMesh();
   HolesMaterial();
   // A surface that has its collider already (a room's floor and ceiling) needs no trigger box.

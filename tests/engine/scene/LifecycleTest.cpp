@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "tests/support/LogCapture.h"
@@ -179,6 +181,25 @@ TEST_F(Lifecycle, ImmediateComponentDestroyKeepsObject) {
   EXPECT_EQ(TakeLog(), (Steps{"r:disable", "r:destroy"}));
   EXPECT_EQ(o->GetComponent<Recorder>(), nullptr);
   EXPECT_FALSE(o->IsDestroyed());
+}
+
+// Components waiting for their first frame: one dropped before it never starts, even when a
+// component made after it takes its id's slot; the wait itself holds no counted handle.
+TEST_F(Lifecycle, AComponentDroppedBeforeItsStartIsPassedOverAndTheWaitCountsNoHandle) {
+  SceneObject* o = SceneObject::Create("o");
+  Recorder* kept = o->AddComponent<Recorder>("kept");
+  Recorder* dropped = o->AddComponent<Recorder>("dropped");
+  const std::uint32_t waiting = engine::detail::HandleCount(kept->GetId());
+  Object::DestroyImmediate(dropped);
+  Recorder* later = SceneObject::Create("p")->AddComponent<Recorder>("later");
+  TakeLog();
+  world.Step(0.016f);
+  const Steps log = TakeLog();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "kept:start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "later:start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "dropped:start"), 0);
+  EXPECT_EQ(engine::detail::HandleCount(kept->GetId()), waiting);
+  EXPECT_FALSE(later->GetId().IsNull());
 }
 
 TEST_F(Lifecycle, DestroyingTransformIsRefused) {
