@@ -653,6 +653,17 @@ struct RenderSystem::Impl {
     keptWidth = keptHeight = 0;
   }
 
+  // An empty RGBA8 image of w × h sampled with `filter`, left bound.
+  static GLuint ColorTexture(int w, int h, GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    return texture;
+  }
+
   // The kept picture's target at the screen's size (made anew, empty, when the size changed).
   GLuint Kept(int w, int h) {
     if (keptFbo && keptWidth == w && keptHeight == h) return keptFbo;
@@ -660,11 +671,7 @@ struct RenderSystem::Impl {
     if (keptColor) glDeleteTextures(1, &keptColor);
     keptWidth = w;
     keptHeight = h;
-    glGenTextures(1, &keptColor);
-    glBindTexture(GL_TEXTURE_2D, keptColor);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    keptColor = ColorTexture(w, h, GL_NEAREST);
     glBindTexture(GL_TEXTURE_2D, 0);
     glGenFramebuffers(1, &keptFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, keptFbo);
@@ -679,11 +686,7 @@ struct RenderSystem::Impl {
       DeleteScreen();
       screenWidth = w;
       screenHeight = h;
-      glGenTextures(1, &screenColor);
-      glBindTexture(GL_TEXTURE_2D, screenColor);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      screenColor = ColorTexture(w, h, GL_LINEAR);
       glGenRenderbuffers(1, &screenDepth);
       glBindRenderbuffer(GL_RENDERBUFFER, screenDepth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);

@@ -47,27 +47,31 @@ TEST(SearchCardsPersonTest, NoResultCardIsDrawnUnderTheHeaderWhileTheSearchFills
     });
     const person::UiBox* find = start.FindText("Найти", true);
     ASSERT_NE(find, nullptr) << "the search row's button";
-    session.Click(find->Seen().x - 60, find->Seen().CenterY());
-    session.WaitFrames(2);
-    session.Type("ст");
+    const int fieldX = find->Seen().x - 60, fieldY = find->Seen().CenterY();
     // The search runs half a second after the last key; every frame until the cards have stood a
-    // while is read.
+    // while is read. A click that a loaded machine's slow frame left without the focus leaves the
+    // field empty and nothing searched: the field is clicked and typed into again.
     int withCards = 0;
-    for (int read = 0; read < 200 && withCards < 8; ++read) {
-      const person::UiBoxes boxes = session.Boxes(5s);
-      if (boxes.Empty()) continue;
-      ++framesSeen;
-      const Results results = ShownResults(boxes);
-      if (results.cards.empty() || !results.header) continue;
-      ++withCards;
-      ++framesWithCards;
-      for (const person::UiBox* card : results.cards)
-        EXPECT_GE(card->rect.y, results.header->rect.Bottom() - 1)
-            << "frame " << boxes.frame << ": " << person::Describe(*card) << "\n  drawn under the header "
-            << person::Describe(*results.header);
-      if (testing::Test::HasFailure()) {
-        session.Screenshot(session.WorkDir() / "cut-card.png");
-        break;
+    for (int attempt = 0; attempt < 3 && withCards == 0 && !testing::Test::HasFailure(); ++attempt) {
+      session.Click(fieldX, fieldY);
+      session.WaitFrames(2);
+      session.Type("ст");
+      for (int read = 0; read < 200 && withCards < 8; ++read) {
+        const person::UiBoxes boxes = session.Boxes(5s);
+        if (boxes.Empty()) continue;
+        ++framesSeen;
+        const Results results = ShownResults(boxes);
+        if (results.cards.empty() || !results.header) continue;
+        ++withCards;
+        ++framesWithCards;
+        for (const person::UiBox* card : results.cards)
+          EXPECT_GE(card->rect.y, results.header->rect.Bottom() - 1)
+              << "frame " << boxes.frame << ": " << person::Describe(*card) << "\n  drawn under the header "
+              << person::Describe(*results.header);
+        if (testing::Test::HasFailure()) {
+          session.Screenshot(session.WorkDir() / "cut-card.png");
+          break;
+        }
       }
     }
     session.Screenshot(session.WorkDir() / ("search-" + std::to_string(round) + ".png"));
