@@ -76,7 +76,9 @@ TEST(ObjectMemory, BlocksOfOneSizeAreDistinctAndAlignedAcrossChunks) {
   // No two blocks overlap.
   std::uintptr_t last = 0;
   for (std::uintptr_t s : starts) {
-    if (last != 0) EXPECT_GE(s - last, 1008u);
+    if (last != 0) {
+      EXPECT_GE(s - last, 1008u);
+    }
     last = s;
   }
   for (std::size_t i = 0; i < blocks.size(); ++i)
@@ -104,7 +106,9 @@ TEST(ObjectMemory, ObjectsTakeTheirBlocksFromTheListsOutsideTheSanitizer) {
   void* at = first.get();
   first.reset();
   auto second = std::make_unique<Small>();
-  if (memory::UsedByObjects()) EXPECT_EQ(second.get(), static_cast<void*>(at));
+  if (memory::UsedByObjects()) {
+    EXPECT_EQ(second.get(), static_cast<void*>(at));
+  }
   EXPECT_EQ(second->value, 7);
   EXPECT_FALSE(second->GetId().IsNull());
 
@@ -127,7 +131,9 @@ TEST(ObjectMemory, UnderTheSanitizerFreedBlocksAndTheirTailsArePoisoned) {
     auto* p = static_cast<unsigned char*>(memory::Allocate(c.size));
     // What was asked for is usable; the rest of the block is not.
     EXPECT_EQ(__asan_region_is_poisoned(p, c.size), nullptr) << c.size;
-    if (c.slot > c.size) EXPECT_TRUE(__asan_address_is_poisoned(p + c.size)) << c.size;
+    if (c.slot > c.size) {
+      EXPECT_TRUE(__asan_address_is_poisoned(p + c.size)) << c.size;
+    }
     memory::Free(p, c.size);
     // A freed block is poisoned whole, its link to the next free one too.
     for (std::size_t at : {std::size_t{0}, c.size - 1}) EXPECT_TRUE(__asan_address_is_poisoned(p + at)) << c.size;
