@@ -103,11 +103,12 @@ TEST(ObjectMemory, SizesPastTheListsAreGlobalAllocations) {
 
 TEST(ObjectMemory, ObjectsTakeTheirBlocksFromTheListsOutsideTheSanitizer) {
   auto first = std::make_unique<Small>();
-  void* at = first.get();
+  // The first object's address as a number: the freed pointer itself is not used again.
+  const auto at = reinterpret_cast<std::uintptr_t>(first.get());
   first.reset();
   auto second = std::make_unique<Small>();
   if (memory::UsedByObjects()) {
-    EXPECT_EQ(second.get(), static_cast<void*>(at));
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(second.get()), at);
   }
   EXPECT_EQ(second->value, 7);
   EXPECT_FALSE(second->GetId().IsNull());
