@@ -1625,6 +1625,18 @@ struct RenderSystem::CameraWork {
   Signer sign;
 };
 
+namespace {
+
+// The colour of one framebuffer copied whole into another of the same size (0: the window's).
+void CopyColor(GLuint from, GLuint to, int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
 void RenderSystem::RenderFrame() {
   context_.MakeCurrent();
   ++frames_;
@@ -1660,11 +1672,7 @@ void RenderSystem::RenderFrame() {
   GL::ClearFrame();
 
   if (!context_.IsHeadless()) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    CopyColor(screen.framebuffer, 0, screen.width, screen.height);
     context_.Present();
   }
   if (frames_ % 120 == 0) impl_->gpu.Sweep();
@@ -1713,11 +1721,7 @@ void RenderSystem::DrawScreenPicture(std::vector<CameraWork>& works) {
 
   if (pictureReuse_ && pictureKept_ && g.sure && signature == keptSignature_ && im.keptFbo &&
       im.keptWidth == screen.width && im.keptHeight == screen.height) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, im.keptFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    CopyColor(im.keptFbo, screen.framebuffer, screen.width, screen.height);
     glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -1736,11 +1740,7 @@ void RenderSystem::DrawScreenPicture(std::vector<CameraWork>& works) {
   if (!pictureReuse_ || !g.sure) return;
   context_.MakeCurrent();
   const GLuint kept = im.Kept(screen.width, screen.height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept);
-  glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  CopyColor(screen.framebuffer, kept, screen.width, screen.height);
   glBindFramebuffer(GL_FRAMEBUFFER, screen.framebuffer);
   pictureKept_ = true;
   keptSignature_ = signature;
