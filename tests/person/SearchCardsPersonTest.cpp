@@ -1,5 +1,6 @@
 // The catalog's search as a person types into it: from the first frame the results show, every card
 // stands whole below the cards' header, none is drawn half under it while the list is being laid out.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,16 @@ Results ShownResults(const person::UiBoxes& boxes) {
   return r;
 }
 
+// The text in the shown search field; empty when there is none or no field shows.
+std::string SearchText(const person::UiBoxes& boxes) {
+  const std::string field = "/SearchInput/Text";
+  for (const person::UiBox& b : boxes.boxes) {
+    if (b.path.size() < field.size() || b.path.compare(b.path.size() - field.size(), field.size(), field) != 0) continue;
+    if (!b.Seen().Empty() && !b.text.empty()) return b.text;
+  }
+  return {};
+}
+
 TEST(SearchCardsPersonTest, NoResultCardIsDrawnUnderTheHeaderWhileTheSearchFillsTheList) {
   person::SessionOptions options;
   options.screenWidth = 1280;
@@ -49,19 +60,25 @@ TEST(SearchCardsPersonTest, NoResultCardIsDrawnUnderTheHeaderWhileTheSearchFills
     ASSERT_NE(find, nullptr) << "the search row's button";
     const int fieldX = find->Seen().x - 60, fieldY = find->Seen().CenterY();
     // The search runs half a second after the last key; every frame until the cards have stood a
-    // while is read. A click that a loaded machine's slow frame left without the focus leaves the
-    // field empty and nothing searched: the field is clicked and typed into again.
+    // while is read, for as long as a loaded machine's search may take. A click that a slow frame
+    // left without the focus leaves the field empty and nothing searched: only then is the field
+    // clicked and typed into again (typing again into a field that holds the text would search for
+    // the text twice over, which finds nothing).
     int withCards = 0;
     for (int attempt = 0; attempt < 3 && withCards == 0 && !testing::Test::HasFailure(); ++attempt) {
       session.Click(fieldX, fieldY);
       session.WaitFrames(2);
       session.Type("ст");
-      for (int read = 0; read < 200 && withCards < 8; ++read) {
+      const auto typed = std::chrono::steady_clock::now();
+      while (withCards < 8 && std::chrono::steady_clock::now() - typed < 40s) {
         const person::UiBoxes boxes = session.Boxes(5s);
         if (boxes.Empty()) continue;
         ++framesSeen;
         const Results results = ShownResults(boxes);
-        if (results.cards.empty() || !results.header) continue;
+        if (results.cards.empty() || !results.header) {
+          if (std::chrono::steady_clock::now() - typed > 3s && SearchText(boxes).empty()) break;
+          continue;
+        }
         ++withCards;
         ++framesWithCards;
         for (const person::UiBox* card : results.cards)
