@@ -199,7 +199,7 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   quality->SetQualityLevel(level);
   program.Frames(5);
   bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, pickedMainCpu, fullMeshesCpu, unmerged, unmergedCpu,
-      small, shared, sharedCpu;
+      small, shared, sharedCpu, allFaces, allFacesCpu, allFacesMainCpu;
   engine::RenderSystem::DrawStats pickedStats, unmergedStats;
   for (auto _ : state) {
     picked.Add(MedianFrameMs(program, 10, &pickedCpu, &pickedMainCpu));
@@ -226,6 +226,14 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
       unmerged.Add(MedianFrameMs(program, 10, &unmergedCpu));
       unmergedStats = render->LastFrameStats();
       render->SetDrawMerging(true);
+      program.Frames(2);
+    }
+    // The same frame with every triangle handed to the driver (no runs left out as facing away).
+    if (render) {
+      render->SetFacingRuns(false);
+      program.Frames(2);
+      allFaces.Add(MedianFrameMs(program, 10, &allFacesCpu, &allFacesMainCpu));
+      render->SetFacingRuns(true);
       program.Frames(2);
     }
     bare.Add(BareFrameMs(program, 10));
@@ -267,6 +275,12 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
   state.counters["items"] = pickedStats.items;
   state.counters["programs"] = pickedStats.programSwitches;
   state.counters["triangles"] = static_cast<double>(pickedStats.triangles);
+  state.counters["facing_away"] = static_cast<double>(pickedStats.facingAway);
+  state.counters["facing_runs"] = pickedStats.facingRuns;
+  state.counters["all_faces_ms"] = allFaces.Median();
+  state.counters["all_faces_cpu_ms"] = allFacesCpu.Median();
+  state.counters["all_faces_main_cpu_ms"] = allFacesMainCpu.Median();
+  state.counters["runs_vs_all_faces"] = allFaces.Median() > 0 ? picked.Median() / allFaces.Median() : 0;
   state.counters["unmerged_draws"] = unmergedStats.draws;
   state.counters["full_meshes_cpu_ms"] = fullMeshesCpu.Median();
   if (render) render->SetPictureReuse(true);

@@ -286,6 +286,13 @@ struct ShadowMap {
 };
 
 // One submesh of one renderer with its material.
+// A plane of the view in a mesh's own units (its normal not of unit length: `length` is).
+struct MeshPlane {
+  Vector3 normal;
+  float distance = 0;
+  float length = 1;
+};
+
 struct DrawItem {
   const detail::GpuMesh* mesh = nullptr;
   int subMesh = 0;
@@ -502,6 +509,10 @@ struct RenderSystem::Impl {
   // The per-copy matrices of merged draws (16 floats of the model matrix, 9 of the normal matrix),
   // uploaded through the stream buffers.
   std::vector<float> instanceData;
+  std::vector<std::uint32_t> keptIndices;  // a draw's triangles left after those facing away
+  std::vector<Vector3> eyesInMesh;         // the eye in each drawn copy's mesh units
+  std::vector<MeshPlane> planesInMesh;     // the view's six planes in each drawn copy's mesh units
+  std::vector<Matrix4x4> instanceModels;   // a merged draw's copies' model matrices
   detail::UiPass ui;
   // The screen image.
   GLuint screenFbo = 0, screenColor = 0, screenDepth = 0;
@@ -1686,7 +1697,7 @@ void RenderSystem::DrawScreenPicture(std::vector<CameraWork>& works) {
   // the quality and render settings, the sky.
   Signer g;
   g.Int(screen.width), g.Int(screen.height);
-  g.Int(levelsOn_), g.Int(mergingOn_), g.Int(im.variantsOn), g.Int(im.variantsAllowed);
+  g.Int(levelsOn_), g.Int(facingOn_), g.Int(mergingOn_), g.Int(im.variantsOn), g.Int(im.variantsAllowed);
   const int cascades = QualitySettings::GetShadowCascades();
   g.Int(QualitySettings::GetQualityLevel()), g.Int(QualitySettings::GetAntiAliasing());
   g.Float(QualitySettings::GetShadowDistance()), g.Int(static_cast<int>(QualitySettings::GetActiveColorSpace()));
@@ -2160,6 +2171,71 @@ void RenderSystem::DrawCamera(CameraWork& work) {
     im.UploadLights(item.lights);
     im.UploadProbe(item.probe);
   };
+  const bool perspective = !camera.GetOrthographic();
+  std::vector<std::uint32_t>& keptIndices = im.keptIndices;
+  std::vector<Vector3>& eyesInMesh = im.eyesInMesh;
+  std::vector<MeshPlane>& planesInMesh = im.planesInMesh;
+  const auto viewPlanes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
+  // A draw that culls back faces leaves out the runs of a dense mesh's triangles that every copy
+  // drawn (`models`, `copies` of them) shows the eye only from behind or has wholly outside the
+  // view: the rest go out as one list uploaded for this draw. False when the draw goes out whole (no runs, a flat or broken matrix,
+  // or too little left out to be worth the upload).
+  auto drawFacingRuns = [&](const DrawItem& item, const detail::GpuSubMesh& sub, const Matrix4x4* models,
+                            GLsizei copies) {
+    const std::vector<detail::FacingCluster>* facing =
+        facingOn_ && perspective && item.state.cull == 2 && sub.mode == GL_TRIANGLES ? sub.FacingAt(item.level) : nullptr;
+    if (!facing || copies <= 0) return false;
+    eyesInMesh.clear();
+    planesInMesh.clear();
+    for (GLsizei k = 0; k < copies; ++k) {
+      const Matrix4x4& model = models[k];
+      const float det = model.Determinant();
+      if (!std::isfinite(det) || std::abs(det) <= 1e-12f) return false;
+      eyesInMesh.push_back(model.Inverse().MultiplyPoint3x4(eye));
+      // The view's planes in the mesh's units: n.(M p) + d = (M^T n).p + n.t + d.
+      const Matrix4x4 turned = model.Transpose();
+      const Vector3 origin = model.MultiplyPoint3x4(Vector3::Zero());
+      for (const Plane& plane : viewPlanes) {
+        const Vector3 n = turned.MultiplyVector(plane.normal);
+        planesInMesh.push_back({n, plane.GetDistanceToPoint(origin), std::sqrt(Vector3::Dot(n, n))});
+      }
+    }
+    // A run is left out when every copy sees it only from behind or has it wholly outside its view.
+    auto hiddenInCopy = [&](const detail::FacingCluster& c, std::size_t k) {
+      if (detail::FacesAway(c, eyesInMesh[k])) return true;
+      for (std::size_t p = 6 * k; p < 6 * k + 6; ++p) {
+        const MeshPlane& plane = planesInMesh[p];
+        if (Vector3::Dot(plane.normal, c.center) + plane.distance < -(c.radius * 1.001f + 1e-5f) * plane.length)
+          return true;
+      }
+      return false;
+    };
+    const std::uint32_t* all = item.mesh->indices.data();
+    keptIndices.clear();
+    std::size_t away = 0;
+    for (const detail::FacingCluster& c : *facing) {
+      bool hidden = true;
+      for (std::size_t k = 0; hidden && k < eyesInMesh.size(); ++k) hidden = hiddenInCopy(c, k);
+      if (hidden)
+        away += c.count;
+      else
+        keptIndices.insert(keptIndices.end(), all + c.first, all + c.first + c.count);
+    }
+    if (away * 10 < static_cast<std::size_t>(sub.At(item.level).count)) return false;
+    stats_.facingAway += static_cast<std::int64_t>(away / 3) * copies;
+    stats_.triangles += static_cast<std::int64_t>(keptIndices.size() / 3) * copies;
+    if (keptIndices.empty()) return true;
+    ++stats_.facingRuns;
+    const GLuint buffer =
+        im.streams.Upload(keptIndices.data(), static_cast<GLsizeiptr>(keptIndices.size() * sizeof(std::uint32_t)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    if (copies == 1)
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(keptIndices.size()), GL_UNSIGNED_INT, nullptr);
+    else
+      glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(keptIndices.size()), GL_UNSIGNED_INT, nullptr, copies);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, item.mesh->ebo);
+    return true;
+  };
   auto draw = [&](const DrawItem& item) {
     prepare(item, 0);
     glUniformMatrix4fv(im.mesh->model, 1, GL_FALSE, item.model.m);
@@ -2170,9 +2246,10 @@ void RenderSystem::DrawCamera(CameraWork& work) {
     glVertexAttrib4f(3, 1, 1, 1, 1);
     const detail::GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
     const detail::GpuRange range = sub.At(item.level);
-    glDrawElements(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset));
     ++stats_.draws;
     ++stats_.items;
+    if (drawFacingRuns(item, sub, &item.model, 1)) return;
+    glDrawElements(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset));
     if (sub.mode == GL_TRIANGLES) stats_.triangles += range.count / 3;
   };
   // Opaque draws that differ only in their model matrix go out as one instanced draw, at the
@@ -2216,9 +2293,12 @@ void RenderSystem::DrawCamera(CameraWork& work) {
     prepare(item, kMeshInstanced);
     std::vector<float>& data = im.instanceData;
     data.clear();
+    std::vector<Matrix4x4>& models = im.instanceModels;
+    models.clear();
     GLsizei copies = 0;
     for (std::size_t i = head; i != kNone; i = follows[i], ++copies) {
       const Matrix4x4& model = opaque[i].model;
+      models.push_back(model);
       data.insert(data.end(), model.m, model.m + 16);
       float normal[9];
       NormalMatrix(model, normal);
@@ -2242,9 +2322,10 @@ void RenderSystem::DrawCamera(CameraWork& work) {
     glVertexAttrib4f(3, 1, 1, 1, 1);
     const detail::GpuSubMesh& sub = item.mesh->subMeshes[item.subMesh];
     const detail::GpuRange range = sub.At(item.level);
-    glDrawElementsInstanced(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset), copies);
     ++stats_.draws;
     stats_.items += copies;
+    if (drawFacingRuns(item, sub, models.data(), copies)) return;
+    glDrawElementsInstanced(sub.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(range.offset), copies);
     if (sub.mode == GL_TRIANGLES) stats_.triangles += static_cast<std::int64_t>(range.count / 3) * copies;
   };
   // The sky fills what the opaque draws that write depth left empty, so its pixels behind them
@@ -2637,6 +2718,8 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
 
 void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
 void RenderSystem::SetMeshLevels(bool on) { levelsOn_ = on; }
+
+void RenderSystem::SetFacingRuns(bool on) { facingOn_ = on; }
 void RenderSystem::SetDrawMerging(bool on) { mergingOn_ = on; }
 RenderSystem::CanvasStats RenderSystem::LastCanvasStats() const {
   return CanvasStats{impl_->ui.LastDraws(), impl_->ui.LastVertices()};

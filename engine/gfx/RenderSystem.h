@@ -62,6 +62,10 @@ class RenderSystem {
   // Dense meshes far enough away that their coarser levels look the same are drawn from those
   // levels (the default), or with `false` always in full, as a check that the picture holds.
   void SetMeshLevels(bool on);
+  // Draws that cull back faces leave out the runs of a dense mesh's triangles that face away from
+  // the eye as a whole (the default), or with `false` hand every triangle to the driver, as a
+  // check that the picture is the same.
+  void SetFacingRuns(bool on);
   // Draws of the same mesh and material are merged into one instanced draw, and the state and
   // uniforms a draw shares with the one before are not set again (the default); with `false`
   // every draw sets all of its own, as a check that the merged draws give the same picture.
@@ -93,6 +97,8 @@ class RenderSystem {
     int programSwitches = 0;
     int probeCaptures = 0;
     std::int64_t triangles = 0;
+    std::int64_t facingAway = 0;  // triangles left out as facing away (not in `triangles`)
+    int facingRuns = 0;           // stretches of triangles drawn by the draws that left some out
     bool reused = false;
   };
   const DrawStats& LastFrameStats() const { return stats_; }
@@ -183,6 +189,7 @@ class RenderSystem {
   std::uint64_t frames_ = 0;
   int headlessScreenEvery_ = 1;
   bool levelsOn_ = true;
+  bool facingOn_ = true;
   bool mergingOn_ = true;
   bool pictureReuse_ = true;
   bool pictureKept_ = false;  // the kept picture is the last drawn frame's, signed keptSignature_

@@ -383,6 +383,27 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh, bool withLevels) {
   // On the first upload the triangles go in an order that shades each vertex as few times as it
   // can, and the vertices are numbered in the order the full mesh first uses them (VertexOrder).
   if (fresh && withLevels && n > 0) OrderForReuse(gpu.subMeshes, fullIndices, indices, vertices, n);
+  // The runs by the way they face, of the lists long enough for a draw to leave some out.
+  if (fresh && withLevels && n > 0) {
+    auto runs = [&](const GpuRange& range) {
+      std::vector<FacingCluster> clusters;
+      if (static_cast<std::size_t>(range.count) < kFacingClustersFrom) return clusters;
+      const std::size_t first = range.offset / sizeof(std::uint32_t);
+      clusters = MakeFacingClusters(vertices.data(), 14, indices.data() + first, static_cast<std::size_t>(range.count));
+      for (FacingCluster& c : clusters) c.first += static_cast<std::uint32_t>(first);
+      return clusters;
+    };
+    for (GpuSubMesh& sub : gpu.subMeshes) {
+      if (sub.mode != GL_TRIANGLES) continue;
+      sub.facing.clear();
+      sub.facing.push_back(runs({sub.count, sub.offset}));
+      for (const GpuRange& level : sub.levels) sub.facing.push_back(runs(level));
+    }
+  }
+  gpu.indices.clear();
+  for (const GpuSubMesh& sub : gpu.subMeshes)
+    for (const auto& runs : sub.facing)
+      if (!runs.empty()) gpu.indices = indices;
 
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

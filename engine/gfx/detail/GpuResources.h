@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/detail/FacingClusters.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -32,9 +33,17 @@ struct GpuSubMesh {
   std::size_t offset = 0;  // bytes into the index buffer
   // Its indices at each of the mesh's coarser levels (see MeshLevels), one per levelCells entry.
   std::vector<GpuRange> levels;
+  // The runs of the full list ([0]) and of each level ([1 + level]) by the way they face (see
+  // FacingClusters), their `first` counted from the index buffer's start; empty for a list drawn
+  // whole.
+  std::vector<std::vector<FacingCluster>> facing;
   GpuRange At(int level) const {
     if (level < 0 || level >= static_cast<int>(levels.size())) return {count, offset};
     return levels[static_cast<std::size_t>(level)];
+  }
+  const std::vector<FacingCluster>* FacingAt(int level) const {
+    const std::size_t k = level < 0 || level >= static_cast<int>(levels.size()) ? 0 : static_cast<std::size_t>(level) + 1;
+    return k < facing.size() && !facing[k].empty() ? &facing[k] : nullptr;
   }
 };
 
@@ -44,6 +53,9 @@ struct GpuMesh {
   // The clustering cell of each coarser level, finest first, in the mesh's units; empty for a
   // mesh drawn only as it is.
   std::vector<float> levelCells;
+  // The index buffer's copy, kept for a mesh with runs by the way they face: a draw uploads the
+  // runs it keeps.
+  std::vector<std::uint32_t> indices;
   std::uint64_t fingerprint = 0;
 };
 

@@ -79,7 +79,8 @@ TEST_F(DrawMerging, CopiesOfOneMeshAndMaterialGoOutAsOneDrawAndLookTheSame) {
   EXPECT_EQ(aloneStats.items, 25);
   EXPECT_EQ(aloneStats.draws, aloneStats.items) << "each item on its own";
   EXPECT_EQ(mergedStats.items, aloneStats.items);
-  EXPECT_EQ(mergedStats.triangles, aloneStats.triangles);
+  // The same lists drawn (a merged draw leaves out only the runs all its copies show from behind).
+  EXPECT_EQ(mergedStats.triangles + mergedStats.facingAway, aloneStats.triangles + aloneStats.facingAway);
   // The floor; the near row (lit by the lamp) and the middle row's upright cubes as one, unless
   // the lamp tells them apart; the mirrored ones; the painted row; the spheres.
   EXPECT_GE(mergedStats.draws, 5);

@@ -147,6 +147,8 @@ struct MeshLevelsRender : GfxFixture {
 // levels at the same distance.
 TEST_F(MeshLevelsRender, AFarDenseMeshDrawsFewerTrianglesAndTheSamePicture) {
   MakeCamera();
+  // The triangles counted are those handed to the driver: every one of each level's list.
+  render->SetFacingRuns(false);
   RenderSettings::SetAmbientMode(AmbientMode::Flat);
   RenderSettings::SetAmbientLight(Color(0.3f, 0.3f, 0.3f, 1));
   SceneObject* sun = SceneObject::Create("sun");
