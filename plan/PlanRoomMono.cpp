@@ -51,10 +51,6 @@ PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, Plane
   renderer->SetSharedMaterial(material);
   mr_ = renderer;
   mc_ = go->AddComponent<engine::MeshCollider>();
-  auto* bs = go->AddComponent<Boolean::BooleanSurface>();
-  bs_ = bs;
-  // Each cut result goes to the collider.
-  bs->SetCutCollider(mc_.Get());
   RoomPlaneController* fc = planeType == PlaneType::Floor ? static_cast<RoomPlaneController*>(go->AddComponent<FloorController>())
                                                           : go->AddComponent<CeilController>();
   fc->SetPlane(go, &parent);
@@ -63,21 +59,51 @@ PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, Plane
 
 engine::SceneObject* PlanRoomMono::RoomPlane::GO() const { return go_.Get(); }
 
+Boolean::BooleanSurface* PlanRoomMono::RoomPlane::BS() {
+  if (Boolean::BooleanSurface* bs = bs_.Get()) return bs;
+  engine::SceneObject* go = go_.Get();
+  if (!go) return nullptr;
+  // Uncut until a cutter registers: it shows the plane's uncut mesh, as the filter does now.
+  auto* bs = go->AddComponent<Boolean::BooleanSurface>();
+  bs->originalMesh = mesh_;
+  // Each cut result goes to the collider.
+  bs->SetCutCollider(mc_.Get());
+  bs_ = bs;
+  return bs;
+}
+
 engine::Mesh* PlanRoomMono::RoomPlane::CurrentMesh() const {
   engine::MeshFilter* mf = mf_.Get();
   return mf ? mf->GetSharedMesh() : nullptr;
 }
 
-void PlanRoomMono::RoomPlane::RefreshMesh(engine::Mesh* newMesh) {
+engine::Mesh* PlanRoomMono::RoomPlane::OwnMesh() {
+  engine::Mesh* shared = mesh_.Get();
+  if (ownsMesh_ || !shared) return shared;
+  engine::Mesh* own = engine::Mesh::Copy(*shared);
+  mesh_ = own;
+  ownsMesh_ = true;
+  // Whatever showed or cut the shared mesh takes the copy; a cut result stays as it is.
+  if (engine::MeshFilter* mf = mf_.Get(); mf && mf->GetSharedMesh() == shared) mf->SetSharedMesh(own);
+  if (engine::MeshCollider* mc = mc_.Get(); mc && mc->GetSharedMesh() == shared) mc->SetSharedMesh(own);
+  if (Boolean::BooleanSurface* bs = bs_.Get(); bs && bs->originalMesh.Get() == shared) bs->SwapOriginalMesh(own);
+  return own;
+}
+
+void PlanRoomMono::RoomPlane::ShowUncutMesh(engine::Mesh* newMesh, bool owned) {
   // The plane's own uncut mesh goes; a cut result belongs to the surface, which frees it.
-  if (engine::Mesh* old = mesh_.Get(); old && old != newMesh) engine::Object::DestroyImmediate(old);
+  if (engine::Mesh* old = mesh_.Get(); old && old != newMesh && ownsMesh_) engine::Object::DestroyImmediate(old);
   mesh_ = newMesh;
+  ownsMesh_ = owned;
   if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(newMesh);
   if (engine::MeshCollider* mc = mc_.Get()) mc->SetSharedMesh(newMesh);
-  if (Boolean::BooleanSurface* bs = bs_.Get()) {
-    bs->originalMesh = newMesh;
-    BooleanUpdate();
-  }
+  if (Boolean::BooleanSurface* bs = bs_.Get()) bs->originalMesh = newMesh;
+}
+
+void PlanRoomMono::RoomPlane::RefreshMesh(engine::Mesh* newMesh, bool owned) {
+  ShowUncutMesh(newMesh, owned);
+  // Without a surface no cutter is registered on the plane: there is nothing to cut again.
+  if (bs_.Exists()) BooleanUpdate();
 }
 
 void PlanRoomMono::RoomPlane::BooleanUpdate() {
@@ -117,8 +143,8 @@ void PlanRoomMono::RoomPlane::SetEnabledShadows(bool enabled) {
 
 void PlanRoomMono::RoomPlane::Teardown() {
   if (Boolean::BooleanSurface* bs = bs_.Get()) bs->SetCutCollider(nullptr);
-  // The filter may already be gone with the plane's object; the mesh is freed either way.
-  if (engine::Mesh* mesh = mesh_.Get()) engine::Object::DestroyImmediate(mesh);
+  // The filter may already be gone with the plane's object; an owned mesh is freed either way.
+  if (engine::Mesh* mesh = mesh_.Get(); mesh && ownsMesh_) engine::Object::DestroyImmediate(mesh);
   mesh_.Reset();
   if (engine::MeshFilter* mf = mf_.Get()) mf->SetSharedMesh(nullptr);
 }
@@ -162,8 +188,18 @@ void PlanRoomMono::OnFloorUpdate(const PlanRoom& room) {
 }
 
 void PlanRoomMono::OnTriangulate(const Triangulator& triangulator) {
-  floor_.RefreshMesh(triangulator.ToDoubleSidedMesh());
-  ceil_.RefreshMesh(triangulator.ToDoubleSidedMesh());
+  // One uncut mesh for both planes, the floor's: the ceiling gets a copy when its own is asked for.
+  // The ceiling takes it first, so the floor's previous mesh, freed as the floor takes the new
+  // one, is no plane's collider any more. Both colliders hold the uncut mesh before any cutter
+  // looks again for its surfaces, so one through both planes finds both, not a cut one with its
+  // own hole in it; then each plane with a surface cuts again.
+  engine::Mesh* mesh = triangulator.ToDoubleSidedMesh();
+  ceil_.ShowUncutMesh(mesh, false);
+  floor_.ShowUncutMesh(mesh, true);
+  for (RoomPlane* plane : {&floor_, &ceil_})
+    if (Boolean::BooleanSurface* bs = plane->bs_.Get()) bs->UpdateOperatorsIntersections();
+  for (RoomPlane* plane : {&floor_, &ceil_})
+    if (Boolean::BooleanSurface* bs = plane->bs_.Get()) bs->BooleanUpdate();
   UpdateReflectionProbe();
   UpdateAreaLight(0.0f);
   UpdatePointLight();

@@ -1,7 +1,9 @@
 #pragma once
 // PlanRoomMono: the scene component on a room's "Room_go": the floor plane "Пол" and the ceiling
-// plane "Потолок", each a child with its own two-sided mesh of the room's outline, a mesh collider
-// and a cut-out surface; an optional point light, an area light placed on request and a reflection
+// plane "Потолок", each a child with a two-sided mesh of the room's outline, a mesh collider and a
+// cut-out surface, made when a cutter first reaches the plane or when asked for (BS). The ceiling
+// shows the floor's uncut mesh (nothing changes an uncut mesh, a cut makes a new one) until its
+// own is asked for (OwnMesh); an optional point light, an area light placed on request and a reflection
 // probe sized to the room. The object hangs under the floor's transform turned 90° about x, so a
 // plane's local (x, y) is the plan's (x, y) and local −z points up.
 // Lifecycle: OnCreate builds both planes, OnStart (the first frame) makes, when AutoPointLight is
@@ -47,14 +49,21 @@ class PlanRoomMono : public engine::Component {
   // manager's default-point-lights setting).
   static inline bool AutoPointLight = false;
 
-  // One plane: a child object with a mesh filter, renderer, mesh collider and cut-out surface.
+  // One plane: a child object with a mesh filter, renderer, mesh collider and surface component;
+  // its cut-out surface comes when first needed (most planes are never cut).
   class RoomPlane {
+    friend class PlanRoomMono;
+
    public:
     RoomPlane() = default;
     RoomPlane(PlanRoomMono& parent, const char* name, PlaneType planeType);
     engine::SceneObject* GO() const;
-    // Shows the new mesh and cuts it again; the previous uncut mesh is destroyed.
-    void RefreshMesh(engine::Mesh* newMesh);
+    // Shows the new uncut mesh (filter, collider, the surface's uncut mesh) without cutting; the
+    // previous uncut mesh is destroyed when the plane owned it. `owned` false: the mesh belongs
+    // to the other plane of the room, which frees it.
+    void ShowUncutMesh(engine::Mesh* newMesh, bool owned);
+    // ShowUncutMesh, then the plane cuts again (BooleanUpdate) when it has a surface.
+    void RefreshMesh(engine::Mesh* newMesh, bool owned = true);
     // Registered cutters look again for their surfaces and the surface re-cuts.
     void BooleanUpdate();
     // The cut mesh goes to the collider.
@@ -64,11 +73,15 @@ class PlanRoomMono : public engine::Component {
     void SetEnabledShadows(bool enabled);
     // The shown mesh (cut or not).
     engine::Mesh* CurrentMesh() const;
-    // The plane's own uncut mesh.
-    engine::Mesh* OwnMesh() const { return mesh_.Get(); }
+    // The plane's own uncut mesh: a plane showing the other plane's is given a copy of it now.
+    engine::Mesh* OwnMesh();
+    // The uncut mesh the plane shows, its own or the other plane's.
+    engine::Mesh* UncutMesh() const { return mesh_.Get(); }
     engine::MeshRenderer* Renderer() const { return mr_.Get(); }
     engine::MeshCollider* Collider() const { return mc_.Get(); }
-    Boolean::BooleanSurface* BS() const { return bs_.Get(); }
+    // The cut-out surface, made now when the plane has none yet (null without the plane's object).
+    Boolean::BooleanSurface* BS();
+    bool HasBS() const { return bs_.Exists(); }
     void Teardown();
     PlaneType Type() const { return type_; }
     // The first material of the surface component on the plane's object; null without one.
@@ -80,8 +93,9 @@ class PlanRoomMono : public engine::Component {
     engine::Handle<engine::MeshRenderer> mr_;
     engine::Handle<engine::MeshCollider> mc_;
     engine::Handle<Boolean::BooleanSurface> bs_;
-    engine::Handle<engine::Mesh> mesh_;  // the plane's own mesh, freed with it
-      PlaneType type_ = PlaneType::Floor;
+    engine::Handle<engine::Mesh> mesh_;  // the uncut mesh, freed with the plane when it owns it
+    bool ownsMesh_ = true;
+    PlaneType type_ = PlaneType::Floor;
   };
 
   // Stores the room, puts the object tree on `layer`, tags the planes and shows the ceiling as

@@ -11,10 +11,25 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "plan/boolean/BooleanSurface.h"
+#include "plan/boolean/CutSurfaceOnDemand.h"
 
 namespace DuduverudIzeriv::Boolean {
 
 using engine::Vector3;
+
+namespace {
+
+// The surface of an object that makes its own when first reached (a room's plane); none for an
+// object whose tag the cutter ignores, since it would never register there.
+BooleanSurface* SurfaceOnDemand(engine::Collider& c, const std::unordered_set<std::string>& ignoredTags) {
+  engine::SceneObject& go = c.GetSceneObject();
+  if (ignoredTags.contains(go.GetTag())) return nullptr;
+  for (engine::Component* component : go.GetComponents<engine::Component>())
+    if (auto* source = dynamic_cast<CutSurfaceOnDemand*>(component)) return source->CutSurface();
+  return nullptr;
+}
+
+}  // namespace
 
 void BooleanOperator::OnCreate() {
   // A unit box without collider, hidden: the volume handed to the cuts.
@@ -82,6 +97,7 @@ std::vector<BooleanSurface*> BooleanOperator::IntersectionUpdate(int layerMask) 
                                                             engine::QueryTriggerInteraction::UseGlobal);
     for (engine::Collider* c : colliders) {
       BooleanSurface* s = c->GetComponentInChildren<BooleanSurface>();
+      if (!s) s = SurfaceOnDemand(*c, m_ignoreTagsSet);
       if (s && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(s);
     }
   }

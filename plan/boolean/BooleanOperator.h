@@ -1,6 +1,7 @@
 #pragma once
 // BooleanOperator: a cutter, a hidden volume (a unit box, or a copy of a given mesh) under its
-// scene object. It finds the surfaces it overlaps by a physics box overlap, registers on them and
+// scene object. It finds the surfaces it overlaps by a physics box overlap (an object that makes
+// its surface when first reached, see CutSurfaceOnDemand, makes it then), registers on them and
 // asks them to re-cut; nothing is cut until its owner asks. Lifecycle: OnCreate makes the box;
 // OnDestroy unregisters from every surface and lets it re-cut, so its openings close.
 

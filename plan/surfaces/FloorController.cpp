@@ -27,6 +27,14 @@ PlanRoom* RoomPlaneController::Room() const {
   return room.get();
 }
 
+Boolean::BooleanSurface* RoomPlaneController::CutSurface() {
+  PlanRoomMono* mono = planRoomMono_.Get();
+  if (!mono) return nullptr;
+  for (PlanRoomMono::RoomPlane* plane : {&mono->Floor(), &mono->Ceil()})
+    if (plane->GO() == &GetSceneObject()) return plane->BS();
+  return nullptr;
+}
+
 void RoomPlaneController::OnChangeSelection(bool isSelected) {
   SurfaceController::OnChangeSelection(isSelected);
   HiglightWithOutline(isSelected);

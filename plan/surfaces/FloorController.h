@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/scene/Handle.h"
+#include "plan/boolean/CutSurfaceOnDemand.h"
 #include "prices/model/RoomRepair.h"
 #include "scene/materials/IMaterialSurface.h"
 #include "scene/room/SurfaceController.h"
@@ -17,8 +18,9 @@ namespace DuduverudIzeriv {
 class PlanRoom;
 class PlanRoomMono;
 
-// What the two planes share.
-class RoomPlaneController : public SurfaceController, public IMaterailApplyer {
+// What the two planes share. A cutter that first reaches the plane gets the plane's cut-out
+// surface made through it.
+class RoomPlaneController : public SurfaceController, public IMaterailApplyer, public Boolean::CutSurfaceOnDemand {
  public:
   // Called once when the plane is built; `plane` is the PlanRoomMono's floor or ceiling.
   void SetPlane(engine::SceneObject* plane, PlanRoomMono* planRoomMono);
@@ -29,6 +31,8 @@ class RoomPlaneController : public SurfaceController, public IMaterailApplyer {
   void OnChangeSelection(bool isSelected) override;
   void HiglightWithOutline(bool highlight) override { OutlineOwnObject(highlight); }
   void ApplyMaterialContainer(TextureContainer* material) override { ApplyTextureToFirst(material); }
+  // The cut-out surface of the plane this controller is on; null once the room object is gone.
+  Boolean::BooleanSurface* CutSurface() override;
 
  protected:
   void OnEnable() override { RegisterWithMaterialsNextFrame(); }

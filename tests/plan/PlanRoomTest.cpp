@@ -135,10 +135,16 @@ TEST_F(PlanRoomTest, TheRoomObjectHangsUnderTheFloorWithItsTwoPlanes) {
   EXPECT_EQ(floorPlane->GetTransform().GetLocalPosition(), Vector3(0, 0, -0.0001f));
   ASSERT_TRUE(mono->Floor().CurrentMesh());
   EXPECT_EQ(mono->Floor().CurrentMesh()->GetVertexCount(), 8u);  // two sides of four corners
-  EXPECT_NE(mono->Floor().CurrentMesh(), mono->Ceil().CurrentMesh());
+  // The ceiling's own mesh, asked for, is its copy of the floor's.
+  ASSERT_TRUE(mono->Ceil().OwnMesh());
+  EXPECT_NE(mono->Floor().OwnMesh(), mono->Ceil().OwnMesh());
+  EXPECT_EQ(mono->Ceil().CurrentMesh(), mono->Ceil().OwnMesh());
+  EXPECT_EQ(mono->Ceil().OwnMesh()->GetTriangles(), mono->Floor().OwnMesh()->GetTriangles());
+  engine::Handle<engine::Mesh> oldCeil = mono->Ceil().CurrentMesh();
   engine::Handle<engine::Mesh> old = mono->Floor().CurrentMesh();
   room->UpdateFloor();
   EXPECT_FALSE(old.Exists());  // each rebuild replaces the meshes
+  EXPECT_FALSE(oldCeil.Exists());
   engine::Handle<engine::Mesh> floorMesh = mono->Floor().CurrentMesh();
   engine::Handle<engine::Mesh> ceilMesh = mono->Ceil().CurrentMesh();
   EXPECT_TRUE(floorMesh.Exists() && ceilMesh.Exists());

@@ -108,8 +108,13 @@ TEST_F(RoomPlanesTest, ACutterThroughTheFloorOpensThePlaneAndItsCollider) {
   op->GetTransform().SetPosition(Vector3(2, 0, 2));
   op->SetCubeSize(Vector3(1, 0.5f, 1));
   op->SetAdditionalLayers(1 << area->areaBoundLayer);
-  op->BooleanUpdate();
   PlanRoomMono::RoomPlane& plane = mono->Floor();
+  // A plane gets its cut-out surface when a cutter first reaches it; the ceiling, out of reach, none.
+  EXPECT_FALSE(plane.HasBS());
+  op->BooleanUpdate();
+  ASSERT_TRUE(plane.HasBS());
+  EXPECT_FALSE(mono->Ceil().HasBS());
+  EXPECT_EQ(op->IntersectSurfaces(), std::vector<Boolean::BooleanSurface*>{plane.BS()});
   ASSERT_FALSE(plane.BS()->IsOriginalMesh());
   EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.CurrentMesh());
   EXPECT_GT(plane.CurrentMesh()->GetTriangles().size(), plane.OwnMesh()->GetTriangles().size());
@@ -123,6 +128,86 @@ TEST_F(RoomPlanesTest, ACutterThroughTheFloorOpensThePlaneAndItsCollider) {
   EXPECT_FALSE(oldOwn.Exists());
   EXPECT_FALSE(plane.BS()->IsOriginalMesh());
   engine::Object::DestroyImmediate(&op->GetSceneObject());
+  EXPECT_TRUE(plane.BS()->IsOriginalMesh());
+  EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.OwnMesh());
+}
+
+// The two planes start from one uncut mesh: a cut through one leaves the other whole, a cutter
+// through both cuts both and keeps them cut across a rebuild of the room, and a cut plane shows
+// the uncut mesh again once its cutter goes.
+TEST_F(RoomPlanesTest, ACutThroughOnePlaneLeavesTheOtherWholeAndARebuildKeepsTheCuts) {
+  struct Case {
+    const char* name;
+    float y, height;  // the cutter's centre and height
+    bool floorCut, ceilCut;
+  };
+  const Case cases[] = {{"floor", 0.0f, 0.5f, true, false}, {"ceiling", 2.7f, 0.5f, false, true}, {"both", 1.35f, 4.0f, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    floor->DestroyWalls();
+    PlanRoomMono* mono = MakeRoom(4, 4);
+    ASSERT_TRUE(mono);
+    mono->Ceil().SetActive(true);
+    ASSERT_TRUE(mono->Floor().UncutMesh());
+    EXPECT_EQ(mono->Ceil().UncutMesh(), mono->Floor().UncutMesh());
+    const std::vector<int> triangles = mono->Floor().UncutMesh()->GetTriangles();
+    auto* op = engine::SceneObject::Create("Ladder")->AddComponent<Boolean::BooleanOperator>();
+    op->GetTransform().SetPosition(Vector3(2, c.y, 2));
+    op->SetCubeSize(Vector3(1, c.height, 1));
+    op->SetAdditionalLayers(1 << area->areaBoundLayer);
+    op->BooleanUpdate();
+    const auto expectCuts = [&](const char* when) {
+      SCOPED_TRACE(when);
+      for (auto [plane, isCut] : {std::pair{&mono->Floor(), c.floorCut}, std::pair{&mono->Ceil(), c.ceilCut}}) {
+        engine::Mesh* uncut = plane->UncutMesh();
+        ASSERT_TRUE(uncut);
+        EXPECT_EQ(uncut->GetTriangles(), triangles);
+        EXPECT_EQ(plane->CurrentMesh() != uncut, isCut) << plane->GO()->GetName();
+        EXPECT_EQ(plane->Collider()->GetSharedMesh(), plane->CurrentMesh());
+      }
+    };
+    expectCuts("cut");
+    room->UpdateFloor();
+    expectCuts("rebuilt");
+    engine::Object::DestroyImmediate(&op->GetSceneObject());
+    for (PlanRoomMono::RoomPlane* plane : {&mono->Floor(), &mono->Ceil()}) {
+      EXPECT_EQ(plane->CurrentMesh(), plane->UncutMesh());
+      EXPECT_EQ(plane->Collider()->GetSharedMesh(), plane->UncutMesh());
+    }
+  }
+}
+
+// A cutter that passes over a plane's tag makes it no surface; a plane rebuilt without one shows
+// its new mesh uncut and collides with it, and a cutter later reaching it still cuts it.
+TEST_F(RoomPlanesTest, APlaneLeftWithoutACutOutSurfaceIsCutWhenACutterFirstReachesIt) {
+  PlanRoomMono* mono = MakeRoom(4, 4);
+  PlanRoomMono::RoomPlane& plane = mono->Floor();
+  auto* op = engine::SceneObject::Create("Ladder")->AddComponent<Boolean::BooleanOperator>();
+  op->GetTransform().SetPosition(Vector3(2, 0, 2));
+  op->SetCubeSize(Vector3(1, 0.5f, 1));
+  op->SetAdditionalLayers(1 << area->areaBoundLayer);
+  op->AddIgnoreTag(plane.GO()->GetTag());
+  op->BooleanUpdate();
+  EXPECT_FALSE(plane.HasBS());
+  EXPECT_TRUE(op->IntersectSurfaces().empty());
+  engine::Object::DestroyImmediate(&op->GetSceneObject());
+
+  room->UpdateFloor();
+  EXPECT_FALSE(plane.HasBS());
+  ASSERT_TRUE(plane.OwnMesh());
+  EXPECT_EQ(plane.CurrentMesh(), plane.OwnMesh());
+  EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.OwnMesh());
+
+  auto* later = engine::SceneObject::Create("Ladder2")->AddComponent<Boolean::BooleanOperator>();
+  later->GetTransform().SetPosition(Vector3(2, 0, 2));
+  later->SetCubeSize(Vector3(1, 0.5f, 1));
+  later->SetAdditionalLayers(1 << area->areaBoundLayer);
+  later->BooleanUpdate();
+  ASSERT_TRUE(plane.HasBS());
+  EXPECT_EQ(plane.BS()->originalMesh.Get(), plane.OwnMesh());
+  EXPECT_FALSE(plane.BS()->IsOriginalMesh());
+  EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.CurrentMesh());
+  engine::Object::DestroyImmediate(&later->GetSceneObject());
   EXPECT_TRUE(plane.BS()->IsOriginalMesh());
   EXPECT_EQ(plane.Collider()->GetSharedMesh(), plane.OwnMesh());
 }
