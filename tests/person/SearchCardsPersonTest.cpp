@@ -60,25 +60,37 @@ TEST(SearchCardsPersonTest, NoResultCardIsDrawnUnderTheHeaderWhileTheSearchFills
     ASSERT_NE(find, nullptr) << "the search row's button";
     const int fieldX = find->Seen().x - 60, fieldY = find->Seen().CenterY();
     // The search runs half a second after the last key; every frame until the cards have stood a
-    // while is read, for as long as a loaded machine's search may take. A click that a slow frame
-    // left without the focus leaves the field empty and nothing searched: only then is the field
-    // clicked and typed into again (typing again into a field that holds the text would search for
-    // the text twice over, which finds nothing).
+    // while is read, for as long as a loaded machine's search may take. A slow frame may leave the
+    // click without the focus or lose a key (the field then holds «т» alone, which searches for
+    // nothing): the field is read until it holds «ст», and anything else in it is erased and the
+    // word typed again.
     int withCards = 0;
-    for (int attempt = 0; attempt < 3 && withCards == 0 && !testing::Test::HasFailure(); ++attempt) {
+    for (int attempt = 0; attempt < 4 && withCards == 0 && !testing::Test::HasFailure(); ++attempt) {
       session.Click(fieldX, fieldY);
-      session.WaitFrames(2);
+      session.WaitFrames(3);
       session.Type("ст");
+      std::string text;
+      session.WaitForBoxes(
+          [&](const person::UiBoxes& b) {
+            text = SearchText(b);
+            return text == "ст";
+          },
+          5s);
+      if (text != "ст") {
+        // One key a frame: the field takes one erasure in each.
+        for (std::size_t k = 0; k < text.size(); ++k) {
+          session.Key("BackSpace");
+          session.WaitFrames(2);
+        }
+        continue;
+      }
       const auto typed = std::chrono::steady_clock::now();
-      while (withCards < 8 && std::chrono::steady_clock::now() - typed < 40s) {
+      while (withCards < 8 && std::chrono::steady_clock::now() - typed < 60s) {
         const person::UiBoxes boxes = session.Boxes(5s);
         if (boxes.Empty()) continue;
         ++framesSeen;
         const Results results = ShownResults(boxes);
-        if (results.cards.empty() || !results.header) {
-          if (std::chrono::steady_clock::now() - typed > 3s && SearchText(boxes).empty()) break;
-          continue;
-        }
+        if (results.cards.empty() || !results.header) continue;
         ++withCards;
         ++framesWithCards;
         for (const person::UiBox* card : results.cards)
