@@ -1,6 +1,7 @@
 #include "engine/gfx/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -1614,6 +1615,7 @@ struct RenderSystem::CameraWork {
   RenderTexture* target = nullptr;
   int vx = 0, vy = 0, vw = 0, vh = 0;
   Matrix4x4 projection, view, viewProjection;
+  std::array<Plane, 6> planes;  // of the view, inward
   Vector3 eye;
   CameraClearFlags flags = CameraClearFlags::Skybox;
   int mask = -1;
@@ -1864,7 +1866,8 @@ bool RenderSystem::GatherCamera(Camera& camera, RenderTexture* target, CameraWor
   }
 
   // Collect what this camera sees, and what casts shadows.
-  const auto planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
+  work.planes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
+  const std::array<Plane, 6>& planes = work.planes;
   std::vector<DrawItem>& opaque = work.opaque;
   std::vector<DrawItem>& transparent = work.transparent;
   std::vector<ColorList>& lines = work.lines;
@@ -2175,7 +2178,6 @@ void RenderSystem::DrawCamera(CameraWork& work) {
   std::vector<std::uint32_t>& keptIndices = im.keptIndices;
   std::vector<Vector3>& eyesInMesh = im.eyesInMesh;
   std::vector<MeshPlane>& planesInMesh = im.planesInMesh;
-  const auto viewPlanes = GeometryUtility::CalculateFrustumPlanes(viewProjection);
   // A draw that culls back faces leaves out the runs of a dense mesh's triangles that every copy
   // drawn (`models`, `copies` of them) shows the eye only from behind or has wholly outside the
   // view: the rest go out as one list uploaded for this draw. False when the draw goes out whole (no runs, a flat or broken matrix,
@@ -2195,7 +2197,7 @@ void RenderSystem::DrawCamera(CameraWork& work) {
       // The view's planes in the mesh's units: n.(M p) + d = (M^T n).p + n.t + d.
       const Matrix4x4 turned = model.Transpose();
       const Vector3 origin = model.MultiplyPoint3x4(Vector3::Zero());
-      for (const Plane& plane : viewPlanes) {
+      for (const Plane& plane : work.planes) {
         const Vector3 n = turned.MultiplyVector(plane.normal);
         planesInMesh.push_back({n, plane.GetDistanceToPoint(origin), std::sqrt(Vector3::Dot(n, n))});
       }

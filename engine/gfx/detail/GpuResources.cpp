@@ -400,10 +400,6 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh, bool withLevels) {
       for (const GpuRange& level : sub.levels) sub.facing.push_back(runs(level));
     }
   }
-  gpu.indices.clear();
-  for (const GpuSubMesh& sub : gpu.subMeshes)
-    for (const auto& runs : sub.facing)
-      if (!runs.empty()) gpu.indices = indices;
 
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
@@ -426,6 +422,12 @@ const GpuMesh* GpuResources::GetMesh(const Mesh& mesh, bool withLevels) {
   glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
   glBindVertexArray(0);
   if (n == 0 || indices.empty()) gpu.subMeshes.clear();
+  // The index buffer's copy for the draws that upload the runs they keep.
+  const bool withRuns = std::any_of(gpu.subMeshes.begin(), gpu.subMeshes.end(), [](const GpuSubMesh& sub) {
+    return std::any_of(sub.facing.begin(), sub.facing.end(), [](const auto& runs) { return !runs.empty(); });
+  });
+  gpu.indices.clear();
+  if (withRuns) gpu.indices = std::move(indices);
   return gpu.subMeshes.empty() ? nullptr : &gpu;
 }
 
