@@ -171,33 +171,54 @@ double BareFrameMs(StartSceneFixture& program, int frames) {
   return ms;
 }
 
-// Arguments: the pieces placed (50 or 100) and the screen's width (its height at 16 : 9).
-void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
+// The furnished program of a benchmark's arguments (the pieces placed, the screen's width, its
+// height at 16 : 9) at the level the program picks: the frame rate of its start look, then the
+// level of the band table. The start look's frames are drawn, each one, as the program's own
+// measurement draws them, and the kept picture stays off after it. False (the benchmark skipped)
+// when the room cannot be furnished or the program has no automatic quality.
+struct PickedRoom {
+  StartSceneFixture* program = nullptr;
+  engine::RenderSystem* render = nullptr;
+  double startMs = 0;
+  int level = 0;
+};
+bool AtThePickedLevel(benchmark::State& state, PickedRoom& room) {
   FurnishedProgram& furnished = Program();
   if (!furnished.Furnish(static_cast<int>(state.range(0)))) {
     state.SkipWithError(furnished.error.c_str());
-    return;
+    return false;
   }
   const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
   engine::RenderSystem::SetScreenSize(width, height);
-  StartSceneFixture& program = *furnished.program;
-  program.Frames(2);
-  GraphicQualityManager* quality = program.World().FindObjectOfType<GraphicQualityManager>();
+  room.program = furnished.program.get();
+  room.program->Frames(2);
+  GraphicQualityManager* quality = room.program->World().FindObjectOfType<GraphicQualityManager>();
   if (!quality) {
     state.SkipWithError("the program has no automatic quality");
-    return;
+    return false;
   }
-  // The program's pick: the frame rate of its start look, then the level of the band table.
   quality->SetQualityLevel(0);
-  // Every frame here draws its cameras, as a frame with something changed does (an unchanged
-  // frame shows the kept picture: BM_RoomIdleFrame), the start look's frames measured too.
-  engine::RenderSystem* render = engine::RenderSystem::Current();
-  if (render) render->SetPictureReuse(false);
-  program.Frames(5);
-  const double startMs = MedianFrameMs(program, 15);
-  const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
-  quality->SetQualityLevel(level);
-  program.Frames(5);
+  room.render = engine::RenderSystem::Current();
+  if (room.render) room.render->SetPictureReuse(false);
+  room.program->Frames(5);
+  room.startMs = MedianFrameMs(*room.program, 15);
+  room.level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / room.startMs), false);
+  quality->SetQualityLevel(room.level);
+  room.program->Frames(5);
+  return true;
+}
+
+// Arguments: the pieces placed (50 or 100) and the screen's width (its height at 16 : 9).
+// Every frame here draws its cameras, as a frame with something changed does (an unchanged frame
+// shows the kept picture: BM_RoomIdleFrame).
+void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
+  PickedRoom room;
+  if (!AtThePickedLevel(state, room)) return;
+  StartSceneFixture& program = *room.program;
+  engine::RenderSystem* render = room.render;
+  const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
+  const double startMs = room.startMs;
+  const int level = room.level;
   bench::Samples picked, bare, fullProgram, fullMeshes, pickedCpu, pickedMainCpu, fullMeshesCpu, unmerged, unmergedCpu,
       small, shared, sharedCpu, allFaces, allFacesCpu, allFacesMainCpu;
   engine::RenderSystem::DrawStats pickedStats, unmergedStats;
@@ -293,33 +314,20 @@ void BM_RoomFrameAtThePickedLevel(benchmark::State& state) {
 // "cpu_ratio" of their processor times, "reused" the share of idle frames that showed the kept
 // picture (1 when every one did).
 void BM_RoomIdleFrame(benchmark::State& state) {
-  FurnishedProgram& furnished = Program();
-  if (!furnished.Furnish(static_cast<int>(state.range(0)))) {
-    state.SkipWithError(furnished.error.c_str());
+  PickedRoom room;
+  if (!AtThePickedLevel(state, room)) return;
+  if (!room.render) {
+    state.SkipWithError("the program has no render system");
     return;
   }
-  const int width = static_cast<int>(state.range(1)), height = width * 9 / 16;
-  engine::RenderSystem::SetScreenSize(width, height);
-  StartSceneFixture& program = *furnished.program;
-  engine::RenderSystem* render = engine::RenderSystem::Current();
-  GraphicQualityManager* quality = program.World().FindObjectOfType<GraphicQualityManager>();
-  if (!render || !quality) {
-    state.SkipWithError("the program has no render system or no automatic quality");
-    return;
-  }
-  quality->SetQualityLevel(0);
-  render->SetPictureReuse(false);
-  program.Frames(5);
-  const double startMs = MedianFrameMs(program, 15);
-  const int level = GraphicQualityManager::LevelForFps(static_cast<int>(1000.0 / startMs), false);
-  quality->SetQualityLevel(level);
-  program.Frames(5);
+  StartSceneFixture& program = *room.program;
+  engine::RenderSystem* render = room.render;
+  const int level = room.level;
   bench::Samples idle, full, idleCpu, fullCpu;
   int idleFrames = 0, reusedFrames = 0;
   for (auto _ : state) {
     render->SetPictureReuse(true);
     program.Frames(2);
-    bench::Samples roundCpu;
     for (int i = 0; i < 10; ++i) {
       const double before = ProcessCpuMs();
       idle.Add(FrameMs(program));
