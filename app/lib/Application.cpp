@@ -433,21 +433,17 @@ int RunApplication(const std::vector<std::string>& args) {
     engine::InputDriver drive(input);
     long long frame = 0;
     std::filesystem::path uiBoxes = options->uiBoxes;
-    engine::FrameCounterFile frameCounter;
-    if (!options->frameCounter.empty()) {
+    // A counter file asked for and not kept is told in the log; the run goes on without it.
+    auto openCounter = [](engine::FrameCounterFile& counter, const std::filesystem::path& path, const char* what) {
+      if (path.empty()) return;
       std::string counterError;
-      if (!frameCounter.Open(options->frameCounter, counterError))
-        engine::Log::Error("The frame counter could not be kept in " + options->frameCounter.string() + ": " +
-                           counterError);
-    }
-    engine::FrameCounterFile pictureCounter;
+      if (!counter.Open(path, counterError))
+        engine::Log::Error(std::string("The ") + what + " could not be kept in " + path.string() + ": " + counterError);
+    };
+    engine::FrameCounterFile frameCounter, pictureCounter;
+    openCounter(frameCounter, options->frameCounter, "frame counter");
+    openCounter(pictureCounter, options->pictureCounter, "picture counter");
     long long pictures = 0;
-    if (!options->pictureCounter.empty()) {
-      std::string counterError;
-      if (!pictureCounter.Open(options->pictureCounter, counterError))
-        engine::Log::Error("The picture counter could not be kept in " + options->pictureCounter.string() + ": " +
-                           counterError);
-    }
     auto step = [&](float seconds) {
       if (script) script->Send(frame, drive);
       world.Step(seconds);
