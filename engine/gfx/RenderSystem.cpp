@@ -659,6 +659,10 @@ struct RenderSystem::Impl {
     if (screenColor) glDeleteTextures(1, &screenColor);
     if (screenDepth) glDeleteRenderbuffers(1, &screenDepth);
     screenFbo = screenColor = screenDepth = 0;
+    DeleteKept();
+  }
+
+  void DeleteKept() {
     if (keptFbo) glDeleteFramebuffers(1, &keptFbo);
     if (keptColor) glDeleteTextures(1, &keptColor);
     keptFbo = keptColor = 0;
@@ -679,8 +683,7 @@ struct RenderSystem::Impl {
   // The kept picture's target at the screen's size (made anew, empty, when the size changed).
   GLuint Kept(int w, int h) {
     if (keptFbo && keptWidth == w && keptHeight == h) return keptFbo;
-    if (keptFbo) glDeleteFramebuffers(1, &keptFbo);
-    if (keptColor) glDeleteTextures(1, &keptColor);
+    DeleteKept();
     keptWidth = w;
     keptHeight = h;
     keptColor = ColorTexture(w, h, GL_NEAREST);
