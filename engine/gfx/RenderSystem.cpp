@@ -507,6 +507,10 @@ struct RenderSystem::Impl {
   // a buffer of its own within a frame.
   GLuint streamVao = 0;
   detail::StreamBuffers streams;
+  // The index lists of the triangle runs kept by a draw, apart from the vertex uploads: a merged
+  // draw's copies read their matrices from a stream buffer while its index list is uploaded, and
+  // with every upload refilling one buffer the list would take the matrices' place.
+  detail::StreamBuffers indexStreams;
   // The per-copy matrices of merged draws (16 floats of the model matrix, 9 of the normal matrix),
   // uploaded through the stream buffers.
   std::vector<float> instanceData;
@@ -1658,6 +1662,7 @@ void RenderSystem::RenderFrame() {
   ++frames_;
   stats_ = {};
   impl_->streams.NextFrame();
+  impl_->indexStreams.NextFrame();
   impl_->ui.NextFrame();
   const bool drawScreen = !context_.IsHeadless() || headlessScreenEvery_ <= 1 || frames_ % headlessScreenEvery_ == 0;
   const Surface screen = impl_->Screen();
@@ -2232,7 +2237,7 @@ void RenderSystem::DrawCamera(CameraWork& work) {
     if (keptIndices.empty()) return true;
     ++stats_.facingRuns;
     const GLuint buffer =
-        im.streams.Upload(keptIndices.data(), static_cast<GLsizeiptr>(keptIndices.size() * sizeof(std::uint32_t)));
+        im.indexStreams.Upload(keptIndices.data(), static_cast<GLsizeiptr>(keptIndices.size() * sizeof(std::uint32_t)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
     if (copies == 1)
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(keptIndices.size()), GL_UNSIGNED_INT, nullptr);
@@ -2732,6 +2737,7 @@ RenderSystem::CanvasStats RenderSystem::LastCanvasStats() const {
 
 void RenderSystem::SetSeparateStreams(bool on) {
   impl_->streams.SetSeparate(on);
+  impl_->indexStreams.SetSeparate(on);
   impl_->ui.SetSeparateBuffers(on);
 }
 

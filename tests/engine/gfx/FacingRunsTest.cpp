@@ -63,6 +63,11 @@ TEST_F(FacingRuns, RunsSeenOnlyFromBehindOrOutsideTheViewAreLeftOutAndThePicture
   const std::vector<Color32> whole = Frame();
   const RenderSystem::DrawStats wholeStats = render->LastFrameStats();
   render->SetFacingRuns(true);
+  // With every upload refilling one buffer (the measure of what separate buffers save), a merged
+  // draw's copies keep their matrices while its kept runs' index list is uploaded.
+  render->SetSeparateStreams(false);
+  const std::vector<Color32> oneBuffer = Frame();
+  render->SetSeparateStreams(true);
 
   EXPECT_EQ(wholeStats.facingAway, 0);
   // Each sphere shows half of its triangles from behind; the merged copies, turned each its own
@@ -71,12 +76,16 @@ TEST_F(FacingRuns, RunsSeenOnlyFromBehindOrOutsideTheViewAreLeftOutAndThePicture
   EXPECT_EQ(runsStats.triangles + runsStats.facingAway, wholeStats.triangles);
   EXPECT_EQ(runsStats.draws, wholeStats.draws) << "the copies still go out as one draw";
   ASSERT_EQ(runs.size(), whole.size());
-  int differing = 0, shaded = 0;
+  ASSERT_EQ(oneBuffer.size(), whole.size());
+  int differing = 0, differingInOneBuffer = 0, shaded = 0;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     if (runs[i].r != whole[i].r || runs[i].g != whole[i].g || runs[i].b != whole[i].b) ++differing;
+    if (oneBuffer[i].r != whole[i].r || oneBuffer[i].g != whole[i].g || oneBuffer[i].b != whole[i].b)
+      ++differingInOneBuffer;
     if (!Near(whole[i], kBackground, 3)) ++shaded;
   }
   EXPECT_EQ(differing, 0) << "pixels that differ with the runs left out";
+  EXPECT_EQ(differingInOneBuffer, 0) << "pixels that differ with every upload in one buffer";
   EXPECT_GT(shaded, static_cast<int>(whole.size()) / 10) << "the spheres show";
 }
 
