@@ -30,8 +30,9 @@ namespace {
 
 constexpr float kProbeMargin = 0.01f;
 
-engine::SceneObject* ChildObject(const char* name, engine::Transform& parent) {
-  engine::SceneObject* go = engine::SceneObject::Create(name);
+// `componentRoom`: the components the child will have, its Transform included.
+engine::SceneObject* ChildObject(const char* name, engine::Transform& parent, std::size_t componentRoom = 4) {
+  engine::SceneObject* go = engine::SceneObject::Create(name, nullptr, componentRoom);
   go->GetTransform().SetParent(&parent, false);
   Utils::ResetTransform(&go->GetTransform());
   return go;
@@ -42,7 +43,9 @@ engine::SceneObject* ChildObject(const char* name, engine::Transform& parent) {
 /* ROOM PLANE */
 
 PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, PlaneType planeType) : type_(planeType) {
-  engine::SceneObject* go = ChildObject(name, parent.GetSceneObject().GetTransform());
+  // Transform, filter, renderer, collider, surface component and the cut-out surface when a
+  // cutter reaches the plane.
+  engine::SceneObject* go = ChildObject(name, parent.GetSceneObject().GetTransform(), 6);
   go_ = go;
   mf_ = go->AddComponent<engine::MeshFilter>();
   auto* renderer = go->AddComponent<engine::MeshRenderer>();
@@ -187,13 +190,13 @@ void PlanRoomMono::OnFloorUpdate(const PlanRoom& room) {
   if (engine::SceneObject* go = ceil_.GO()) go->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -h));
 }
 
-void PlanRoomMono::OnTriangulate(const Triangulator& triangulator) {
+void PlanRoomMono::OnTriangulate(Triangulator& triangulator) {
   // One uncut mesh for both planes, the floor's: the ceiling gets a copy when its own is asked for.
   // The ceiling takes it first, so the floor's previous mesh, freed as the floor takes the new
   // one, is no plane's collider any more. Both colliders hold the uncut mesh before any cutter
   // looks again for its surfaces, so one through both planes finds both, not a cut one with its
   // own hole in it; then each plane with a surface cuts again.
-  engine::Mesh* mesh = triangulator.ToDoubleSidedMesh();
+  engine::Mesh* mesh = triangulator.TakeDoubleSidedMesh();
   ceil_.ShowUncutMesh(mesh, false);
   floor_.ShowUncutMesh(mesh, true);
   for (RoomPlane* plane : {&floor_, &ceil_})

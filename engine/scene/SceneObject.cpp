@@ -9,9 +9,10 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {
+SceneObject::SceneObject(std::string name, Scene* scene, std::size_t componentRoom)
+    : Object(std::move(name)), scene_(scene) {
   // The Transform and the few components most objects get, without regrowing the list.
-  components_.reserve(4);
+  components_.reserve(std::max<std::size_t>(componentRoom, 1));
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   AttachComponent(std::move(transform));
@@ -19,10 +20,10 @@ SceneObject::SceneObject(std::string name, Scene* scene) : Object(std::move(name
 
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::Create(std::string name, Scene* scene) {
+SceneObject* SceneObject::Create(std::string name, Scene* scene, std::size_t componentRoom) {
   World& world = World::Current();
   if (!scene) scene = &world.GetActiveScene();
-  auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
+  auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene, componentRoom));
   SceneObject* raw = object.get();
   scene->roots_.Add(raw->transform_);
   world.AdoptObject(std::move(object));

@@ -119,6 +119,8 @@ void World::DestroyAll() {
   bucketOrder_.clear();
   queries_.clear();
   queryByInfo_.clear();
+  for (CachedBucket& c : bucketCache_) c = {};
+  for (CachedQuery& c : queryCache_) c = {};
 }
 
 /* FRAME LOOP */
@@ -390,9 +392,13 @@ bool World::PrecedesInSceneOrder(const SceneObject& a, const SceneObject& b) con
 /* TYPE INDEX */
 
 const std::vector<detail::TypeBucket*>& World::BucketsOf(const std::type_info& type, TypeTest test) const {
-  TypeQuery*& known = queryByInfo_[&type];
-  if (!known) known = &queries_[std::type_index(type)];
-  TypeQuery& q = *known;
+  CachedQuery& cached = queryCache_[TypeCacheIndex(type)];
+  if (cached.info != &type) {
+    TypeQuery*& known = queryByInfo_[&type];
+    if (!known) known = &queries_[std::type_index(type)];
+    cached = {&type, known};
+  }
+  TypeQuery& q = *cached.query;
   q.test = test;
   // Buckets that were empty when looked at are tested once they hold a sample.
   for (std::size_t i = 0; i < q.unknown.size();) {
@@ -508,15 +514,20 @@ void World::RegisterComponent(Component& component) {
   component.worldIndex_ = components_.size();
   components_.push_back(&component);
   const std::type_info& type = typeid(component);
-  detail::TypeBucket*& bucket = bucketByInfo_[&type];
-  if (!bucket) {
-    std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(type)];
-    if (!slot) {
-      slot = std::make_unique<detail::TypeBucket>();
-      bucketOrder_.push_back(slot.get());
+  CachedBucket& cached = bucketCache_[TypeCacheIndex(type)];
+  if (cached.info != &type) {
+    detail::TypeBucket*& known = bucketByInfo_[&type];
+    if (!known) {
+      std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(type)];
+      if (!slot) {
+        slot = std::make_unique<detail::TypeBucket>();
+        bucketOrder_.push_back(slot.get());
+      }
+      known = slot.get();
     }
-    bucket = slot.get();
+    cached = {&type, known};
   }
+  detail::TypeBucket* bucket = cached.bucket;
   component.bucket_ = bucket;
   component.bucketSlot_ = bucket->items.size();
   bucket->items.push_back(&component);
