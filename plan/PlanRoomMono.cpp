@@ -30,9 +30,8 @@ namespace {
 
 constexpr float kProbeMargin = 0.01f;
 
-// `componentRoom`: the components the child will have, its Transform included.
-engine::SceneObject* ChildObject(const char* name, engine::Transform& parent, std::size_t componentRoom = 4) {
-  engine::SceneObject* go = engine::SceneObject::Create(name, nullptr, componentRoom);
+engine::SceneObject* ChildObject(const char* name, engine::Transform& parent) {
+  engine::SceneObject* go = engine::SceneObject::Create(name);
   go->GetTransform().SetParent(&parent, false);
   Utils::ResetTransform(&go->GetTransform());
   return go;
@@ -44,8 +43,8 @@ engine::SceneObject* ChildObject(const char* name, engine::Transform& parent, st
 
 PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, PlaneType planeType) : type_(planeType) {
   // Transform, filter, renderer, collider, surface component and the cut-out surface when a
-  // cutter reaches the plane.
-  engine::SceneObject* go = ChildObject(name, parent.GetSceneObject().GetTransform(), 6);
+  // cutter reaches the plane: the six an object's component list has room for at first.
+  engine::SceneObject* go = ChildObject(name, parent.GetSceneObject().GetTransform());
   go_ = go;
   mf_ = go->AddComponent<engine::MeshFilter>();
   auto* renderer = go->AddComponent<engine::MeshRenderer>();

@@ -9,10 +9,10 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name, Scene* scene, std::size_t componentRoom)
-    : Object(std::move(name)), scene_(scene) {
-  // The Transform and the few components most objects get, without regrowing the list.
-  components_.reserve(std::max<std::size_t>(componentRoom, 1));
+SceneObject::SceneObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {
+  // The Transform and the few components most objects get, without regrowing the list: a drawn
+  // part with its filter, renderer and collider, or a room plane with its surface components.
+  components_.reserve(6);
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   AttachComponent(std::move(transform));
@@ -20,10 +20,10 @@ SceneObject::SceneObject(std::string name, Scene* scene, std::size_t componentRo
 
 SceneObject::~SceneObject() = default;
 
-SceneObject* SceneObject::Create(std::string name, Scene* scene, std::size_t componentRoom) {
+SceneObject* SceneObject::Create(std::string name, Scene* scene) {
   World& world = World::Current();
   if (!scene) scene = &world.GetActiveScene();
-  auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene, componentRoom));
+  auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name), scene));
   SceneObject* raw = object.get();
   scene->roots_.Add(raw->transform_);
   world.AdoptObject(std::move(object));

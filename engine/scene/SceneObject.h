@@ -28,9 +28,7 @@ class SceneObject final : public Object {
   ~SceneObject() override;
 
   // A new active object at the root of `scene` (the active scene of the current world by default).
-  // Its component list has room for `componentRoom` components (the Transform included) before it
-  // grows: an object whose components are known takes them without regrowing the list.
-  static SceneObject* Create(std::string name = "New Object", Scene* scene = nullptr, std::size_t componentRoom = 4);
+  static SceneObject* Create(std::string name = "New Object", Scene* scene = nullptr);
   // The first active object with exactly this name, searched pre-order in all loaded scenes
   // (a walk that stops at the first match).
   static SceneObject* Find(std::string_view name);
@@ -91,7 +89,7 @@ class SceneObject final : public Object {
   friend class Transform;
   friend class Component;
 
-  SceneObject(std::string name, Scene* scene, std::size_t componentRoom = 4);
+  SceneObject(std::string name, Scene* scene);
   Component* AttachComponent(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy();
   // Hierarchy walks for the templates below, so that this header needs no Transform.

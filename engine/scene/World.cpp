@@ -119,8 +119,6 @@ void World::DestroyAll() {
   bucketOrder_.clear();
   queries_.clear();
   queryByInfo_.clear();
-  for (CachedBucket& c : bucketCache_) c = {};
-  for (CachedQuery& c : queryCache_) c = {};
 }
 
 /* FRAME LOOP */
@@ -392,13 +390,9 @@ bool World::PrecedesInSceneOrder(const SceneObject& a, const SceneObject& b) con
 /* TYPE INDEX */
 
 const std::vector<detail::TypeBucket*>& World::BucketsOf(const std::type_info& type, TypeTest test) const {
-  CachedQuery& cached = queryCache_[TypeCacheIndex(type)];
-  if (cached.info != &type) {
-    TypeQuery*& known = queryByInfo_[&type];
-    if (!known) known = &queries_[std::type_index(type)];
-    cached = {&type, known};
-  }
-  TypeQuery& q = *cached.query;
+  TypeQuery*& known = queryByInfo_[&type];
+  if (!known) known = &queries_[std::type_index(type)];
+  TypeQuery& q = *known;
   q.test = test;
   // Buckets that were empty when looked at are tested once they hold a sample.
   for (std::size_t i = 0; i < q.unknown.size();) {
@@ -514,20 +508,15 @@ void World::RegisterComponent(Component& component) {
   component.worldIndex_ = components_.size();
   components_.push_back(&component);
   const std::type_info& type = typeid(component);
-  CachedBucket& cached = bucketCache_[TypeCacheIndex(type)];
-  if (cached.info != &type) {
-    detail::TypeBucket*& known = bucketByInfo_[&type];
-    if (!known) {
-      std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(type)];
-      if (!slot) {
-        slot = std::make_unique<detail::TypeBucket>();
-        bucketOrder_.push_back(slot.get());
-      }
-      known = slot.get();
+  detail::TypeBucket*& bucket = bucketByInfo_[&type];
+  if (!bucket) {
+    std::unique_ptr<detail::TypeBucket>& slot = buckets_[std::type_index(type)];
+    if (!slot) {
+      slot = std::make_unique<detail::TypeBucket>();
+      bucketOrder_.push_back(slot.get());
     }
-    cached = {&type, known};
+    bucket = slot.get();
   }
-  detail::TypeBucket* bucket = cached.bucket;
   component.bucket_ = bucket;
   component.bucketSlot_ = bucket->items.size();
   bucket->items.push_back(&component);

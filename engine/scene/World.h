@@ -172,24 +172,6 @@ class World {
   };
   mutable std::unordered_map<std::type_index, TypeQuery> queries_;
   mutable std::unordered_map<const std::type_info*, TypeQuery*> queryByInfo_;  // as bucketByInfo_
-  // The last answers of both maps by a few bits of the info's address: a plan's objects add and
-  // ask for the same dozen types over and over, and a hash map's look-up is most of a listing.
-  // Buckets and queries live until DestroyAll, which clears these with the maps.
-  static constexpr std::size_t kTypeCacheSize = 32;
-  struct CachedBucket {
-    const std::type_info* info = nullptr;
-    detail::TypeBucket* bucket = nullptr;
-  };
-  struct CachedQuery {
-    const std::type_info* info = nullptr;
-    TypeQuery* query = nullptr;
-  };
-  static std::size_t TypeCacheIndex(const std::type_info& type) {
-    const auto at = reinterpret_cast<std::uintptr_t>(&type);
-    return ((at >> 4) ^ (at >> 9)) & (kTypeCacheSize - 1);
-  }
-  CachedBucket bucketCache_[kTypeCacheSize];
-  mutable CachedQuery queryCache_[kTypeCacheSize];
   bool componentsNeedCompact_ = false;
   // Components waiting for their start step, by id and address: not counted handles, so that a
   // plan's tens of thousands of new components neither count into nor count out of their slots
