@@ -307,16 +307,14 @@ class FlatNetwork {
  public:
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  FlatNetwork(WallNetwork& net, std::uint32_t first) : net_(net), walk_(net.NewWalk()), roomWalk_(SearchMark::NewWalk()) {
+  FlatNetwork(WallNetwork& net, std::uint32_t first)
+      : net_(net), walk_(net.NewWalk()), roomWalk_(SearchMark::NewWalk()), scratch_(TheScratch()) {
+    scratch_.Clear();
     // The contour's depth-first linking: a wall met for the first time is entered at once; a
     // wall's walls are those of its first node, then those of its second, itself left out.
-    struct Frame {
-      std::uint32_t wall;
-      std::uint32_t end = 0;
-      std::uint32_t next = 0;
-    };
     AddWall(first, kNone);
-    std::vector<Frame> stack{{0}};
+    std::vector<Frame>& stack = scratch_.stack;
+    stack.push_back({0});
     while (!stack.empty()) {
       Frame& top = stack.back();
       const std::uint32_t at = top.wall;
@@ -410,16 +408,22 @@ class FlatNetwork {
     if (multi_.empty()) throw std::logic_error("Multi Angle Nodes not found, is contour self closed?");
     // The corners of each multi-angle node in clockwise order from its first wall; a corner is
     // keyed by the wall end it starts at (`cornerAt`) and leads to the next wall.
-    std::vector<std::uint32_t> cornerAt(2 * walls_.size(), kNone);
-    std::vector<std::uint32_t> leadsTo;
-    std::vector<char> walked;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> ring;  // first corner, corner count
-    std::vector<std::uint32_t> multiOf(nodes_.size(), kNone);
+    std::vector<std::uint32_t>& cornerAt = scratch_.cornerAt;
+    std::vector<std::uint32_t>& leadsTo = scratch_.leadsTo;
+    std::vector<char>& walked = scratch_.walked;
+    auto& ring = scratch_.ring;  // first corner, corner count
+    std::vector<std::uint32_t>& multiOf = scratch_.multiOf;
+    cornerAt.assign(2 * walls_.size(), kNone);
+    multiOf.assign(nodes_.size(), kNone);
     ring.reserve(multi_.size());
     leadsTo.reserve(2 * count_);
     walked.reserve(2 * count_);
-    std::vector<std::pair<float, std::uint32_t>> others;
-    std::vector<std::uint32_t> around, order;
+    // Most walls are in two loops.
+    out.walls.reserve(out.walls.size() + 2 * count_);
+    out.keys.reserve(out.keys.size() + 2 * count_);
+    std::vector<std::pair<float, std::uint32_t>>& others = scratch_.others;
+    std::vector<std::uint32_t>& around = scratch_.aroundNode;
+    std::vector<std::uint32_t>& order = scratch_.order;
     for (std::size_t k = 0; k < multi_.size(); ++k) {
       const std::uint32_t m = multi_[k];
       multiOf[m] = static_cast<std::uint32_t>(k);
@@ -444,8 +448,8 @@ class FlatNetwork {
       }
       ring.emplace_back(first, static_cast<std::uint32_t>(order.size()));
     }
-    std::vector<std::uint32_t> loopWalls;
-    std::vector<Vector2> points;
+    std::vector<std::uint32_t>& loopWalls = scratch_.loopWalls;
+    std::vector<Vector2>& points = scratch_.points;
     for (std::size_t k = 0; k < multi_.size(); ++k) {
       const std::uint32_t start = multi_[k];
       const auto [first, corners] = ring[k];
@@ -629,16 +633,64 @@ class FlatNetwork {
     }
   }
 
+  // The arrays of a walk, the thread's, kept from one walk to the next: a plan of thousands of
+  // walls fills them anew on every search (its rooms found again after each edit), and grown once
+  // they take no regrowth, copy or fresh page. One walk at a time: nothing here searches again
+  // before the walk is done.
+  struct Frame {
+    std::uint32_t wall;
+    std::uint32_t end = 0;
+    std::uint32_t next = 0;
+  };
+  struct Scratch {
+    std::vector<NodeEntry> nodes;
+    std::vector<WallEntry> walls;
+    std::vector<std::uint32_t> aroundSlots, around;
+    std::vector<std::uint32_t> multi, segment, walkStamp;
+    std::vector<char> seen, visited;
+    std::vector<Frame> stack;
+    // WalkMergedRooms's
+    std::vector<std::uint32_t> cornerAt, leadsTo, multiOf, aroundNode, order, loopWalls;
+    std::vector<char> walked;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ring;
+    std::vector<std::pair<float, std::uint32_t>> others;
+    std::vector<Vector2> points;
+    // Emptied, their room kept.
+    void Clear() {
+      for (auto* v : {&aroundSlots, &around, &multi, &segment, &cornerAt, &leadsTo, &multiOf, &aroundNode, &order,
+                      &loopWalls})
+        v->clear();
+      walkStamp.clear();
+      nodes.clear();
+      walls.clear();
+      seen.clear();
+      visited.clear();
+      stack.clear();
+      walked.clear();
+      ring.clear();
+      others.clear();
+      points.clear();
+    }
+  };
+  static Scratch& TheScratch() {
+    thread_local Scratch scratch;
+    return scratch;
+  }
+
   WallNetwork& net_;
   std::uint32_t walk_;      // the network's marks
   std::uint64_t roomWalk_;  // the rooms' marks
+  Scratch& scratch_;
   std::vector<std::shared_ptr<PlanRoom>> existing_;
-  std::vector<NodeEntry> nodes_;
-  std::vector<WallEntry> walls_;
-  std::vector<std::uint32_t> aroundSlots_;  // the nodes' walls, by network slot
-  std::vector<std::uint32_t> around_;       // the same by wall index
-  std::vector<std::uint32_t> multi_, segment_, walkStamp_;
-  std::vector<char> seen_, visited_;
+  std::vector<NodeEntry>& nodes_ = scratch_.nodes;
+  std::vector<WallEntry>& walls_ = scratch_.walls;
+  std::vector<std::uint32_t>& aroundSlots_ = scratch_.aroundSlots;  // the nodes' walls, by network slot
+  std::vector<std::uint32_t>& around_ = scratch_.around;             // the same by wall index
+  std::vector<std::uint32_t>& multi_ = scratch_.multi;
+  std::vector<std::uint32_t>& segment_ = scratch_.segment;
+  std::vector<std::uint32_t>& walkStamp_ = scratch_.walkStamp;
+  std::vector<char>& seen_ = scratch_.seen;
+  std::vector<char>& visited_ = scratch_.visited;
   std::uint32_t stamp_ = 0;
   std::size_t count_ = 0;
 };

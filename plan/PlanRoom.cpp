@@ -420,7 +420,9 @@ PlanRoomMono* PlanRoom::BuildObject() {
   // of the outline as it stands, probe, lights and baked lightmaps.
   mono->OnFloorUpdate(*this);
   try {
-    auto outline = NodesToPolyLineIncludeWallsShape();
+    // The thread's outline, kept between rooms: a plan's rooms are built by the thousand.
+    thread_local std::vector<Vector2> outline;
+    NodesToPolyLineIncludeWallsShape(outline);
     Triangulator triangulator(outline);
     mono->OnTriangulate(triangulator);
   } catch (...) {
@@ -928,9 +930,20 @@ std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
-  // Only curved walls add points: with none, no wall between the nodes is looked for.
-  if (PlanArea::Wall::NoCurvedWalls()) return NodesToPolyLine();
   std::vector<Vector2> out;
+  NodesToPolyLineIncludeWallsShape(out);
+  return out;
+}
+
+void PlanRoom::NodesToPolyLineIncludeWallsShape(std::vector<Vector2>& out) const {
+  out.clear();
+  // Only curved walls add points: with none, no wall between the nodes is looked for.
+  if (PlanArea::Wall::NoCurvedWalls()) {
+    const std::size_t n = NodeCount();
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.push_back(NodeAt(i)->position);
+    return;
+  }
   const auto& nodes = PolyNodes();
   out.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
@@ -944,7 +957,6 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
       out.insert(out.end(), inner.begin(), inner.end());
     }
   }
-  return out;
 }
 
 /* REBUILD */

@@ -153,6 +153,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   std::vector<engine::Vector2> NodesToPolyLine() const;
   // The node loop with the inner points of curved walls.
   std::vector<engine::Vector2> NodesToPolyLineIncludeWallsShape() const;
+  // The same into `out` (emptied first), whose room is kept.
+  void NodesToPolyLineIncludeWallsShape(std::vector<engine::Vector2>& out) const;
 
   /* REBUILD */
   // The full rebuild of the derived data and the scene object.

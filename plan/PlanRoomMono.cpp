@@ -42,6 +42,8 @@ engine::SceneObject* ChildObject(const char* name, engine::Transform& parent) {
 /* ROOM PLANE */
 
 PlanRoomMono::RoomPlane::RoomPlane(PlanRoomMono& parent, const char* name, PlaneType planeType) : type_(planeType) {
+  // Transform, filter, renderer, collider, surface component and the cut-out surface when a
+  // cutter reaches the plane: the six an object's component list has room for at first.
   engine::SceneObject* go = ChildObject(name, parent.GetSceneObject().GetTransform());
   go_ = go;
   mf_ = go->AddComponent<engine::MeshFilter>();
@@ -187,13 +189,13 @@ void PlanRoomMono::OnFloorUpdate(const PlanRoom& room) {
   if (engine::SceneObject* go = ceil_.GO()) go->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -h));
 }
 
-void PlanRoomMono::OnTriangulate(const Triangulator& triangulator) {
+void PlanRoomMono::OnTriangulate(Triangulator& triangulator) {
   // One uncut mesh for both planes, the floor's: the ceiling gets a copy when its own is asked for.
   // The ceiling takes it first, so the floor's previous mesh, freed as the floor takes the new
   // one, is no plane's collider any more. Both colliders hold the uncut mesh before any cutter
   // looks again for its surfaces, so one through both planes finds both, not a cut one with its
   // own hole in it; then each plane with a surface cuts again.
-  engine::Mesh* mesh = triangulator.ToDoubleSidedMesh();
+  engine::Mesh* mesh = triangulator.TakeDoubleSidedMesh();
   ceil_.ShowUncutMesh(mesh, false);
   floor_.ShowUncutMesh(mesh, true);
   for (RoomPlane* plane : {&floor_, &ceil_})

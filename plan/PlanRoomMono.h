@@ -104,8 +104,9 @@ class PlanRoomMono : public engine::Component {
                   const std::string& roofTag);
   // The ceiling plane goes to the floor's height.
   void OnFloorUpdate(const PlanRoom& room);
-  // Both planes get their own mesh of the triangulated outline; probe and lights follow.
-  void OnTriangulate(const Triangulator& triangulator);
+  // Both planes show the mesh of the triangulated outline, made of the triangulation's own arrays
+  // (it is left without them); probe and lights follow.
+  void OnTriangulate(Triangulator& triangulator);
   void SetEnableCeilShadows(bool enable);
 
   /* LIGHTS: every operation does nothing for a light that does not exist */

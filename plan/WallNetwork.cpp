@@ -248,24 +248,28 @@ void WallNetwork::CompactIfSparse() {
     return;
   }
   if (around_.size() > 2 * liveAround_ + kSlack) {
-    std::vector<std::uint32_t> packed;
+    std::vector<std::uint32_t>& packed = aroundSpare_;
+    packed.clear();
     packed.reserve(liveAround_);
     for (Range& r : nodeAround_) {
       const auto first = static_cast<std::uint32_t>(packed.size());
       packed.insert(packed.end(), around_.begin() + r.first, around_.begin() + r.first + r.count);
       r.first = first;
     }
-    around_ = std::move(packed);
+    around_.swap(packed);
+    packed.clear();
   }
   if (rooms_.size() > 2 * liveRooms_ + kSlack) {
-    std::vector<PlanRoom*> packed;
+    std::vector<PlanRoom*>& packed = roomsSpare_;
+    packed.clear();
     packed.reserve(liveRooms_);
     for (Range& r : wallRooms_) {
       const auto first = static_cast<std::uint32_t>(packed.size());
       packed.insert(packed.end(), rooms_.begin() + r.first, rooms_.begin() + r.first + r.count);
       r.first = first;
     }
-    rooms_ = std::move(packed);
+    rooms_.swap(packed);
+    packed.clear();
   }
 }
 

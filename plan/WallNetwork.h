@@ -149,6 +149,10 @@ class WallNetwork {
 
   std::vector<std::uint32_t> around_;
   std::vector<PlanRoom*> rooms_;
+  // What the lists were packed into last, their room kept: the next packing fills them and swaps,
+  // so that a plan whose rooms are all found again grows no list anew (no copy, no fresh page).
+  std::vector<std::uint32_t> aroundSpare_;
+  std::vector<PlanRoom*> roomsSpare_;
   std::vector<std::uint32_t> markedWalls_, markedNodes_;
   std::vector<std::uint32_t> pendingSlots_;  // slots given pending rooms (some settled since)
   std::size_t pendingWalls_ = 0;

@@ -78,10 +78,11 @@ bool IsEarOf(const Vertex& e, const List& list) {
   return true;
 }
 
+// `sides` of room: 2 leaves room for the reversed copy of a double-sided mesh.
 template <class List>
-std::vector<int> TriangulateList(List& list) {
+std::vector<int> TriangulateList(List& list, std::size_t sides = 1) {
   std::vector<int> result;
-  result.reserve(list.size() >= 3 ? 3 * (list.size() - 2) : 0);
+  result.reserve(list.size() >= 3 ? sides * 3 * (list.size() - 2) : 0);
   while (list.size() > 3) {
     if (IsConvexList(list)) {
       const Vertex* f = Ptr(list.front());
@@ -123,22 +124,27 @@ Triangulator::Triangulator(std::vector<Vector2>& outline) {
   square = std::fabs(s * 0.5f);
   if (s < 0.0f) std::reverse(outline.begin(), outline.end());
   const std::size_t n = outline.size();
-  vertex.reserve(n);
-  normals.reserve(n);
-  uv.reserve(n);
+  // Room for the second side of a double-sided mesh (TakeDoubleSidedMesh).
+  vertex.reserve(2 * n);
+  normals.reserve(2 * n);
+  uv.reserve(2 * n);
   for (const Vector2& p : outline) {
     vertex.emplace_back(p.x, p.y, 0.0f);
     normals.emplace_back(0.0f, 0.0f, -1.0f);
     uv.push_back(p);
   }
   // The corners in one block, the ring over them: the same steps as CreateLine and Triangulate.
-  std::vector<Vertex> corners;
+  // Both lists are the thread's, kept between triangulations (a plan's rooms are triangulated by
+  // the thousand); nothing here triangulates again before they are done with.
+  thread_local std::vector<Vertex> corners;
+  thread_local std::vector<Vertex*> line;
+  corners.clear();
+  line.clear();
   corners.reserve(n);
-  std::vector<Vertex*> line;
   line.reserve(n);
   for (std::size_t i = 0; i < n; ++i) line.push_back(&corners.emplace_back(outline[i], static_cast<int>(i)));
   LinkRing(line);
-  triangles = TriangulateList(line);
+  triangles = TriangulateList(line, 2);
   NormalizeUVs();
 }
 
@@ -229,6 +235,33 @@ engine::Mesh* Triangulator::ToDoubleSidedMesh(float offset) const {
   uvs = uv;
   uvs.insert(uvs.end(), uv.begin(), uv.end());
   mesh->SetUV(std::move(uvs));
+  return mesh;
+}
+
+engine::Mesh* Triangulator::TakeDoubleSidedMesh(float offset) {
+  // In place, as DoubleSidedVertex, DoubleSidedTriangles and DoubleSidedNormals make them.
+  const std::size_t n = vertex.size();
+  vertex.reserve(2 * n);
+  for (std::size_t i = 0; i < n; ++i) vertex.emplace_back(vertex[i].x, vertex[i].y, offset);
+  const std::size_t t = triangles.size();
+  triangles.reserve(2 * t);
+  const int shift = static_cast<int>(n);
+  for (std::size_t i = t; i-- > 0;) triangles.push_back(triangles[i] + shift);
+  const std::size_t m = normals.size();
+  normals.reserve(2 * m);
+  for (std::size_t i = 0; i < m; ++i) normals.push_back(-normals[i]);
+  const std::size_t u = uv.size();
+  uv.reserve(2 * u);
+  for (std::size_t i = 0; i < u; ++i) uv.push_back(uv[i]);
+  engine::Mesh* mesh = engine::Mesh::Create();
+  mesh->SetVertices(std::move(vertex));
+  mesh->SetTriangles(std::move(triangles));
+  mesh->SetNormals(std::move(normals));
+  mesh->SetUV(std::move(uv));
+  vertex.clear();
+  triangles.clear();
+  normals.clear();
+  uv.clear();
   return mesh;
 }
 

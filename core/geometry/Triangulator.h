@@ -57,6 +57,10 @@ class Triangulator {
   engine::Mesh* ToMesh() const;
   engine::Mesh* ToDoubleSidedMesh() const { return ToDoubleSidedMesh(0.001f); }
   engine::Mesh* ToDoubleSidedMesh(float offset) const;
+  // The same mesh as ToDoubleSidedMesh, made of this triangulation's own arrays, which are made
+  // with room for the second side: nothing is copied, and the triangulation is left empty
+  // (no vertices, normals, UVs or triangles; `square` stays).
+  engine::Mesh* TakeDoubleSidedMesh(float offset = 0.001f);
   std::vector<engine::Vector3> DoubleSidedVertex(float z) const;
   std::vector<int> DoubleSidedTriangles() const;
   std::vector<engine::Vector3> DoubleSidedNormals() const;

@@ -46,12 +46,24 @@ struct AssetSlot {
   std::size_t holes = 0;
   std::unordered_map<NamedKey, std::unique_ptr<NamedList>, NamedKeyHash> named;
   std::vector<NamedList*> namedWithHoles;
+  // The lists found last: assets are mostly made and asked for by runs of a few types and names
+  // (a plan's rooms each find the planes' shader and make their materials and mesh), and the
+  // key's hash reads the whole type name. Forgotten when their list leaves the index.
+  static constexpr std::size_t kLastNamed = 4;
+  mutable NamedList* lastNamed[kLastNamed] = {};
+  mutable std::size_t nextLastNamed = 0;
 
   bool WorldGone() const { return world != nullptr && !frameEnd.Active(); }
 
   NamedList* FindNamed(const std::type_info& type, std::string_view name) const {
+    for (NamedList* last : lastNamed)
+      if (last && last->name == name && last->type == std::type_index(type)) return last;
     auto it = named.find(NamedKey{std::type_index(type), name});
-    return it == named.end() ? nullptr : it->second.get();
+    if (it == named.end()) return nullptr;
+    NamedList* found = it->second.get();
+    lastNamed[nextLastNamed] = found;
+    nextLastNamed = (nextLastNamed + 1) % kLastNamed;
+    return found;
   }
 
   void AddNamed(Asset& asset) {
@@ -91,6 +103,8 @@ struct AssetSlot {
     for (NamedList* list : namedWithHoles) {
       if (!list->items.empty()) continue;
       // Found first, erased by position: the key views the list's own name.
+      for (NamedList*& last : lastNamed)
+        if (last == list) last = nullptr;
       if (auto it = named.find(NamedKey{list->type, list->name}); it != named.end()) named.erase(it);
     }
     namedWithHoles.clear();

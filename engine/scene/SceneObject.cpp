@@ -10,8 +10,9 @@
 namespace engine {
 
 SceneObject::SceneObject(std::string name, Scene* scene) : Object(std::move(name)), scene_(scene) {
-  // The Transform and the few components most objects get, without regrowing the list.
-  components_.reserve(4);
+  // The Transform and the few components most objects get, without regrowing the list: a drawn
+  // part with its filter, renderer and collider, or a room plane with its surface components.
+  components_.reserve(6);
   auto transform = std::make_unique<Transform>();
   transform_ = transform.get();
   AttachComponent(std::move(transform));

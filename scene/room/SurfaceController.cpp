@@ -163,6 +163,10 @@ engine::Task SurfaceController::RegisterWaitingNextFrame() {
       }
     }
   }
+  // The list goes back with its room for the next frame's surfaces (a plan's thousands of
+  // planes), unless new ones wait in a list of their own already.
+  due.clear();
+  if (Waiting().surfaces.empty()) Waiting().surfaces.swap(due);
 }
 
 engine::Task SurfaceController::RegisterNextFrame(engine::Handle<SurfaceController> self) {

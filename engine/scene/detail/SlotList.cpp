@@ -9,6 +9,9 @@ namespace engine::detail {
 void SlotList::Add(Transform* t) {
   // Squeezing here keeps the list within twice its live count at amortised constant cost.
   if (holes_ > 16 && holes_ * 2 > items_.size()) Compact();
+  // A first member makes room for a few: a parent seldom has one child only, and one block for
+  // its first children is cheaper than growing by one and two.
+  if (items_.capacity() == 0) items_.reserve(4);
   t->slot_ = items_.size();
   items_.push_back(t);
 }

@@ -162,6 +162,33 @@ TEST_F(TriangulatorTest, DoubleSidedMesh) {
   EXPECT_EQ(t.ToMesh()->GetTriangles(), t.triangles);
 }
 
+// The mesh made of the triangulation's own arrays is the copied one, field by field; the
+// triangulation is left empty but keeps its area, and the next one starts afresh.
+TEST_F(TriangulatorTest, TakenDoubleSidedMeshIsTheCopiedOne) {
+  const std::vector<std::vector<Vector2>> outlines{
+      UnitSquare(),
+      {{0, 0}, {1, 0}, {1, 1}, {0, 1}},  // counter-clockwise
+      {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}},  // an L, not convex
+      {{0, 0}, {0, 1}, {1, 0}},
+  };
+  for (std::size_t k = 0; k < outlines.size(); ++k) {
+    SCOPED_TRACE(k);
+    std::vector<Vector2> outline = outlines[k];
+    Triangulator t(outline);
+    engine::Mesh* copied = t.ToDoubleSidedMesh(0.25f);
+    const float square = t.square;
+    engine::Mesh* taken = t.TakeDoubleSidedMesh(0.25f);
+    EXPECT_EQ(taken->GetVertices(), copied->GetVertices());
+    EXPECT_EQ(taken->GetTriangles(), copied->GetTriangles());
+    EXPECT_EQ(taken->GetNormals(), copied->GetNormals());
+    EXPECT_EQ(taken->GetUV(), copied->GetUV());
+    EXPECT_EQ(taken->GetBounds().center, copied->GetBounds().center);
+    EXPECT_EQ(taken->GetBounds().extents, copied->GetBounds().extents);
+    EXPECT_TRUE(t.vertex.empty() && t.triangles.empty() && t.normals.empty() && t.uv.empty());
+    EXPECT_EQ(t.square, square);
+  }
+}
+
 TEST_F(TriangulatorTest, ThickMesh) {
   std::vector<Vector2> outline = UnitSquare();
   Triangulator t(outline);

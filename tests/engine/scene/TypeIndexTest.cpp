@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -157,6 +158,43 @@ TEST_F(TypeIndex, ChildListsKeepOrderThroughRemovals) {
   EXPECT_EQ(p->GetTransform().Find("k5"), nullptr);
   const std::vector<Transform*> snapshot = p->GetTransform().Children();
   EXPECT_EQ(snapshot.size(), 26u);
+}
+
+// Many more types than the world's quick answers keep, listed and asked for in turns, so that
+// the types share its places: every answer is still the walk's, also for a type listed late.
+template <int N>
+class Numbered : public Component {};
+
+template <int... N>
+void AddNumbered(SceneObject& o, std::integer_sequence<int, N...>) {
+  (o.AddComponent<Numbered<N>>(), ...);
+}
+
+template <int... N>
+void ExpectNumberedCounts(const World& world, std::integer_sequence<int, N...>) {
+  const std::vector<std::pair<std::size_t, std::size_t>> found{
+      {world.FindObjectsOfType<Numbered<N>>().size(), WalkAll<Numbered<N>>(world, false).size()}...};
+  for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].first, found[i].second) << i;
+}
+
+TEST_F(TypeIndex, ManyTypesInTurnsGiveTheWalksAnswers) {
+  using Types = std::make_integer_sequence<int, 80>;
+  for (int round = 0; round < 3; ++round) {
+    SceneObject* o = SceneObject::Create("o" + std::to_string(round));
+    AddNumbered(*o, Types{});
+    ExpectNumberedCounts(world, Types{});
+    EXPECT_EQ(world.FindObjectsOfType<Numbered<79>>().size(), static_cast<std::size_t>(round + 1));
+    EXPECT_EQ(world.FindObjectsOfType<Numbered<0>>().size(), static_cast<std::size_t>(round + 1));
+  }
+  // A type first listed after the others were asked for.
+  SceneObject* late = SceneObject::Create("late");
+  late->AddComponent<Numbered<80>>();
+  EXPECT_EQ(world.FindObjectsOfType<Numbered<80>>().size(), 1u);
+  EXPECT_EQ(world.FindObjectsOfType<Numbered<40>>().size(), 3u);
+  // Derived types still answer for their bases through the same places.
+  late->AddComponent<Derived>();
+  EXPECT_EQ(world.FindObjectsOfType<Base>().size(), WalkAll<Base>(world, false).size());
+  EXPECT_EQ(world.FindObjectsOfType<Base>().size(), 1u);
 }
 
 // A destroy step that destroys another root while the world tears down.
