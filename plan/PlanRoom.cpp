@@ -923,10 +923,15 @@ PlanRoom::WallPtr PlanRoom::GetWallFromNodes(const PlanArea::Node& n1, const Pla
 
 std::vector<Vector2> PlanRoom::NodesToPolyLine() const {
   std::vector<Vector2> out;
+  NodesToPolyLine(out);
+  return out;
+}
+
+void PlanRoom::NodesToPolyLine(std::vector<Vector2>& out) const {
+  out.clear();
   const std::size_t n = NodeCount();
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i) out.push_back(NodeAt(i)->position);
-  return out;
 }
 
 std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
@@ -936,14 +941,9 @@ std::vector<Vector2> PlanRoom::NodesToPolyLineIncludeWallsShape() const {
 }
 
 void PlanRoom::NodesToPolyLineIncludeWallsShape(std::vector<Vector2>& out) const {
-  out.clear();
   // Only curved walls add points: with none, no wall between the nodes is looked for.
-  if (PlanArea::Wall::NoCurvedWalls()) {
-    const std::size_t n = NodeCount();
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) out.push_back(NodeAt(i)->position);
-    return;
-  }
+  if (PlanArea::Wall::NoCurvedWalls()) return NodesToPolyLine(out);
+  out.clear();
   const auto& nodes = PolyNodes();
   out.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {

@@ -151,6 +151,8 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // The same wall by address.
   static PlanArea::Wall* WallBetween(const PlanArea::Node& n1, const PlanArea::Node& n2);
   std::vector<engine::Vector2> NodesToPolyLine() const;
+  // The same into `out` (emptied first), whose room is kept.
+  void NodesToPolyLine(std::vector<engine::Vector2>& out) const;
   // The node loop with the inner points of curved walls.
   std::vector<engine::Vector2> NodesToPolyLineIncludeWallsShape() const;
   // The same into `out` (emptied first), whose room is kept.

@@ -200,28 +200,60 @@ engine::Mesh* Triangulator::ToMesh() const {
   return mesh;
 }
 
+namespace {
+
+// The second side of a double-sided mesh, added after the first side's own entries: the corners
+// again at height `z`, the triangles reversed onto them, the normals turned, the UVs again.
+void AddRaisedCorners(std::vector<Vector3>& vertex, float z) {
+  const std::size_t n = vertex.size();
+  vertex.reserve(2 * n);
+  for (std::size_t i = 0; i < n; ++i) vertex.emplace_back(vertex[i].x, vertex[i].y, z);
+}
+
+void AddReversedTriangles(std::vector<int>& triangles, int corners) {
+  const std::size_t t = triangles.size();
+  triangles.reserve(2 * t);
+  for (std::size_t i = t; i-- > 0;) triangles.push_back(triangles[i] + corners);
+}
+
+void AddTurnedNormals(std::vector<Vector3>& normals) {
+  const std::size_t m = normals.size();
+  normals.reserve(2 * m);
+  for (std::size_t i = 0; i < m; ++i) normals.push_back(-normals[i]);
+}
+
+void AddUVsAgain(std::vector<Vector2>& uv) {
+  const std::size_t u = uv.size();
+  uv.reserve(2 * u);
+  for (std::size_t i = 0; i < u; ++i) uv.push_back(uv[i]);
+}
+
+// A copy of `side` with room for the second side.
+template <class T>
+std::vector<T> WithRoomForTwo(const std::vector<T>& side) {
+  std::vector<T> out;
+  out.reserve(2 * side.size());
+  out.assign(side.begin(), side.end());
+  return out;
+}
+
+}  // namespace
+
 std::vector<Vector3> Triangulator::DoubleSidedVertex(float z) const {
-  std::vector<Vector3> out;
-  out.reserve(2 * vertex.size());
-  out = vertex;
-  for (const Vector3& v : vertex) out.emplace_back(v.x, v.y, z);
+  std::vector<Vector3> out = WithRoomForTwo(vertex);
+  AddRaisedCorners(out, z);
   return out;
 }
 
 std::vector<int> Triangulator::DoubleSidedTriangles() const {
-  std::vector<int> out;
-  out.reserve(2 * triangles.size());
-  out = triangles;
-  const int n = static_cast<int>(vertex.size());
-  for (auto it = triangles.rbegin(); it != triangles.rend(); ++it) out.push_back(*it + n);
+  std::vector<int> out = WithRoomForTwo(triangles);
+  AddReversedTriangles(out, static_cast<int>(vertex.size()));
   return out;
 }
 
 std::vector<Vector3> Triangulator::DoubleSidedNormals() const {
-  std::vector<Vector3> out;
-  out.reserve(2 * normals.size());
-  out = normals;
-  for (const Vector3& n : normals) out.push_back(-n);
+  std::vector<Vector3> out = WithRoomForTwo(normals);
+  AddTurnedNormals(out);
   return out;
 }
 
@@ -230,29 +262,18 @@ engine::Mesh* Triangulator::ToDoubleSidedMesh(float offset) const {
   mesh->SetVertices(DoubleSidedVertex(offset));
   mesh->SetTriangles(DoubleSidedTriangles());
   mesh->SetNormals(DoubleSidedNormals());
-  std::vector<Vector2> uvs;
-  uvs.reserve(2 * uv.size());
-  uvs = uv;
-  uvs.insert(uvs.end(), uv.begin(), uv.end());
+  std::vector<Vector2> uvs = WithRoomForTwo(uv);
+  AddUVsAgain(uvs);
   mesh->SetUV(std::move(uvs));
   return mesh;
 }
 
 engine::Mesh* Triangulator::TakeDoubleSidedMesh(float offset) {
-  // In place, as DoubleSidedVertex, DoubleSidedTriangles and DoubleSidedNormals make them.
-  const std::size_t n = vertex.size();
-  vertex.reserve(2 * n);
-  for (std::size_t i = 0; i < n; ++i) vertex.emplace_back(vertex[i].x, vertex[i].y, offset);
-  const std::size_t t = triangles.size();
-  triangles.reserve(2 * t);
-  const int shift = static_cast<int>(n);
-  for (std::size_t i = t; i-- > 0;) triangles.push_back(triangles[i] + shift);
-  const std::size_t m = normals.size();
-  normals.reserve(2 * m);
-  for (std::size_t i = 0; i < m; ++i) normals.push_back(-normals[i]);
-  const std::size_t u = uv.size();
-  uv.reserve(2 * u);
-  for (std::size_t i = 0; i < u; ++i) uv.push_back(uv[i]);
+  // The second side added to this triangulation's own arrays, which then become the mesh's.
+  AddReversedTriangles(triangles, static_cast<int>(vertex.size()));
+  AddRaisedCorners(vertex, offset);
+  AddTurnedNormals(normals);
+  AddUVsAgain(uv);
   engine::Mesh* mesh = engine::Mesh::Create();
   mesh->SetVertices(std::move(vertex));
   mesh->SetTriangles(std::move(triangles));

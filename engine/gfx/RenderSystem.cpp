@@ -286,7 +286,6 @@ struct ShadowMap {
   }
 };
 
-// One submesh of one renderer with its material.
 // A plane of the view in a mesh's own units (its normal not of unit length: `length` is).
 struct MeshPlane {
   Vector3 normal;
@@ -294,6 +293,7 @@ struct MeshPlane {
   float length = 1;
 };
 
+// One submesh of one renderer with its material.
 struct DrawItem {
   const detail::GpuMesh* mesh = nullptr;
   int subMesh = 0;
@@ -2188,8 +2188,8 @@ void RenderSystem::DrawCamera(CameraWork& work) {
   std::vector<MeshPlane>& planesInMesh = im.planesInMesh;
   // A draw that culls back faces leaves out the runs of a dense mesh's triangles that every copy
   // drawn (`models`, `copies` of them) shows the eye only from behind or has wholly outside the
-  // view: the rest go out as one list uploaded for this draw. False when the draw goes out whole (no runs, a flat or broken matrix,
-  // or too little left out to be worth the upload).
+  // view: the rest go out as one list uploaded for this draw. False when the draw goes out whole
+  // (no runs, a flat or broken matrix, or too little left out to be worth the upload).
   auto drawFacingRuns = [&](const DrawItem& item, const detail::GpuSubMesh& sub, const Matrix4x4* models,
                             GLsizei copies) {
     const std::vector<detail::FacingCluster>* facing =
@@ -2728,7 +2728,6 @@ void RenderSystem::DrawOutline(const std::vector<Renderer*>& renderers, const Co
 
 void RenderSystem::SetMeshVariants(bool on) { impl_->variantsOn = on; }
 void RenderSystem::SetMeshLevels(bool on) { levelsOn_ = on; }
-
 void RenderSystem::SetFacingRuns(bool on) { facingOn_ = on; }
 void RenderSystem::SetDrawMerging(bool on) { mergingOn_ = on; }
 RenderSystem::CanvasStats RenderSystem::LastCanvasStats() const {
