@@ -5,7 +5,8 @@
 // price per placed piece read for the estimate (the walk every estimate row starts from).
 // Counters: "ms", "bare_ms", "ratio_to_bare" (medians), "pieces", and "close_ms": the program's
 // world torn down with every piece once at the end, as closing the project does. The program is
-// started and furnished outside every timing.
+// started and furnished outside every timing. The second argument is the plan: 0 the default room,
+// 10 the 10 × 10 rooms of BM_OpenLargeProject with the pieces spread over them.
 // BM_OpenLargeProject: 3,000 pieces spread over a plan of 10 × 10 rooms, the project written as
 // the program saves it and opened again through the room manager's own open, measured until the
 // rebuilt room's every piece shows its model (the models kept from before, as when a project is
@@ -33,7 +34,7 @@
 namespace {
 
 void BM_EstimateWindowOfALargeProject(benchmark::State& state) {
-  bench::FurnishedProgram furnished(static_cast<int>(state.range(0)));
+  bench::FurnishedProgram furnished(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   if (!furnished.error.empty()) {
     state.SkipWithError(furnished.error.c_str());
     return;
@@ -66,9 +67,15 @@ void BM_EstimateWindowOfALargeProject(benchmark::State& state) {
   // Closing the project: the program's world with every piece torn down, once.
   state.counters["close_ms"] = bench::TimeMs([&] { furnished.program.reset(); });
 }
-BENCHMARK(BM_EstimateWindowOfALargeProject)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(10);
-
 constexpr int kRoomsToASide = 10;
+
+BENCHMARK(BM_EstimateWindowOfALargeProject)
+    ->ArgNames({"pieces", "rooms_to_a_side"})
+    ->Args({300, 0})
+    ->Args({3000, 0})
+    ->Args({3000, kRoomsToASide})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 bool EveryPieceShows(int expected) {
   int shown = 0;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Animator : public Component {
+class Animator final : public Component {
  public:
   Animator();
 

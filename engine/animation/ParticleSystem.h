@@ -21,7 +21,7 @@ namespace engine {
 
 class Mesh;
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
  public:
   struct Particle {
     Vector3 position;  // world space

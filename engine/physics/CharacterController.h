@@ -10,7 +10,7 @@
 
 namespace engine {
 
-class CharacterController : public Component {
+class CharacterController final : public Component {
  public:
   static constexpr float kGravity = -9.81f;
 

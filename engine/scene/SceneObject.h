@@ -23,6 +23,19 @@ class CloneMap;
 
 inline constexpr const char* kUntagged = "Untagged";
 
+namespace detail {
+// The component as a T, or null. A final component type is answered by the component's exact
+// type, one comparison of type information instead of a walk of its class hierarchy: the same
+// answer, as nothing derives from a final type.
+template <class T>
+T* ComponentAs(Component* c) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>)
+    return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+  else
+    return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
 class SceneObject final : public Object {
  public:
   ~SceneObject() override;
@@ -137,7 +150,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = detail::ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 
@@ -146,7 +159,7 @@ std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> out;
   for (const auto& c : components_)
     if (!c->IsDestroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
   return out;
 }
 
@@ -155,7 +168,7 @@ void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, 
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
     if (c->IsDestroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) {
+    if (auto* t = detail::ComponentAs<T>(c.get())) {
       out.push_back(t);
       if (firstOnly) return;
     }

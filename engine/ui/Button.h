@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button final : public Selectable, public IPointerClickHandler {
  public:
   UIEvent<> onClick;
   void OnPointerClick(PointerEventData& data) override {

@@ -18,7 +18,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   RenderMode GetRenderMode() const { return renderMode_; }
   // World space frees the rectangle from the screen (the transform keeps its placement); overlay
@@ -62,7 +62,7 @@ class Canvas : public Component {
 enum class ScaleMode { ConstantPixelSize };
 
 // CanvasScaler: sets the canvas scale factor (constant pixel size). Uses OnEnable.
-class CanvasScaler : public Component {
+class CanvasScaler final : public Component {
  public:
   ScaleMode GetUiScaleMode() const { return ScaleMode::ConstantPixelSize; }
   float GetScaleFactor() const { return scaleFactor_; }
@@ -81,7 +81,7 @@ class CanvasScaler : public Component {
 
 // CanvasGroup: alpha, interactable and raycast blocking for a subtree. Groups multiply down the
 // hierarchy unless a group ignores its parent groups.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha = 1;
   bool interactable = true;

@@ -69,7 +69,7 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite_;
 };
 
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
  public:
   const Handle<Object>& GetTexture() const { return texture_; }
   // The texture and its size in pixels.
@@ -84,13 +84,13 @@ class RawImage : public Graphic {
 };
 
 // Mask: children show (and take raycasts) only inside this element's rectangle.
-class Mask : public Component {
+class Mask final : public Component {
  public:
   bool showMaskGraphic = true;
 };
 
 // Outline: an outline effect around the graphic on the same object.
-class Outline : public Component {
+class Outline final : public Component {
  public:
   Color effectColor{0, 0, 0, 0.5f};
   Vector2 effectDistance{1, -1};

@@ -13,7 +13,7 @@ namespace engine::ui {
 
 enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField final : public Selectable, public IPointerClickHandler {
  public:
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;

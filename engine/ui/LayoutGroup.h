@@ -123,17 +123,17 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   Cache cache_;
 };
 
-class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
   HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 };
 
-class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+class VerticalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {
  public:
   VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 };
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup final : public LayoutGroup {
  public:
   enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
   enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -156,7 +156,7 @@ class GridLayoutGroup : public LayoutGroup {
 };
 
 // ContentSizeFitter: sizes its own rectangle to the minimum or preferred size of its content.
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter final : public Component, public ILayoutController {
  public:
   enum class FitMode { Unconstrained, MinSize, PreferredSize };
   FitMode horizontalFit = FitMode::Unconstrained;

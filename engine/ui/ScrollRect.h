@@ -10,7 +10,7 @@
 
 namespace engine::ui {
 
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect final : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
  public:
   Handle<RectTransform> content;
   Handle<RectTransform> viewport;  // empty: this object's own rectangle

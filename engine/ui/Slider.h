@@ -9,7 +9,7 @@ namespace engine::ui {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Selectable, public IDragHandler {
+class Slider final : public Selectable, public IDragHandler {
  public:
   UIEvent<float> onValueChanged;
   SliderDirection direction = SliderDirection::LeftToRight;
@@ -34,7 +34,7 @@ class Slider : public Selectable, public IDragHandler {
   bool wholeNumbers_ = false;
 };
 
-class Scrollbar : public Selectable, public IDragHandler {
+class Scrollbar final : public Selectable, public IDragHandler {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
   UIEvent<float> onValueChanged;

@@ -15,7 +15,7 @@ enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   const std::string& GetText() const { return text_; }
   // A different text marks the layout dirty.

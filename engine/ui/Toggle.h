@@ -11,7 +11,7 @@ namespace engine::ui {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle final : public Selectable, public IPointerClickHandler {
  public:
   UIEvent<bool> onValueChanged;
   Handle<Graphic> graphic;  // shown while on
@@ -35,7 +35,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Handle<ToggleGroup> group_;
 };
 
-class ToggleGroup : public Component {
+class ToggleGroup final : public Component {
  public:
   bool allowSwitchOff = false;
   bool AnyTogglesOn() const;

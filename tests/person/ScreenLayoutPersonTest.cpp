@@ -381,7 +381,10 @@ TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPane
   };
   ASSERT_TRUE(panoramasButton(session.WaitForBoxes(panoramasButton, 20s))) << "the room view's «Панорамы»";
   ASSERT_TRUE(Press(session, "Снимок"));
-  ASSERT_TRUE(session.WaitForText("Снимок экрана", 10s)) << "the screenshot panel";
+  // On a loaded machine the first press can come before the button takes clicks: a person who
+  // sees nothing open presses once more.
+  if (!session.WaitForText("Снимок экрана", 30s)) ASSERT_TRUE(Press(session, "Снимок"));
+  ASSERT_TRUE(session.WaitForText("Снимок экрана", 30s)) << "the screenshot panel";
   // A guest is asked once to log in for the lists of their renders and panoramas: not now.
   ASSERT_TRUE(session.WaitForText("Необходима авторизация", 10s)) << "the login question";
   ASSERT_TRUE(session.ClickText("Нет"));

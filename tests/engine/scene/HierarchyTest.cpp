@@ -24,6 +24,8 @@ class Marker : public Component {
   void OnCloned(const CloneMap& map) override { target = map.Remap(target); }
 };
 class DerivedMarker : public Marker {};
+class FinalMarker final : public Marker {};
+class SealedTag final : public Component {};
 
 class Hierarchy : public ::testing::Test {
  protected:
@@ -286,6 +288,32 @@ TEST_F(Hierarchy, ScenesHoldTheirRootsAndUnload) {
   EXPECT_TRUE(world.UnloadScene(second));
   EXPECT_FALSE(h.Exists());
   EXPECT_FALSE(world.UnloadScene(world.GetActiveScene()));
+}
+
+// A look-up of a type nothing derives from compares exact types; the answers are those of the
+// casts: a final type is found only as itself, its bases find it too, a destroyed one is skipped.
+TEST_F(Hierarchy, LookUpsOfFinalTypesGiveTheCastsAnswers) {
+  SceneObject* root = SceneObject::Create("root");
+  SceneObject* child = SceneObject::Create("child");
+  child->GetTransform().SetParent(&root->GetTransform(), false);
+  root->AddComponent<Marker>();
+  root->AddComponent<DerivedMarker>();
+  auto* sealedGone = child->AddComponent<SealedTag>();
+  auto* final1 = child->AddComponent<FinalMarker>();
+  auto* sealed = child->AddComponent<SealedTag>();
+  Object::DestroyImmediate(sealedGone);
+
+  EXPECT_EQ(root->GetComponent<FinalMarker>(), nullptr);
+  EXPECT_EQ(root->GetComponent<SealedTag>(), nullptr);
+  EXPECT_EQ(child->GetComponent<FinalMarker>(), final1);
+  EXPECT_EQ(child->GetComponent<SealedTag>(), sealed);
+  EXPECT_EQ(child->GetComponent<Marker>(), final1) << "a base finds the final type";
+  EXPECT_EQ(root->GetComponents<Marker>().size(), 2u);
+  EXPECT_EQ(child->GetComponents<SealedTag>().size(), 1u);
+  EXPECT_EQ(root->GetComponentInChildren<FinalMarker>(), final1);
+  EXPECT_EQ(root->GetComponentsInChildren<SealedTag>().size(), 1u);
+  EXPECT_EQ(root->GetComponentsInChildren<Marker>().size(), 3u);
+  EXPECT_EQ(final1->GetComponent<SealedTag>(), sealed);
 }
 
 }  // namespace
