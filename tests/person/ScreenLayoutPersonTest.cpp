@@ -383,7 +383,9 @@ TEST_P(ScreenLayoutPersonTest, TheProjectsWindowIsNotBuriedUnderTheRoomViewsPane
   ASSERT_TRUE(Press(session, "Снимок"));
   // On a loaded machine the first press can come before the button takes clicks: a person who
   // sees nothing open presses once more.
-  if (!session.WaitForText("Снимок экрана", 30s)) ASSERT_TRUE(Press(session, "Снимок"));
+  if (!session.WaitForText("Снимок экрана", 30s)) {
+    ASSERT_TRUE(Press(session, "Снимок"));
+  }
   ASSERT_TRUE(session.WaitForText("Снимок экрана", 30s)) << "the screenshot panel";
   // A guest is asked once to log in for the lists of their renders and panoramas: not now.
   ASSERT_TRUE(session.WaitForText("Необходима авторизация", 10s)) << "the login question";
