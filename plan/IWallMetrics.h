@@ -20,6 +20,9 @@ class BoxObject;
 class PlanWallMono;
 class WallPartMono;
 
+// How far a side's length line runs out from the side's face, metres.
+inline constexpr float kWallEdgeLineOffset = 0.1f;
+
 class IWallEdgeMetrics {
  public:
   virtual ~IWallEdgeMetrics() = default;

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plan/IWallMetrics.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanNode.h"
 #include "plan/PlanWall.h"
@@ -44,7 +45,7 @@ void Turn(engine::ui::RectTransform& rect, const Vector2& along) {
   rect.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, 0, CanvasUpAngle(along)));
 }
 
-constexpr float kLabelGap = 4;  // canvas units between the wall's drawn edge and its length label
+constexpr float kLabelGap = 4;  // canvas units between the side's length line and the wall's length label
 
 // The canvas centre of the floor's node handles, or nothing when there are none.
 std::optional<Vector2> NodesCentre(const PlanUIManager& manager) {
@@ -62,14 +63,15 @@ std::optional<Vector2> NodesCentre(const PlanUIManager& manager) {
 }
 
 // Lays the length label along the wall (the handle's up axis is the wall), beside its drawn
-// band on the side away from the plan's middle, and turned so that it reads upright.
+// band on the side away from the plan's middle and past the side's length line (`lineOffset`
+// canvas units out from the band), and turned so that it reads upright.
 void PlaceLengthLabel(engine::ui::RectTransform& label, const Vector2& along, const Vector2& middle,
-                      std::optional<Vector2> plan, float thickness) {
+                      std::optional<Vector2> plan, float thickness, float lineOffset) {
   const float wallAngle = CanvasUpAngle(along);
   // The handle's right axis on the canvas: the wall direction turned a quarter turn clockwise.
   const Vector2 right = Vector2(along.y, -along.x).Normalized();
   const float side = plan && Vector2::Dot(right, middle - *plan) < 0 ? -1.0f : 1.0f;
-  const float offset = thickness * 0.5f + kLabelGap + label.GetRect().height * 0.5f;
+  const float offset = thickness * 0.5f + lineOffset + kLabelGap + label.GetRect().height * 0.5f;
   label.SetAnchoredPosition({side * offset, 0});
   // Text runs along the wall at wallAngle ± 90°; of the two, the one whose up points upwards.
   float angle = wallAngle + 90;
@@ -138,7 +140,7 @@ void WallUI::UpdateScale() {
     label->SetText(lengthText_);
     if (d.SqrMagnitude() > 0)
       PlaceLengthLabel(label->GetRectTransform(), d, rect->GetAnchoredPosition(), NodesCentre(*manager),
-                       std::max(0.1f, wall->Width()) * s);
+                       std::max(0.1f, wall->Width()) * s, kWallEdgeLineOffset * s);
   }
 
   // The outline along the handle's up axis, from the first node to the second.

@@ -1,5 +1,8 @@
 #include "materials/editor/CustomMaterialsPanel.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -34,7 +37,7 @@ void CustomMaterialsPanel::InitMaterialPanel(const std::vector<MaterialContainer
     dropdown->GetSceneObject().SetActive(!materials_.empty());
     dropdown->ClearOptions();
     std::vector<std::string> names;
-    for (const auto& mc : materials_) names.push_back(TrimMaterialName(mc->materialName));
+    for (std::size_t i = 0; i < materials_.size(); ++i) names.push_back(ListedMaterialName(materials_[i]->materialName, i));
     dropdown->AddOptions(names);
     dropdown->SetValueWithoutNotify(0);
     dropdown->RefreshShownValue();
@@ -119,6 +122,12 @@ std::string CustomMaterialsPanel::TrimMaterialName(const std::string& name) {
   std::string trimmed = name.substr(0, name.find('('));
   while (!trimmed.empty() && trimmed.back() == ' ') trimmed.pop_back();
   return trimmed;
+}
+
+std::string CustomMaterialsPanel::ListedMaterialName(const std::string& name, std::size_t index) {
+  const std::string trimmed = TrimMaterialName(name);
+  const bool blank = std::all_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+  return blank ? "Материал " + std::to_string(index + 1) : trimmed;
 }
 
 void CustomMaterialsPanel::ClearPanel(std::vector<engine::Handle<engine::SceneObject>>& objects) {

@@ -5,6 +5,7 @@
 // on, else to the plain ones. Opened by the advanced textures panel for the walls, floor and
 // ceiling of a plan room.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class CustomMaterialsPanel : public engine::Component {
   const std::vector<engine::Handle<MaterialContainer>>& Materials() const { return materials_; }
   // A name holding "Instance" is cut at its first "(" and trailing blanks removed.
   static std::string TrimMaterialName(const std::string& name);
+  // The material's line in the list: its trimmed name, or "Материал N" (N counted from 1) for
+  // one without a name (the room's surfaces), so that no line of the list is blank.
+  static std::string ListedMaterialName(const std::string& name, std::size_t index);
   // Destroys every scene object of the list and empties it.
   static void ClearPanel(std::vector<engine::Handle<engine::SceneObject>>& objects);
 

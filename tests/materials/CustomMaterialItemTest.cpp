@@ -148,6 +148,33 @@ TEST(CustomMaterialsPanel, TrimsInstanceNamesOnly) {
   EXPECT_EQ(CustomMaterialsPanel::TrimMaterialName("Wall  (Instance) (Instance)"), "Wall");
 }
 
+// A material without a name (the room's walls, floor and ceiling have none) is listed by its
+// place in the list, never as a blank line.
+TEST(CustomMaterialsPanel, ListsAMaterialWithoutANameByItsPlace) {
+  struct Case {
+    const char* name;
+    std::size_t index;
+    const char* listed;
+  };
+  const Case cases[] = {{"", 0, "Материал 1"},          {"  ", 2, "Материал 3"},   {" (Instance)", 1, "Материал 2"},
+                        {"Wall (Instance)", 0, "Wall"}, {"Обивка", 4, "Обивка"}};
+  for (const Case& c : cases) EXPECT_EQ(CustomMaterialsPanel::ListedMaterialName(c.name, c.index), c.listed) << c.name;
+
+  engine::World world;
+  engine::SceneObject& o = *engine::SceneObject::Create("Panel");
+  auto* panel = o.AddComponent<CustomMaterialsPanel>();
+  panel->materialItem = o.AddComponent<CustomMaterialItem>();
+  panel->materialsDropdawn = engine::SceneObject::Create("Dropdown")->AddComponent<engine::ui::Dropdown>();
+  MaterialContainer wall(engine::Material::Create(engine::Shader::Find("Standard")));
+  wall.materialName = "";
+  MaterialContainer plinth(engine::Material::Create(engine::Shader::Find("Standard")));
+  plinth.materialName = "Плинтус";
+  panel->InitMaterialPanel({&wall, &plinth});
+  ASSERT_EQ(panel->materialsDropdawn->options.size(), 2u);
+  EXPECT_EQ(panel->materialsDropdawn->options[0].text, "Материал 1");
+  EXPECT_EQ(panel->materialsDropdawn->options[1].text, "Плинтус");
+}
+
 }  // namespace
 
 /* The rows of surface values, copy and paste, icons, presets */

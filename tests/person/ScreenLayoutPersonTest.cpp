@@ -202,7 +202,8 @@ TEST_P(ScreenLayoutPersonTest, NoTextRunsIntoAnotherOnTheMainScreens) {
   }
   // The top rows' panels and menus, one at a time.
   for (const char* button : {"Текстуры", "Настройки", "Цены", "Смета", "Мебель", "Файл", "Параметры", "Вид",
-                             "Инструменты", "Общее", "Освещение", "Стоимость", "Фон плана", "Камеры", "Меню проекта"}) {
+                             "Инструменты", "Общее", "Освещение", "Стоимость", "Фон плана", "Камеры", "Проект",
+                             "Меню проекта"}) {
     SCOPED_TRACE(button);
     const std::set<std::string> before = TextPaths(session.Boxes());
     const std::optional<person::Box> place = Press(session, button);

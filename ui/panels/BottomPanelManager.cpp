@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "plan/PlanManager.h"
 
 namespace DuduverudIzeriv {
@@ -45,12 +46,33 @@ void BottomPanelManager::SetTitle(const std::string& text) {
   if (engine::ui::Text* line = title.Get()) line->SetText(text);
 }
 
+void BottomPanelManager::PlaceTitleOver(IPanel* panel) {
+  engine::ui::Text* line = title.Get();
+  engine::ui::RectTransform* lineRect = line ? engine::ui::RectTransform::Of(line->GetSceneObject()) : nullptr;
+  engine::ui::RectTransform* panelRect = panel ? panel->GetRectTransform() : nullptr;
+  if (!lineRect || !panelRect) return;
+  // Only a line and a panel that both hang from the strip's top edge are measured alike.
+  auto fromTop = [](const engine::ui::RectTransform& r) {
+    return r.GetAnchorMin().y == 1 && r.GetAnchorMax().y == 1;
+  };
+  if (!fromTop(*lineRect) || !fromTop(*panelRect) ||
+      panelRect->GetParentRectTransform() != lineRect->GetParentRectTransform())
+    return;
+  // The line's top edge: its own height above the panel's top, never above the strip.
+  const float panelTop = panelRect->GetOffsetMax().y;
+  const float lineTop = std::min(0.0f, panelTop + lineRect->GetSizeDelta().y);
+  const engine::Vector2 at = lineRect->GetAnchoredPosition();
+  const float pivotShift = lineRect->GetSizeDelta().y * (1 - lineRect->GetPivot().y);
+  lineRect->SetAnchoredPosition({at.x, lineTop - pivotShift});
+}
+
 void BottomPanelManager::ShowCurrentPanel(IPanel* panel) {
   if (IPanel* current = currentPanel.Get()) current->Hide();
   currentPanel.Set(panel);
   if (panel) {
     panel->Show();
     SetTitle(TitleFor(panel->GetPanelName()));
+    PlaceTitleOver(panel);
   }
   GetSceneObject().SetActive(true);
   SetActiveDefaultPanel(false);

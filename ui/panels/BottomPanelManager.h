@@ -1,6 +1,6 @@
 #pragma once
 // BottomPanelManager: the strip under the scene. It holds one panel at a time, shows the panel's
-// name in its title line and, while no panel is current, the default panel of the view mode (the
+// name in its title line (right above the panel) and, while no panel is current, the default panel of the view mode (the
 // 3D default while the plan's 3D view is in force, else the 2D default; either may be missing).
 // It is also the AR menu's bottom slot (IBottomPanelSlot). Lifecycle: OnStart takes the default
 // panels' components.
@@ -51,6 +51,9 @@ class BottomPanelManager : public Singleton<BottomPanelManager>, public IBottomP
 
  private:
   void SetTitle(const std::string& text);
+  // Puts the title line right above the panel's top edge, so that it reads as the panel's and
+  // not as a word over the view (a low panel sits at the strip's foot).
+  void PlaceTitleOver(IPanel* panel);
   bool defaultsTaken_ = false;
 };
 

@@ -31,8 +31,10 @@ void SetVisible(const engine::Handle<engine::ui::Button>& button, bool visible) 
 }  // namespace
 
 PlanPanel& PlanPanel::Build() {
+  // Over the screen frame (1), whose camera menu stands where the panel opens down the right edge,
+  // as the textures panel does; under the windows.
   engine::SceneObject& canvasObject = engine::ui::CreateUIObject("PlanPanelCanvas", nullptr);
-  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(-1);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(2);
   auto* canvasRect = engine::ui::RectTransform::Of(canvasObject);
   canvasRect->SetAnchorMin({0, 0});
   canvasRect->SetAnchorMax({1, 1});
@@ -46,7 +48,8 @@ PlanPanel& PlanPanel::Build() {
   rect->SetAnchoredPosition({-8, -kRightSlotTop});
   // Under the company's logo while it shows.
   object.AddComponent<RightSlotPlacement>();
-  object.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.96f));
+  // Opaque: the camera menu under it does not show through.
+  object.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* panel = object.AddComponent<PlanPanel>();
   engine::SceneObject& text = engine::ui::CreateUIObject("Square", &object.GetTransform());
   auto* textRect = engine::ui::RectTransform::Of(text);
@@ -61,8 +64,10 @@ PlanPanel& PlanPanel::Build() {
   label->SetRaycastTarget(false);
   panel->square = label;
   const engine::Handle<PlanPanel> self(panel);
+  // The buttons under the summary, each with its top-left corner `y` below the panel's top.
   auto button = [&](const char* name, const char* caption, float y, void (PlanPanel::*action)()) {
     engine::SceneObject& b = CreateLabelledButton(object, caption, {16, y}, {0, 1});
+    engine::ui::RectTransform::Of(b)->SetPivot({0, 1});
     b.SetName(name);
     auto* control = b.AddComponent<engine::ui::Button>();
     control->onClick.AddListener([self, action] {

@@ -51,7 +51,7 @@ void WallEdgeMetrics::RecalculateMetrics(const engine::Vector3& wp1, const engin
   ArrowMeter* meter = m_arrowMeter.Get();
   MetricsManger* manager = MetricsManger::inst();
   if (!meter || !manager) return;
-  meter->RecalculateSegment(wp1, wp2, normal, 0.1f, manager->LinesCameraTrs());
+  meter->RecalculateSegment(wp1, wp2, normal, kWallEdgeLineOffset, manager->LinesCameraTrs());
   meter->GetSceneObject().SetActive(isActive_);
   manager->UpdateTextSizes({meter});
   RecalculateTextOnCamera();

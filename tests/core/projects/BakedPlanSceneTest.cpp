@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -13,7 +14,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "projects/BakedPlanLoader.h"
 #include "projects/BakedPlanManager.h"
@@ -124,6 +128,37 @@ TEST(PlanPanelButtons, WithoutAPlanTheBakedPlanButtonsStayHiddenAndTheMenuOpensT
   // The panel opens from its menu and closes again.
   panel.ShowMenu();
   EXPECT_TRUE(panel.GetSceneObject().ActiveSelf());
+}
+
+// The panel's buttons stand inside it, under the summary and clear of one another, and the panel
+// draws over the screen frame (sorting order 1), whose camera menu stands where it opens.
+TEST(PlanPanelButtons, StandInsideThePanelUnderTheSummaryAndThePanelOverTheScreenFrame) {
+  engine::World world;
+  PlanPanel& panel = PlanPanel::Build();
+  panel.GetSceneObject().SetActive(true);
+  panel.loadBakedPlanButton->GetSceneObject().SetActive(true);
+  panel.unloadBakedPlanButton->GetSceneObject().SetActive(true);
+  world.Step(0.02f);
+  const engine::ui::Canvas* canvas = panel.GetSceneObject().GetTransform().GetParent()->GetSceneObject().GetComponent<engine::ui::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GT(canvas->GetSortingOrder(), 1);
+  const engine::Rect box = engine::ui::RectTransform::Of(panel.GetSceneObject())->GetScreenRect();
+  const engine::Rect summary = panel.square->GetRectTransform().GetScreenRect();
+  std::vector<engine::Rect> placed;
+  for (const char* name : {"AddWindowButton", "AddDoorButton", "EditPlanButton", "LoadBakedPlanButton", "UnloadBakedPlanButton"}) {
+    engine::SceneObject* button = nullptr;
+    for (engine::Transform* child : panel.GetSceneObject().GetTransform().Children())
+      if (child->GetSceneObject().GetName() == name) button = &child->GetSceneObject();
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Rect r = engine::ui::RectTransform::Of(*button)->GetScreenRect();
+    EXPECT_GE(r.xMin(), box.xMin()) << name << " runs out of the panel's left edge";
+    EXPECT_LE(r.xMax(), box.xMax()) << name;
+    EXPECT_GE(r.yMin(), box.yMin()) << name;
+    EXPECT_LE(r.yMax(), box.yMax()) << name;
+    EXPECT_FALSE(r.Overlaps(summary)) << name << " over the summary";
+    for (const engine::Rect& other : placed) EXPECT_FALSE(r.Overlaps(other)) << name;
+    placed.push_back(r);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The handles' look: sizes, labels, wall outlines drawn to scale, colours and window icons.
+#include <algorithm>
+#include <cmath>
+
 #include "catalog/model/BaseFurniture.h"
 #include "editor/plan/NodeUI.h"
 #include "editor/plan/PlanWidgets.h"
@@ -7,6 +10,7 @@
 #include "editor/plan/WindowUI.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "plan/IWallMetrics.h"
 #include "plan/PlanRoom.h"
 #include "plan/PlanWallMono.h"
 #include "scene/room/WindowObject.h"
@@ -28,6 +32,30 @@ TEST_F(PlanHandlesTest, LabelsShowMetresToThreeDecimals) {
     EXPECT_EQ(MetresLabel(c.value, c.unit), c.text);
   auto wall = AddWall({0, 0}, {3.3333f, 0});
   EXPECT_EQ(ui->GetWallUI(wall.get())->LengthText(), "3.333m");
+}
+
+// A wall's length label stands clear of the side's length line that the plan draws a tenth of a
+// metre out from the wall's face: the line never runs through the figures, whatever the wall's
+// thickness and direction.
+TEST_F(PlanHandlesTest, AWallsLengthLabelStandsClearOfTheSidesLengthLine) {
+  struct Case {
+    Vector2 from, to;
+    float width;
+  };
+  const Case cases[] = {{{0, 0}, {4, 0}, 0.2f}, {{0, 0}, {0, 3}, 0.2f}, {{0, 0}, {3, 3}, 0.4f}, {{0, 0}, {-4, 0}, 0.05f}};
+  for (const Case& c : cases) {
+    auto wall = AddWall(c.from, c.to);
+    wall->SetWidth(c.width);
+    WallUI* handle = ui->GetWallUI(wall.get());
+    ASSERT_NE(handle, nullptr);
+    handle->UpdatePosition();
+    ASSERT_TRUE(handle->text.Exists());
+    const engine::ui::RectTransform& label = handle->text->GetRectTransform();
+    // Across the wall (the handle's right axis), in canvas units of 50 a metre.
+    const float nearEdge = std::abs(label.GetAnchoredPosition().x) - label.GetRect().height * 0.5f;
+    const float line = (std::max(0.1f, c.width) * 0.5f + kWallEdgeLineOffset) * 50;
+    EXPECT_GT(nearEdge, line) << "wall to (" << c.to.x << ", " << c.to.y << "), " << c.width << " m thick";
+  }
 }
 
 TEST_F(PlanHandlesTest, ANodeHandleIsOneAndAHalfTimesItsTemplate) {

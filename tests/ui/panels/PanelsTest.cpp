@@ -188,6 +188,58 @@ TEST_F(Panels, TheBottomSlotTitlesItsPanelAndFallsBackToTheDefaultPanel) {
   PlanManager::currentViewMode = PlanViewMode::_2D;
 }
 
+// The strip's title line sits right above the shown panel: over a panel at the strip's top it
+// stays at the top; over the plan's low row at the strip's foot it comes down with the row instead
+// of standing alone over the view.
+TEST_F(Panels, TheBottomSlotsTitleSitsRightAboveItsPanel) {
+  SceneObject& slotObject = Ui("Bottom");
+  engine::ui::RectTransform::Of(slotObject)->SetSizeDelta({560, 150});
+  auto* slot = slotObject.AddComponent<BottomPanelManager>();
+  // Rectangles hung from the strip's top-left corner, `top` below it, as the strip builds them.
+  auto place = [](SceneObject& o, float top, engine::Vector2 size) {
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({12, -top});
+    rect->SetSizeDelta(size);
+  };
+  SceneObject& titleObject = Ui("Title", &slotObject);
+  place(titleObject, 0, {300, 22});
+  slot->title = titleObject.AddComponent<engine::ui::Text>();
+  CountingPanel& wall = Panel("WallPanel", &slotObject);
+  place(wall.GetSceneObject(), 22, {560, 128});
+  CountingPanel& plan = Panel("PlanBottomPanel", &slotObject);
+  place(plan.GetSceneObject(), 106, {580, 44});
+  CountingPanel& tall = Panel("TransformPanel", &slotObject);
+  place(tall.GetSceneObject(), 10, {560, 140});
+  auto titleTop = [&] { return -engine::ui::RectTransform::Of(titleObject)->GetAnchoredPosition().y; };
+  auto titleBottom = [&] { return titleTop() + engine::ui::RectTransform::Of(titleObject)->GetSizeDelta().y; };
+
+  struct Case {
+    CountingPanel* panel;
+    float top, bottom;  // of the title line, from the strip's top
+  };
+  const Case cases[] = {
+      {&wall, 0, 22},
+      {&plan, 84, 106},
+      {&wall, 0, 22},  // back up with a panel at the top again
+      {&tall, 0, 22},  // a panel higher than the line leaves it at the strip's top, not above it
+  };
+  for (const Case& c : cases) {
+    slot->ShowCurrentPanel(c.panel);
+    SCOPED_TRACE(c.panel->name);
+    EXPECT_FLOAT_EQ(titleTop(), c.top);
+    EXPECT_FLOAT_EQ(titleBottom(), c.bottom);
+  }
+  EXPECT_EQ(slot->TitleText(), "Положение и размер");
+  // A panel of another parent leaves the line where it is.
+  CountingPanel& stranger = Panel("WallPanel");
+  place(stranger.GetSceneObject(), 106, {560, 44});
+  slot->ShowCurrentPanel(&stranger);
+  EXPECT_FLOAT_EQ(titleTop(), 0);
+}
+
 TEST_F(Panels, ABottomSlotWithoutDefaultPanelsOnlyActivatesItself) {
   SceneObject& slotObject = Ui("Bottom");
   auto* slot = slotObject.AddComponent<BottomPanelManager>();
