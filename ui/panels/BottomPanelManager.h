@@ -1,7 +1,8 @@
 #pragma once
 // BottomPanelManager: the strip under the scene. It holds one panel at a time, shows the panel's
-// name in its title line (right above the panel) and, while no panel is current, the default panel of the view mode (the
-// 3D default while the plan's 3D view is in force, else the 2D default; either may be missing).
+// name in its title line (right above the panel) and, while no panel is current, the default
+// panel of the view mode (the 3D default while the plan's 3D view is in force, else the 2D
+// default; either may be missing).
 // It is also the AR menu's bottom slot (IBottomPanelSlot). Lifecycle: OnStart takes the default
 // panels' components.
 
