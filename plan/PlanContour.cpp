@@ -657,16 +657,13 @@ class FlatNetwork {
     std::vector<Vector2> points;
     // Emptied, their room kept.
     void Clear() {
-      for (auto* v : {&aroundSlots, &around, &multi, &segment, &cornerAt, &leadsTo, &multiOf, &aroundNode, &order,
-                      &loopWalls})
+      for (auto* v : {&aroundSlots, &around, &multi, &segment, &walkStamp, &cornerAt, &leadsTo, &multiOf, &aroundNode,
+                      &order, &loopWalls})
         v->clear();
-      walkStamp.clear();
+      for (auto* v : {&seen, &visited, &walked}) v->clear();
       nodes.clear();
       walls.clear();
-      seen.clear();
-      visited.clear();
       stack.clear();
-      walked.clear();
       ring.clear();
       others.clear();
       points.clear();
