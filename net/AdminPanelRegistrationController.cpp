@@ -64,7 +64,7 @@ void AdminPanelRegistrationController::RegistrationErrorHandler(const HttpResult
   if (!refused) {
     isRegisetred = RegistrationResult::Error;
     OnRegistered.Invoke(static_cast<int>(RegistrationResult::Error));
-    if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteError(result.text);
+    if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteFailure(result);
     return;
   }
   isRegisetred = RegistrationResult::DuplicateLogin;

@@ -22,7 +22,7 @@ engine::Task PostJsonToMainServer(HttpWWWController* transport, std::string url,
   // the task is stopped while the request runs.
   HttpCallback onError = [who](const HttpResult& result) {
     engine::Log::Error("[" + who + "] " + result.error + " " + result.text);
-    if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteError(result.text);
+    if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteFailure(result);
   };
   engine::Task post = transport->Post(std::move(url), std::move(params), std::move(headers), HttpCallback{}, std::move(onError));
   co_await post;

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/core/JsonUtility.h"
+#include "net/HttpResult.h"
 #include "engine/core/Log.h"
 #include "engine/ui/dialogs/DialogManager.h"
 
@@ -49,7 +50,7 @@ void ServerErrorsHandler::RouteError(const std::string& jsonError) {
   if (jsonError.find("<html>") != std::string::npos) {
     key = "badgateway";
   } else if (jsonError.find('{') == std::string::npos) {
-    ShowAlert(UserText(jsonError));
+    ShowAlert(TransportText(jsonError).value_or(jsonError));
     return;
   } else {
     try {
@@ -60,6 +61,10 @@ void ServerErrorsHandler::RouteError(const std::string& jsonError) {
     }
   }
   ShowAlert(GetErrorText(key));
+}
+
+void ServerErrorsHandler::RouteFailure(const HttpResult& result) {
+  RouteError(result.text.empty() ? result.error : result.text);
 }
 
 void ServerErrorsHandler::RouteError(const std::map<std::string, std::string>& headers) {
@@ -100,6 +105,33 @@ std::string ServerErrorsHandler::UserText(const std::string& plainError) {
   if (has("http/1.1 5") || has("http/2 5"))
     return "Сервер сейчас недоступен. Попробуйте ещё раз позже.";
   return "Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз.";
+}
+
+std::optional<std::string> ServerErrorsHandler::TransportText(const std::string& plainError) {
+  const std::string lower = Lower(plainError);
+  // The request layer's own words, in the order they are told apart: a refused certificate names
+  // the certificate, a time-out the time.
+  static const char* const kTransportWords[] = {
+      "malformed url",   "unsupported url",     "url using bad",        "bad url",       "could not resolve",
+      "couldn't resolve", "resolve host",        "timed out",            "timeout",       "ssl",
+      "certificate",     "tls",                 "failed to connect",    "couldn't connect", "could not connect",
+      "connection refused", "connection reset", "empty reply from server", "recv failure", "send failure",
+      "no route to host", "network is unreachable"};
+  bool transport = false;
+  for (const char* words : kTransportWords)
+    if (lower.find(words) != std::string::npos) transport = true;
+  if (!transport) return std::nullopt;
+  std::string text = UserText(plainError);
+  // An address the caller added after the request layer's words stays, so a person can tell which
+  // server did not answer.
+  for (const char* scheme : {" http://", " https://", " file://"}) {
+    const std::size_t at = plainError.find(scheme);
+    if (at != std::string::npos) {
+      text += plainError.substr(at);
+      break;
+    }
+  }
+  return text;
 }
 
 bool ServerErrorsHandler::IsCertificateError(const std::string& requestError) {

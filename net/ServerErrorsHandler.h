@@ -4,6 +4,7 @@
 // MonoSingleton; its creation step fills the messages.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct ServerErrorMessage : engine::JsonRecord {
   void Fields(engine::JsonFields& f) override;
 };
 
+struct HttpResult;
+
 class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
  public:
   static constexpr const char* kErrorHeader = "X-VAZAZUZAZOVIRAZAVI-ERROR";
@@ -33,9 +36,13 @@ class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
   std::map<std::string, std::string> errors;
 
   // Logs "Route Error " and the body, then shows: "Сервер недоступен" for an HTML page, the text
-  // itself when it has no "{", else the message of the first field error's `field` (empty when
-  // there is none or the body cannot be read).
+  // itself when it has no "{" (a failure of the request itself, told by the request layer in
+  // English, in Russian: `TransportText`), else the message of the first field error's `field`
+  // (empty when there is none or the body cannot be read).
   void RouteError(const std::string& jsonError);
+  // A failed request's result: its body through `RouteError`; without a body (no answer came, or
+  // the server answered an error status with nothing), the request layer's own words instead.
+  void RouteFailure(const HttpResult& result);
   // The message of the error header's key (header names in any case); a missing header is logged
   // and shows the empty message.
   void RouteError(const std::map<std::string, std::string>& headers);
@@ -45,6 +52,11 @@ class ServerErrorsHandler : public MonoSingleton<ServerErrorsHandler> {
   // request's own failure (a bad address, no network, no answer, a refused secure connection, a
   // server fault), which the request layer words in English, in Russian words saying what to do.
   static std::string UserText(const std::string& plainError);
+  // A failure of the request itself (a bad address, no network, no answer in time, a refused
+  // secure connection), as the request layer words it, in Russian, with what the caller wrote after
+  // the request layer's words (an estimate export's " " and address) kept; nullopt for any other
+  // text, which is the server's own and is shown as it came.
+  static std::optional<std::string> TransportText(const std::string& plainError);
   // Whether a request's failure is the server's certificate refused (not trusted, expired, for
   // another host): the request layer's words name the certificate.
   static bool IsCertificateError(const std::string& requestError);

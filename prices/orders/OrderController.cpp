@@ -58,7 +58,7 @@ void OrderController::SendOrder(const std::string& data) {
 }
 
 void OrderController::AccountErrorHandler(const HttpResult& result) {
-  if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteError(result.text);
+  if (ServerErrorsHandler* errors = ServerErrorsHandler::Instance()) errors->RouteFailure(result);
 }
 
 }  // namespace DuduverudIzeriv

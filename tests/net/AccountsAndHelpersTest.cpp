@@ -9,6 +9,7 @@
 #include "engine/core/SecretMask.h"
 #include "engine/core/Settings.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "net/HttpResult.h"
 #include "net/NameParser.h"
 #include "net/NetWorking.h"
 #include "net/NetworkingUtils.h"
@@ -102,8 +103,8 @@ TEST_F(Accounts, ARequestsOwnFailureIsToldInRussianWithWhatToDo) {
       {"Could not resolve host: api.example", "Сервер не найден. Проверьте подключение к интернету"},
       {"Operation timed out after 10000 milliseconds", "Сервер не ответил вовремя"},
       {"SSL certificate problem: self-signed certificate", "защищённое соединение"},
-      {"HTTP/1.1 503 Service Unavailable", "Сервер сейчас недоступен"},
       {"Failed to connect to 127.0.0.1 port 9: Connection refused", "Не удалось связаться с сервером"},
+      {"Empty reply from server", "Не удалось связаться с сервером"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
@@ -113,6 +114,62 @@ TEST_F(Accounts, ARequestsOwnFailureIsToldInRussianWithWhatToDo) {
     ASSERT_NE(alert, nullptr);
     EXPECT_NE(alert->GetBody().find(c.says), std::string::npos) << alert->GetBody();
     EXPECT_EQ(alert->GetBody().find(c.error), std::string::npos) << "the request layer's own words";
+  }
+}
+
+// What the server itself answered in plain text reaches the person as it came, English or not; only
+// the request layer's own failures are put in Russian, and an address the caller added stays.
+TEST_F(Accounts, AServersOwnPlainTextIsShownAsItCameAndARequestsFailureKeepsItsAddress) {
+  auto* handler = engine::SceneObject::Create("Errors")->AddComponent<ServerErrorsHandler>();
+  struct Case {
+    std::string text, shown;
+  };
+  const Case cases[] = {
+      {"HTTP/1.1 503 Service Unavailable", "HTTP/1.1 503 Service Unavailable"},
+      {"Bad request: company not found", "Bad request: company not found"},
+      {"HTTP 500 http://127.0.0.1:18443/api/v2/estimate", "HTTP 500 http://127.0.0.1:18443/api/v2/estimate"},
+      {"HTTP/1.1 404 Not Found http://127.0.0.1:18443/api/v2/estimate/short",
+       "HTTP/1.1 404 Not Found http://127.0.0.1:18443/api/v2/estimate/short"},
+      {"Failed to connect to 127.0.0.1 port 9: Connection refused http://127.0.0.1:9/api/v2/estimate",
+       "Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз. "
+       "http://127.0.0.1:9/api/v2/estimate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    engine::ui::DialogManager::Instance().HideAll();
+    handler->RouteError(c.text);
+    engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->GetBody(), c.shown);
+  }
+}
+
+// A failed request's result: its body when the server sent one, else the request layer's words.
+TEST_F(Accounts, AFailedRequestShowsTheServersBodyOrWhatTheRequestLayerSaid) {
+  auto* handler = engine::SceneObject::Create("Errors")->AddComponent<ServerErrorsHandler>();
+  struct Case {
+    std::int64_t code;
+    std::string text, error, shown;
+  };
+  const Case cases[] = {
+      {0, "", "Failed to connect to 127.0.0.1 port 9: Connection refused",
+       "Не удалось связаться с сервером. Проверьте подключение к интернету и попробуйте ещё раз."},
+      {0, "", "Operation timed out after 10000 milliseconds", "Сервер не ответил вовремя. Попробуйте ещё раз чуть позже."},
+      {400, R"({"fieldErrors":[{"field":"login"}]})", "HTTP/1.1 400 Bad Request",
+       "Некорректное имя. Имя может содержать только латинские буквы и цифры"},
+      {409, "Order already sent", "HTTP/1.1 409 Conflict", "Order already sent"},
+      {404, "", "HTTP/1.1 404 Not Found", "HTTP/1.1 404 Not Found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    engine::ui::DialogManager::Instance().HideAll();
+    HttpResult result(c.text, c.error);
+    result.responseCode = c.code;
+    handler->RouteFailure(result);
+    engine::ui::DialogAlert* alert = engine::ui::DialogManager::Instance().TopDialog();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->GetBody(), c.shown);
+    EXPECT_EQ(alert->GetTitle(), "Ошибка");
   }
 }
 

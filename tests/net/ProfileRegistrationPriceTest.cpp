@@ -266,7 +266,8 @@ TEST_F(Registration, ARefusalShowsTheFieldMessagesAndOtherFailuresTheServerError
       {400, R"({"email":"Email занят","password":"Короткий пароль"})", 0, "Email занят\nКороткий пароль / Ошибка"},
       {400, R"({"other":"x"})", 0, " / Ошибка"},
       {400, "<html>bad</html>", 0, " / Ошибка"},
-      {500, R"({"email":"ignored"})", 2, "Сервер сейчас недоступен. Попробуйте ещё раз позже. / Ошибка"},
+      // The server answered: its status as the request layer words it, not a guess at the cause.
+      {500, R"({"email":"ignored"})", 2, "HTTP/1.1 500 Internal Server Error / Ошибка"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
