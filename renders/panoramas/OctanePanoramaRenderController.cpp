@@ -266,7 +266,7 @@ HttpFormFields OctanePanoramaRenderController::MakeOrderForm(const std::string& 
                                                              const std::string& projectName,
                                                              const engine::Vector3& markerPosition) const {
   HttpFormFields form;
-  AddUserFields(form, {"token", "user_id"});
+  AddUserFields(form, {"token", "user_id", "companyName"});
   SetFormField(form, "project_name", projectName);
   SetFormField(form, "user_id", UserDataController::UserID());
   SetFormField(form, "company", PanoramaCompanyName());

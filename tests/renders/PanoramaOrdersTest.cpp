@@ -242,8 +242,11 @@ TEST_F(PanoramaOrdersTest, PostsTheFormWithTheNearestRoomCentreAndAsksForTheList
   EXPECT_EQ(posts[0].authorization, "") << "the form carries its token as fields only";
   std::vector<std::string> keys;
   auto form = testing_support::FormOf(posts[0].body, &keys);
-  EXPECT_EQ(keys, (std::vector<std::string>{"token", "user_id", "project_name", "company", "project_json",
-                                            "custom_parameter", "Content-Type", "Accept", "Authorization "}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"token", "user_id", "companyName", "project_name", "company",
+                                            "project_json", "custom_parameter", "Content-Type", "Accept",
+                                            "Authorization "}));
+  EXPECT_EQ(form["companyName"], UserDataController::GetUserDataForRender().value()["companyName"])
+      << "the user's order fields, as a still render's order has them";
   EXPECT_EQ(form["Authorization "], "Bearer tok-1");
   EXPECT_EQ(RenderProjectText::ToProjectJson(form["project_json"]), plan->SerializeToJson(false));
   const nlohmann::json params = nlohmann::json::parse(form["custom_parameter"]);
