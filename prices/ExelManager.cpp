@@ -704,7 +704,10 @@ void ExelManager::LoadExportTemplates() {
   }
 }
 
-bool ExelManager::HaveExcelExport() const { return !LoadedCatalogExporters(*this).empty(); }
+bool ExelManager::HaveExcelExport() const {
+  const std::vector<IExelExporter*> exporters = LoadedCatalogExporters(*this);
+  return std::any_of(exporters.begin(), exporters.end(), [](const IExelExporter* e) { return e->ProducesExport(); });
+}
 
 void ExelManager::InitEstimateExportButton() {
   if (!orderPanel.Exists())

@@ -3,7 +3,8 @@
 // a markup of 10 % typed into «Список цен»; «Смета» shows each at its router's price with the
 // markup: Dolvane's CSV row of the item's vendor code (the cards show the prices without it),
 // Mokvirs's offer of the retailer's product list (asked from the REST server once the company is
-// chosen) in the piece's colour. A Dolvane price file in cp1251 instead of UTF-8 is refused with
+// chosen) in the piece's colour. Dolvane's «Цены» offers no «Выгрузка сметы»: the firm takes no
+// estimate file. A Dolvane price file in cp1251 instead of UTF-8 is refused with
 // one alert at the start, which its button closes.
 
 #include <gtest/gtest.h>
@@ -74,6 +75,13 @@ TEST_P(DolvanePersonTest, ThePlacedPiecesArePricedByTheCompanysRouterWithTheMark
   // «Цены» → «Список цен»: a markup of 10 % typed into its field.
   ASSERT_TRUE(session.ClickText("Цены"));
   ASSERT_TRUE(session.WaitForText("Список цен", 20s));
+  if (std::string(c.label) == "dolvane") {
+    // The firm takes no estimate file: no «Выгрузка сметы» that would do nothing and say nothing.
+    const person::UiBoxes panel = session.Boxes();
+    EXPECT_NE(panel.FindText("Список цен", true), nullptr);
+    EXPECT_EQ(panel.FindText("Выгрузка сметы", true), nullptr);
+    session.Screenshot(session.WorkDir() / (shot + "prices-panel.png"));
+  }
   ASSERT_TRUE(session.ClickText("Список цен"));
   const person::UiBoxes list = session.WaitForBoxes(
       [](const person::UiBoxes& b) {

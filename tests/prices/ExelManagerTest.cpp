@@ -490,6 +490,43 @@ TEST_F(ExelManagerTest, ACatalogsExporterIsMadeOnceItsTypeIsKnownAndTheButtonFol
   EXPECT_FALSE(button->ActiveSelf());
 }
 
+// An exporter whose export produces nothing (a firm that takes no estimate file) offers no button;
+// one that writes a file does.
+TEST_F(ExelManagerTest, AnExporterThatProducesNothingOffersNoEstimateExportButton) {
+  struct SilentExporter : engine::Component, IExelExporter {
+    void Export() override {}
+    void LoadTemplateExportFileFromServer() override {}
+    bool ProducesExport() const override { return false; }
+  };
+  struct FileExporter : engine::Component, IExelExporter {
+    void Export() override {}
+    void LoadTemplateExportFileFromServer() override {}
+  };
+  price_test::TestFactoryRouter::Register();
+  ASSERT_TRUE(manager->LoadPriceCatalogs(R"({"catalogs":[{"name":"Main","factoryName":["Шкафы","Кухни"],
+      "exelRouters":[{"router":"Factory","type":"TestFactoryRouter"}]}]})"));
+  Company("Main", {CompanyRouter({"Фабрика"})});
+  engine::SceneObject* silent = engine::SceneObject::Create("Silent");
+  silent->AddComponent<SilentExporter>();
+  engine::SceneObject* file = engine::SceneObject::Create("File");
+  file->AddComponent<FileExporter>();
+  manager->catalogs.back()->exelExport = silent;
+  auto* panel = engine::SceneObject::Create("OrderPanel")->AddComponent<OrderPanel>();
+  engine::SceneObject* button = engine::SceneObject::Create("Выгрузка сметы");
+  panel->excelButton = button;
+  LoadCatalog wardrobes;
+  wardrobes.name = "Шкафы";
+  loader->currentCatalogs = {wardrobes};
+  manager->Init();
+  EXPECT_FALSE(manager->HaveExcelExport());
+  EXPECT_FALSE(button->ActiveSelf()) << "the only exporter produces nothing";
+
+  manager->catalogs.back()->exelExport = file;
+  manager->InitEstimateExportButton();
+  EXPECT_TRUE(manager->HaveExcelExport());
+  EXPECT_TRUE(button->ActiveSelf()) << "an exporter that writes a file";
+}
+
 // Prices the project-wide parts at 100 a unit: "<part>|<amount>" under the estimate's key.
 class PartsRouter : public Quenvale3dPriceRouter {
  public:

@@ -15,6 +15,7 @@ class CsvExportRavelin : public engine::Component, public IExelExporter {
 
   void Export() override {}
   void LoadTemplateExportFileFromServer() override {}
+  bool ProducesExport() const override { return false; }
 };
 
 }  // namespace DuduverudIzeriv

@@ -293,6 +293,7 @@ TEST_F(DolvaneReaderTest, KeyPricingEnvelopeAndContract) {
   CsvExportRavelin* exporter = engine::SceneObject::Create("Ravelin")->AddComponent<CsvExportRavelin>();
   exporter->Export();
   exporter->LoadTemplateExportFileFromServer();
+  EXPECT_FALSE(exporter->ProducesExport()) << "no «Выгрузка сметы» is offered for it";
 }
 
 class DolvaneDownloadTest : public DolvaneReaderTest {
