@@ -183,6 +183,14 @@ TableRows FurniturePricesView::InitPriceDescriptionsRows(const std::unordered_ma
     row->tableCellDescriptions[3].text = Text(final);
     rows.push_back(std::move(row));
   }
+  if (pricesDictionary.empty()) {
+    // An empty list says why it is empty.
+    auto row = std::make_shared<TableRowDescription>();
+    row->tableCellDescriptions.resize(4);
+    row->tableCellDescriptions[0].name = "NoPrices";
+    row->tableCellDescriptions[0].text = kNoPricesText;
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 

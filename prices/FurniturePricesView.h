@@ -59,6 +59,10 @@ class FurniturePricesView : public engine::Component, public IFurniturePricesVie
   static constexpr const char* kViewTitle = "Список цен";
   static constexpr const char* kFirstTable = "Цены 01";
   static constexpr int kRowRestriction = 10;
+  // The row of a list with no prices: the company's prices are worked out piece by piece (from a
+  // retailer's product list, a calculator's categories) and have no list to show.
+  static constexpr const char* kNoPricesText =
+      "Цены этой компании рассчитываются для каждого предмета отдельно, списка цен у неё нет. Цены предметов показывает «Смета».";
 
   engine::Handle<TableManager> tableManager;
   engine::Handle<FurniturePricesViewTitle> furniturePricesViewTitle;

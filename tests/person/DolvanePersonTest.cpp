@@ -91,6 +91,11 @@ TEST_P(DolvanePersonTest, ThePlacedPiecesArePricedByTheCompanysRouterWithTheMark
       20s);
   const person::UiBox* markup = list.FindName("Markup");
   ASSERT_NE(markup, nullptr) << "the markup field";
+  if (std::string(c.label) == "mokvirs") {
+    const person::UiBoxes why = session.WaitForBoxes(
+        [](const person::UiBoxes& b) { return person::FindWrappedText(b, "списка цен у неё нет") != nullptr; }, 10s);
+    EXPECT_NE(person::FindWrappedText(why, "списка цен у неё нет"), nullptr) << "the retailer's prices come piece by piece";
+  }
   person::TypeIntoField(session, list, *markup, "10");
   session.WaitFrames(10);
   session.Screenshot(session.WorkDir() / (shot + "price-list.png"));

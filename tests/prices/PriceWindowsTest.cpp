@@ -159,6 +159,11 @@ TEST_F(PriceListViewTest, TwoEntriesMakeTwoTitledTablesWithTheHeaderAndTheRouter
   EXPECT_EQ(cells[2].text, "10");
   EXPECT_EQ(cells[3].name, "FinalPrice");
   EXPECT_EQ(cells[3].text, "111");
+  // A company whose prices are worked out piece by piece has no list: the list says so.
+  const TableRows none = FurniturePricesView::InitPriceDescriptionsRows({}, 10, {});
+  ASSERT_EQ(none.size(), 2u);
+  EXPECT_EQ(none[1]->tableCellDescriptions[0].text, FurniturePricesView::kNoPricesText);
+  EXPECT_TRUE(none[1]->tableCellDescriptions[1].name.empty()) << "no price cell for the markup to change";
 
   FurniturePricesViewTitle* title = view->currentTitleItem.Get();
   ASSERT_NE(title, nullptr);
