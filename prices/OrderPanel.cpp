@@ -62,9 +62,9 @@ OrderPanel& CreateOrderPanel(engine::SceneObject& canvas) {
   panel->downloadPriceButton = &add("Загрузить цены", &OrderPanel::OnLoadPriceFile);
   engine::SceneObject& update = add("Обновить цены", &OrderPanel::OnUpdatePriceFromJson);
   panel->updatePanel = &update;
-  add("Обновить цены из личного кабинета", &OrderPanel::OnUpdatePricesFromPersonalPrice);
+  panel->getPriceFromPersonalAccount = &add("Обновить цены из личного кабинета", &OrderPanel::OnUpdatePricesFromPersonalPrice);
   add("Список цен", &OrderPanel::OnShowPricesView);
-  add("Загрузить свой прайс", &OrderPanel::OnUploadPrice);
+  panel->getPriceFromFile = &add("Загрузить свой прайс", &OrderPanel::OnUploadPrice);
   add("Цены по роли", &OrderPanel::OnDownloadRolePrice);
   add("Оформить заказ (PDF)", &OrderPanel::OnOrderPdf);
   add("Оформить заказ (Excel)", &OrderPanel::OnOrderExcel);

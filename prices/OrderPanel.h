@@ -19,6 +19,12 @@ class OrderPanel : public engine::Component {
   // The buttons that load prices from the cloud, and the group of update buttons.
   engine::Handle<engine::SceneObject> downloadPriceButton;
   engine::Handle<engine::SceneObject> updatePanel;
+  // The buttons that work with a price of the person's own: from the personal account, from a
+  // file; and the exports of a price (not built in this program: they stay unset).
+  engine::Handle<engine::SceneObject> getPriceFromPersonalAccount;
+  engine::Handle<engine::SceneObject> getPriceFromFile;
+  engine::Handle<engine::SceneObject> exportPriceToPersonalAccount;
+  engine::Handle<engine::SceneObject> exportPriceButton;
 
   // Marks the price buttons initialised and hides the download button; the argument is not looked at.
   void SetActiveDownloadPriceTemplates(bool /*active*/) {
@@ -31,6 +37,15 @@ class OrderPanel : public engine::Component {
   }
   void SetActiveUpdatePanel(bool active) {
     if (updatePanel.Exists()) updatePanel->SetActive(active);
+  }
+  // Shows or hides every button that works with prices: the download from the server, the
+  // personal account's and a file's price, and the price exports (a company's configuration hides
+  // them on this platform).
+  void SetActiveWorkingWithPriceButtons(bool active) {
+    for (engine::Handle<engine::SceneObject>* button :
+         {&getPriceFromFile, &getPriceFromPersonalAccount, &downloadPriceButton, &exportPriceToPersonalAccount,
+          &exportPriceButton})
+      if (button->Exists()) (*button)->SetActive(active);
   }
 
   // The estimate-export button shows when a factory exporter exists for the loaded catalogs.

@@ -15,6 +15,7 @@
 #include "materials/textures/TexturesPanelsManager.h"
 #include "plan/PlanManager.h"
 #include "prices/ExelManager.h"
+#include "prices/OrderPanel.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureMenu.h"
@@ -147,7 +148,11 @@ void AppConfigManager::ApplyAppConfig() {
     editor->replaceKitchen = c.replaceKitchen;
     editor->complexSizeByChilds = c.complexGarnitureSizeByChilds;
   }
-  // 14. The order panel's price buttons are not built yet. 15.
+  // 14.
+  if (c.hidePriceMenuForPC)
+    if (engine::World* world = engine::World::CurrentOrNull())
+      if (OrderPanel* orders = world->FindObjectOfType<OrderPanel>(true)) orders->SetActiveWorkingWithPriceButtons(false);
+  // 15.
   if (c.defatultWallsColor.a != 0 && planManager.Exists()) planManager->defaultWallsColor = c.defatultWallsColor;
   // 16.
   if (updateNotifyView.Exists()) updateNotifyView->SetActiveUpdateCloudPrice(c.haveRolePrice);

@@ -27,6 +27,7 @@
 #include "materials/lighting/LightsManager.h"
 #include "materials/settings/CommonSettings.h"
 #include "plan/PlanManager.h"
+#include "prices/OrderPanel.h"
 #include "tests/support/LogCapture.h"
 #include "ui/toolkit/SmallLoader.h"
 
@@ -105,6 +106,26 @@ TEST_F(AppConfigTest, AMissingOrNotInitedConfigurationLeavesTheQueriesFalse) {
   EXPECT_TRUE(AppConfigManager::IsUpdateNotification());
   EXPECT_TRUE(AppConfigManager::HasCompanyRolePrice());
   EXPECT_TRUE(newLayout);
+}
+
+// A company that keeps its prices off this platform hides every button that works with prices;
+// without the flag they stay.
+TEST_F(AppConfigTest, HidingThePriceMenuHidesThePanelsPriceButtons) {
+  SceneObject& canvas = engine::ui::CreateUIObject("Canvas", nullptr);
+  OrderPanel& orders = CreateOrderPanel(canvas);
+  ASSERT_TRUE(orders.downloadPriceButton.Exists());
+  ASSERT_TRUE(orders.getPriceFromPersonalAccount.Exists());
+  ASSERT_TRUE(orders.getPriceFromFile.Exists());
+  const AppConfig keep = Config(R"("hidePriceMenuForPC":false)");
+  manager->ApplyAppConfig(&keep, "Фабрика");
+  EXPECT_TRUE(orders.downloadPriceButton->ActiveSelf());
+  EXPECT_TRUE(orders.getPriceFromFile->ActiveSelf());
+  const AppConfig hide = Config(R"("hidePriceMenuForPC":true)");
+  manager->ApplyAppConfig(&hide, "Фабрика");
+  EXPECT_FALSE(orders.downloadPriceButton->ActiveSelf());
+  EXPECT_FALSE(orders.getPriceFromPersonalAccount->ActiveSelf());
+  EXPECT_FALSE(orders.getPriceFromFile->ActiveSelf());
+  EXPECT_TRUE(orders.updatePanel->ActiveSelf()) << "updating the prices shown is not working with a price";
 }
 
 TEST_F(AppConfigTest, TheEditorPlanAndPriceFlagsFollowTheTable) {
