@@ -26,6 +26,7 @@
 #include "views/ScreenshotManager.h"
 #include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MarkNotes.h"
+#include "views/metrics/MeasuringUi.h"
 #include "views/metrics/MetricsCreationUI.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/ObjectMetricsFactory.h"
@@ -69,9 +70,12 @@ void AddMetricsManager() {
   // The outlines of selected furniture and surfaces.
   engine::SceneObject::Create("OutlineHighlightManager")->AddComponent<OutlineHighlightManager>();
   engine::SceneObject::Create("DimensionsCreator")->AddComponent<DimensionsCreator>();
-  engine::SceneObject::Create("MarkNotesManager")->AddComponent<MarkNotesManager>();
-  // The measuring tools; their toolbar buttons call its Start operations.
-  engine::SceneObject::Create("MetricsCreationUI")->AddComponent<MetricsCreationUI>();
+  // The notes from their templates (a plain note, one with a leader line, a chat bubble), edited
+  // in the notes panel down the right edge.
+  BuildNoteTemplates(*engine::SceneObject::Create("MarkNotesManager")->AddComponent<MarkNotesManager>());
+  BuildMarkNotesPanel();
+  // The measuring tools; the buttons of their strip (opened from the tools menu) start the modes.
+  BuildMeasuringToolbar(*engine::SceneObject::Create("MetricsCreationUI")->AddComponent<MetricsCreationUI>());
   ObjectMetricsFactory::Register();
 }
 

@@ -39,6 +39,7 @@
 #include "ui/panels/ScreenLayout.h"
 #include "ui/panels/SmallViews.h"
 #include "ui/panels/UIConfiguration.h"
+#include "views/metrics/MeasuringUi.h"
 #include "views/RoomCamera.h"
 #include "views/Screenshot.h"
 #include "views/ScreenshotController.h"
@@ -830,6 +831,9 @@ void AuthorMenus(ShowupMenuConfig& config) {
 
   ShowupMenuConfigGroup& tools = group("ToolsButton", "Инструменты", "Инструменты плана");
   tools.items.push_back(Copy("RulerItem", "Линейка", "RulerButton"));
+  tools.items.push_back(Item("MeasuringItem", "Размеры и заметки", [] {
+    if (MeasuringToolbar* toolbar = MeasuringToolbar::Find()) toolbar->ShowHide();
+  }));
   tools.items.push_back(Copy("WireframeItem", "Каркас", "WireframeMode"));
   tools.items.push_back(Copy("PricesItem", "Цены", "Цены"));
   tools.items.push_back(Item("SaveObjectItem", "Сохранить как набор", [] { ShowWindow<SaveObjectPanel>(); }));

@@ -234,6 +234,8 @@ void MarkNote::OnPointerClick(engine::ui::PointerEventData& data) {
   if (MarkNotesManager* manager = manager_.Get()) manager->ChangeSelectedNote(this);
 }
 
+void MarkNote::OnDrag(engine::ui::PointerEventData&) { MoveToMousePosition(); }
+
 void MarkNote::OnDestroy() {
   if (MarkNotesManager* manager = manager_.Get()) manager->RemoveMarkNote(this);
 }

@@ -36,7 +36,7 @@ namespace DuduverudIzeriv {
 
 class MarkNotesManager;
 
-class MarkNote : public engine::Component, public engine::ui::IPointerClickHandler {
+class MarkNote : public engine::Component, public engine::ui::IPointerClickHandler, public engine::ui::IDragHandler {
  public:
   // Longest text a note keeps, in bytes (cut at a character boundary).
   static constexpr std::size_t kMaxTextBytes = 2000;
@@ -101,6 +101,8 @@ class MarkNote : public engine::Component, public engine::ui::IPointerClickHandl
 
   // A click selects the note; a double click deletes it.
   void OnPointerClick(engine::ui::PointerEventData& data) override;
+  // Dragging a free note moves it to the pointer.
+  void OnDrag(engine::ui::PointerEventData& data) override;
 
  protected:
   void OnCreate() override;
