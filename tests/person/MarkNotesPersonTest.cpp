@@ -2,8 +2,10 @@
 // measuring strip, «Заметка» and a click on the free floor put a note there, its text typed into
 // the note itself; a click on the note's paper opens the notes panel; the project saved. The next
 // run opens the project: the note is there; saved again and opened again, it is still there.
+// «Размер» and two clicks on the floor draw a dimension line that shows its length.
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,48 @@ TEST(MarkNotesPersonTest, ANoteWrittenInTheRoomIsKeptThroughSaveOpenAndSaveAgain
   session.Screenshot(session.WorkDir() / "note-saved-again.png");
   EXPECT_FALSE(session.LogContains("Incorrect Prefab Id")) << session.Log();
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
+
+// The shown length labels of dimension lines: each its own canvas in the room, a number alone.
+std::vector<std::string> DimensionLabels(const person::UiBoxes& boxes) {
+  std::vector<std::string> labels;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.path == "Text" && !b.text.empty() && !b.Seen().Empty() &&
+        b.text.find_first_not_of("0123456789,.") == std::string::npos)
+      labels.push_back(b.text);
+  return labels;
+}
+
+TEST(MarkNotesPersonTest, TwoClicksOnTheFloorDrawADimensionLineWithItsLength) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(20);
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Инструменты", "Размеры и заметки")) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Размер с выносом", 20s));
+  session.WaitFrames(5);
+  ASSERT_TRUE(session.ClickText("Размер"));
+  session.WaitFrames(5);
+  // Across the room's floor, left to right.
+  const int y = session.ScreenHeight() * 44 / 100;
+  session.Click(session.ScreenWidth() / 2 - 120, y);
+  session.WaitFrames(10);
+  session.Move(session.ScreenWidth() / 2 + 120, y);
+  session.WaitFrames(10);
+  session.Click(session.ScreenWidth() / 2 + 120, y);
+  session.WaitFrames(10);
+  const person::UiBoxes drawn =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return !DimensionLabels(b).empty(); }, 20s);
+  session.Screenshot(session.WorkDir() / "dimension.png");
+  const std::vector<std::string> labels = DimensionLabels(drawn);
+  ASSERT_EQ(labels.size(), 1u) << "one line, with its length";
+  // The strip's «Закрыть» ends the tools; the line stays.
+  ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));
+  session.WaitFrames(10);
+  EXPECT_EQ(DimensionLabels(session.Boxes()).size(), 1u);
+  EXPECT_FALSE(session.Boxes().FindText("Размер с выносом", true)) << "the strip closed";
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
