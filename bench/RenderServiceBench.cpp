@@ -1,4 +1,4 @@
-// The render service's drawings: the demo room with 20 of the catalog's pieces ordered as a
+// The render service's drawings: the demo room with 20 of the catalog's furniture items ordered as a
 // 1920 × 1080 still render, and as a 4096 × 2048 panorama.
 //
 // BM_StillRenderOfTheDemoRoom: the whole drawing as the demo server runs it (the program started

@@ -1,6 +1,6 @@
 #pragma once
-// The project text of the start room furnished with the demo factory's plain pieces: the program
-// started on the demo content pack, `pieces` pieces of its catalogs (doors and windows left out)
+// The project text of the start room furnished with the demo factory's plain furniture: the program
+// started on the demo content pack, `count` items of its catalogs (doors and windows left out)
 // set on a grid over the room's floor, every model arrived, the project written as the program
 // writes it for a render order (RoomManager::SerializeToJson), its camera brought in
 // as a person orbits in (4.5 m from the middle of the furniture, 50° down, 20° round). Header-only: a test program that uses it links app_lib, test_support_start and
@@ -30,7 +30,7 @@
 namespace testing_support {
 
 // The project text, or empty with `error` saying what failed.
-inline std::string FurnishedRoomProjectJson(int pieces, std::string& error) {
+inline std::string FurnishedRoomProjectJson(int count, std::string& error) {
   using namespace DuduverudIzeriv;
   if (DemoContentPack::Folder().empty()) {
     error = "no demo pack: " + DemoContentPack::Error();
@@ -57,17 +57,17 @@ inline std::string FurnishedRoomProjectJson(int pieces, std::string& error) {
             catalog->name != "Двери и окна")
           items.push_back(&item);
   if (items.empty()) {
-    error = "the demo catalogs hold no pieces";
+    error = "the demo catalogs hold no furniture";
     return {};
   }
-  // Each piece is dropped where the room's drop goes, waited for until its model is in and then
+  // Each item is dropped where the room's drop goes, waited for until its model is in and then
   // set on its place of the grid, so that the next one drops onto a free floor.
   constexpr int kColumns = 5;
-  for (int i = 0; i < pieces; ++i) {
-    // Every third piece of the list, so that the room holds many kinds.
+  for (int i = 0; i < count; ++i) {
+    // Every third item of the list, so that the room holds many kinds.
     Furniture* item = items[static_cast<std::size_t>(i * 3) % items.size()];
     RoomTestGUI::Instance()->CreateSimpleOrComplexFurniture(item, false);
-    const engine::Handle<RoomObject> piece(RoomTestGUI::Instance()->CurrentRoomObject.Get());
+    const engine::Handle<RoomObject> dropped(RoomTestGUI::Instance()->CurrentRoomObject.Get());
     const std::string url = item->GetUrl();
     if (!StepFramesUntil(program, [&] {
           const auto c = BundlesLoader::Instance()->FindContainer(url);
@@ -77,7 +77,7 @@ inline std::string FurnishedRoomProjectJson(int pieces, std::string& error) {
       return {};
     }
     program.Frames(2);
-    if (RoomObject* placed = piece.Get()) {
+    if (RoomObject* placed = dropped.Get()) {
       const engine::Vector3 p = placed->GetTransform().GetPosition();
       placed->GetTransform().SetPosition({-6.6f + static_cast<float>(i % kColumns) * 0.8f, p.y,
                                           -6.4f + static_cast<float>(i / kColumns) * 0.9f});

@@ -144,7 +144,7 @@ TEST(DemoRenderDrawing, AFurnishedRoomIsDrawnAsAStillAndAPanoramaOneAfterTheOthe
   EXPECT_EQ(r.width, 800);
   EXPECT_EQ(r.height, 600);
   EXPECT_GT(r.colours, 300u) << "a drawn room, not a few flat colours";
-  // The pieces fill a small part of the view: a few hundred pixels of their colours.
+  // The furniture fills a small part of the view: a few hundred pixels of their colours.
   EXPECT_GT(r.warm, 0.0003) << "the wood and the orange chest of drawers";
   EXPECT_GT(r.blue, 0.0003) << "the blue chair";
 

@@ -487,8 +487,10 @@ bool DemoServer::Start(std::string& error) {
     error = "no free port on 127.0.0.1 from " + std::to_string(first);
     return false;
   }
-  // The drawings take the content from this server, as the program does.
-  renders_->SetContent(HttpsUrl(), CaFile());
+  // The drawings read the content this server serves straight from its folder: a drawing's many
+  // downloads would otherwise hold the server's connections the program's own requests wait for.
+  if (!options_.content.empty()) renders_->SetContent(options_.content.string(), {});
+  else renders_->SetContent(HttpsUrl(), CaFile());
   thread_ = std::thread([this] { server_->listen_after_bind(); });
   while (!server_->is_running()) std::this_thread::yield();
   Log("serving " + (options_.content.empty() ? std::string("no content") : options_.content.string()) + " on " +

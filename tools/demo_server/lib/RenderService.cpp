@@ -41,7 +41,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The bytes of "1F-8B-08-...": every piece two hexadecimal digits, "-" between them.
+// The bytes of "1F-8B-08-...": every pair two hexadecimal digits, "-" between them.
 std::optional<std::string> HexPairs(const std::string& text) {
   if (text.empty() || (text.size() + 1) % 3 != 0) return std::nullopt;
   std::string bytes((text.size() + 1) / 3, '\0');
