@@ -20,6 +20,7 @@
 
 #include "engine/render/Texture2D.h"
 #include "renders/orders/RenderProjectText.h"
+#include "renders/orders/RenderRecords.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/FurnishedRoomProject.h"
@@ -121,6 +122,14 @@ TEST(DemoRenderDrawing, AFurnishedRoomIsDrawnAsAStillAndAPanoramaOneAfterTheOthe
   ASSERT_EQ(renders[1]["status"], "failed") << renders[1].dump();
   EXPECT_EQ(renders[1]["error"], "проект не читается");
   EXPECT_NE(renders[1]["name"].get<std::string>().find("ошибка"), std::string::npos);
+
+  // The program's own reader of the list: the failed order is over (not waited for again), its
+  // name telling why.
+  const auto previews = DuduverudIzeriv::OctaneNetwork::ReadRenderPreviews(renders.dump());
+  ASSERT_EQ(previews.size(), 2u);
+  EXPECT_TRUE(previews[0].IsReady());
+  EXPECT_TRUE(previews[1].IsReady()) << "a failed order is finished, not unfinished";
+  EXPECT_EQ(previews[1].name, "Рендер 2: ошибка — проект не читается");
 
   // One after the other, in the order they were placed.
   const Json* order[] = {&renders[0], &panoramas[0], &renders[1]};
