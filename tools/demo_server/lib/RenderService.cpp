@@ -258,6 +258,7 @@ bool RenderService::Draw(const Order& order, std::string& error) {
     out.write(project->data(), static_cast<std::streamsize>(project->size()));
     if (!out.flush()) {
       error = "проект не записан";
+      fs::remove_all(work, ec);
       return false;
     }
   }
