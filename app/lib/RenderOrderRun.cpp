@@ -33,9 +33,10 @@ namespace {
 
 // The picture sides the run draws: an ordered size outside them is refused.
 constexpr int kMinSide = 16, kMaxSide = 8192;
-// Frames the screen's picture must keep its signature before it is taken as at rest, and the
-// most frames waited for that once the project's objects are in.
-constexpr int kStillFrames = 8, kMostSettlingFrames = 600;
+// Frames the screen's picture must keep its signature before it is taken as at rest (a picture
+// arriving later changes it), and the most frames waited for that once the project's objects are
+// in. Each such frame draws the room in full (shadow maps, its reflection probe).
+constexpr int kStillFrames = 4, kMostSettlingFrames = 600;
 // The screen the run waits on is small: nobody sees it, and only its signature is read.
 constexpr int kWaitingScreenWidth = 320, kWaitingScreenHeight = 180;
 
@@ -156,14 +157,18 @@ bool RenderOrderRun::AfterFrame(engine::World& world, engine::RenderSystem* rend
       // The command-line road opens the project a few frames after the start.
       PlanManager* plan = world.FindObjectOfType<PlanManager>();
       if (!plan) return Fail(5, "the program has no plan to open the project in");
+      // Nothing is drawn while the project comes in; the picture settles on a small screen.
       engine::RenderSystem::SetScreenSize(kWaitingScreenWidth, kWaitingScreenHeight);
-      render->SetHeadlessScreenEvery(1);
+      render->SetHeadlessScreenEvery(1 << 30);
       deserializeComplete_ = plan->onDeserializeComplete.Subscribe([this] { deserialized_ = true; });
       phase_ = Phase::Loading;
       return false;
     }
     case Phase::Loading:
-      if (deserialized_ && ProjectLoaderStatus::ProjectLoaded) StartSettling(world);
+      if (deserialized_ && ProjectLoaderStatus::ProjectLoaded) {
+        StartSettling(world);
+        render->SetHeadlessScreenEvery(1);
+      }
       return false;
     case Phase::Settling: {
       ++settlingFrames_;
