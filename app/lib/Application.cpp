@@ -62,7 +62,8 @@ const char* kUsage =
     "                         [--input FILE] [--self-test FACTORY] [--shop-action NAME]...\n"
     "                         [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
-    "                         [--bake-server URL] [--ui-boxes FILE] [--frame-counter FILE] [--picture-counter FILE] [PROJECT]\n"
+    "                         [--bake-server URL] [--ui-boxes FILE] [--frame-counter FILE] [--picture-counter FILE]\n"
+    "                         [--render FILE [--render-size WxH] [--render-quality N] [--render-panorama X,Y,Z]] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -99,6 +100,13 @@ const char* kUsage =
     "                     HalvorkastenShop.TestParsing, NRXShop.TestLoadArticlesAndPrices,\n"
     "                     NRXShop.TestLoadArticlesAndPricesTask, NRXShop.TestLoadArticlesAndPricesWithToken);\n"
     "                     may be given more than once\n"
+    "  --render FILE      draw PROJECT off screen, once its content has arrived, with shadows, ambient\n"
+    "                     occlusion, anti-aliasing and the sky, from its saved camera, write the picture\n"
+    "                     to FILE as PNG and exit (4: the project cannot be read, 5: it cannot be drawn)\n"
+    "  --render-size WxH  the picture's size (1920x1080)\n"
+    "  --render-quality N the render's quality, 0 (low) to 3 (very high); 0 by default\n"
+    "  --render-panorama X,Y,Z  draw the whole sphere around the point X,Y,Z as an equirectangular\n"
+    "                     picture (2:1) instead of the saved camera's view\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -174,7 +182,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       }
       return v;
     };
-    if (a == "--help" || a == "-h") {
+    if (const int render = ParseRenderOrderOption(args, i, options.render, error); render != 0) {
+      if (render < 0) return std::nullopt;
+    } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else if (a == "--frames") {
       auto v = value("--frames");
@@ -281,6 +291,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.arguments.push_back(a);
     }
   }
+  if (options.render.Wanted() && options.arguments.empty()) {
+    error = "--render needs a project file to draw";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -370,9 +384,20 @@ int RunApplication(const std::vector<std::string>& args) {
     ~ColorSpaceSetting() { engine::QualitySettings::SetActiveColorSpace(engine::ColorSpace::Gamma); }
   } colorSpace(options->linearColorSpace);
 
+  // A render-only run reads its project first: one that cannot be read ends the run before the start.
+  std::unique_ptr<RenderOrderRun> renderOrder;
+  if (options->render.Wanted()) {
+    renderOrder = std::make_unique<RenderOrderRun>(options->render, options->arguments.front());
+    if (!renderOrder->CheckProject()) {
+      engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+      engine::Log::SetFile({});
+      return renderOrder->ExitCode();
+    }
+  }
+
   int exitCode = 0;
   {
-    Graphics graphics = OpenGraphics(options->headless);
+    Graphics graphics = OpenGraphics(options->headless || renderOrder);
     engine::World world;
     std::unique_ptr<engine::RenderSystem> render;
     if (graphics.context) {
@@ -466,7 +491,14 @@ int RunApplication(const std::vector<std::string>& args) {
     };
     // The frames' info lines are written once a frame, each sink's in one write (see Log.h).
     engine::Log::SetBatching(true);
-    if (frames) {
+    if (renderOrder) {
+      // As fast as the frames go, until the picture is drawn or the run gives up.
+      while (running()) {
+        step(kFrameSeconds);
+        if (renderOrder->AfterFrame(world, render.get())) break;
+      }
+      exitCode = gStopRequested ? 5 : renderOrder->ExitCode();
+    } else if (frames) {
       for (long long i = 0; i < *frames && running(); ++i) step(kFrameSeconds);
     } else {
       // Real time until the window closes, a signal or a quit request.

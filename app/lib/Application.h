@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/RenderOrderRun.h"
+
 namespace interior {
 
 struct Options {
@@ -30,6 +32,7 @@ struct Options {
   // The shops' developer actions to run, in order, once the catalogs' prices are in.
   std::vector<std::string> shopActions;
   bool linearColorSpace = false;    // light in the linear colour space (gamma otherwise)
+  RenderOrderOptions render;        // a render-only run (see RenderOrderRun.h)
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

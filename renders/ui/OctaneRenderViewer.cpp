@@ -1,7 +1,10 @@
 #include "renders/ui/OctaneRenderViewer.h"
 
+#include <algorithm>
+
 #include "core/projects/CopyToClipboard.h"
 #include "core/utils/UtilsUrls.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/toolkit/ImageZoomTool.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
@@ -54,6 +57,7 @@ void OctaneRenderViewer::SetTexture(engine::Handle<engine::Texture2D> texture, b
   }
   _currentTexture = texture;
   if (engine::ui::Text* text = loadingText.Get()) text->GetSceneObject().SetActive(false);
+  FitToScreen();
   PrepareZoom();
 }
 
@@ -73,6 +77,7 @@ void OctaneRenderViewer::OnViewButton() { UtilsUrls::OpenUrl(_viewUrl); }
 void OctaneRenderViewer::OnCopyViewUrlButton() { CopyToClipboard::Copy(_viewUrl); }
 
 void OctaneRenderViewer::OnTextureLoaded() {
+  FitToScreen();
   PrepareZoom();
   if (GetSceneObject().ActiveInHierarchy()) StartTask(HideLoadingText());
 }
@@ -81,6 +86,26 @@ engine::Task OctaneRenderViewer::HideLoadingText() {
   const engine::Handle<engine::ui::Text> text = loadingText;
   co_await engine::NextFrame();
   if (text.Exists()) text->GetSceneObject().SetActive(false);
+}
+
+void OctaneRenderViewer::FitToScreen() {
+  engine::ui::RawImage* raw = rawImage.Get();
+  auto* frame = engine::ui::RectTransform::Of(GetSceneObject());
+  if (!raw || !frame) return;
+  const engine::Vector2 size = raw->GetTextureSize();
+  if (size.x <= 0 || size.y <= 0) return;
+  // Margins round the picture; the bottom one keeps the buttons' bar (36 high, 30 up) clear.
+  constexpr float kSide = 24, kTop = 24, kBottom = 64;
+  const engine::Rect area = frame->GetRect();
+  const float width = area.width - 2 * kSide, height = area.height - kTop - kBottom;
+  if (width <= 0 || height <= 0) return;
+  const float scale = std::min(width / size.x, height / size.y);
+  engine::ui::RectTransform& rect = raw->GetRectTransform();
+  rect.SetAnchorMin({0.5f, 0.5f});
+  rect.SetAnchorMax({0.5f, 0.5f});
+  rect.SetPivot({0.5f, 0.5f});
+  rect.SetSizeDelta({size.x * scale, size.y * scale});
+  rect.SetAnchoredPosition({0, (kBottom - kTop) / 2});
 }
 
 void OctaneRenderViewer::PrepareZoom() {

@@ -1,6 +1,7 @@
 #pragma once
 // OctaneRenderViewer: one finished render full screen, either a texture already in memory or the
-// render's picture loaded from its address behind a loading text; zoom by wheel or pinch, save,
+// render's picture loaded from its address behind a loading text, fitted (its sides kept in
+// proportion) into the screen above the bar of buttons; zoom by wheel or pinch, save,
 // the render's web page, copying its address, opening its project, next and previous. It only
 // raises events; the render order controller acts on them. Lifecycle: OnCreate follows the
 // loader's texture-loaded event; OnDisable frees the picture.
@@ -56,6 +57,8 @@ class OctaneRenderViewer : public engine::Component {
  private:
   void OnTextureLoaded();
   void PrepareZoom();
+  // The picture as large as the viewer holds it, above the buttons, its proportions kept.
+  void FitToScreen();
   engine::Task HideLoadingText();
 
   engine::Handle<engine::Texture2D> _currentTexture;

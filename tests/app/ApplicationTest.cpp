@@ -133,6 +133,56 @@ TEST_F(Application, TheBakingOptionsAreRead) {
   EXPECT_EQ(plain->bakePeerPort, 31000);
 }
 
+TEST_F(Application, TheRenderOnlyOptionsAreReadAndTheirWrongValuesRefused) {
+  std::string error;
+  const auto options = interior::ParseOptions({"--render", "out.png", "--render-size", "800x600", "--render-quality", "3",
+                                               "--render-panorama", "-5,1.5,-4.25", "room.qzx"},
+                                              error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->render.picture, "out.png");
+  EXPECT_EQ(options->render.width, 800);
+  EXPECT_EQ(options->render.height, 600);
+  EXPECT_EQ(options->render.quality, 3);
+  ASSERT_TRUE(options->render.panoramaAt);
+  EXPECT_FLOAT_EQ(options->render.panoramaAt->x, -5.0f);
+  EXPECT_FLOAT_EQ(options->render.panoramaAt->z, -4.25f);
+  EXPECT_EQ(options->arguments, std::vector<std::string>{"room.qzx"});
+  // The server's own form of a size is read as well.
+  const auto star = interior::ParseOptions({"--render", "out.png", "--render-size", "4096*2048", "room.qzx"}, error);
+  ASSERT_TRUE(star) << error;
+  EXPECT_EQ(star->render.width, 4096);
+  struct Case {
+    std::vector<std::string> args;
+  };
+  const Case cases[] = {{{"--render", "out.png"}},  // no project to draw
+                        {{"--render"}},
+                        {{"--render", "out.png", "--render-size", "800", "p.qzx"}},
+                        {{"--render", "out.png", "--render-size", "0x600", "p.qzx"}},
+                        {{"--render", "out.png", "--render-size", "99999x600", "p.qzx"}},
+                        {{"--render", "out.png", "--render-quality", "4", "p.qzx"}},
+                        {{"--render", "out.png", "--render-quality", "high", "p.qzx"}},
+                        {{"--render", "out.png", "--render-panorama", "1,2", "p.qzx"}},
+                        {{"--render", "out.png", "--render-panorama", "1,nan,2", "p.qzx"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.size() > 3 ? c.args[2] + " " + c.args[3] : c.args.front());
+    EXPECT_FALSE(interior::ParseOptions(c.args, error));
+  }
+}
+
+// A render-only run of a project file that is not a project ends at once with its code.
+TEST_F(Application, ARenderOfAnUnreadableProjectEndsWithItsCode) {
+  const std::filesystem::path project = dir / "broken.qzx";
+  std::ofstream(project) << "not a project";
+  testing_support::LogCapture logs;
+  EXPECT_EQ(interior::RunApplication({"--data-dir", dir.Path().string(), "--render", (dir / "out.png").string(),
+                                      project.string()}),
+            4);
+  EXPECT_FALSE(std::filesystem::exists(dir / "out.png"));
+  EXPECT_EQ(interior::RunApplication({"--data-dir", dir.Path().string(), "--render", (dir / "out.png").string(),
+                                      (dir / "missing.qzx").string()}),
+            4);
+}
+
 // The colour space is chosen at start (gamma unless asked) and the sun takes its preset by it.
 TEST_F(Application, TheColourSpaceOptionChoosesTheSunsColourSpaceForTheRun) {
   for (const char* space : {"linear", "gamma", ""}) {

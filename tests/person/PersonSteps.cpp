@@ -186,6 +186,8 @@ bool ClickNamed(PersonSession& session, const std::string& name) {
 ServedDemoServer::ServedDemoServer(std::filesystem::path content) {
   options_.content = content.empty() ? PersonSession().ContentDir() : std::move(content);
   options_.data = data_.Path();
+  // The render orders are drawn by the program under test.
+  options_.renderer = ID_PROGRAM;
 }
 
 bool ServedDemoServer::Start(std::string& error) {

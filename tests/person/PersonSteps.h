@@ -88,8 +88,8 @@ bool ChooseCompanyAndOpenCatalog(PersonSession& session, const std::string& comp
 bool ClickNamed(PersonSession& session, const std::string& name);
 
 // The demo server on a data folder of its own, serving `content` (by default the harness's demo
-// content); `Session()` gives the window's options for a program started against it at 1600×900,
-// ready once «Гость» shows.
+// content), its render orders drawn by the program under test; `Session()` gives the window's
+// options for a program started against it at 1600×900, ready once «Гость» shows.
 class ServedDemoServer {
  public:
   explicit ServedDemoServer(std::filesystem::path content = {});
@@ -97,6 +97,8 @@ class ServedDemoServer {
   demo_server::DemoServer& Server() { return *server_; }
   const demo_server::DemoServerOptions& Options() const { return options_; }
   SessionOptions Session() const;
+  // Where the server keeps the finished picture of a render or panorama order (once drawn).
+  std::filesystem::path OrderPicture(const std::string& id) const { return options_.data / "renders" / (id + ".png"); }
 
  private:
   testing_support::TempDir data_;

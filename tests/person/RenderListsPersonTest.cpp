@@ -1,8 +1,8 @@
 // Photo renders as a person reaches them in the program's window, the demo server as the render
 // service: the demo account logged in, «3D», «Снимок» shows the render panel with the service's
-// qualities and their cost; «Заказать рендер» queues a render (the service lists it unfinished
-// once, finished from then on). The projects window's «Рендеры» tab lists it; its item opens the
-// viewer, which downloads the picture; «Сохранить» and the item's «Скачать» put two pictures into
+// qualities and their cost; «Заказать рендер» queues a render, which the service draws from the
+// project the program sent. The projects window's «Рендеры» tab lists it once drawn; its item
+// opens the viewer, which downloads the picture and shows it over most of the screen; «Сохранить» and the item's «Скачать» put two pictures into
 // the gallery folder; the item's delete button asks and the item goes. Each screen is written to
 // the session folder and its texts checked to be readable and clear of each other.
 
@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "tests/person/PersonSession.h"
@@ -55,6 +56,24 @@ int RenderListsPicturesIn(const std::filesystem::path& folder) {
   return count;
 }
 
+// Whether the picture (not the viewer's near-black backdrop) shows at points a fifth and four
+// fifths across and down the upper part of the screen, and holds more than a few colours.
+bool RenderListsPictureSpans(const person::Image& shot) {
+  std::set<int> colours;
+  int picture = 0;
+  for (int fy : {1, 2, 3})
+    for (int fx : {1, 2, 3, 4}) {
+      const std::uint8_t* p = shot.At(shot.width * fx / 5, shot.height * fy / 5);
+      if (p[0] + p[1] + p[2] > 3 * 40) ++picture;
+    }
+  for (int y = shot.height / 5; y < shot.height * 4 / 5; y += 7)
+    for (int x = shot.width / 5; x < shot.width * 4 / 5; x += 7) {
+      const std::uint8_t* p = shot.At(x, y);
+      colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+    }
+  return picture == 12 && colours.size() > 12;
+}
+
 TEST(RenderListsPerson, ARenderIsOrderedRefreshedListedOpenedSavedDownloadedAndDeleted) {
   if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
   testing_support::TempDir pictures;
@@ -83,7 +102,8 @@ TEST(RenderListsPerson, ARenderIsOrderedRefreshedListedOpenedSavedDownloadedAndD
   ASSERT_TRUE(session.WaitForText("Рендер поставлен в очередь", 60s));
   session.Screenshot(session.WorkDir() / "ordered.png");
   ASSERT_TRUE(session.ClickText("OK"));
-  session.WaitFrames(30);
+  ASSERT_TRUE(person::WaitUntil([&] { return std::filesystem::exists(demo.OrderPicture("demo-render-1")); }, 180s))
+      << "the service draws the render";
 
   // The projects window's «Рендеры» tab, the «Снимок» panel closed first.
   ASSERT_TRUE(session.ClickText("Снимок"));
@@ -111,9 +131,9 @@ TEST(RenderListsPerson, ARenderIsOrderedRefreshedListedOpenedSavedDownloadedAndD
   const person::Image shown = session.Screenshot(session.WorkDir() / "viewer.png");
   RenderListsTextsClear(viewer, "OctaneRenderViewer");
   ASSERT_FALSE(shown.Empty());
-  // The picture's warm wall in the middle of the screen.
-  const std::uint8_t* middle = shown.At(shown.width / 2, shown.height / 2 - 40);
-  EXPECT_GT(middle[0], 180) << "the render's picture is shown";
+  // The drawn room covers the screen above the buttons, not a patch in the middle of the dark
+  // viewer: points a fifth in from each side show the picture.
+  EXPECT_TRUE(RenderListsPictureSpans(shown)) << "the render's picture fills the viewer";
 
   ASSERT_TRUE(RenderListsClickIn(session, "OctaneRenderViewer", ">"));
   session.WaitFrames(20);

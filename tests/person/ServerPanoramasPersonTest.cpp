@@ -1,7 +1,7 @@
 // The render service's panoramas as a person reaches them in the program's window, the demo server
 // as the service: the demo account logged in, «3D», «Снимок» shows the panorama panel beside the
 // render panel; «Из центра комнаты» and «Заказать панораму» order one, the queued alert answered,
-// the finished panorama listed; its item opens the panorama viewer with its bar of controls, the
+// the panorama listed and, once the service has drawn it, shown with its preview; its item opens the panorama viewer with its bar of controls, the
 // menus hidden; a drag turns the view (the picture's colour ahead changes); «Закрыть» brings the
 // menus back. Each screen is written to the session folder and its texts checked to be readable
 // and clear of each other.
@@ -53,7 +53,17 @@ TEST(ServerPanoramasPerson, APanoramaIsOrderedAtTheRoomCentreListedOpenedTurnedA
   ASSERT_TRUE(session.WaitForText("Рендер поставлен в очередь", 60s));
   session.Screenshot(session.WorkDir() / "ordered.png");
   ASSERT_TRUE(session.ClickText("OK"));
-  ASSERT_TRUE(session.WaitForText("Панорама 1", 60s)) << "the finished panorama is listed";
+  ASSERT_TRUE(session.WaitForText("Панорама 1", 60s)) << "the ordered panorama is listed";
+  ASSERT_TRUE(person::WaitUntil([&] { return std::filesystem::exists(demo.OrderPicture("demo-panorama-1")); }, 180s))
+      << "the service draws the panorama";
+  // The panel reloads its list every minute while a panorama is unfinished: once drawn, the item
+  // shows its preview.
+  auto previewShown = [](const person::UiBoxes& b) {
+    for (const person::UiBox& box : b.boxes)
+      if (box.name == "Icon" && box.path.find("demo-panorama-1") != std::string::npos && !box.Seen().Empty()) return true;
+    return false;
+  };
+  ASSERT_TRUE(previewShown(session.WaitForBoxes(previewShown, 150s))) << "the finished panorama's preview";
   session.WaitFrames(30);
   const person::UiBoxes panel = session.Boxes();
   session.Screenshot(session.WorkDir() / "panel.png");

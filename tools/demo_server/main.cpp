@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -20,11 +21,13 @@ void OnSignal(int) {
 }
 
 const char* kUsage =
-    "Usage: demo-server --data DIR [--content DIR] [--port N] [--address-file FILE]\n"
+    "Usage: demo-server --data DIR [--content DIR] [--port N] [--address-file FILE] [--renderer PROGRAM]\n"
     "  --data DIR          the server's own folder (accounts, projects, orders, logs, certificate)\n"
     "  --content DIR       the demo factory's content tree to serve\n"
     "  --port N            the first port tried on 127.0.0.1 (taken ones are skipped; 0: any free port)\n"
-    "  --address-file FILE written with the server's address once it listens\n";
+    "  --address-file FILE written with the server's address once it listens\n"
+    "  --renderer PROGRAM  the application that draws the render orders (interior-designer; by default\n"
+    "                      the build's app/interior-designer beside this program's folder)\n";
 
 }  // namespace
 
@@ -43,6 +46,7 @@ int main(int argc, char** argv) {
     if (a == "--data") options.data = value();
     else if (a == "--content") options.content = value();
     else if (a == "--address-file") addressFile = value();
+    else if (a == "--renderer") options.renderer = value();
     else if (a == "--port") {
       const std::string text = value();
       char* end = nullptr;
@@ -64,6 +68,14 @@ int main(int argc, char** argv) {
     std::cerr << "--data is needed\n" << kUsage;
     return 2;
   }
+  if (options.renderer.empty()) {
+    // The build puts the server in tools/ and the application in app/.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const std::filesystem::path sibling = self.parent_path().parent_path() / "app" / "interior-designer";
+    if (!ec && std::filesystem::is_regular_file(sibling, ec)) options.renderer = sibling;
+  }
+  if (options.renderer.empty()) std::cerr << "demo-server: no renderer found: render orders will fail\n";
   demo_server::DemoServer server(options);
   std::string error;
   if (!server.Start(error)) {

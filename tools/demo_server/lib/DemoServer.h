@@ -8,6 +8,8 @@
 //   - accounts (/api/v2/auth/...: register, login, token, logout, profile) and the balance;
 //   - cloud projects (/api/v2/projects...), orders (/api/v2/orders...), the company price API
 //     (/api/v2/companies/<key>/price);
+//   - the render service (/api/v2/renderers..., /api/v2/panoramas..., the pictures under /demo/):
+//     orders priced and drawn by the application off screen (RenderService.h);
 //   - statistics (/api/statistics/...) and bug reports (/api/bug-reports), logged and size-capped.
 // Its own data (the SQLite file, the certificate, the logs) lives in the data folder; nothing
 // outside the content tree and that folder is ever read or written. The TLS certificate is made
@@ -26,6 +28,7 @@ class Server;
 namespace demo_server {
 
 class DemoStore;
+class RenderService;
 
 struct DemoServerOptions {
   std::filesystem::path content;  // the content tree (may be empty: no content served)
@@ -39,6 +42,11 @@ struct DemoServerOptions {
   std::string demoEmail = "demo@demo-factory.example";
   std::string demoPassword = "demo12345";
   std::string demoName = "Демо-пользователь";
+  // The render service's drawing program (the application, drawing with --render; empty: render
+  // orders fail, told so) and its bounds for one drawing.
+  std::filesystem::path renderer;
+  int renderSeconds = 300;
+  std::size_t renderMemoryBytes = std::size_t{8} << 30;
 };
 
 // The answer to a GET of a content file: 200 with the file's bytes, type and date, or the refusal's
@@ -86,6 +94,7 @@ class DemoServer {
   DemoServerOptions options_;
   std::unique_ptr<httplib::Server> server_;
   std::unique_ptr<DemoStore> store_;
+  std::unique_ptr<RenderService> renders_;
   std::filesystem::path font_;
   int port_ = 0;
   std::thread thread_;

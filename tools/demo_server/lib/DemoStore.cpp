@@ -207,6 +207,24 @@ std::optional<Account> DemoStore::AccountOfToken(const std::string& token) {
   return Account{s.Int(0), s.Text(1), s.Text(2), static_cast<int>(s.Int(3)), static_cast<int>(s.Int(4))};
 }
 
+bool DemoStore::Spend(std::int64_t userId, int points) {
+  if (points < 0) return false;
+  std::lock_guard lock(mutex_);
+  // The right-hand sides read the row as it was: the bonus points go first, the rest from points.
+  const std::int64_t p = points;
+  Statement(db_,
+            "UPDATE users SET bonus_points = max(bonus_points - ?, 0), points = points - max(? - bonus_points, 0) "
+            "WHERE id = ? AND points + bonus_points >= ?")
+      .Bind(p).Bind(p).Bind(userId).Bind(p).Run();
+  return sqlite3_changes(db_) == 1;
+}
+
+void DemoStore::Credit(std::int64_t userId, int points) {
+  if (points <= 0) return;
+  std::lock_guard lock(mutex_);
+  Statement(db_, "UPDATE users SET points = points + ? WHERE id = ?").Bind(std::int64_t{points}).Bind(userId).Run();
+}
+
 void DemoStore::RevokeToken(const std::string& token) {
   std::lock_guard lock(mutex_);
   Statement(db_, "DELETE FROM tokens WHERE token = ?").Bind(token).Run();

@@ -51,6 +51,11 @@ class DemoStore {
   std::optional<Account> AccountOfToken(const std::string& token);
   void RevokeToken(const std::string& token);
   bool HasAccount(const std::string& email);
+  // Takes `points` from the account's balance, bonus points first; false (nothing taken) when the
+  // balance is smaller.
+  bool Spend(std::int64_t userId, int points);
+  // Gives `points` back to the account's points.
+  void Credit(std::int64_t userId, int points);
 
   // Saves a project of the user: the one of the same id (the user's own) or else of the same name
   // is replaced, otherwise a new one is made. The stored project.

@@ -1,0 +1,84 @@
+#include "tools/demo_server/lib/BoundedProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+namespace demo_server {
+
+BoundedRun RunBounded(const std::vector<std::string>& argv, const std::filesystem::path& log,
+                      std::chrono::milliseconds limit, std::size_t memoryBytes, const std::atomic<bool>* cancel) {
+  BoundedRun run;
+  if (argv.empty() || argv.front().empty()) {
+    run.error = "no program to run";
+    return run;
+  }
+  // Everything the child needs is made before the fork: after it, only calls safe in a copy of a
+  // process with threads are made.
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (out < 0) {
+    run.error = "the log " + log.string() + " cannot be written: " + std::strerror(errno);
+    return run;
+  }
+  const rlimit memory{static_cast<rlim_t>(memoryBytes), static_cast<rlim_t>(memoryBytes)};
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    run.error = std::string("fork: ") + std::strerror(errno);
+    ::close(out);
+    return run;
+  }
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    if (memoryBytes > 0) ::setrlimit(RLIMIT_AS, &memory);
+    const int in = ::open("/dev/null", O_RDONLY);
+    if (in >= 0) ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(out, 2);
+    ::close_range(3, ~0U, 0);
+    ::execv(args[0], args.data());
+    ::_exit(127);
+  }
+  ::close(out);
+  // The child's own group, whichever of the two runs first.
+  ::setpgid(pid, pid);
+  run.started = true;
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) {
+      run.error = std::string("waitpid: ") + std::strerror(errno);
+      return run;
+    }
+    const bool late = std::chrono::steady_clock::now() >= deadline;
+    const bool stop = cancel && cancel->load();
+    if (late || stop) {
+      run.timedOut = late && !stop;
+      run.cancelled = stop;
+      ::kill(-pid, SIGKILL);
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // What the program may have left running in its group goes with it.
+  ::kill(-pid, SIGKILL);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  if (run.exitCode == 127 && !run.timedOut) run.error = "the program " + argv.front() + " could not be started";
+  return run;
+}
+
+}  // namespace demo_server
