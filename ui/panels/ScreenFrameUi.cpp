@@ -1,3 +1,4 @@
+#include "ui/panels/QuickStatesList.h"
 #include "ui/panels/ScreenFrameUi.h"
 
 #include <memory>
@@ -915,6 +916,7 @@ StateButton& QuickStateButton(SceneObject& column, const char* name, float x,
   button->targetText = o.GetComponentInChildren<ui::Text>(true);
   button->states = std::move(states);
   button->SetVisiualState(0);
+  AttachStatesList(*button);
   return *button;
 }
 
