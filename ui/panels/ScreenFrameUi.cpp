@@ -1,4 +1,3 @@
-#include "ui/panels/QuickStatesList.h"
 #include "ui/panels/ScreenFrameUi.h"
 
 #include <memory>
@@ -37,6 +36,8 @@
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/OptionPanels.h"
+#include "ui/panels/FrameSelectionButton.h"
+#include "ui/panels/QuickStatesList.h"
 #include "ui/panels/ScreenLayout.h"
 #include "ui/panels/SmallViews.h"
 #include "ui/panels/UIConfiguration.h"
@@ -987,6 +988,7 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPa
   auto* controller = managers.AddComponent<CameraSettingsController>();
   controller->cameraSettingsView = view;
   camera->_buttons.emplace_back(&reset);
+  AttachFrameSelectionButton(panel, {130, 6});
   panel.SetActive(false);
 }
 

@@ -57,4 +57,53 @@ Tooltip& BuildTooltip() {
   return *tooltip;
 }
 
+SmallLoader& BuildSmallLoader() {
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("SmallLoaderCanvas", nullptr);
+  auto* canvas = canvasObject.AddComponent<engine::ui::Canvas>();
+  canvas->SetSortingOrder(95);
+  engine::SceneObject& object = engine::ui::CreateUIObject("SmallLoader", &canvasObject.GetTransform());
+  auto* area = engine::ui::RectTransform::Of(object);
+  area->SetAnchorMin({0, 0});
+  area->SetAnchorMax({1, 1});
+  area->SetOffsetMin({0, 0});
+  area->SetOffsetMax({0, 0});
+  // The indicator's point is the pointer (from the lower left of the screen): the circle just
+  // below right of it, the line beside the circle.
+  engine::SceneObject& loaderObject = engine::ui::CreateUIObject("Loader", &object.GetTransform());
+  auto* loaderRect = engine::ui::RectTransform::Of(loaderObject);
+  loaderRect->SetAnchorMin({0, 0});
+  loaderRect->SetAnchorMax({0, 0});
+  loaderRect->SetPivot({0, 1});
+  loaderRect->SetSizeDelta({0, 0});
+  engine::SceneObject& circleObject = engine::ui::CreateUIObject("Circle", &loaderObject.GetTransform());
+  auto* circleRect = engine::ui::RectTransform::Of(circleObject);
+  circleRect->SetAnchorMin({0, 1});
+  circleRect->SetAnchorMax({0, 1});
+  circleRect->SetPivot({0, 1});
+  circleRect->SetAnchoredPosition({14, -14});
+  circleRect->SetSizeDelta({18, 18});
+  auto* circleImage = circleObject.AddComponent<engine::ui::Image>();
+  circleImage->SetColor(engine::Color(0.25f, 0.55f, 1, 1));
+  circleImage->SetRaycastTarget(false);
+  engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &loaderObject.GetTransform());
+  auto* textRect = engine::ui::RectTransform::Of(textObject);
+  textRect->SetAnchorMin({0, 1});
+  textRect->SetAnchorMax({0, 1});
+  textRect->SetPivot({0, 1});
+  textRect->SetAnchoredPosition({38, -10});
+  textRect->SetSizeDelta({260, 40});
+  auto* label = textObject.AddComponent<engine::ui::Text>();
+  label->fontSize = 13;
+  label->alignment = engine::ui::TextAnchor::UpperLeft;
+  label->SetColor(engine::Color(0.12f, 0.12f, 0.14f, 1));
+  label->SetRaycastTarget(false);
+  auto* loader = object.AddComponent<SmallLoader>();
+  loader->canvas = canvas;
+  loader->loader = loaderRect;
+  loader->text = label;
+  loader->circle = &circleObject;
+  loaderObject.SetActive(false);
+  return *loader;
+}
+
 }  // namespace DuduverudIzeriv

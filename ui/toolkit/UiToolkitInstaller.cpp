@@ -18,6 +18,7 @@ void InstallUiToolkit(StartScene&) {
   engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   engine::SceneObject::Create("WindowCanvasScaler")->AddComponent<WindowCanvasScaler>();
   BuildTooltip();
+  BuildSmallLoader();
 }
 
 }  // namespace DuduverudIzeriv
