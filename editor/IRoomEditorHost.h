@@ -212,6 +212,8 @@ class IRoomEditorHost {
   }
   // The single-furniture view of the object.
   virtual void ShowFurniture(engine::SceneObject* go, const Furniture* item) { (void)go, (void)item; }
+  // The AR mode for the editor's current room object.
+  virtual void ShowArMode() {}
   // The wardrobe store's record under the name; empty when there is none.
   virtual std::string CupboardRecord(const std::string& name) { (void)name; return {}; }
 

@@ -303,8 +303,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void EditCurrentFurniture();
   // The single-furniture view of the selection.
   virtual void ViewCurrentFurniture();
-  // Not built yet: the context menu's way to the AR mode; the AR button does nothing.
-  virtual void ShowARMode() {}
+  // The context menu's way to the AR mode, through the host.
+  virtual void ShowARMode();
   // Fills the transform panel: size (metres), position (metres) and rotation (degrees) with the
   // piece's change actions, shown on the position tab (or, with transformPanelWithGizmoHandleOnly,
   // on the tab that was active); choosing a tab switches the handle.

@@ -155,6 +155,10 @@ void RoomTestGUI::ViewCurrentFurniture() {
     host->ShowFurniture(&ro->GetSceneObject(), fc ? fc->furnitureModel : nullptr);
 }
 
+void RoomTestGUI::ShowARMode() {
+  if (IRoomEditorHost* host = Host()) host->ShowArMode();
+}
+
 /* WARDROBES */
 
 void RoomTestGUI::CreateCupboard(const Furniture* furniture) {

@@ -990,7 +990,7 @@ void CupboardTestGUI::OnDraggingObjectToCreate(const DraggedItem& item) {
   if (CustomInput::IsPointerOverUI()) return;
   if (!currentPlankObject.Exists()) {
     const FurnitureElement* element = item.As<FurnitureElement>();
-    if (element && !SmallLoader::IsShowen()) CreateObject(element, false);
+    if (element && !SmallLoader::IsMainLoading()) CreateObject(element, false);
     if (!currentPlankObject.Exists()) {
       SmallLoader::SetActiveCircle(true);
       return;

@@ -16,6 +16,7 @@
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
+#include "ui/toolkit/SizeStepButtons.h"
 
 namespace DuduverudIzeriv::Cupboard::Ui {
 
@@ -99,11 +100,14 @@ SizeValueInput& NumberRow(engine::SceneObject& parent, const std::string& label,
   size->roundTo = plain ? 0 : 3;
   size->step = plain ? 1.0f : 0.01f;
   engine::SceneObject& field = Child(row, "Input");
-  PlaceTopLeft(field, {FieldX(width), 2}, {width - FieldX(width) - 40, kRowHeight - 4});
+  // The - and + buttons stand either side of the field.
+  constexpr float kStep = kRowHeight - 8, kStepRoom = kStep + 2;
+  PlaceTopLeft(field, {FieldX(width) + kStepRoom, 2}, {width - FieldX(width) - 40 - 2 * kStepRoom, kRowHeight - 4});
   field.AddComponent<engine::ui::Image>()->SetColor(kField);
   auto* input = field.AddComponent<engine::ui::InputField>();
   input->textComponent = &Caption(field, "", engine::ui::TextAnchor::MiddleLeft);
   size->input = input;
+  AddStepButtons(*size, kStep, kButton);
   // A count (doors, segments) is a plain number: it carries no length unit.
   if (plain) return *size;
   engine::SceneObject& units = Child(row, "Units");

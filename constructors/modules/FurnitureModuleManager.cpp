@@ -488,7 +488,8 @@ void FurnitureModuleManager::OnDraggingObjectToCreate(const DraggedItem& item) {
   if (!currentObject.Exists()) {
     const FurnitureElement* element = item.As<FurnitureElement>();
     if (!element) return;
-    if (!SmallLoader::IsShowen()) CreateObject(element, false);
+    // Not while a model is loading; a texture coming in meanwhile does not hold the drop.
+    if (!SmallLoader::IsMainLoading()) CreateObject(element, false);
     if (!currentObject.Exists()) {
       SmallLoader::SetActiveCircle(true);
       return;

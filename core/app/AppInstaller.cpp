@@ -26,6 +26,8 @@
 #include "ui/panels/PlanPanel.h"
 #include "core/app/CommonSettingsHost.h"
 #include "core/app/CacheToolsInstaller.h"
+#include "core/app/ArModeInstaller.h"
+#include "core/app/ShellInstaller.h"
 #include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "core/app/ContentUpdatesInstaller.h"
 #include "core/app/CupboardProjectManager.h"
@@ -386,6 +388,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+  // The AR mode (on a desktop it says that AR is not supported).
+  InstallArMode(scene, *modes);
   // The single-furniture view: the showroom, its stage, camera and menu, and the mode.
   InstallFurnitureView(scene, *modes);
   // The alternatives panel is a panel of the right slot.
@@ -454,6 +458,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   InstallContentUpdates(scene);
   // The cache cleaner and the automatic-update switches of the main menu's settings group.
   InstallCacheTools(scene);
+  // The display unit, the shell's windows and helpers.
+  InstallShell(scene);
   // The price and objects self-test, started by the developer option; idle until then.
   managers.AddComponent<PriceAndObjectsIntegrationTest>()->SetEnabled(false);
   BindScreenFrame(scene);

@@ -1,7 +1,10 @@
 #include "core/app/GlobalUnitsManager.h"
 
 #include "engine/core/Settings.h"
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "ui/toolkit/SizeValueInput.h"
 #include "views/metrics/MetricsUnitsSettings.h"
 
@@ -22,9 +25,12 @@ void GlobalUnitsManager::SetGlobalUnits(Units units) {
 
 void GlobalUnitsManager::UpdateUnits() {
   engine::ui::Canvas* root = canvas.Get();
-  if (!root) return;
-  for (SizeValueInput* input : root->GetSceneObject().GetComponentsInChildren<SizeValueInput>(true))
-    input->SetUnits(GlobalUnits);
+  // Without a canvas of its own it serves every canvas of the scene: the panels' size inputs
+  // stand on canvases of their own.
+  const std::vector<SizeValueInput*> inputs =
+      root ? root->GetSceneObject().GetComponentsInChildren<SizeValueInput>(true)
+           : engine::World::Current().FindObjectsOfType<SizeValueInput>(true);
+  for (SizeValueInput* input : inputs) input->SetUnits(GlobalUnits);
 }
 
 void GlobalUnitsManager::OnStart() {

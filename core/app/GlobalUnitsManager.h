@@ -1,6 +1,7 @@
 #pragma once
 // GlobalUnitsManager: applies the chosen display unit to every size input under its canvas, to
-// the measuring tools and to MetricsUnits; restores the stored choice ("GlobalUnits").
+// the measuring tools and to MetricsUnits; restores the stored choice ("GlobalUnits"). Without a
+// canvas it serves the size inputs of every canvas.
 // Lifecycle: OnStart (restore).
 #include "core/base/MetricsUnits.h"
 #include "engine/scene/Component.h"

@@ -344,6 +344,10 @@ void RoomEditorHost::ShowInPlanModuleFurniture(const Furniture* item, Constructo
                                      &object->GetTransform(), fc);
 }
 
+void RoomEditorHost::ShowArMode() {
+  if (ProjectManager* projects = ProjectManager::inst()) projects->ShowARMode();
+}
+
 void RoomEditorHost::ShowFurniture(engine::SceneObject* go, const Furniture* item) {
   if (ProjectManager* projects = ProjectManager::inst()) projects->ShowFurniture(go, item);
 }

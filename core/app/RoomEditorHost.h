@@ -83,6 +83,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   // The module constructor (ModuleDirazuvudOzezavoManager) on the object's furniture module.
   void ShowInPlanModuleFurniture(const Furniture* item, ConstructorRoomObject* object, FurnitureController* fc) override;
   void ShowFurniture(engine::SceneObject* go, const Furniture* item) override;
+  // The mode switcher's AR mode (ProjectManager::ShowARMode).
+  void ShowArMode() override;
 
   // The scene's furniture list (rows keyed by the room object's unique name) with its total.
   engine::Handle<RoomFurnituresListView> roomFurnituresListView;

@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/tasks/Task.h"
 
 namespace engine {
 class SceneObject;
@@ -78,6 +83,16 @@ class UtilsFiles {
                                   const std::filesystem::path& folderToIgnore);
   // The folder itself, then each subfolder with its own subfolders, depth first.
   static void GetDirectoriesRecursively(const std::filesystem::path& folder, std::vector<std::string>& list);
+
+  /* FRAME-DRIVEN TASKS (UtilsFileTasks.cpp), run on the component that starts them */
+  // The text at basePath / (folderPart + name) into `result`: a web address ("://" or ":///") is
+  // requested and waited for (a failure is logged and leaves the empty text); a file is read at
+  // once (a read error reaches the task's runner).
+  static engine::Task LoadTextFileFromPersistantDataPath(std::string basePath, std::string folderPart, std::string name,
+                                                         std::shared_ptr<std::string> result);
+  // Ends on its first step, doing nothing.
+  static engine::Task GetServerFileDate(std::string filePath, std::pair<std::string, std::string> pair,
+                                        std::map<std::string, std::string> dictionary, std::function<void()> onUpdate);
 
   /* DIALOGS, PICKERS, COMMAND LINE (phone build) */
   // No dialog in the phone build: false with an empty path.

@@ -55,19 +55,8 @@ void ErrorReportPopupView::SetLogsSended() {
   logsList.clear();
 }
 
-void ErrorReportPopupView::TrySendSingleLog(const std::shared_ptr<LogMessage>& message) {
-  static bool sending = false;
-  if (!message || message->sended || sending || !client.Exists()) return;
-  sending = true;
-  message->sended = true;
-  static const std::vector<std::uint8_t> kNoPicture;
-  try {
-    client->SendReport(ConsolePanelManager::LogsToString({message}), kNoPicture);
-  } catch (...) {
-    sending = false;
-    throw;
-  }
-  sending = false;
+void ErrorReportPopupView::TrySendSingleLog(const std::shared_ptr<LogMessage>&) {
+  // Nothing leaves the machine by itself: the record stays unsent, for a report the person sends.
 }
 
 void ErrorReportPopupView::OnClickSend() {

@@ -43,10 +43,8 @@ class ErrorReportPopupView : public PopupPanel {
   void OnClickSend();
   std::string LogsToString() const;
   void SetLogsSended();
-  // Sends one record on its own as a report without a description or a picture, without opening
-  // the popup, and marks it sent. A record already sent, or one met without a sender, is left as
-  // it is (unsent, for a later report); a record raised while a report is being handed over is
-  // not sent, so a failing send cannot feed itself.
+  // Does nothing: a report leaves the machine only when the person presses «Отправить»; the
+  // record stays unsent, for that report.
   void TrySendSingleLog(const std::shared_ptr<LogMessage>& message);
 
  protected:

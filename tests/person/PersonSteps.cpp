@@ -509,6 +509,23 @@ std::optional<Box> OpenTheChairs(PersonSession& session) {
   return card->Seen();
 }
 
+bool DropAndSelectTheChair(PersonSession& session) {
+  using namespace std::chrono_literals;
+  const std::optional<Box> card = OpenTheChairs(session);
+  if (!card) return false;
+  session.Drag(card->CenterX(), card->y + card->h / 3, session.ScreenWidth() / 2, session.ScreenHeight() / 2 - 60, 1, 16);
+  if (!session.WaitForText("Положение", 90s)) return false;
+  session.WaitFrames(20);
+  session.Click(session.ScreenWidth() / 2, session.ScreenHeight() / 2 - 70);
+  const auto ring = [](const UiBoxes& b) {
+    for (const UiBox& box : b.boxes)
+      if (box.IsControl() && box.path.rfind("ContextMenusCanvas/CirclePointer/", 0) == 0 && !box.Seen().Empty())
+        return true;
+    return false;
+  };
+  return ring(session.WaitForBoxes(ring, 20s));
+}
+
 std::vector<const UiBox*> SumsRunIntoTheirCurrency(const UiBoxes& boxes) {
   std::vector<const UiBox*> out;
   for (const UiBox* t : boxes.Texts()) {

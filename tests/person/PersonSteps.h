@@ -211,6 +211,11 @@ const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption);
 // once its picture has had time to come in; none when a step of the way is not shown.
 std::optional<Box> OpenTheChairs(PersonSession& session);
 
+// The chair «Стул» dragged from its card into the middle of the room and clicked, so that its
+// ring of buttons shows (controls under "ContextMenusCanvas/CirclePointer/"); false when a step
+// of the way is not shown.
+bool DropAndSelectTheChair(PersonSession& session);
+
 /* THE ESTIMATE WINDOW */
 // The shown texts that write a sum with its currency other than as "<amount> руб." (a digit run
 // into "руб.", "72710руб.").

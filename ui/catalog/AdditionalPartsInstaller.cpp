@@ -19,6 +19,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "materials/MaterialsPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
+#include "ui/toolkit/SizeStepButtons.h"
 #include "ui/toolkit/FormControls.h"
 
 namespace DuduverudIzeriv {
@@ -127,11 +128,16 @@ AdditionalPartsGroupView& BuildAdditionalPartsSection(SceneObject& parent, Scene
     Label(amount, "Caption", {0, 0}, {width * 0.5f, 30}).SetText("Количество");
     auto* input = amount.AddComponent<SizeValueInput>();
     input->ignoreMetrics = true;
-    SceneObject& field = form::Block(amount, "Input", {width * 0.5f, 0}, {width * 0.3f, 30});
+    // The - and + buttons stand either side of the field.
+    constexpr float kStep = 24, kStepRoom = kStep + 2;
+    SceneObject& field = form::Block(amount, "Input", {width * 0.5f + kStepRoom, 0}, {width * 0.3f, 30});
     field.AddComponent<ui::Image>()->SetColor(kField);
     auto* text = field.AddComponent<ui::InputField>();
     text->textComponent = &Label(field, "Text", {6, 0}, {width * 0.3f - 12, 30});
     input->input = text;
+    input->step = 1;
+    input->roundTo = 0;
+    AddStepButtons(*input, kStep, kField);
     amount.SetActive(false);
     entry->amountInput = input;
     entryObject.SetActive(false);

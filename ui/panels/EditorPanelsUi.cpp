@@ -47,6 +47,7 @@
 #include "ui/toolkit/TabWithIndicator.h"
 #include "ui/toolkit/TabWithIndicatorManager.h"
 #include "ui/toolkit/RightSlotPlacement.h"
+#include "ui/toolkit/SizeStepButtons.h"
 
 namespace DuduverudIzeriv {
 
@@ -93,18 +94,22 @@ engine::ui::InputField& Field(engine::SceneObject& parent, const std::string& na
   return *field;
 }
 
-// A titled number input; `metres` keeps it in metres whatever the display units.
+// A titled number input; `metres` keeps it in metres whatever the display units. The - and +
+// buttons stand either side of the field; a wide row gives its caption less and the field more.
 SizeValueInput& Number(engine::SceneObject& parent, const std::string& name, const std::string& caption,
                        engine::Vector2 at, float width, bool metres) {
+  const bool wide = width >= 250;
+  const float captionWidth = width * (wide ? 0.3f : 0.4f), step = wide ? 22 : 18, fieldEnd = width * 0.85f;
   engine::SceneObject& row = Block(parent, name, at, {width, 30});
-  Text(row, "Caption", caption, {0, 0}, {width * 0.4f, 30}, 14);
+  Text(row, "Caption", caption, {0, 0}, {captionWidth, 30}, 14);
   auto* input = row.AddComponent<SizeValueInput>();
   input->ignoreMetrics = metres;
-  input->input = &Field(row, "Input", {width * 0.4f, 0}, {width * 0.45f, 30});
+  input->input = &Field(row, "Input", {captionWidth + step + 2, 0}, {fieldEnd - captionWidth - 2 * (step + 2), 30});
+  AddStepButtons(*input, step, kField);
   input->units = &Text(row, "Units", "", {width * 0.87f, 0}, {width * 0.13f, 30}, 14);
-  engine::SceneObject& fixed = Block(row, "Fixed", {width * 0.4f, 0}, {width * 0.45f, 30});
+  engine::SceneObject& fixed = Block(row, "Fixed", {captionWidth, 0}, {fieldEnd - captionWidth, 30});
   input->fixedSize = &fixed;
-  input->fixedSizeText = &Text(fixed, "Text", "", {6, 0}, {width * 0.45f - 12, 30});
+  input->fixedSizeText = &Text(fixed, "Text", "", {6, 0}, {fieldEnd - captionWidth - 12, 30});
   fixed.SetActive(false);
   return *input;
 }

@@ -18,6 +18,7 @@
 #include "ui/panels/DrawModesPanel.h"
 #include "ui/panels/PlanBottomPanel.h"
 #include "ui/toolkit/SizeValueInput.h"
+#include "ui/toolkit/SizeStepButtons.h"
 #include "ui/toolkit/RightSlotPlacement.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
@@ -48,16 +49,18 @@ ui::Text& Label(SceneObject& parent, const std::string& name, const std::string&
 // A titled length input in the current length units: caption, field and units side by side.
 SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
                        float captionWidth) {
-  constexpr float kFieldWidth = 60, kUnitsWidth = 30;
-  SceneObject& row = form::Block(parent, name, at, {captionWidth + kFieldWidth + kUnitsWidth, 30});
+  // The - and + buttons stand either side of the field.
+  constexpr float kFieldWidth = 60, kUnitsWidth = 30, kStep = 22, kStepRoom = kStep + 2;
+  SceneObject& row = form::Block(parent, name, at, {captionWidth + kFieldWidth + 2 * kStepRoom + kUnitsWidth, 30});
   Label(row, "Caption", caption, {0, 0}, {captionWidth, 30}, 13);
   auto* input = row.AddComponent<SizeValueInput>();
-  SceneObject& fieldObject = form::Block(row, "Input", {captionWidth, 0}, {kFieldWidth, 30});
+  SceneObject& fieldObject = form::Block(row, "Input", {captionWidth + kStepRoom, 0}, {kFieldWidth, 30});
   fieldObject.AddComponent<ui::Image>()->SetColor(kField);
   auto* field = fieldObject.AddComponent<ui::InputField>();
   field->textComponent = &Label(fieldObject, "Text", "", {4, 0}, {kFieldWidth - 8, 30}, 14);
   input->input = field;
-  input->units = &Label(row, "Units", "", {captionWidth + kFieldWidth + 4, 0}, {kUnitsWidth - 4, 30}, 13);
+  AddStepButtons(*input, kStep, kBox);
+  input->units = &Label(row, "Units", "", {captionWidth + kFieldWidth + 2 * kStepRoom + 4, 0}, {kUnitsWidth - 4, 30}, 13);
   input->InitInput();
   return *input;
 }
@@ -86,13 +89,13 @@ ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::stri
 PlanBottomPanel& BuildBottomPanel(BottomPanelManager& slot) {
   // One low row at the foot of the slot's strip, so that the 2D plan above it and the messages
   // shown over the bottom of the screen stay clear.
-  const engine::Vector2 size{580, 44};
+  const engine::Vector2 size{680, 44};
   const float top = ui::RectTransform::Of(slot.GetSceneObject())->GetSizeDelta().y - size.y;
   SceneObject& object = form::Block(slot.GetSceneObject(), "PlanBottomPanel", {0, top}, size);
   object.AddComponent<ui::Image>()->SetColor(kPanel);
   auto* panel = object.AddComponent<PlanBottomPanel>();
   panel->wallsWidth = &Length(object, "WallsWidth", "Толщина стен", {8, 7}, 104);
-  panel->wallsHeight = &Length(object, "WallsHeight", "Высота стен", {208, 7}, 90);
+  panel->wallsHeight = &Length(object, "WallsHeight", "Высота стен", {264, 7}, 90);
   const engine::Handle<PlanBottomPanel> self(panel);
   panel->wallsWidth->onChangeValue.Add([self](float value) {
     if (PlanBottomPanel* p = self.Get()) p->SetDefaultWallWidth(value);
@@ -164,7 +167,7 @@ PlanModePanels BuildPlanModePanels(SceneObject& managers, BottomPanelManager* bo
     panels.bottomPanel = &BuildBottomPanel(*bottomSlot);
     // The bottom panel's switch opens and closes the draw modes.
     SceneObject& bottom = panels.bottomPanel->GetSceneObject();
-    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {396, 8}, 176, false, 12);
+    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {500, 8}, 176, false, 12);
     toggle.onValueChanged.AddListener([drawModes](bool on) {
       if (DrawModesPanel* p = drawModes.Get()) p->SwitchPanel(on);
     });

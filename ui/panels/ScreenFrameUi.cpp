@@ -36,6 +36,8 @@
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/OptionPanels.h"
+#include "ui/panels/FrameSelectionButton.h"
+#include "ui/panels/QuickStatesList.h"
 #include "ui/panels/ScreenLayout.h"
 #include "ui/panels/SmallViews.h"
 #include "ui/panels/UIConfiguration.h"
@@ -919,6 +921,7 @@ StateButton& QuickStateButton(SceneObject& column, const char* name, float x,
   button->targetText = o.GetComponentInChildren<ui::Text>(true);
   button->states = std::move(states);
   button->SetVisiualState(0);
+  AttachStatesList(*button);
   return *button;
 }
 
@@ -989,6 +992,7 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPa
   auto* controller = managers.AddComponent<CameraSettingsController>();
   controller->cameraSettingsView = view;
   camera->_buttons.emplace_back(&reset);
+  AttachFrameSelectionButton(panel, {130, 6});
   panel.SetActive(false);
 }
 

@@ -196,8 +196,12 @@ void SizeValueInput::SetCallback(engine::Delegate<void(float)> callback, bool on
 
 void SizeValueInput::SetUnits(Units newUnits) {
   if (currentUnits == Units::Degrees) return;
+  const Units before = currentUnits;
   currentUnits = ignoreMetrics ? Units::Meter : newUnits;
   UpdateUnitsLabel();
+  // The number shown follows its unit label, unless the user is typing or no number is shown.
+  if (currentUnits != before && !IsFocused())
+    if (engine::ui::InputField* field = input.Get(); field && !field->GetText().empty()) ShowValue(false);
 }
 
 void SizeValueInput::UpdateUnitsLabel() {
@@ -240,6 +244,32 @@ void SizeValueInput::OnStart() {
       field->SetContentType(engine::ui::ContentType::DecimalNumber);
   }
   UpdateUnitsLabel();
+  BindStepButtons();
+}
+
+void SizeValueInput::BindStepButtons() {
+  const engine::Handle<SizeValueInput> self(this);
+  if (engine::ui::Button* add = addButton.Get())
+    add->onClick.AddListener([self] {
+      if (SizeValueInput* s = self.Get()) s->AddValue();
+    });
+  if (engine::ui::Button* remove = removeButton.Get())
+    remove->onClick.AddListener([self] {
+      if (SizeValueInput* s = self.Get()) s->RemoveValue();
+    });
+}
+
+void SizeValueInput::OnCloned(const engine::CloneMap& map) {
+  input = map.Remap(input);
+  dropdown = map.Remap(dropdown);
+  dropdownRoot = map.Remap(dropdownRoot);
+  fixedSize = map.Remap(fixedSize);
+  dropdownWithInput = map.Remap(dropdownWithInput);
+  fixedSizeText = map.Remap(fixedSizeText);
+  addButton = map.Remap(addButton);
+  removeButton = map.Remap(removeButton);
+  units = map.Remap(units);
+  currentInput = map.Remap(currentInput);
 }
 
 void SizeValueInput::OnUpdate() {

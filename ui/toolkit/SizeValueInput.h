@@ -2,7 +2,7 @@
 // SizeValueInput: the numeric field of every size, position, count and angle. Values are metres
 // (or degrees) inside and shown in the field's unit; it presents itself as a plain field with
 // +/- steps, a list of sizes, a fixed value, or a list with a free field.
-// Lifecycle: OnStart (content type, unit label), OnUpdate (the "=" and "-" step keys).
+// Lifecycle: OnStart (content type, unit label, the step buttons' clicks), OnUpdate (the "=" and "-" step keys).
 #include <span>
 #include <string>
 #include <vector>
@@ -84,8 +84,12 @@ class SizeValueInput : public engine::Component {
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  // A copy's parts are the copy's own.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
+  // The + and - buttons' clicks step the value (bound when the component first runs).
+  void BindStepButtons();
   float ToShown(float metres) const;
   float ToMetres(float shown) const;
   float Round(float value) const;

@@ -58,6 +58,11 @@ std::string SmallLoader::Percent(float val) {
   return std::to_string(static_cast<long long>(percent));
 }
 
+bool SmallLoader::IsMainLoading() {
+  const SmallLoader* self = inst.Get();
+  return show && self && self->_mainLoading;
+}
+
 void SmallLoader::Show() {
   SmallLoader* self = inst.Get();
   if (!self) return;
@@ -144,7 +149,10 @@ void SmallLoader::SetBackgroundLoadingProgress(const std::string& title, float t
 
 void SmallLoader::HideBackgroundLoading() {
   SmallLoader* self = inst.Get();
-  if (!self || !self->backgroundLoading.Showen) return;
+  if (!self) return;
+  // The background loading is over: it does not come back when a foreground loading ends later.
+  self->backgroundLoading.SetLoadingProgress(self->backgroundLoading.Title, 0, 0);
+  if (!self->backgroundLoading.Showen) return;
   self->backgroundLoading.Showen = false;
   show = false;
   self->SetText("");

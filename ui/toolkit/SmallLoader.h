@@ -42,6 +42,9 @@ class SmallLoader : public engine::Component {
   static void SetBackgroundLoadingProgress(const std::string& title, float total, float completed);
   static void HideBackgroundLoading();
   static bool IsShowen() { return show; }
+  // A foreground loading (a model, a project) is running: the background line (texture batches,
+  // downloads) does not count.
+  static bool IsMainLoading();
 
   static SmallLoader* Instance() { return inst.Get(); }
   const std::string& CurrentText() const;

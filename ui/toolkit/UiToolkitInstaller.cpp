@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "ui/toolkit/ToolkitOverlays.h"
 #include "ui/toolkit/WindowCanvasScaler.h"
 
 namespace DuduverudIzeriv {
@@ -16,6 +17,8 @@ void InstallUiToolkit(StartScene&) {
                                           " could not be read (it comes with the package fonts-dejavu-core)");
   engine::SceneObject::Create("EventSystem")->AddComponent<engine::ui::EventSystem>();
   engine::SceneObject::Create("WindowCanvasScaler")->AddComponent<WindowCanvasScaler>();
+  BuildTooltip();
+  BuildSmallLoader();
 }
 
 }  // namespace DuduverudIzeriv

@@ -87,30 +87,31 @@ TEST_F(BugReport, SendsDescriptionLogsAndPicture) {
   EXPECT_EQ(server.Requests()[0].path, "/api/bug-reports");
 }
 
-TEST_F(BugReport, ExceptionsAreSentOnTheirOwnWhileTheConsoleSendsThem) {
+TEST_F(BugReport, AnExceptionLeavesTheMachineOnlyInTheReportThePersonSends) {
   MakeConsole(30, /*autoSend*/ true);
   MakeSender();
   MakeBugReport();
   Log::Write(LogType::Error, "earlier error", "at Plan");
   Log::Exception("crash", "at Step");
-  // The popup stays closed; the report is the exception's record alone.
-  EXPECT_FALSE(popup->GetSceneObject().ActiveSelf());
-  const nlohmann::json report = ReceivedReport();
-  EXPECT_EQ(report.value("text", ""), "{\ncrash\nat Step}");
-  EXPECT_EQ(report.value("img", "?"), "");
-  const auto messages = console->Messages();
-  ASSERT_EQ(messages.size(), 3u);  // the error, the exception and the sender's own line
-  EXPECT_FALSE(messages[0]->sended);
-  EXPECT_TRUE(messages[1]->sended);
-
-  // The same exception again counts on its sent record and is not sent twice.
   Log::Exception("crash", "at Step");
-  Run(0.3f);
-  EXPECT_EQ(server.Requests().size(), 1u);
-  // A manual report still takes the unsent error.
+  Run(0.5f);
+  // Nothing is sent by itself, nor does the popup open; the records stay unsent.
+  EXPECT_FALSE(popup->GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(server.Requests().empty());
+  const auto messages = console->Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_FALSE(messages[0]->sended);
+  EXPECT_FALSE(messages[1]->sended);
+  EXPECT_EQ(messages[1]->count, 2);
+
+  // The report the person opens holds both; «Отправить» sends them once.
   manager->ShowBugReport();
-  ASSERT_FALSE(popup->logsList.empty());
-  EXPECT_EQ(popup->logsList[0]->condition, "earlier error");
+  ASSERT_EQ(popup->logsList.size(), 2u);
+  EXPECT_EQ(popup->logsList[1]->condition, "crash");
+  popup->OnClickSend();
+  const nlohmann::json report = ReceivedReport();
+  EXPECT_NE(report.value("text", "").find("crash\nat Step"), std::string::npos) << report.dump();
+  EXPECT_TRUE(messages[1]->sended);
 }
 
 TEST_F(BugReport, AnEmptyReportIsTheDescriptionAndALineFeed) {

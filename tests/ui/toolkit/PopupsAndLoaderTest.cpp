@@ -237,6 +237,34 @@ TEST_F(Loader, BackgroundLineWaitsForTheForegroundLoading) {
   EXPECT_EQ(Text(), "");
 }
 
+// A model's loading holds the constructors' drops; a texture coming in meanwhile does not.
+TEST_F(Loader, OnlyAForegroundLoadingCountsAsMainLoading) {
+  EXPECT_FALSE(SmallLoader::IsMainLoading());
+  SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуры ", 10, 3);
+  EXPECT_TRUE(SmallLoader::IsShowen());
+  EXPECT_FALSE(SmallLoader::IsMainLoading()) << "the background line";
+  SmallLoader::Show();
+  EXPECT_TRUE(SmallLoader::IsMainLoading());
+  SmallLoader::Hide();  // back to the background line
+  EXPECT_TRUE(SmallLoader::IsShowen());
+  EXPECT_FALSE(SmallLoader::IsMainLoading());
+  SmallLoader::HideBackgroundLoading();
+  EXPECT_FALSE(SmallLoader::IsShowen());
+  EXPECT_FALSE(SmallLoader::IsMainLoading());
+}
+
+// A background loading that ended while a model loaded is not shown when the model has come.
+TEST_F(Loader, ABackgroundLoadingThatEndedDuringAForegroundOneDoesNotComeBack) {
+  SmallLoader::Show();
+  SmallLoader::SetBackgroundLoadingProgress("Загружаем текстуры ", 1, 0);
+  EXPECT_EQ(Text(), "");
+  SmallLoader::HideBackgroundLoading();  // the textures have come meanwhile
+  EXPECT_TRUE(SmallLoader::IsMainLoading()) << "the model's loading goes on";
+  SmallLoader::Hide();
+  EXPECT_FALSE(SmallLoader::IsShowen()) << "the ended background line came back: " << Text();
+  EXPECT_EQ(Text(), "");
+}
+
 TEST_F(Loader, TimesOutThirtySecondsAfterTheLastRefresh) {
   SmallLoader::SetBackgroundLoadingProgress("Загрузка excel", 4, 1);
   SmallLoader::Show();

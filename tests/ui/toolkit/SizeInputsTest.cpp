@@ -14,6 +14,7 @@
 #include "ui/toolkit/AddValueToInput.h"
 #include "ui/toolkit/CustomizeDropdown.h"
 #include "ui/toolkit/DropdownWithInput.h"
+#include "ui/toolkit/PlusMinusButtonConfiguration.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace {
@@ -311,6 +312,89 @@ TEST_F(SizeInputs, ButtonsThatChangeAFieldsNumber) {
   modifier->ChangeValue();
   EXPECT_EQ(size->input->GetText(), "-");
   EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(SizeInputs, TheStepButtonsStepTheirFieldAndACopysButtonsStepTheCopy) {
+  size->SetUnits(Units::Centimeter);
+  size->SetInput(1.0f);
+  size->addButton->onClick.Invoke();
+  EXPECT_EQ(size->input->GetText(), "110");
+  EXPECT_FLOAT_EQ(reported.back(), 1.1f);
+  size->removeButton->onClick.Invoke();
+  size->removeButton->onClick.Invoke();
+  EXPECT_EQ(size->input->GetText(), "90");
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 0.9f);
+
+  // A copy of a template steps its own field with its own buttons; the template stays.
+  SceneObject* copyObject = SceneObject::Instantiate(size->GetSceneObject(), &canvas->GetTransform());
+  world.Step(0.02f);
+  auto* copy = copyObject->GetComponent<SizeValueInput>();
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->input.Get(), size->input.Get());
+  ASSERT_NE(copy->addButton.Get(), size->addButton.Get());
+  EXPECT_EQ(&copy->input->GetSceneObject().GetTransform().GetParent()->GetSceneObject(), copyObject);
+  copy->SetInput(2.0f);
+  copy->addButton->onClick.Invoke();
+  EXPECT_FLOAT_EQ(copy->GetCurrentVal(), 2.1f);
+  EXPECT_EQ(copy->input->GetText(), "210");
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 0.9f);
+  EXPECT_EQ(size->input->GetText(), "90");
+}
+
+TEST_F(SizeInputs, AChangedUnitShowsTheNumberInItAtOnce) {
+  size->SetUnits(Units::Meter);
+  size->SetInput(2.5f);
+  EXPECT_EQ(size->input->GetText(), "2,5");
+  reported.clear();
+  size->SetUnits(Units::Millimeter);
+  EXPECT_EQ(size->input->GetText(), "2500");
+  EXPECT_EQ(size->units->GetText(), "mm");
+  EXPECT_FLOAT_EQ(size->GetCurrentVal(), 2.5f);
+  EXPECT_TRUE(reported.empty()) << "a unit change is no entry";
+  // A field that shows no number yet stays empty.
+  size->ShowNoValue();
+  size->SetUnits(Units::Centimeter);
+  EXPECT_EQ(size->input->GetText(), "");
+  EXPECT_EQ(size->units->GetText(), "cm");
+}
+
+TEST(PlusMinusButtons, TheNameChoosesTheLookAndTheLookPlacesTheButtonBesideItsParent) {
+  engine::World world;
+  world.Step(0.02f);
+  SceneObject& canvasObject = *SceneObject::Create("Canvas");
+  canvasObject.AddComponent<engine::ui::Canvas>();
+  struct Case {
+    const char* name;
+    const char* named;  // after AutoInitButton; the same name when it is neither
+  };
+  const Case cases[] = {{"AddButton", "Add(Plus)"},        {"ADD", "Add(Plus)"},  {"plusOne", "Add(Plus)"},
+                        {"RemoveRow", "Remove(Minus)"},    {"minus", "Remove(Minus)"},
+                        {"MinusPlus", "Remove(Minus)"},    {"Other", "Other"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneObject& field = engine::ui::CreateUIObject("Field", &canvasObject.GetTransform());
+    SceneObject& button = engine::ui::CreateUIObject(c.name, &field.GetTransform());
+    auto* look = button.AddComponent<PlusMinusButtonConfiguration>();
+    look->AutoInitButton();
+    EXPECT_EQ(button.GetName(), c.named);
+    if (std::string(c.named) == c.name) {
+      EXPECT_EQ(button.GetComponent<engine::ui::Image>(), nullptr) << "a button of neither kind is left alone";
+      continue;
+    }
+    const bool minus = std::string(c.named) == "Remove(Minus)";
+    const auto* rect = engine::ui::RectTransform::Of(button);
+    EXPECT_EQ(rect->GetSizeDelta(), engine::Vector2(55, 55));
+    EXPECT_EQ(rect->GetAnchorMin(), minus ? engine::Vector2(0, 0.5f) : engine::Vector2(1, 0.5f));
+    EXPECT_EQ(rect->GetPivot(), minus ? engine::Vector2(1, 0.5f) : engine::Vector2(0, 0.5f));
+    // Its own image takes the clicks, nearly transparent; the sign is a child image of its own.
+    const auto* own = button.GetComponent<engine::ui::Image>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->GetRaycastTarget());
+    EXPECT_FLOAT_EQ(own->GetColor().a, 0.01f);
+    ASSERT_NE(look->Sign(), nullptr);
+    EXPECT_NE(look->Sign(), own);
+    EXPECT_FALSE(look->Sign()->GetRaycastTarget());
+  }
 }
 
 }  // namespace
