@@ -1,0 +1,97 @@
+// The desktop's file dialogs as a person meets them: the file menu's «Сохранить в файл» and
+// «Загрузить из файла», the file's path typed into the dialog's location field, the project
+// written to that file and opened from it again.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Head(const fs::path& file, std::size_t bytes) {
+  std::ifstream in(file, std::ios::binary);
+  std::string text(bytes, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(bytes));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
+}
+
+// The unpacked bytes of a gzip file (the project file's outer layer), through zcat.
+std::string Unzipped(const fs::path& file) {
+  std::string out;
+  if (FILE* pipe = ::popen(("zcat '" + file.string() + "' 2>/dev/null").c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// Types `path` into the dialog titled `title` and accepts it: Ctrl+L opens the location field of
+// an open dialog; the save dialog's name field takes a whole path. False when the dialog did not
+// come up or did not close.
+bool ChooseInDialog(person::PersonSession& session, const std::string& title, const fs::path& path, bool save,
+                    const fs::path& shot) {
+  const std::string dialog = session.WaitForWindowNamed(title, 30s);
+  if (dialog.empty()) return false;
+  session.FocusWindow(dialog);
+  person::PersonSession::Wait(300ms);
+  if (save) {
+    session.Key("ctrl+a");
+  } else {
+    session.Key("ctrl+l");
+  }
+  person::PersonSession::Wait(200ms);
+  // The folder first: the dialog reads it and completes names in it; the name typed after the
+  // folder is read is not raced by the completion.
+  session.Type(path.parent_path().string() + "/");
+  person::PersonSession::Wait(800ms);
+  session.Type(path.filename().string());
+  person::PersonSession::Wait(500ms);
+  session.ScreenScreenshot(shot);
+  session.Key("Return");
+  return session.WaitUntilWindowGone(dialog, 30s);
+}
+
+TEST(FileDialogsPersonTest, AProjectIsSavedToAChosenFileAndOpenedFromIt) {
+  PERSON_SESSION_OR_SKIP(session);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  const fs::path file = session.WorkDir() / "Моя квартира.qzx";
+
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Сохранить в файл"));
+  ASSERT_TRUE(ChooseInDialog(session, "Сохранить в файл", file, true, session.WorkDir() / "save-dialog.png"))
+      << session.Log();
+  ASSERT_TRUE(session.WaitForText("Проект успешно сохранен", 30s)) << session.Log();
+  session.Screenshot(session.WorkDir() / "saved.png");
+  ASSERT_TRUE(fs::exists(file)) << session.Log();
+  EXPECT_EQ(Head(file, 2), "\x1f\x8b") << "a project file: one gzip member";
+  const std::string text = Unzipped(file);
+  EXPECT_NE(text.find("Гостиная"), std::string::npos) << "the project's rooms are in the file";
+
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Загрузить из файла"));
+  ASSERT_TRUE(ChooseInDialog(session, "Загрузить из файла", file, false, session.WorkDir() / "open-dialog.png"))
+      << session.Log();
+  ASSERT_TRUE(session.WaitForLog("LoadFromFile " + file.string() + ": ", 30s)) << session.Log();
+  // The plan opens from the file: its room's walls are drawn once the loading is over.
+  const person::UiBoxes opened = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return !b.FindText("Загрузка") && b.FindText("Толщина стен"); }, 60s);
+  EXPECT_FALSE(opened.FindText("Загрузка")) << session.Log();
+  EXPECT_FALSE(opened.FindText("Не удалось")) << "no alert about the file";
+  session.Screenshot(session.WorkDir() / "opened.png");
+  // The projects window lists the file's project by the file's name.
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
+  EXPECT_TRUE(session.WaitForText("Моя квартира", 30s)) << "the opened file is listed among the projects";
+  session.Screenshot(session.WorkDir() / "projects.png");
+}
+
+}  // namespace
