@@ -37,39 +37,22 @@ std::string Unzipped(const fs::path& file) {
   return out;
 }
 
-// Types `path` into the dialog titled `title` and accepts it: Ctrl+L opens the location field of
-// an open dialog; the save dialog's name field takes a whole path. False when the dialog did not
-// come up or did not close.
-bool ChooseInDialog(person::PersonSession& session, const std::string& title, const fs::path& path, bool save,
-                    const fs::path& shot) {
-  const std::string dialog = session.WaitForWindowNamed(title, 30s);
-  if (dialog.empty()) return false;
-  session.FocusWindow(dialog);
-  person::PersonSession::Wait(300ms);
-  if (save) {
-    session.Key("ctrl+a");
-  } else {
-    session.Key("ctrl+l");
-  }
-  person::PersonSession::Wait(200ms);
-  // The folder first: the dialog reads it and completes names in it; the name typed after the
-  // folder is read is not raced by the completion.
-  session.Type(path.parent_path().string() + "/");
-  person::PersonSession::Wait(800ms);
-  session.Type(path.filename().string());
-  person::PersonSession::Wait(500ms);
-  session.ScreenScreenshot(shot);
-  session.Key("Return");
-  return session.WaitUntilWindowGone(dialog, 30s);
-}
-
 TEST(FileDialogsPersonTest, AProjectIsSavedToAChosenFileAndOpenedFromIt) {
   PERSON_SESSION_OR_SKIP(session);
   ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
   const fs::path file = session.WorkDir() / "Моя квартира.qzx";
 
   ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Сохранить в файл"));
-  ASSERT_TRUE(ChooseInDialog(session, "Сохранить в файл", file, true, session.WorkDir() / "save-dialog.png"))
+  // One dialog at a time: another file's dialog asked for while it is open (the plan picture's,
+  // whose buttons the dialog leaves uncovered at the right) is refused and told.
+  ASSERT_FALSE(session.WaitForWindowNamed("Сохранить в файл", 30s).empty()) << session.Log();
+  ASSERT_TRUE(session.ClickText("Подложка"));
+  ASSERT_TRUE(session.WaitForText("Загрузить картинку", 20s));
+  ASSERT_TRUE(session.ClickText("Загрузить картинку"));
+  EXPECT_TRUE(session.WaitForText("Окно выбора файла уже открыто", 20s));
+  session.ScreenScreenshot(session.WorkDir() / "busy.png");
+  EXPECT_TRUE(session.WaitForWindowNamed("Подложка", 1s).empty()) << "no second dialog";
+  ASSERT_TRUE(person::ChooseInFileDialog(session, "Сохранить в файл", file, true, session.WorkDir() / "save-dialog.png"))
       << session.Log();
   ASSERT_TRUE(session.WaitForText("Проект успешно сохранен", 30s)) << session.Log();
   session.Screenshot(session.WorkDir() / "saved.png");
@@ -79,7 +62,7 @@ TEST(FileDialogsPersonTest, AProjectIsSavedToAChosenFileAndOpenedFromIt) {
   EXPECT_NE(text.find("Гостиная"), std::string::npos) << "the project's rooms are in the file";
 
   ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Загрузить из файла"));
-  ASSERT_TRUE(ChooseInDialog(session, "Загрузить из файла", file, false, session.WorkDir() / "open-dialog.png"))
+  ASSERT_TRUE(person::ChooseInFileDialog(session, "Загрузить из файла", file, false, session.WorkDir() / "open-dialog.png"))
       << session.Log();
   ASSERT_TRUE(session.WaitForLog("LoadFromFile " + file.string() + ": ", 30s)) << session.Log();
   // The plan opens from the file: its room's walls are drawn once the loading is over.

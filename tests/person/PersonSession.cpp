@@ -830,6 +830,11 @@ void PersonSession::Type(const std::string& text) {
   WaitFrames(2);
 }
 
+void PersonSession::TypeSlowly(const std::string& text, int delayMs) {
+  Xdo(TypeArguments(text, delayMs));
+  WaitFrames(2);
+}
+
 bool PersonSession::ClickText(const std::string& text, bool exact) {
   const UiBoxes boxes = Boxes();
   const UiBox* box = boxes.FindText(text, exact);

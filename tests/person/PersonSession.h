@@ -138,6 +138,10 @@ class PersonSession {
   void KeyUp(const std::string& key);
   // Types the text (UTF-8, Russian included; a leading "-" too).
   void Type(const std::string& text);
+  // Types the text with `delayMs` between the keys: for the desktop toolkit's dialogs, whose events
+  // the program runs once a frame (a letter xdotool types by remapping a spare key must be read
+  // before the next remapping).
+  void TypeSlowly(const std::string& text, int delayMs);
   // The xdotool arguments that type `text` with `delayMs` between the keys.
   static std::vector<std::string> TypeArguments(const std::string& text, int delayMs);
   // A real pause.
