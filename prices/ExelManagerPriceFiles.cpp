@@ -1,7 +1,9 @@
 // ExelManager: the price files a person picks in the desktop's open dialog.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
@@ -46,7 +48,9 @@ void ExelManager::TestUpdatePriceFromExcelRemote() {
       ToastWhenNoFileDialog(answer);
       return;
     }
-    if (UtilsFiles::IsFileLocked(answer.path)) {
+    // Only a file that is there can be held; a missing one is told as unreadable below.
+    std::error_code code;
+    if (std::filesystem::is_regular_file(answer.path, code) && UtilsFiles::IsFileLocked(answer.path)) {
       engine::Log::Warning("[ExelManager] The price file " + answer.path + " is held by another program");
       engine::ui::DialogManager::ShowToast(kPriceFileLockedText);
       return;

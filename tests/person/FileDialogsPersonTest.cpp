@@ -77,4 +77,29 @@ TEST(FileDialogsPersonTest, AProjectIsSavedToAChosenFileAndOpenedFromIt) {
   session.Screenshot(session.WorkDir() / "projects.png");
 }
 
+// «Цены» → «Загрузить свой прайс» → «Файл .json»: the open dialog takes a price sheet file, which
+// the catalog's price router takes.
+TEST(FileDialogsPersonTest, APriceListFileIsLoadedThroughItsOpenDialog) {
+  PERSON_SESSION_OR_SKIP(session);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  // A price sheet: the key in the first column, the price in the second.
+  const fs::path file = session.WorkDir() / "my-prices.json";
+  std::ofstream(file) << R"({"stringArray":["тумбочка","12345","плюшевый мишка","990"],"stringArrayLength":{"x":2,"y":2}})";
+
+  ASSERT_TRUE(session.ClickText("Цены"));
+  ASSERT_TRUE(session.WaitForText("Загрузить свой прайс", 20s));
+  session.WaitFrames(3);
+  ASSERT_TRUE(session.ClickText("Загрузить свой прайс"));
+  ASSERT_TRUE(session.WaitForText("Загрузка своих цен", 20s));
+  session.WaitFrames(3);
+  session.Screenshot(session.WorkDir() / "upload-window.png");
+  ASSERT_TRUE(session.ClickText("Файл .json"));
+  ASSERT_TRUE(person::ChooseInFileDialog(session, "TestPriceJson", file, false, session.WorkDir() / "price-dialog.png"))
+      << session.Log();
+  EXPECT_TRUE(session.WaitForText("Цены успешно обновлены", 30s)) << session.Log();
+  session.Screenshot(session.WorkDir() / "prices-loaded.png");
+  EXPECT_TRUE(session.WaitForLog("File dialog chose " + file.string(), 5s));
+  EXPECT_TRUE(session.LogContains("Rounter founded DemoFactoryRouter")) << "the catalog's router took the file";
+}
+
 }  // namespace
