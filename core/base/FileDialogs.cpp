@@ -1,5 +1,6 @@
 #include "core/base/FileDialogs.h"
 
+#include "core/base/UtilsFiles.h"
 #include "engine/ui/dialogs/DialogManager.h"
 
 namespace DuduverudIzeriv {
@@ -67,6 +68,31 @@ bool ToastWhenNoFileDialog(const FileDialogAnswer& answer) {
       break;
   }
   return false;
+}
+
+void ChooseFileOrTypePath(FileDialogKind kind, std::string_view title, std::string_view filter, std::string hint,
+                          std::string button, std::function<void(const std::string&)> take) {
+  FileDialogCallback answered = [title = std::string(title), hint = std::move(hint), button = std::move(button),
+                                 take = std::move(take)](const FileDialogAnswer& answer) {
+    if (answer.Chosen()) {
+      if (take) take(answer.path);
+      return;
+    }
+    if (answer.result != FileDialogResult::Unavailable) {
+      ToastWhenNoFileDialog(answer);
+      return;
+    }
+    engine::ui::DialogManager::ShowPrompt(
+        title, "", hint, button,
+        [take](const std::string& typed) {
+          if (take) take(typed);
+        },
+        "Отмена");
+  };
+  if (kind == FileDialogKind::Folder)
+    UtilsFiles::OpenFolderDialog(title, std::move(answered));
+  else
+    UtilsFiles::OpenFileDialog(title, filter, kind == FileDialogKind::Save, std::move(answered));
 }
 
 }  // namespace DuduverudIzeriv

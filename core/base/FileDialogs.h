@@ -56,6 +56,13 @@ inline constexpr const char* kFileDialogBusyText = "Окно выбора фай
 // shows nothing. True when a toast was shown.
 bool ToastWhenNoFileDialog(const FileDialogAnswer& answer);
 
+// The desktop's open dialog (kind Open, with the filter text) or folder dialog (kind Folder) for a
+// file the person picks; where no dialog can open, the prompt titled the same that asks for the
+// path to be typed (`hint` in its field, `button` to take it, "Отмена"). `take` gets the path
+// chosen or typed; a cancel calls nothing, a busy dialog is told in a toast and calls nothing.
+void ChooseFileOrTypePath(FileDialogKind kind, std::string_view title, std::string_view filter, std::string hint,
+                          std::string button, std::function<void(const std::string& path)> take);
+
 class IFileDialogs {
  public:
   virtual ~IFileDialogs() = default;

@@ -98,22 +98,10 @@ void LoadSubstratePicture(PlanUIManager& ui, const std::string& path) {
 
 // The open dialog for the substrate's picture; without a dialog, the prompt for its path.
 void AskSubstratePicture(const engine::Handle<PlanUIManager>& uiHandle) {
-  UtilsFiles::OpenFileDialog(kSubstrateDialogTitle, kSubstrateDialogFilter, false, [uiHandle](const FileDialogAnswer& answer) {
-    if (answer.Chosen()) {
-      if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), answer.path);
-      return;
-    }
-    if (answer.result != FileDialogResult::Unavailable) {
-      ToastWhenNoFileDialog(answer);
-      return;
-    }
-    engine::ui::DialogManager::ShowPrompt(
-        kSubstrateDialogTitle, "", kSubstratePathHint, "Загрузить",
-        [uiHandle](const std::string& path) {
-          if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), path);
-        },
-        "Отмена");
-  });
+  ChooseFileOrTypePath(FileDialogKind::Open, kSubstrateDialogTitle, kSubstrateDialogFilter, kSubstratePathHint,
+                       "Загрузить", [uiHandle](const std::string& path) {
+                         if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), path);
+                       });
 }
 
 }  // namespace
