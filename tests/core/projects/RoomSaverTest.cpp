@@ -11,6 +11,7 @@
 #include "core/app/ProjectManager.h"
 #include "core/base/OnlineUtils.h"
 #include "core/base/PhoneFilePicker.h"
+#include "core/projects/ProjectsBrowserHost.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
@@ -474,6 +475,22 @@ TEST_F(Saver, OnTheDesktopAProjectFileIsOpenedFromTheOpenDialog) {
   ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
   EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
   DialogManager::Instance().HideAll();
+}
+
+TEST_F(Saver, OnTheDesktopAListedProjectIsSavedToTheFileChosenForIt) {
+  Start();
+  PlanManager::PlanSaver().SaveData("Дача", "{\"d\":1}", "");
+  testsupport::StubFileDialogs dialogs;
+  const fs::path chosen = dir / "Дача на диске.qzx";
+  dialogs.Choose(chosen.string());
+  ProjectsBrowserHost host;
+  host.SaveProjectToFile("Дача");
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.Last().title, "Сохранить в файл");
+  EXPECT_EQ(dialogs.Last().suggestedName, "Дача.qzx");
+  ASSERT_TRUE(fs::exists(chosen));
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(chosen).value()), std::optional<std::string>("{\"d\":1}"));
+  DialogManager::Instance().ClearToasts();
 }
 
 }  // namespace
