@@ -4,6 +4,7 @@
 
 #include "core/base/Provider.h"
 #include "engine/filedialog/NativeFileDialog.h"
+#include "engine/gfx/Desktop.h"
 #include "engine/scene/Handle.h"
 
 namespace DuduverudIzeriv {
@@ -53,6 +54,11 @@ void FileDialogHost::OnUpdate() { engine::NativeFileDialog::Pump(); }
 bool FileDialogHost::IsOpen() const { return engine::NativeFileDialog::IsOpen(); }
 
 void FileDialogHost::Show(const FileDialogRequest& request, FileDialogCallback answer) {
+  // A run without a window (headless, or a test inside the process) shows nobody a dialog.
+  if (!engine::Desktop::WindowOpen()) {
+    if (answer) answer({FileDialogResult::Unavailable, {}});
+    return;
+  }
   engine::NativeFileDialog::Request native;
   native.kind = KindOf(request.kind);
   native.title = request.title;

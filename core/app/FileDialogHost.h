@@ -2,8 +2,9 @@
 // FileDialogHost: the program's file dialogs (IFileDialogs) on the desktop's native file chooser
 // (engine::NativeFileDialog). It runs the chooser's events every frame, so the dialog answers
 // while the 3D view goes on drawing, and hands the answer to the asker on the main thread. One
-// dialog at a time: a request while one is open is answered Busy. Without a display the toolkit
-// does not start and every request is answered Unavailable. Lifecycle: hands the seam when
+// dialog at a time: a request while one is open is answered Busy. Without the program's window
+// (a headless run) or without a display the toolkit does not start and every request is answered
+// Unavailable. Lifecycle: hands the seam when
 // created, closes an open dialog (its answer dropped) and takes the seam back when destroyed.
 
 #include "core/base/FileDialogs.h"

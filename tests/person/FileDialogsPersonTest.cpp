@@ -39,10 +39,25 @@ std::string Unzipped(const fs::path& file) {
   return out;
 }
 
+// Clicks the control with the caption until `shown` is on the screen (a click taken while the
+// start screen still settles is given again, as a person would); false when it never shows.
+bool PressFor(person::PersonSession& session, const std::string& caption, const std::string& shown) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!session.ClickText(caption)) return false;
+    if (session.WaitForText(shown, 10s)) {
+      session.WaitFrames(3);
+      return true;
+    }
+  }
+  return false;
+}
+
 TEST(FileDialogsPersonTest, AProjectIsSavedToAChosenFileAndOpenedFromIt) {
   PERSON_SESSION_OR_SKIP(session);
   ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
-  const fs::path file = session.WorkDir() / "Моя квартира.qzx";
+  // A Latin name: xdotool types other letters by remapping a spare key, which a dialog whose
+  // events run once a frame can miss under load (a person's keyboard has no such remapping).
+  const fs::path file = session.WorkDir() / "my-flat.qzx";
 
   ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Сохранить в файл"));
   // One dialog at a time: another file's dialog asked for while it is open (the plan picture's,
@@ -75,7 +90,7 @@ TEST(FileDialogsPersonTest, AProjectIsSavedToAChosenFileAndOpenedFromIt) {
   session.Screenshot(session.WorkDir() / "opened.png");
   // The projects window lists the file's project by the file's name.
   ASSERT_TRUE(person::ClickTopMenuRow(session, "Файл", "Открыть проект"));
-  EXPECT_TRUE(session.WaitForText("Моя квартира", 30s)) << "the opened file is listed among the projects";
+  EXPECT_TRUE(session.WaitForText("my-flat", 30s)) << "the opened file is listed among the projects";
   session.Screenshot(session.WorkDir() / "projects.png");
 }
 
@@ -88,12 +103,8 @@ TEST(FileDialogsPersonTest, APriceListFileIsLoadedThroughItsOpenDialog) {
   const fs::path file = session.WorkDir() / "my-prices.json";
   std::ofstream(file) << R"({"stringArray":["тумбочка","12345","плюшевый мишка","990"],"stringArrayLength":{"x":2,"y":2}})";
 
-  ASSERT_TRUE(session.ClickText("Цены"));
-  ASSERT_TRUE(session.WaitForText("Загрузить свой прайс", 20s));
-  session.WaitFrames(3);
-  ASSERT_TRUE(session.ClickText("Загрузить свой прайс"));
-  ASSERT_TRUE(session.WaitForText("Загрузка своих цен", 20s));
-  session.WaitFrames(3);
+  ASSERT_TRUE(PressFor(session, "Цены", "Загрузить свой прайс"));
+  ASSERT_TRUE(PressFor(session, "Загрузить свой прайс", "Загрузка своих цен"));
   session.Screenshot(session.WorkDir() / "upload-window.png");
   ASSERT_TRUE(session.ClickText("Файл .json"));
   ASSERT_TRUE(person::ChooseInFileDialog(session, "TestPriceJson", file, false, session.WorkDir() / "price-dialog.png"))
@@ -112,15 +123,9 @@ TEST(FileDialogsPersonTest, TheSellersIconIsChosenInTheOpenDialogAndShown) {
   const fs::path picture = session.WorkDir() / "logo.png";
   ASSERT_EQ(std::system(("convert -size 64x64 xc:'#e63319' '" + picture.string() + "'").c_str()), 0);
 
-  ASSERT_TRUE(session.ClickText("Смета"));
-  ASSERT_TRUE(session.WaitForText("Настройки экспорта", 20s));
-  session.WaitFrames(3);
-  ASSERT_TRUE(session.ClickText("Настройки экспорта"));
-  ASSERT_TRUE(session.WaitForText("Продавец", 20s));
-  session.WaitFrames(3);
-  ASSERT_TRUE(session.ClickText("Продавец"));
-  ASSERT_TRUE(session.WaitForText("Загрузить логотип", 20s));
-  session.WaitFrames(3);
+  ASSERT_TRUE(PressFor(session, "Смета", "Итого по смете"));
+  ASSERT_TRUE(PressFor(session, "Настройки экспорта", "Продавец"));
+  ASSERT_TRUE(PressFor(session, "Продавец", "Загрузить логотип"));
   ASSERT_TRUE(session.ClickText("Загрузить логотип"));
   ASSERT_TRUE(person::ChooseInFileDialog(session, "Логотип компании", picture, false, session.WorkDir() / "logo-dialog.png"))
       << session.Log();
