@@ -10,6 +10,7 @@
 //
 // Main thread only. The loads are frame-driven tasks of this component, one per router.
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,15 @@ class ExelManager : public MonoSingleton<ExelManager> {
   static constexpr const char* kPriceCatalogsFile = "Configs/PriceCatalogs.json";
   static constexpr const char* kPricesUpdatedText = "Цены успешно обновлены";
   static constexpr const char* kPricesNotUpdatedText = "Не удалось обновить цены";
+  // The desktop's open dialogs of a price file.
+  static constexpr const char* kJsonPriceDialogTitle = "TestPriceJson";
+  static constexpr const char* kJsonPriceDialogFilter = "Json files(*.json)|*.json";
+  static constexpr const char* kExcelPriceDialogTitle = "Выберите файл с ценами";
+  static constexpr const char* kExcelPriceDialogFilter = "Excel files|*.xls;*.xlsx|Csv files|*.csv";
+  static constexpr const char* kPriceFileUnreadableText = "Не удалось прочитать файл";
+  static constexpr const char* kPriceFileLockedText = "Файл занят другой программой";
+  // Largest price file taken from the disk.
+  static constexpr std::size_t kMaxPickedPriceFileBytes = std::size_t{64} << 20;
   static constexpr const char* kPricesNotFoundText = "Цены не найдены для: ";
 
   /* EVENTS */
@@ -202,6 +212,12 @@ class ExelManager : public MonoSingleton<ExelManager> {
   void UploadJsonPriceToServer();
   void UploadRouterJsonPriceToServer(ExelRouter& exelRouter);
   void UpdatePriceFromExcelRemote(const std::string& base64, const std::string& filePath);
+  // The desktop's open dialog for a JSON price file, applied with UpdatePriceFromJson; for a
+  // spreadsheet ("Выберите файл с ценами"), uploaded with UpdatePriceFromExcelRemote unless another
+  // program holds it. A cancel changes nothing; no dialog, a file that cannot be read or one
+  // that is held are told in a toast.
+  void TestUpdatePriceFromJson();
+  void TestUpdatePriceFromExcelRemote();
   engine::Task LoadPriceFromServer();
   void LoadPriceTemplatesFromServer();
   void LoadFileFromServer();

@@ -341,30 +341,43 @@ void PriceLoaderController::OnSuccessDownloadExcelPrice(const PriceResponse& pri
 }
 
 void PriceLoaderController::TakeInExcelPrice(const PriceResponse& priceResponse, const std::vector<std::uint8_t>& data) {
-  const std::string path = SaveExcelPriceFileToLocal(data, priceResponse.routerName, "*." + priceResponse.format);
-  const PriceLoaderView* view = priceLoaderView.Get();
-  if (view && view->UpdateAfterLoadStatus() && !path.empty())
-    if (ExelManager* manager = exelManager.Get()) manager->ApplyExcelPriceForRouter(priceResponse.routerName, path);
+  engine::Handle<PriceLoaderController> self(this);
+  SaveExcelPriceFileToLocal(data, priceResponse.routerName, "*." + priceResponse.format,
+                            [self, router = priceResponse.routerName](const std::string& path) {
+                              if (!self.Exists() || path.empty()) return;
+                              const PriceLoaderView* view = self->priceLoaderView.Get();
+                              if (view && view->UpdateAfterLoadStatus())
+                                if (ExelManager* manager = self->exelManager.Get())
+                                  manager->ApplyExcelPriceForRouter(router, path);
+                            });
   StoreRolePrice(priceResponse);
 }
 
-std::string PriceLoaderController::SaveExcelPriceFileToLocal(const std::vector<std::uint8_t>& data,
-                                                             const std::string& name, const std::string& pattern) {
-  std::string path;
-  if (saveFileDialog)
-    path = saveFileDialog(name, pattern);
-  else if (!UtilsFiles::OpenFileDialog(name, pattern, true, path))
-    path.clear();
-  if (path.empty()) return {};
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-  out.close();
-  if (!out) {
-    engine::Log::Error("[PriceLoaderController] The price file cannot be written to " + path);
-    Toast("Ошибка");
-    return {};
-  }
-  return path;
+void PriceLoaderController::SaveExcelPriceFileToLocal(const std::vector<std::uint8_t>& data, const std::string& name,
+                                                      const std::string& pattern,
+                                                      std::function<void(const std::string&)> saved) {
+  std::string suggested = name.empty() ? std::string("Прайс") : name;
+  if (pattern.size() > 1 && pattern.front() == '*') suggested += pattern.substr(1);
+  UtilsFiles::OpenFileDialog(
+      kSavePriceFileTitle, pattern, true,
+      [data, saved = std::move(saved)](const FileDialogAnswer& answer) {
+        std::string written;
+        if (answer.Chosen()) {
+          std::ofstream out(answer.path, std::ios::binary | std::ios::trunc);
+          out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+          out.close();
+          if (out) {
+            written = answer.path;
+          } else {
+            engine::Log::Error("[PriceLoaderController] The price file cannot be written to " + answer.path);
+            Toast("Ошибка");
+          }
+        } else {
+          ToastWhenNoFileDialog(answer);
+        }
+        if (saved) saved(written);
+      },
+      suggested);
 }
 
 void PriceLoaderController::StoreRolePrice(const PriceResponse& priceResponse) {

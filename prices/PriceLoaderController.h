@@ -101,9 +101,6 @@ class PriceLoaderController : public MonoSingleton<PriceLoaderController> {
   std::optional<PriceListResponse> currentPersonalPriceList;
   std::optional<PriceResponse> currentCompanyRolePriceResponse;
   std::function<void(bool)> onHaveUpdateRolePrice;
-  // The platform's save-file dialog: a target path for the name and pattern, or empty. The phone
-  // build has none (UtilsFiles::OpenFileDialog answers no path).
-  std::function<std::string(const std::string& name, const std::string& pattern)> saveFileDialog;
 
   /* ENTRY POINTS OF THE PRICE CONTROLS */
   void LoadPriceFile();
@@ -134,8 +131,12 @@ class PriceLoaderController : public MonoSingleton<PriceLoaderController> {
   void OnSuccessUpdateRolePriceInfoWithFile(const PriceResponse& priceResponse);
   void OnSuccessDownloadPriceInfoWithFile(const PriceResponse& priceResponse);
   void OnSuccessDownloadExcelPrice(const PriceResponse& priceResponse, const std::vector<std::uint8_t>& data);
-  std::string SaveExcelPriceFileToLocal(const std::vector<std::uint8_t>& data, const std::string& name,
-                                        const std::string& pattern);
+  // Asks the desktop's save dialog ("Сохранить файл с ценами", the pattern as its filter, the name
+  // with the pattern's extension suggested) where to keep a downloaded price file and writes the
+  // bytes there; `saved` then gets the path written, or "" when nothing was (a cancel; no dialog,
+  // told in a toast; a failed write, told with the toast "Ошибка").
+  void SaveExcelPriceFileToLocal(const std::vector<std::uint8_t>& data, const std::string& name,
+                                 const std::string& pattern, std::function<void(const std::string& path)> saved = {});
   // The stored "RolePrice_<company>" record; nullopt when none (or it cannot be read).
   std::optional<PriceResponse> StoredRolePrice() const;
 

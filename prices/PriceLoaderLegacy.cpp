@@ -132,15 +132,15 @@ engine::Task PriceLoaderController::DownloadPriceFile(std::string filePath) {
     HideLoader();
     co_return;
   }
-  const std::string path = SaveExcelPriceFileToLocal(request->Bytes(), "", "*.xlsx");
-  if (path.empty()) {
-    HideLoader();
-    co_return;
-  }
-  const PriceLoaderView* view = priceLoaderView.Get();
-  if (view && view->UpdateAfterLoadStatus())
-    if (ExelManager* manager = exelManager.Get()) manager->UpdatePriceFromFile(path);
+  // The loader is not left over the save dialog; the price is taken in once the file is kept.
   HideLoader();
+  engine::Handle<PriceLoaderController> self(this);
+  SaveExcelPriceFileToLocal(request->Bytes(), "", "*.xlsx", [self](const std::string& path) {
+    if (!self.Exists() || path.empty()) return;
+    const PriceLoaderView* view = self->priceLoaderView.Get();
+    if (view && view->UpdateAfterLoadStatus())
+      if (ExelManager* manager = self->exelManager.Get()) manager->UpdatePriceFromFile(path);
+  });
 }
 
 engine::Task PriceLoaderController::DownloadJsonPrice(std::string filePath, std::string routerName) {

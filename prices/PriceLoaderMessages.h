@@ -10,6 +10,9 @@
 
 namespace DuduverudIzeriv::price_messages {
 
+// The title of the save dialog that keeps a downloaded price file.
+inline constexpr const char* kSavePriceFileTitle = "Сохранить файл с ценами";
+
 inline void Toast(const std::string& text) { engine::ui::DialogManager::ShowToast(text); }
 
 // One-button alert (the kit's alert without a dismissive button).

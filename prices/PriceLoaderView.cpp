@@ -112,6 +112,12 @@ void UploadWebPriceView::OnStart() {
 
 void UploadWebPriceView::PickSpreadsheet(const char* extension) {
   engine::Handle<UploadWebPriceView> self(this);
+  // The desktop: the open dialog for a price spreadsheet.
+  if (!PhoneFilePicker::CanPick()) {
+    if (ExelManager* manager = exelManager.Exists() ? exelManager.Get() : ExelManager::Instance())
+      manager->TestUpdatePriceFromExcelRemote();
+    return;
+  }
   PhoneFilePicker::PickFile({extension}, [self](const std::string& path) {
     if (path.empty() || !self.Exists()) return;
     const std::optional<std::string> bytes = ReadPicked(path);
@@ -127,6 +133,12 @@ void UploadWebPriceView::OnUploadXlsx() { PickSpreadsheet("xlsx"); }
 
 void UploadWebPriceView::OnUploadJson() {
   engine::Handle<UploadWebPriceView> self(this);
+  // The desktop: the open dialog for a JSON price file.
+  if (!PhoneFilePicker::CanPick()) {
+    if (ExelManager* manager = exelManager.Exists() ? exelManager.Get() : ExelManager::Instance())
+      manager->TestUpdatePriceFromJson();
+    return;
+  }
   PhoneFilePicker::PickFile({"json"}, [self](const std::string& path) {
     if (path.empty() || !self.Exists()) return;
     const std::optional<std::string> text = ReadPicked(path);

@@ -30,6 +30,37 @@ void FileJsonSaver::DialogBinLoadMobile(std::function<void(const std::string&, c
   });
 }
 
+void FileJsonSaver::DialogBinSave(const std::string& json, std::function<void(const std::string&)> done,
+                                  const std::string& suggestedName) {
+  const std::string filter = std::string("Quenvale3d File|*") + BIN_FILE_EXT_EXTERNAL;
+  UtilsFiles::OpenFileDialog(
+      kSaveDialogTitle, filter, true,
+      [json, done = std::move(done)](const FileDialogAnswer& answer) {
+        std::string written;
+        if (answer.Chosen()) {
+          if (SaveToFileMobile(answer.path, json)) written = answer.path;
+        } else {
+          ToastWhenNoFileDialog(answer);
+        }
+        if (done) done(written);
+      },
+      suggestedName);
+}
+
+void FileJsonSaver::DialogBinLoad(std::function<void(const std::string&, const std::string&)> done) {
+  const std::string filter =
+      std::string("Quenvale3d File|*") + BIN_FILE_EXT_EXTERNAL + "|Bin File|*" + BIN_FILE_EXT;
+  UtilsFiles::OpenFileDialog(kLoadDialogTitle, filter, false, [done = std::move(done)](const FileDialogAnswer& answer) {
+    if (!answer.Chosen()) {
+      ToastWhenNoFileDialog(answer);
+      return;
+    }
+    std::string json;
+    LoadFromFile(answer.path, json);
+    if (done) done(answer.path, json);
+  });
+}
+
 bool FileJsonSaver::LoadFromFile(const std::string& filePath, std::string& json) {
   engine::Log::Info("LoadFromFile " + filePath);
   json.clear();

@@ -31,12 +31,25 @@ class FileJsonSaver {
   static constexpr const char* kSavedMessage = "Проект успешно сохранен";
   static constexpr const char* kSaveFailedTitle = "Не удалось сохранить проект!";
   static constexpr const char* kSaveFailedText = "Ошибка сохранения проекта!";
+  static constexpr const char* kSaveDialogTitle = "Сохранить в файл";
+  static constexpr const char* kLoadDialogTitle = "Загрузить из файла";
   // Largest project file read; a larger one is refused before reading.
   static constexpr std::size_t kMaxProjectFileBytes = std::size_t{256} << 20;
 
   // Opens the phone file picker for a project file; a picked file is read and handed over as
   // (path, json), json empty when reading failed. A cancel calls nothing.
   static void DialogBinLoadMobile(std::function<void(const std::string& path, const std::string& json)> callback);
+
+  // The desktop's save dialog "Сохранить в файл" (filter "Quenvale3d File|*.qzx", the suggested
+  // file name given), then the user's export of `json` to the chosen file: the toast on success,
+  // the save-failure alert on a failed write. `done` gets the path written, "" when nothing was
+  // (a cancel, a failed write, no dialog: the last told in a toast).
+  static void DialogBinSave(const std::string& json, std::function<void(const std::string& path)> done,
+                            const std::string& suggestedName = {});
+  // The desktop's open dialog "Загрузить из файла" (filters "Quenvale3d File|*.qzx|Bin File|*.dat"),
+  // then LoadFromFile: `done` gets the chosen path and the text, "" when the file could not be
+  // read. A cancel calls nothing; no dialog is told in a toast and calls nothing.
+  static void DialogBinLoad(std::function<void(const std::string& path, const std::string& json)> done);
 
   // Reads a project file into `json` (logs its size, never its text); false with "" for an empty
   // path, a missing, empty, broken, truncated or oversized file, or anything but a regular file.

@@ -12,5 +12,5 @@ $SUDO apt-get install -y --no-install-recommends \
   libcpp-httplib-dev libhpdf-dev libxlsxwriter-dev libsodium-dev libstb-dev libtinygltf-dev libassimp-dev sweethome3d-furniture libicu-dev nettle-dev \
   libfreetype-dev libharfbuzz-dev fonts-dejavu-core \
   libcgal-dev libgmp-dev libmpfr-dev libboost-dev librecast-dev \
-  libsdl2-dev libepoxy-dev libegl-dev libgl-dev libegl1-mesa-dev libegl-mesa0 libgl1-mesa-dri \
+  libsdl2-dev libgtk-3-dev libepoxy-dev libegl-dev libgl-dev libegl1-mesa-dev libegl-mesa0 libgl1-mesa-dri \
   xvfb xdotool imagemagick

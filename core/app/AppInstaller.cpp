@@ -36,6 +36,7 @@
 #include "constructors/kitchen/KitchenController.h"
 #include "constructors/kitchen/KitchenManager.h"
 #include "constructors/kitchen/KitchenPanel.h"
+#include "core/app/FileDialogHost.h"
 #include "core/app/FullscreenManager.h"
 #include "core/app/FunctionalityManager.h"
 #include "core/app/FurnitureViewInstaller.h"
@@ -222,6 +223,20 @@ void BindScreenFrame(StartScene& scene) {
       saveAs.clickedEvent->AddListener([] {
         if (ProjectsManager* projects = ProjectsManager::inst()) projects->SaveProjectAs();
       });
+      // The project as a file of the person's choice, and a project file opened from the disk,
+      // through the desktop's save and open dialogs.
+      ShowupMenuConfigItem saveToFile;
+      saveToFile.id = "SaveToFileButton";
+      saveToFile.name = "Сохранить в файл";
+      saveToFile.clickedEvent->AddListener([] {
+        if (ProjectsManager* projects = ProjectsManager::inst()) projects->SaveToFile();
+      });
+      ShowupMenuConfigItem loadFromFile;
+      loadFromFile.id = "LoadFromFileButton";
+      loadFromFile.name = "Загрузить из файла";
+      loadFromFile.clickedEvent->AddListener([] {
+        if (ProjectsManager* projects = ProjectsManager::inst()) projects->LoadFromFile();
+      });
       // The open plan's attributes (style, layout type, ...), which the projects window filters by.
       ShowupMenuConfigItem attributes;
       attributes.id = "PlanAttributesButton";
@@ -265,6 +280,8 @@ void BindScreenFrame(StartScene& scene) {
         });
       file->items.insert(file->items.begin(), std::move(companyTemplate));
       file->items.insert(file->items.begin(), std::move(attributes));
+      file->items.insert(file->items.begin(), std::move(loadFromFile));
+      file->items.insert(file->items.begin(), std::move(saveToFile));
       file->items.insert(file->items.begin(), std::move(saveAs));
       file->items.insert(file->items.begin(), std::move(save));
       file->items.insert(file->items.begin(), std::move(open));
@@ -277,6 +294,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
                 RightPanelTitle& title) {
   engine::SceneObject& managers = scene.Managers();
   managers.AddComponent<GlobalEventsDispatcher>();
+  // The desktop's open, save and folder dialogs (IFileDialogs).
+  managers.AddComponent<FileDialogHost>();
   managers.AddComponent<FullscreenManager>();
   managers.AddComponent<AssotiateFileExtensionUtils>();
   auto* functionality = managers.AddComponent<FunctionalityManager>();

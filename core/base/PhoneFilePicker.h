@@ -31,6 +31,7 @@ class PhoneFilePicker {
     if (onDone) onDone(false);
   }
   static bool CanExport() { return static_cast<bool>(exportHandler); }
+  static bool CanPick() { return static_cast<bool>(pickHandler); }
   static const char* PermissionName(Permission p) {
     switch (p) {
       case Permission::Denied: return "Denied";

@@ -212,6 +212,38 @@ bool UtilsFiles::OpenFolderDialog(std::string_view, std::string& folderPath) {
   return false;
 }
 
+namespace {
+
+void AskFileDialog(FileDialogRequest request, FileDialogCallback answer) {
+  if (!answer) answer = [](const FileDialogAnswer&) {};
+  IFileDialogs* dialogs = Provider<IFileDialogs>::Get();
+  if (!dialogs) {
+    engine::Log::Info("No file dialog here: \"" + request.title + "\" answered with no file");
+    answer({FileDialogResult::Unavailable, {}});
+    return;
+  }
+  dialogs->Show(request, std::move(answer));
+}
+
+}  // namespace
+
+void UtilsFiles::OpenFileDialog(std::string_view title, std::string_view filter, bool save, FileDialogCallback answer,
+                                std::string_view suggestedName) {
+  FileDialogRequest request;
+  request.kind = save ? FileDialogKind::Save : FileDialogKind::Open;
+  request.title = std::string(title);
+  request.filters = ParseFileDialogFilter(filter);
+  request.suggestedName = std::string(suggestedName);
+  AskFileDialog(std::move(request), std::move(answer));
+}
+
+void UtilsFiles::OpenFolderDialog(std::string_view title, FileDialogCallback answer) {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::Folder;
+  request.title = std::string(title);
+  AskFileDialog(std::move(request), std::move(answer));
+}
+
 void UtilsFiles::PickQzxProjectFileMobile(std::function<void(const std::string&)> callback) {
   PhoneFilePicker::PickFile({"application/*"}, [callback = std::move(callback)](const std::string& path) {
     if (path.empty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // UtilsFiles: the application's own text and byte files under the persistent data folder, plain,
 // compressed (the string container) or Base64 of the container; file times; recursive listings;
-// the phone-build file dialogs and pickers; the data-file argument of the command line.
+// the desktop's file dialogs and the phone's pickers; the data-file argument of the command line.
 // Every file is written whole through a temporary file and a rename: a failed write keeps the
 // previous file. Main thread only; file operations block while they run.
 
@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/FileDialogs.h"
 #include "engine/tasks/Task.h"
 
 namespace engine {
@@ -94,10 +95,18 @@ class UtilsFiles {
   static engine::Task GetServerFileDate(std::string filePath, std::pair<std::string, std::string> pair,
                                         std::map<std::string, std::string> dictionary, std::function<void()> onUpdate);
 
-  /* DIALOGS, PICKERS, COMMAND LINE (phone build) */
-  // No dialog in the phone build: false with an empty path.
+  /* DIALOGS, PICKERS, COMMAND LINE */
+  // The forms that answer before they return never show a dialog (one would stop the frames):
+  // false with an empty path, as in the phone build.
   static bool OpenFileDialog(std::string_view title, std::string_view filter, bool save, std::string& filePath);
   static bool OpenFolderDialog(std::string_view title, std::string& folderPath);
+  // The desktop's open (or, with `save`, save) dialog with the title and the filter text
+  // ("Name|*.a;*.b|..."), through the IFileDialogs seam; `answer` gets the outcome on the main
+  // thread once the dialog closes. Without the seam it is answered Unavailable at once.
+  static void OpenFileDialog(std::string_view title, std::string_view filter, bool save, FileDialogCallback answer,
+                             std::string_view suggestedName = {});
+  // The desktop's folder dialog, answered the same way.
+  static void OpenFolderDialog(std::string_view title, FileDialogCallback answer);
   // Phone file picker for one file of type "application/*"; a cancel is logged and calls nothing.
   static void PickQzxProjectFileMobile(std::function<void(const std::string&)> callback);
   // Picker for one file of `fileType`; the path chosen before the call returns (normally empty).

@@ -20,7 +20,8 @@ class ISaver {
   virtual void DeleteProject(const std::string& name) = 0;
   virtual void ShowProjectsPanel() = 0;
   virtual void AutoSave() = 0;
-  // Writes a project file; false when it was not written (a failure is shown to the user).
+  // Writes a project file; false when it was not written now (a failure is shown to the user; on
+  // the desktop the save dialog opens and the save tells its own outcome once it closes).
   virtual bool SaveToFile() = 0;
   virtual void LoadFromFile() = 0;
   virtual void LoadLastProject() = 0;

@@ -1,5 +1,7 @@
 #include "core/projects/ProjectsBrowserHost.h"
 
+#include "core/base/FileDialogs.h"
+#include "core/base/PhoneFilePicker.h"
 #include "core/base/Provider.h"
 #include "core/projects/PlanSaver.h"
 #include "core/projects/ProjectsManager.h"
@@ -65,6 +67,11 @@ void ProjectsBrowserHost::SaveProjectToFile(const std::string& name) {
   PlayersPrefsJSONSaver& plans = PlanManager::PlanSaver();
   plans.GetTemplateDataJSON(name, [name](const std::string& json) {
     if (json.empty()) return;
+    // The desktop: the person chooses the file in the save dialog.
+    if (!PhoneFilePicker::CanExport() && Provider<IFileDialogs>::Get()) {
+      FileJsonSaver::DialogBinSave(json, {}, ProjectSaver::RoomSaver::ProjectFileName(name, ""));
+      return;
+    }
     const auto path = engine::Paths::SafeChildPath(engine::Paths::TemporaryCachePath(),
                                                    ProjectSaver::RoomSaver::ProjectFileName(name, ""));
     FileJsonSaver::SaveToFileMobile(path.string(), json);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/base/PhoneFilePicker.h"
+#include "core/base/Provider.h"
 #include "core/base/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/FileUtil.h"
@@ -192,6 +193,12 @@ void RoomSaver::ShowProjectsPanel() {
 }
 
 bool RoomSaver::SaveToFile() {
+  // The desktop: the person chooses the file in the save dialog; the save tells its own outcome
+  // once the dialog closes, so nothing is written now.
+  if (!PhoneFilePicker::CanExport() && Provider<IFileDialogs>::Get()) {
+    FileJsonSaver::DialogBinSave(SerializeToJson(), {}, ProjectFileName(ShownTitle(), ""));
+    return false;
+  }
   const fs::path path = engine::Paths::SafeChildPath(engine::Paths::TemporaryCachePath(), ProjectFileName(ShownTitle(), ""));
   // The file is written whole (a failure keeps the old one and shows the alert); the phone's
   // export dialog follows, and its answer is the one message.
@@ -202,6 +209,12 @@ bool RoomSaver::SaveToFile() {
 
 void RoomSaver::LoadFromFile() {
   engine::Handle<RoomSaver> self(this);
+  if (!PhoneFilePicker::CanPick()) {
+    FileJsonSaver::DialogBinLoad([self](const std::string& path, const std::string& json) {
+      if (self.Exists()) self->OnLoadFile(path, json);
+    });
+    return;
+  }
   FileJsonSaver::DialogBinLoadMobile([self](const std::string& path, const std::string& json) {
     if (self.Exists()) self->OnLoadFile(path, json);
   });

@@ -1,6 +1,7 @@
 #pragma once
 // ProjectSaver::RoomSaver: the project saver of the plan and room modes. Saves and opens through
-// the editor and the plan manager, imports and exports project files, keeps the registry of files
+// the editor and the plan manager, imports and exports project files (through the desktop's save
+// and open dialogs where they are handed and no phone picker is set), keeps the registry of files
 // opened from disk ("LocalProjects") and the last project ("LastProject"), and writes timed
 // backups into "AutoSave" when switched on.
 // Lifecycle: OnStart (loading status, registry), OnUpdate (backup turn), OnDisable, OnDestroy.

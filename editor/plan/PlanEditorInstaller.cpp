@@ -12,6 +12,7 @@
 #include "editor/plan/PlanUIManager.h"
 #include "editor/plan/PlanUITemplates.h"
 #include "editor/plan/SelectionBound2D.h"
+#include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -95,6 +96,14 @@ void LoadSubstratePicture(PlanUIManager& ui, const std::string& path) {
   engine::Log::Info("Substrate picture loaded from " + path);
 }
 
+// The open dialog for the substrate's picture; without a dialog, the prompt for its path.
+void AskSubstratePicture(const engine::Handle<PlanUIManager>& uiHandle) {
+  ChooseFileOrTypePath(FileDialogKind::Open, kSubstrateDialogTitle, kSubstrateDialogFilter, kSubstratePathHint,
+                       "Загрузить", [uiHandle](const std::string& path) {
+                         if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), path);
+                       });
+}
+
 }  // namespace
 
 void InstallPlanEditor(StartScene&, PlanManager& plan_) {
@@ -146,18 +155,12 @@ void InstallPlanEditor(StartScene&, PlanManager& plan_) {
     });
     buttons->buttons.emplace_back(toggle);
   }
-  // The substrate mode shows it: the picture is named by its file path.
+  // The substrate mode shows it: the picture is chosen in the desktop's open dialog; where no
+  // dialog can open, its file path is typed instead.
   engine::SceneObject& load =
       KeepTopRight(CreateLabelledButton(canvasObject, "Загрузить картинку", {}), modesRight, kTop + 36 + kGap);
   const engine::Handle<PlanUIManager> uiHandle(ui);
-  load.AddComponent<engine::ui::Button>()->onClick.AddListener([uiHandle] {
-    engine::ui::DialogManager::ShowPrompt(
-        "Подложка", "", "Путь к файлу картинки (PNG, JPEG)", "Загрузить",
-        [uiHandle](const std::string& path) {
-          if (uiHandle.Exists()) LoadSubstratePicture(*uiHandle.Get(), path);
-        },
-        "Отмена");
-  });
+  load.AddComponent<engine::ui::Button>()->onClick.AddListener([uiHandle] { AskSubstratePicture(uiHandle); });
   load.SetActive(false);
   ui->substrateLoadButton = &load;
   // The frame of the selected object in the 2D view.

@@ -8,6 +8,7 @@
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "content/TexturesLoader.h"
+#include "core/base/FileDialogs.h"
 #include "core/base/UtilsFiles.h"
 #include "core/utils/UtilsTextures.h"
 #include "engine/core/FileUtil.h"
@@ -338,13 +339,13 @@ void PersonalTextureController::FillView() {
 
 void PersonalTextureController::LoadTextureFile() {
   const engine::Handle<PersonalTextureController> self(this);
-  engine::ui::DialogManager::ShowPrompt("Загрузить текстуру", "", "Путь к файлу текстуры (PNG, JPEG)", "Загрузить",
-                                        [self](const std::string& typed) {
-                                          if (!self.Exists() || typed.empty()) return;
-                                          const std::string path = texture_form::LocalFilePath(typed);
-                                          self->LoadTextureFromPath(path.empty() ? typed : path);
-                                        },
-                                        "Отмена");
+  // The open dialog; where none opens, the file's path is typed.
+  ChooseFileOrTypePath(FileDialogKind::Open, "Загрузить текстуру", kTextureFileFilter,
+                       "Путь к файлу текстуры (PNG, JPEG)", "Загрузить", [self](const std::string& typed) {
+                         if (!self.Exists() || typed.empty()) return;
+                         const std::string path = texture_form::LocalFilePath(typed);
+                         self->LoadTextureFromPath(path.empty() ? typed : path);
+                       });
 }
 
 bool PersonalTextureController::LoadTextureFromPath(const std::string& path) {

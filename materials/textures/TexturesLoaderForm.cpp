@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/base/FileDialogs.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "materials/editor/CustomMaterialItem.h"
+#include "materials/textures/TexturesLocal.h"
 #include "materials/textures/TexturesSaver.h"
 #include "materials/textures/TextureFormRows.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -75,6 +77,7 @@ engine::Task TexturesLoaderUpload::LoadTexture(engine::Handle<TexturesLoaderUplo
     const auto content = engine::ReadRegularFile(path, kMaxImageBytes, &error);
     if (!content) {
       engine::Log::Error("Image not loaded from " + url + ": " + error);
+      engine::ui::DialogManager::ShowToast(kTextureUnreadableText);
       co_return;
     }
     bytes.assign(content->begin(), content->end());
@@ -97,6 +100,7 @@ engine::Task TexturesLoaderUpload::LoadTexture(engine::Handle<TexturesLoaderUplo
   if (!texture->LoadImage(std::span<const std::uint8_t>(bytes.data(), bytes.size()))) {
     engine::Object::Destroy(texture);
     engine::Log::Error("Image not loaded from " + url + ": not a PNG or JPEG image");
+    engine::ui::DialogManager::ShowToast(kTextureUnreadableText);
     co_return;
   }
   engine::Log::Info("Loaded image from URL: " + url);
@@ -156,15 +160,13 @@ void TexturesLoaderForm::Show() {
 
 void TexturesLoaderForm::PickFile() {
   const engine::Handle<TexturesLoaderForm> self(this);
-  engine::ui::DialogManager::ShowPrompt("Загрузить текстуру", "", "Путь к файлу текстуры (PNG, JPEG)", "Загрузить",
-                                        [self](const std::string& typed) {
-                                          if (!self.Exists() || typed.empty()) return;
-                                          const std::string url =
-                                              typed.rfind("file://", 0) == 0 ? typed : "file:///" + typed;
-                                          if (TexturesLoaderUpload* upload = TexturesLoaderUpload::inst())
-                                            upload->FileSelected(url);
-                                        },
-                                        "Отмена");
+  // The open dialog; where none opens, the file's path is typed.
+  ChooseFileOrTypePath(FileDialogKind::Open, "Загрузить текстуру", kTextureFileFilter,
+                       "Путь к файлу текстуры (PNG, JPEG)", "Загрузить", [self](const std::string& typed) {
+                         if (!self.Exists() || typed.empty()) return;
+                         const std::string url = typed.rfind("file://", 0) == 0 ? typed : "file:///" + typed;
+                         if (TexturesLoaderUpload* upload = TexturesLoaderUpload::inst()) upload->FileSelected(url);
+                       });
 }
 
 void TexturesLoaderForm::ShowTexturesIcon(engine::Texture2D* texture) {

@@ -30,6 +30,9 @@ namespace DuduverudIzeriv {
 
 class TexturesSaver;
 
+// What a person is told when the chosen picture cannot be read.
+inline constexpr const char* kTextureUnreadableText = "Не удалось загрузить картинку";
+
 class TexturesLoaderUpload : public Singleton<TexturesLoaderUpload> {
  public:
   // Images larger than this are refused before they are read.

@@ -8,6 +8,7 @@
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "core/base/FileDialogs.h"
 #include "core/base/Provider.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Json.h"
@@ -281,8 +282,9 @@ void TexturesLocal::LoadTexturesFromLocalFolders() {
 
 void TexturesLocal::SelectFolderForTextures() {
   const engine::Handle<TexturesLocal> self(this);
-  engine::ui::DialogManager::ShowPrompt(
-      "Локальные текстуры", "", "Путь к каталогу с текстурами (PNG, JPEG)", "Добавить",
+  // The folder dialog; where none opens, the folder's path is typed.
+  ChooseFileOrTypePath(
+      FileDialogKind::Folder, "Локальные текстуры", "", "Путь к каталогу с текстурами (PNG, JPEG)", "Добавить",
       [self](const std::string& typed) {
         if (!self.Exists()) return;
         TexturesLocal& local = *self.Get();
@@ -296,8 +298,7 @@ void TexturesLocal::SelectFolderForTextures() {
         }
         local.onAddTexture.Invoke();
         local.onAddTexturesFolder.Invoke(folder);
-      },
-      "Отмена");
+      });
 }
 
 std::filesystem::path TexturesLocal::SaveTextureToPersistentDataPath(const engine::Texture2D& image) {

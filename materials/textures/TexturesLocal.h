@@ -27,6 +27,9 @@ class Texture2D;
 
 namespace DuduverudIzeriv {
 
+// The open dialog's filter of a texture picture.
+inline constexpr const char* kTextureFileFilter = "Картинки (PNG, JPEG)|*.png;*.jpg;*.jpeg";
+
 class FurnitureData;
 struct CatalogTexture;
 struct SubcatalogTexture;

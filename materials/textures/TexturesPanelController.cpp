@@ -4,6 +4,7 @@
 
 #include "catalog/model/CatalogTexture.h"
 #include "catalog/model/registry/FurnitureData.h"
+#include "core/base/FileDialogs.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -149,8 +150,9 @@ std::string TexturesPanelController::GetCurrentSubcatalogName() const {
 
 void TexturesPanelController::AddLocalTexture() {
   const engine::Handle<TexturesPanelController> self(this);
-  engine::ui::DialogManager::ShowPrompt(
-      "Локальные текстуры", "", "Путь к файлу текстуры (PNG, JPEG)", "Добавить",
+  // The open dialog; where none opens, the file's path is typed.
+  ChooseFileOrTypePath(
+      FileDialogKind::Open, "Локальные текстуры", kTextureFileFilter, "Путь к файлу текстуры (PNG, JPEG)", "Добавить",
       [self](const std::string& path) {
         TexturesLocal* local = TexturesLocal::Instance();
         if (!self.Exists() || !local) return;
@@ -160,8 +162,7 @@ void TexturesPanelController::AddLocalTexture() {
         std::string why;
         if (!local->AddTextureFromOpenDialog(path, subcatalog, &why))
           engine::ui::DialogManager::ShowToast("Не удалось добавить текстуру: " + why, engine::ui::kToastLongSeconds);
-      },
-      "Отмена");
+      });
 }
 
 void TexturesPanelController::OnAddLocalTexturesFolder() {

@@ -31,6 +31,8 @@
 #include "materials/textures/TexturesPanelController.h"
 #include "materials/textures/TexturesEditorForm.h"
 #include "materials/textures/TexturesLoaderForm.h"
+#include "engine/ui/dialogs/DialogPrompt.h"
+#include "tests/support/StubFileDialogs.h"
 #include "materials/textures/TexturesSaver.h"
 #include "net/TokenUtils.h"
 #include "tests/net/NetFixture.h"
@@ -296,6 +298,38 @@ TEST_F(PersonalTexturesTest, PickedFilesThatAreMissingOrNoImageShowTheLoadError)
     EXPECT_EQ(form->GetTexture(), nullptr);
     engine::ui::DialogManager::Instance().HideAll();
   }
+}
+
+TEST_F(PersonalTexturesTest, OnTheDesktopTheUploadsPictureIsChosenInTheOpenDialogOrTypedWhereNoneOpens) {
+  WriteImage(dir / "oak.png", 8, 4, false);
+  testsupport::StubFileDialogs dialogs;
+  view->Show();
+  world.Step(1.0f / 60);
+  dialogs.Choose((dir / "oak.png").string());
+  controller->LoadTextureFile();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.Last().title, "Загрузить текстуру");
+  EXPECT_EQ(dialogs.Last().filters,
+            (std::vector<FileDialogFilter>{{"Картинки (PNG, JPEG)", {"*.png", "*.jpg", "*.jpeg"}}}));
+  EXPECT_EQ(form->texturePath->GetText(), (dir / "oak.png").string());
+  EXPECT_EQ(form->textureName->GetText(), "oak");
+
+  // A cancel keeps the picture; a file that is no picture gets the load error.
+  dialogs.Cancel();
+  controller->LoadTextureFile();
+  EXPECT_EQ(form->texturePath->GetText(), (dir / "oak.png").string());
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+  ASSERT_TRUE(engine::WriteFileAtomic(dir / "notes.png", "not an image"));
+  dialogs.Choose((dir / "notes.png").string());
+  controller->LoadTextureFile();
+  EXPECT_EQ(AlertTitle(), "Ошибка при загрузке текстуры!");
+  engine::ui::DialogManager::Instance().HideAll();
+
+  dialogs.Refuse(FileDialogResult::Unavailable);
+  controller->LoadTextureFile();
+  EXPECT_NE(dynamic_cast<engine::ui::DialogPrompt*>(engine::ui::DialogManager::Instance().TopDialog()), nullptr)
+      << "the path is typed instead";
+  engine::ui::DialogManager::Instance().HideAll();
 }
 
 TEST_F(PersonalTexturesTest, AnUnnamedPictureWithoutPathIsNamedTextureAndANumber) {

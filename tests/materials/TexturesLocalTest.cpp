@@ -20,6 +20,7 @@
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/dialogs/DialogPrompt.h"
+#include "tests/support/StubFileDialogs.h"
 #include "materials/textures/TexturesLocal.h"
 #include "scene/materials/ILocalTextures.h"
 #include "tests/support/LogCapture.h"
@@ -172,6 +173,42 @@ TEST_F(TexturesLocalTest, AFolderChosenInThePromptIsRememberedAndComesBackAtTheN
     local->ClearTexturesFolders();
     EXPECT_EQ(engine::Settings::GetString(TexturesLocal::kFoldersKey), "");
   }
+}
+
+TEST_F(TexturesLocalTest, OnTheDesktopTheFolderIsChosenInTheFolderDialog) {
+  Write("folders/Камень/one.png", Png());
+  local->UpdateTexturesFromFolder();
+  testsupport::StubFileDialogs dialogs;
+  std::vector<std::string> raised;
+  local->onAddTexturesFolder.Add([&](const std::string& folder) { raised.push_back(folder); });
+  dialogs.Cancel();
+  local->SelectFolderForTextures();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.Last().kind, FileDialogKind::Folder);
+  EXPECT_EQ(dialogs.Last().title, "Локальные текстуры");
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog(), nullptr) << "a cancel asks nothing more";
+  EXPECT_TRUE(raised.empty());
+
+  dialogs.Choose((data / "folders/Камень").string());
+  local->SelectFolderForTextures();
+  EXPECT_EQ(raised, std::vector<std::string>{(data / "folders/Камень").string()});
+  EXPECT_EQ(Names("Камень"), (std::vector<std::string>{"one.png"}));
+  EXPECT_EQ(local->CustomTexturesFolders(), std::vector<std::string>{(data / "folders/Камень").string()});
+
+  // A folder without pictures gets its alert.
+  Write("folders/Пусто/notes.txt", "x");
+  dialogs.Choose((data / "folders/Пусто").string());
+  local->SelectFolderForTextures();
+  ASSERT_NE(engine::ui::DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_EQ(engine::ui::DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка добавления каталога с текстурами");
+  engine::ui::DialogManager::Instance().HideAll();
+  EXPECT_EQ(raised.size(), 1u);
+
+  // Where no dialog opens, the path is typed.
+  dialogs.Refuse(FileDialogResult::Unavailable);
+  local->SelectFolderForTextures();
+  EXPECT_NE(dynamic_cast<engine::ui::DialogPrompt*>(engine::ui::DialogManager::Instance().TopDialog()), nullptr);
+  engine::ui::DialogManager::Instance().HideAll();
 }
 
 TEST_F(TexturesLocalTest, RememberedPathsComeBackWhileTheirFilesExist) {

@@ -830,6 +830,11 @@ void PersonSession::Type(const std::string& text) {
   WaitFrames(2);
 }
 
+void PersonSession::TypeSlowly(const std::string& text, int delayMs) {
+  Xdo(TypeArguments(text, delayMs));
+  WaitFrames(2);
+}
+
 bool PersonSession::ClickText(const std::string& text, bool exact) {
   const UiBoxes boxes = Boxes();
   const UiBox* box = boxes.FindText(text, exact);
@@ -839,10 +844,67 @@ bool PersonSession::ClickText(const std::string& text, bool exact) {
   return true;
 }
 
-Box PersonSession::Window() const {
+std::string PersonSession::WaitForWindowNamed(const std::string& title, std::chrono::milliseconds timeout) {
+  // The program's own windows, told by their titles (xdotool's name search does not read titles
+  // beyond Latin-1).
+  const auto until = Clock::now() + timeout;
+  while (Clock::now() < until) {
+    if (!Running()) return {};
+    if (auto ids = RunTool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(programPid_)})) {
+      std::istringstream in(*ids);
+      std::string id;
+      while (in >> id) {
+        if (id == windowId_) continue;
+        std::optional<std::string> name = RunTool({"xdotool", "getwindowname", id});
+        if (name && !name->empty() && name->back() == '\n') name->pop_back();
+        if (name && *name == title) return id;
+      }
+    }
+    std::this_thread::sleep_for(100ms);
+  }
+  return {};
+}
+
+bool PersonSession::WaitUntilWindowGone(const std::string& id, std::chrono::milliseconds timeout) {
+  const auto until = Clock::now() + timeout;
+  while (Clock::now() < until) {
+    // xdotool fails when it finds no shown window at all.
+    const std::optional<std::string> ids = RunTool({"xdotool", "search", "--onlyvisible", "--name", "."});
+    std::istringstream in(ids.value_or(std::string()));
+    std::string each;
+    bool shown = false;
+    while (in >> each) shown = shown || each == id;
+    if (!shown) return true;
+    std::this_thread::sleep_for(100ms);
+  }
+  return false;
+}
+
+bool PersonSession::FocusWindow(const std::string& id) {
+  return RunTool({"xdotool", "windowfocus", "--sync", id}).has_value();
+}
+
+Image PersonSession::ScreenScreenshot(const std::filesystem::path& savedAs) {
+  const TimedStep timed(kScreenshots);
+  Image image;
+  const std::filesystem::path file = savedAs.empty() ? work_ / "screen.png" : savedAs;
+  if (!RunTool({"import", "-window", "root", "png:" + file.string()})) return image;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 3);
+  if (!pixels) return image;
+  image.width = w;
+  image.height = h;
+  image.rgb.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 3);
+  stbi_image_free(pixels);
+  return image;
+}
+
+Box PersonSession::Window() const { return WindowBox(windowId_); }
+
+Box PersonSession::WindowBox(const std::string& id) const {
   Box b;
-  if (windowId_.empty()) return b;
-  const std::optional<std::string> shell = RunTool({"xdotool", "getwindowgeometry", "--shell", windowId_});
+  if (id.empty()) return b;
+  const std::optional<std::string> shell = RunTool({"xdotool", "getwindowgeometry", "--shell", id});
   if (!shell) return b;
   std::istringstream in(*shell);
   std::string line;

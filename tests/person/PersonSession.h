@@ -138,6 +138,10 @@ class PersonSession {
   void KeyUp(const std::string& key);
   // Types the text (UTF-8, Russian included; a leading "-" too).
   void Type(const std::string& text);
+  // Types the text with `delayMs` between the keys: for the desktop toolkit's dialogs, whose events
+  // the program runs once a frame (a letter xdotool types by remapping a spare key must be read
+  // before the next remapping).
+  void TypeSlowly(const std::string& text, int delayMs);
   // The xdotool arguments that type `text` with `delayMs` between the keys.
   static std::vector<std::string> TypeArguments(const std::string& text, int delayMs);
   // A real pause.
@@ -166,6 +170,18 @@ class PersonSession {
   UiBoxes WaitForBoxes(const std::function<bool(const UiBoxes&)>& until, std::chrono::milliseconds timeout = 60s);
   // Waits for a shown text (contained in a box's text).
   bool WaitForText(const std::string& text, std::chrono::milliseconds timeout = 60s);
+
+  /* THE PROGRAM'S OTHER WINDOWS (the desktop's file dialogs) */
+  // Waits for a shown window with exactly this title; its X id, or empty when none came.
+  std::string WaitForWindowNamed(const std::string& title, std::chrono::milliseconds timeout = 30s);
+  // Waits until the window of that id is no longer shown.
+  bool WaitUntilWindowGone(const std::string& id, std::chrono::milliseconds timeout = 30s);
+  // Gives the window the keyboard focus, as a click on it would (the screen has no window manager).
+  bool FocusWindow(const std::string& id);
+  // The window's place on the screen (empty when it is not there).
+  Box WindowBox(const std::string& id) const;
+  // The whole screen's pixels; also written to `savedAs` when given.
+  Image ScreenScreenshot(const std::filesystem::path& savedAs = {});
 
   /* WHAT THE PROGRAM TELLS */
   std::string Log() const;

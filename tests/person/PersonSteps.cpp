@@ -381,6 +381,34 @@ bool KeepKitchenAs(PersonSession& session, const std::string& name) {
   return closed.FindText("Вернуться в комнату") == nullptr;
 }
 
+// Types `path` into the dialog titled `title` and accepts it: Ctrl+L opens the location field of
+// an open dialog; the save dialog's name field takes a whole path. False when the dialog did not
+// come up or did not close.
+bool ChooseInFileDialog(PersonSession& session, const std::string& title, const std::filesystem::path& path, bool save,
+                    const std::filesystem::path& shot) {
+  const std::string dialog = session.WaitForWindowNamed(title, 30s);
+  if (dialog.empty()) return false;
+  session.FocusWindow(dialog);
+  PersonSession::Wait(300ms);
+  if (save) {
+    session.Key("ctrl+a");
+  } else {
+    session.Key("ctrl+l");
+  }
+  PersonSession::Wait(200ms);
+  // The folder first: the dialog reads it and completes names in it; the name typed after the
+  // folder is read is not raced by the completion.
+  // A key every 200 ms, as a person types: the dialog's events run once a frame.
+  const int delay = 200;
+  session.TypeSlowly(path.parent_path().string() + "/", delay);
+  PersonSession::Wait(800ms);
+  session.TypeSlowly(path.filename().string(), delay);
+  PersonSession::Wait(500ms);
+  session.ScreenScreenshot(shot);
+  session.Key("Return");
+  return session.WaitUntilWindowGone(dialog, 30s);
+}
+
 bool ClickTopMenuRow(PersonSession& session, const std::string& menu, const std::string& row) {
   const UiBoxes boxes = session.Boxes();
   const UiBox* button = nullptr;

@@ -173,6 +173,14 @@ bool KeepKitchenAs(PersonSession& session, const std::string& name);
 // `row`; false when either is not shown.
 bool ClickTopMenuRow(PersonSession& session, const std::string& menu, const std::string& row);
 
+// Types `path` into the program's file dialog titled `title` and accepts it (the screen, dialog
+// and all, written to `shot` before): Ctrl+L opens an open dialog's location field, a save
+// dialog's name field takes a whole path. The dialog is a window of the desktop's toolkit with no
+// frame counter of the program: its reading of the folder is given a short real pause. False
+// when the dialog did not come up or did not close.
+bool ChooseInFileDialog(PersonSession& session, const std::string& title, const std::filesystem::path& path, bool save,
+                        const std::filesystem::path& shot);
+
 // Saves the project from the file menu under the typed name `name` (Latin: xdotool may drop
 // letters of Cyrillic text) and waits until the save is told; false when a step is not offered.
 bool SaveProjectAs(PersonSession& session, const std::string& name);

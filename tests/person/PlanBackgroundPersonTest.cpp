@@ -1,5 +1,5 @@
 // A background picture under the plan, as a person lays it: «2D» → «Подложка» → «Загрузить
-// картинку», the file's path typed into the prompt, «Загрузить», back to «Стены». The toolbar's
+// картинку», the file's path typed into the open dialog, back to «Стены». The toolbar's
 // «Фон плана» is lit once the plan has its picture, and each click on it hides or shows the picture.
 #include <cstdint>
 #include <cstdlib>
@@ -66,13 +66,9 @@ TEST(PlanBackgroundPersonTest, ALoadedPictureLightsItsToolbarButtonWhoseClicksHi
 
   ASSERT_TRUE(Press(session, "Подложка"));
   ASSERT_TRUE(Press(session, "Загрузить картинку"));
-  const std::optional<person::Box> field = Shown(session, "Путь к файлу картинки (PNG, JPEG)");
-  ASSERT_TRUE(field) << "the prompt asks for the file's path";
-  session.Click(field->CenterX(), field->CenterY());
-  session.WaitFrames(2);
-  session.Type(picture.string());
-  session.WaitFrames(2);
-  ASSERT_TRUE(person::ClickRightmostText(session, "Загрузить"));
+  ASSERT_TRUE(person::ChooseInFileDialog(session, "Подложка", picture, false, session.WorkDir() / "dialog.png"))
+      << "the open dialog comes up and takes the path\n"
+      << session.Log();
   ASSERT_TRUE(session.WaitForLog("Substrate picture loaded", 30s)) << session.Log();
   ASSERT_TRUE(Press(session, "Стены"));
   session.WaitFrames(6);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
+#include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
 #include "core/base/Provider.h"
 #include "engine/core/Settings.h"
@@ -119,6 +122,92 @@ TEST_F(PriceLoaderTest, AnExcelDownloadOnThePhoneHidesTheLoaderAppliesNothingAnd
   prices->DownloadPriceFromAdminApi("k");
   ASSERT_TRUE(Until([&] { return Toasted("Ошибка"); }));
   EXPECT_EQ(prices->StoredRolePrice()->updatedTime, 77);
+}
+
+TEST_F(PriceLoaderTest, OnTheDesktopADownloadedExcelPriceIsKeptWhereTheSaveDialogSays) {
+  const std::filesystem::path chosen = data.Path() / "Прайсы" / "мой прайс.xlsx";
+  std::filesystem::create_directories(chosen.parent_path());
+  fileDialogs.Choose(chosen.string());
+  Reply("/api/v2/prices", Price("RouterA", 1, 77, "", server.Url() + "/files/p.xlsx"));
+  Reply("/files/", "xlsx-bytes");
+  prices->DownloadRetailPriceInfoFromAdminApi();
+  ASSERT_TRUE(Until([&] { return std::filesystem::exists(chosen); }));
+  EXPECT_EQ(engine::ReadFile(chosen).value_or(""), "xlsx-bytes");
+  ASSERT_EQ(fileDialogs.requests.size(), 1u);
+  EXPECT_EQ(fileDialogs.Last().kind, FileDialogKind::Save);
+  EXPECT_EQ(fileDialogs.Last().title, "Сохранить файл с ценами");
+  EXPECT_EQ(fileDialogs.Last().filters, (std::vector<FileDialogFilter>{{"*.xlsx", {"*.xlsx"}}}));
+  EXPECT_EQ(fileDialogs.Last().suggestedName, "RouterA.xlsx");
+  EXPECT_FALSE(SmallLoader::IsShowen());
+
+  SCOPED_TRACE("a file that cannot be written there is told; no dialog is told too");
+  fileDialogs.Choose((data.Path() / "нет такой папки" / "p.xlsx").string());
+  Reply("/api/v2/prices", Price("RouterA", 1, 78, "", server.Url() + "/files/p.xlsx"));
+  prices->DownloadRetailPriceInfoFromAdminApi();
+  ASSERT_TRUE(Until([&] { return Toasted("Ошибка"); }));
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "нет такой папки"));
+  engine::ui::DialogManager::Instance().ClearToasts();
+  fileDialogs.Refuse(FileDialogResult::Unavailable);
+  Reply("/api/v2/prices", Price("RouterA", 1, 79, "", server.Url() + "/files/p.xlsx"));
+  prices->DownloadRetailPriceInfoFromAdminApi();
+  ASSERT_TRUE(Until([&] { return Toasted(kFileDialogUnavailableText); }));
+  EXPECT_EQ(engine::ReadFile(chosen).value_or(""), "xlsx-bytes") << "the kept file is not touched";
+}
+
+TEST_F(PriceLoaderTest, PriceFilesPickedInTheOpenDialogAreAppliedOrUploaded) {
+  const std::filesystem::path folder = data.Path() / "picked";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path json = folder / "цены.json";
+  std::ofstream(json) << Envelope("RouterA", "шкаф", 555);
+  std::vector<std::string> uploaded;
+  exel->uploadPersonalExcelPrice = [&](const std::string& base64, const std::string& router, const std::string&,
+                                       const std::string& name) { uploaded.push_back(base64 + "|" + router + "|" + name); };
+
+  fileDialogs.Choose(json.string());
+  exel->TestUpdatePriceFromJson();
+  ASSERT_EQ(fileDialogs.requests.size(), 1u);
+  EXPECT_EQ(fileDialogs.Last().kind, FileDialogKind::Open);
+  EXPECT_EQ(fileDialogs.Last().title, "TestPriceJson");
+  EXPECT_EQ(fileDialogs.Last().filters, (std::vector<FileDialogFilter>{{"Json files(*.json)", {"*.json"}}}));
+  EXPECT_TRUE(Toasted("Цены успешно обновлены") || Toasted("Не удалось обновить цены")) << "the text was applied";
+
+  const std::filesystem::path sheet = folder / "прайс.xlsx";
+  std::ofstream(sheet, std::ios::binary) << "abc";
+  fileDialogs.Choose(sheet.string());
+  exel->TestUpdatePriceFromExcelRemote();
+  EXPECT_EQ(fileDialogs.Last().title, "Выберите файл с ценами");
+  EXPECT_EQ(fileDialogs.Last().filters, (std::vector<FileDialogFilter>{{"Excel files", {"*.xls", "*.xlsx"}},
+                                                                       {"Csv files", {"*.csv"}}}));
+  EXPECT_EQ(uploaded, std::vector<std::string>{"YWJj||прайс.xlsx"});
+
+  SCOPED_TRACE("a cancel does nothing; a file that cannot be read is told");
+  engine::ui::DialogManager::Instance().ClearToasts();
+  fileDialogs.Cancel();
+  exel->TestUpdatePriceFromJson();
+  exel->TestUpdatePriceFromExcelRemote();
+  EXPECT_TRUE(Toasts().empty());
+  EXPECT_EQ(uploaded.size(), 1u);
+  fileDialogs.Choose((folder / "нет.xlsx").string());
+  exel->TestUpdatePriceFromExcelRemote();
+  EXPECT_TRUE(Toasted("Не удалось прочитать файл"));
+  engine::ui::DialogManager::Instance().ClearToasts();
+  fileDialogs.Choose(folder.string());
+  exel->TestUpdatePriceFromJson();
+  EXPECT_TRUE(Toasted("Не удалось прочитать файл")) << "a folder is no price file";
+  EXPECT_EQ(uploaded.size(), 1u);
+
+  SCOPED_TRACE("the upload window's buttons open the same dialogs");
+  auto* view = engine::SceneObject::Create("upload")->AddComponent<UploadWebPriceView>();
+  view->exelManager = exel;
+  const std::size_t asked = fileDialogs.requests.size();
+  fileDialogs.Cancel();
+  view->OnUploadXlsx();
+  view->OnUploadXls();
+  view->OnUploadJson();
+  ASSERT_EQ(fileDialogs.requests.size(), asked + 3);
+  EXPECT_EQ(fileDialogs.requests[asked].title, "Выберите файл с ценами");
+  EXPECT_EQ(fileDialogs.requests[asked + 1].title, "Выберите файл с ценами");
+  EXPECT_EQ(fileDialogs.requests[asked + 2].title, "TestPriceJson");
 }
 
 TEST_F(PriceLoaderTest, TheRolePriceHasAnUpdateOnlyWhenNewerForTheSameRouter) {

@@ -26,6 +26,7 @@
 #include "tests/net/NetFixture.h"
 #include "ui/toolkit/SmallLoader.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/StubFileDialogs.h"
 #include "tests/support/TempDir.h"
 
 namespace price_testing {
@@ -101,7 +102,6 @@ class PriceServerFixture : public net_testing::NetFixture {
     api = engine::SceneObject::Create("ApiPriceNetController")->AddComponent<DuduverudIzeriv::ApiPriceNetController>();
     if (withLoader) {
       prices = engine::SceneObject::Create("PriceLoaderController")->AddComponent<DuduverudIzeriv::PriceLoaderController>();
-      prices->saveFileDialog = [](const std::string&, const std::string&) { return std::string(); };
     }
     world.Step(1.0f / 60.0f);
     exel->Init();
@@ -152,6 +152,8 @@ class PriceServerFixture : public net_testing::NetFixture {
   // The price-catalog configuration Start loads.
   std::string priceCatalogs = kCatalogs;
   testing_support::LocalHttpServer server;
+  // The save dialog of a downloaded price file: cancelled unless a test chooses a path.
+  testsupport::StubFileDialogs fileDialogs;
   testing_support::TempDir data, assets;
   std::mutex mutex;
   std::vector<Seen> seen;

@@ -11,6 +11,7 @@
 #include "core/app/ProjectManager.h"
 #include "core/base/OnlineUtils.h"
 #include "core/base/PhoneFilePicker.h"
+#include "core/projects/ProjectsBrowserHost.h"
 #include "core/projects/ProjectsManager.h"
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
@@ -24,6 +25,7 @@
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/RoomsListPanel.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/StubFileDialogs.h"
 #include "tests/support/TempDir.h"
 #include "ui/panels/RightPanelTitle.h"
 
@@ -410,6 +412,85 @@ TEST_F(Saver, OpeningAndNewProjects) {
   plan->onStartLoadingObjects.Invoke(0, false);
   EXPECT_TRUE(ProjectLoaderStatus::ProjectLoaded);
   EXPECT_EQ(saver->GetDefaultName(), "Помещение 1");
+}
+
+TEST_F(Saver, OnTheDesktopTheProjectIsSavedToTheFileChosenInTheSaveDialog) {
+  Start();
+  testsupport::StubFileDialogs dialogs;
+  const fs::path chosen = dir / "Мои проекты" / "Кухня на даче.qzx";
+  fs::create_directories(chosen.parent_path());
+  dialogs.Choose(chosen.string());
+  DialogManager::Instance().ClearToasts();
+  front->SaveToFile();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.Last().kind, FileDialogKind::Save);
+  EXPECT_EQ(dialogs.Last().title, "Сохранить в файл");
+  EXPECT_EQ(dialogs.Last().filters, (std::vector<FileDialogFilter>{{"Quenvale3d File", {"*.qzx"}}}));
+  EXPECT_EQ(dialogs.Last().suggestedName, "Кухня.qzx");
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(chosen).value()), plan->json);
+  ASSERT_EQ(DialogManager::Instance().Toasts().size(), 1u) << "one message for the save";
+  EXPECT_EQ(DialogManager::Instance().CurrentToast()->text, "Проект успешно сохранен");
+  EXPECT_FALSE(fs::exists(engine::Paths::TemporaryCachePath() / "Кухня.qzx")) << "nothing beside the chosen file";
+  DialogManager::Instance().ClearToasts();
+
+  // A cancel writes nothing and says nothing; no dialog is told.
+  dialogs.Cancel();
+  plan->json = "{\"changed\":1}";
+  front->SaveToFile();
+  EXPECT_NE(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(chosen).value()), plan->json);
+  EXPECT_TRUE(DialogManager::Instance().Toasts().empty());
+  dialogs.Refuse(FileDialogResult::Unavailable);
+  front->SaveToFile();
+  ASSERT_NE(DialogManager::Instance().CurrentToast(), nullptr);
+  EXPECT_EQ(DialogManager::Instance().CurrentToast()->text, kFileDialogUnavailableText);
+  DialogManager::Instance().ClearToasts();
+}
+
+TEST_F(Saver, OnTheDesktopAProjectFileIsOpenedFromTheOpenDialog) {
+  Start();
+  testsupport::StubFileDialogs dialogs;
+  const std::string file = WriteProject(dir / "Дача.qzx", "{\"n\":7}");
+  dialogs.Choose(file);
+  saver->LoadFromFile();
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.Last().kind, FileDialogKind::Open);
+  EXPECT_EQ(dialogs.Last().title, "Загрузить из файла");
+  EXPECT_EQ(dialogs.Last().filters,
+            (std::vector<FileDialogFilter>{{"Quenvale3d File", {"*.qzx"}}, {"Bin File", {"*.dat"}}}));
+  EXPECT_EQ(plan->opened, std::vector<std::string>{"{\"n\":7}"});
+  EXPECT_EQ(engine::Settings::GetString("LocalProjects"), "{\"Дача\":\"" + file + "\"}");
+
+  // A cancel opens nothing and says nothing.
+  dialogs.Cancel();
+  saver->LoadFromFile();
+  EXPECT_EQ(plan->opened.size(), 1u);
+  EXPECT_EQ(DialogManager::Instance().TopDialog(), nullptr);
+
+  // A file that is not a project: the alert, the open project stays.
+  const fs::path bad = dir / "bad.qzx";
+  engine::WriteFileAtomic(bad, "not a project");
+  dialogs.Choose(bad.string());
+  saver->LoadFromFile();
+  EXPECT_EQ(plan->opened.size(), 1u);
+  ASSERT_NE(DialogManager::Instance().TopDialog(), nullptr);
+  EXPECT_EQ(DialogManager::Instance().TopDialog()->GetTitle(), "Ошибка");
+  DialogManager::Instance().HideAll();
+}
+
+TEST_F(Saver, OnTheDesktopAListedProjectIsSavedToTheFileChosenForIt) {
+  Start();
+  PlanManager::PlanSaver().SaveData("Дача", "{\"d\":1}", "");
+  testsupport::StubFileDialogs dialogs;
+  const fs::path chosen = dir / "Дача на диске.qzx";
+  dialogs.Choose(chosen.string());
+  ProjectsBrowserHost host;
+  host.SaveProjectToFile("Дача");
+  ASSERT_EQ(dialogs.requests.size(), 1u);
+  EXPECT_EQ(dialogs.Last().title, "Сохранить в файл");
+  EXPECT_EQ(dialogs.Last().suggestedName, "Дача.qzx");
+  ASSERT_TRUE(fs::exists(chosen));
+  EXPECT_EQ(Network::OnlineUtils::StrFromGzipArray(engine::ReadFile(chosen).value()), std::optional<std::string>("{\"d\":1}"));
+  DialogManager::Instance().ClearToasts();
 }
 
 }  // namespace
