@@ -154,6 +154,9 @@ bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMe
 }
 
 void Mesh::RecalculateBounds() {
+  // Computed already from these vertices and indices (every change of them moves the version).
+  if (boundsVersion_ == version_) return;
+  boundsVersion_ = version_;
   bool any = false;
   Vector3 mn, mx;
   auto add = [&](const Vector3& p) {
