@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/scene/DestroyCount.h"
@@ -312,6 +313,7 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
     return false;
   }
   paramToParamListeners[param->name].emplace_back(paramIndex, listener, component, device);
+  if (device) device->drivers_.emplace_back(static_cast<engine::Component*>(this));
   HeldAdded();
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
@@ -330,18 +332,41 @@ std::vector<SensorController*> SensorController::LinkedDevices() {
   return out;
 }
 
+bool SensorController::Drives(const SensorController* device) const {
+  for (const auto& [name, links] : paramToParamListeners)
+    for (const HeldLink& link : links)
+      if (link.device == device && link.SensorController.Get()) return true;
+  return false;
+}
+
+std::vector<SensorController*> SensorController::Drivers() const {
+  std::vector<SensorController*> out;
+  for (const engine::Handle<engine::Component>& h : drivers_)
+    if (auto* driver = static_cast<SensorController*>(h.Get());
+        driver && std::find(out.begin(), out.end(), driver) == out.end() && driver->Drives(this))
+      out.push_back(driver);
+  return out;
+}
+
 bool SensorController::ReachableFrom(SensorController* from) {
-  if (from->paramToParamListeners.empty()) return false;
-  std::vector<SensorController*> seen{from}, next{from};
-  while (!next.empty()) {
-    SensorController* at = next.back();
-    next.pop_back();
+  if (from->paramToParamListeners.empty() || drivers_.empty()) return false;
+  // Both ways in turn, one device a side: down the links from `from` and up the drivers from
+  // here. The search ends when the sides meet or either side has nothing left, so it costs what
+  // the smaller side holds: a chain linked from either end checks each new link at once.
+  std::unordered_set<const SensorController*> down{from}, up{this};
+  std::vector<SensorController*> downNext{from}, upNext{this};
+  while (!downNext.empty() && !upNext.empty()) {
+    SensorController* at = downNext.back();
+    downNext.pop_back();
     for (SensorController* d : at->LinkedDevices()) {
-      if (d == this) return true;
-      if (std::find(seen.begin(), seen.end(), d) == seen.end()) {
-        seen.push_back(d);
-        next.push_back(d);
-      }
+      if (up.count(d)) return true;
+      if (down.insert(d).second) downNext.push_back(d);
+    }
+    SensorController* on = upNext.back();
+    upNext.pop_back();
+    for (SensorController* driver : on->Drivers()) {
+      if (down.count(driver)) return true;
+      if (up.insert(driver).second) upNext.push_back(driver);
     }
   }
   return false;
@@ -355,7 +380,12 @@ void SensorController::RemoveSensorListener(ISensorToSensorListener* listener) {
   const auto it = std::find_if(links->begin(), links->end(),
                                [listener](const HeldLink& l) { return l.SensorController.listener == listener; });
   if (it == links->end()) return;
+  SensorController* device = it->device;
   links->erase(it);
+  if (device && !Drives(device))
+    std::erase_if(device->drivers_, [this](const engine::Handle<engine::Component>& h) {
+      return h.Get() == static_cast<engine::Component*>(this);
+    });
   selected->CountListeners(false);
   if (listener) listener->OnRemovedFromSensorParam(selected);
   onAddListener();
