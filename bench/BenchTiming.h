@@ -63,4 +63,34 @@ void MeasureBesideBare(benchmark::State& state, Step&& step, Bare&& bareStep) {
   state.counters["ratio_to_bare"] = timed.Median() / bare.Median();
 }
 
+// Times `step` and `bareStep` in interleaved rounds (the step timed, its floor beside it outside
+// the timing, the order swapped every other round) and reports the medians and the median of the
+// per-round ratios ("ratio_to_bare"), so a round's load weighs on both sides of its ratio.
+template <class Step, class Bare>
+void MeasureInterleaved(benchmark::State& state, Step&& step, Bare&& bareStep) {
+  Samples timed, bare, ratios;
+  bool bareFirst = false;
+  for (auto _ : state) {
+    double stepMs = 0, bareMs = 0;
+    if (bareFirst) {
+      state.PauseTiming();
+      bareMs = TimeMs(bareStep);
+      state.ResumeTiming();
+      stepMs = TimeMs(step);
+    } else {
+      stepMs = TimeMs(step);
+      state.PauseTiming();
+      bareMs = TimeMs(bareStep);
+      state.ResumeTiming();
+    }
+    bareFirst = !bareFirst;
+    timed.Add(stepMs);
+    bare.Add(bareMs);
+    if (bareMs > 0) ratios.Add(stepMs / bareMs);
+  }
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = ratios.Median();
+}
+
 }  // namespace bench

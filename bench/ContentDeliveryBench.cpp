@@ -11,6 +11,10 @@
 
 #include "bench/BenchTiming.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +32,7 @@
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "tests/support/DemoContentPack.h"
 #include "engine/scene/World.h"
 #include "tests/support/GlbWriter.h"
 
@@ -102,6 +107,53 @@ void BM_ABundleReadIntoAModel(benchmark::State& state) {
   state.counters["x_bare_tinygltf"] = load.Median() / bare.Median();
 }
 BENCHMARK(BM_ABundleReadIntoAModel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Every model bundle of the demo factory's content pack (the demo catalogs' pieces, doors and
+// windows), each read into a model and unloaded, against a bare tinygltf load of the same bytes.
+// Interleaved rounds, "ratio_to_bare" the median of the rounds' ratios.
+void BM_TheDemoPacksModelBundlesReadIntoModels(benchmark::State& state) {
+  engine::World world;
+  const std::filesystem::path& pack = testing_support::DemoContentPack::Folder();
+  if (pack.empty()) {
+    state.SkipWithError(testing_support::DemoContentPack::Error().c_str());
+    return;
+  }
+  std::vector<std::vector<std::uint8_t>> bundles;
+  std::size_t bytes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(pack)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name.size() < 8 || name.compare(name.size() - 8, 8, "_android") != 0) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    bundles.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes += bundles.back().size();
+  }
+  if (bundles.empty()) {
+    state.SkipWithError("the pack has no model bundles");
+    return;
+  }
+  bench::MeasureInterleaved(
+      state,
+      [&] {
+        for (const std::vector<std::uint8_t>& data : bundles) {
+          engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(data, "demo_android");
+          if (!bundle) continue;
+          bundle->Unload(true);
+          engine::Object::DestroyImmediate(bundle);
+        }
+      },
+      [&] {
+        for (const std::vector<std::uint8_t>& data : bundles) {
+          tinygltf::TinyGLTF loader;
+          tinygltf::Model model;
+          std::string err, warn;
+          benchmark::DoNotOptimize(
+              loader.LoadBinaryFromMemory(&model, &err, &warn, data.data(), static_cast<unsigned>(data.size())));
+        }
+      });
+  state.counters["bundles"] = static_cast<double>(bundles.size());
+  state.counters["megabytes"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_TheDemoPacksModelBundlesReadIntoModels)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_TextureCacheChurnAt50Entries(benchmark::State& state) {
   engine::World world;

@@ -251,6 +251,43 @@ void BM_KwemFirstPricingsOf1000DictionariesOver10000Modules(benchmark::State& st
 }
 BENCHMARK(BM_KwemFirstPricingsOf1000DictionariesOver10000Modules)->Unit(benchmark::kMillisecond)->Iterations(100);
 
+// The first piece priced after the price list's text was read (the router indexes the rows with
+// the read, outside the timing): one dictionary of each of the five rule groups, each round after
+// a read of its own, against the bare hash look-ups of the rows its pricing finds. Interleaved
+// rounds, "ratio_to_bare" the median of the rounds' ratios.
+void BM_KwemFirstPricingAfterAReadOf10000Modules(benchmark::State& state) {
+  engine::World world;
+  auto* router = engine::SceneObject::Create("KwemДемо")->AddComponent<KwemRouter>();
+  router->parser = TenThousandModules();
+  const Dictionaries dictionaries = ThousandDictionaries();
+  const std::unordered_map<std::string, float> table = BareTable(*router, dictionaries, state);
+  std::string name;
+  const std::string text = router->ToJson(name);
+  bench::Samples timed, bare, ratios;
+  std::size_t round = 0;
+  float total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!router->Read(text)) state.SkipWithError("the list's text was not read");
+    router->ClearExportModulesData();
+    const std::size_t d = round++ % 5;
+    state.ResumeTiming();
+    const double ms = bench::TimeMs([&] { total = router->GetModulePrice(dictionaries.parts[d]); });
+    state.PauseTiming();
+    const double bareMs = bench::TimeMs([&] { bench::SumOfLookUps(table, dictionaries.keys[d]); });
+    timed.Add(ms);
+    bare.Add(bareMs);
+    if (bareMs > 0) ratios.Add(ms / bareMs);
+    state.ResumeTiming();
+  }
+  if (!router->parser->IsIndexed()) state.SkipWithError("the read did not index the rows");
+  state.counters["ms"] = timed.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = ratios.Median();
+  state.counters["total_price"] = total;
+}
+BENCHMARK(BM_KwemFirstPricingAfterAReadOf10000Modules)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 // The list's first look-up after a rebuild, which indexes the 10,000 modules, against the bare
 // hash table of their normalised names built beside it.
 void BM_KwemFirstLookUpIndexes10000Modules(benchmark::State& state) {

@@ -12,11 +12,17 @@
 // rebuilt room's every piece shows its model (the models kept from before, as when a project is
 // closed and opened again). Floor: reading the same text into the project's records, the first
 // step of every open. Counters "ms", "bare_ms", "ratio_to_bare", "frames", "pieces".
+// BM_RestoreFrameOfALargeProject: the same project of 300 / 3,000 pieces opened through the room
+// manager's own open until its room objects are rebuilt; "restore_frame_ms" the frame that
+// rebuilds the pieces (their models come from the kept bundles in it or the next ones),
+// "longest_frame_ms" the longest of the open's frames and "open_to_rebuilt_ms" the whole. Floor: reading the same text into the project's records.
+// Interleaved rounds; "ratio_to_bare" the median of the rounds' ratios of the restore frame.
 // BM_MoveAllOfALargeProject: the same project's pieces all selected (as the selection frame does),
 // moved 0.1 m as one drag step moves the selection, the frame that follows and the selection let
 // go. Floor: each piece's transform moved by the same step directly.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +142,69 @@ void BM_OpenLargeProject(benchmark::State& state) {
   state.counters["project_kb"] = static_cast<double>(project.size()) / 1024.0;
 }
 BENCHMARK(BM_OpenLargeProject)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RestoreFrameOfALargeProject(benchmark::State& state) {
+  using namespace DuduverudIzeriv;
+  const int pieces = static_cast<int>(state.range(0));
+  bench::FurnishedProgram furnished(pieces, kRoomsToASide);
+  if (!furnished.error.empty()) {
+    state.SkipWithError(furnished.error.c_str());
+    return;
+  }
+  testing_support::StartSceneFixture& program = *furnished.program;
+  furnished.DrawNothing();
+  PlanManager* plan = program.World().FindObjectOfType<PlanManager>();
+  if (!plan) {
+    state.SkipWithError("the program has no plan manager");
+    return;
+  }
+  const std::string project = engine::JsonUtility::ToJson(*plan->Serialize());
+  bool rebuilt = false;
+  plan->onDeserializeEnd += [&](RoomArea*, Serialization::RoomAreaData*) { rebuilt = true; };
+  bench::Samples frames, whole, restore, longestFrames, bare, ratios;
+  auto readRecords = [&] {
+    auto data = std::make_shared<Serialization::PlanAreaData>();
+    engine::JsonUtility::FromJsonOverwrite(project, *data);
+    benchmark::DoNotOptimize(data.get());
+  };
+  bool bareFirst = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const double bareBefore = bareFirst ? bench::TimeMs(readRecords) : 0;
+    state.ResumeTiming();
+    // The open, and the frame that rebuilds the room objects: the longest of the open's frames.
+    int count = 0;
+    double longest = 0, restoreMs = 0;
+    whole.Time([&] {
+      rebuilt = false;
+      plan->DeserializeFromJson(project);
+      while (!rebuilt && count < 600) {
+        const double frameMs = bench::TimeMs([&] { program.Frames(1); });
+        longest = std::max(longest, frameMs);
+        if (rebuilt) restoreMs = frameMs;
+        ++count;
+      }
+    });
+    state.PauseTiming();
+    const double bareMs = bareFirst ? bareBefore : bench::TimeMs(readRecords);
+    bareFirst = !bareFirst;
+    frames.Add(count);
+    restore.Add(restoreMs);
+    longestFrames.Add(longest);
+    bare.Add(bareMs);
+    ratios.Add(restoreMs / bareMs);
+    state.ResumeTiming();
+  }
+  if (!rebuilt) state.SkipWithError("the opened project was not rebuilt");
+  state.counters["restore_frame_ms"] = restore.Median();
+  state.counters["longest_frame_ms"] = longestFrames.Median();
+  state.counters["open_to_rebuilt_ms"] = whole.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = ratios.Median();
+  state.counters["frames"] = frames.Median();
+  state.counters["pieces"] = static_cast<double>(furnished.placed.size());
+}
+BENCHMARK(BM_RestoreFrameOfALargeProject)->Arg(300)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void BM_MoveAllOfALargeProject(benchmark::State& state) {
   using namespace DuduverudIzeriv;

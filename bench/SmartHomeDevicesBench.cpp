@@ -5,9 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "bench/BenchTiming.h"
@@ -195,5 +197,57 @@ void BM_Restore200DevicesOver500Furniture(benchmark::State& state) {
   state.counters["x_bare"] = restored.Median() / bare.Median();
 }
 BENCHMARK(BM_Restore200DevicesOver500Furniture)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A chain of N devices linked last to first, as a person links a row of switches starting from
+// its end (each new link checked for a cycle), and first to last; floor: the same number of bare
+// insertions of the links' pairs into a hash set. The devices are made outside the timing.
+// Interleaved rounds, "ratio_to_bare" the median of the rounds' ratios.
+void BM_LinkAChainOfDevices(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const bool lastToFirst = state.range(1) != 0;
+  bench::Samples linked, bare, ratios;
+  std::size_t links = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::World world;
+    std::vector<BenchDevice*> devices;
+    for (int i = 0; i < count; ++i) {
+      engine::SceneObject& carrier = *engine::SceneObject::Create("Switch");
+      carrier.AddComponent<FurnitureController>();
+      devices.push_back(&Device(carrier));
+    }
+    state.ResumeTiming();
+    const double ms = bench::TimeMs([&] {
+      for (int k = 0; k + 1 < count; ++k) {
+        const int i = lastToFirst ? count - 2 - k : k;
+        links += devices[static_cast<std::size_t>(i)]->AddSensorToSensorLisntener(
+            devices[static_cast<std::size_t>(i) + 1], 0, "Канал");
+      }
+    });
+    state.PauseTiming();
+    const double bareMs = bench::TimeMs([&] {
+      std::unordered_set<std::uint64_t> pairs;
+      for (int k = 0; k + 1 < count; ++k)
+        pairs.insert(static_cast<std::uint64_t>(k) << 32 | static_cast<std::uint64_t>(k + 1));
+      benchmark::DoNotOptimize(pairs.size());
+    });
+    linked.Add(ms);
+    bare.Add(bareMs);
+    if (bareMs > 0) ratios.Add(ms / bareMs);
+    state.ResumeTiming();
+  }
+  state.counters["ms"] = linked.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = ratios.Median();
+  state.counters["links"] = static_cast<double>(links) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LinkAChainOfDevices)
+    ->ArgNames({"devices", "last_to_first"})
+    ->Args({100, 1})
+    ->Args({1000, 1})
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

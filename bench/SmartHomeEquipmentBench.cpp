@@ -109,6 +109,83 @@ void BM_CompilationOf4TypesBy5Models(benchmark::State& state) {
 }
 BENCHMARK(BM_CompilationOf4TypesBy5Models)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// T connection types (2 to 7), three modules serving each type alone: every type's step gives
+// each leaf four children (a module each, and the mixed fill), 4^T leaves. Floor: copying the best
+// set's modules (the leaf's path, as copies of their records). Interleaved rounds,
+// "ratio_to_bare" the median of the rounds' ratios.
+void BM_CompilationOfTypesEachServedByItsOwnModules(benchmark::State& state) {
+  constexpr ConnectionType kSeven[] = {ConnectionType::LoadOut,  ConnectionType::DimmerShimOut,
+                                       ConnectionType::Valve,    ConnectionType::Motor,
+                                       ConnectionType::Wireless, ConnectionType::AnalogInControllerDIN,
+                                       ConnectionType::StandardInControllerDIN};
+  const int types = static_cast<int>(state.range(0));
+  engine::World world;
+  engine::Log::SetStderr(false);
+  engine::InsertionOrderedMap<ConnectionType, int> devices;
+  for (int t = 0; t < types; ++t) devices[kSeven[t]] = 3 + t % 3;
+  const auto fill = [&](SensorsCompilation& compilation) {
+    for (int t = 0; t < types; ++t)
+      for (int m = 0; m < 3; ++m) {
+        auto module = std::make_unique<Actuator>();
+        module->name = "Модуль " + std::to_string(t) + "-" + std::to_string(m);
+        module->price = 30.0f + 10.0f * static_cast<float>(m) + static_cast<float>(t);
+        SensorsChanelType& group = module->channels.emplace_back();
+        group.connectionType = kSeven[t];
+        group.amount = 1 + m;
+        module->noController = m == 0;
+        compilation.actuators.push_back(std::move(module));
+      }
+    auto controller = std::make_unique<SensorControllerDevice>();
+    controller->name = "Контроллер";
+    controller->price = 120;
+    controller->maxAttachedDevice = 6;
+    compilation.controllers.push_back(std::move(controller));
+  };
+  bench::Samples run, bare, ratios;
+  std::size_t leaves = 0, bestModules = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::SceneObject* object = engine::SceneObject::Create("SensorsCompilation");
+    auto* compilation = object->AddComponent<SensorsCompilation>();
+    fill(*compilation);
+    state.ResumeTiming();
+    const double ms = bench::TimeMs([&] { compilation->CalculateSolutions(devices); });
+    state.PauseTiming();
+    leaves = compilation->FinalSolutions().size();
+    std::vector<const Actuator*> best;
+    for (const SensorsSolution* node = compilation->BestSolution(); node; node = node->parentSolution) {
+      for (const auto& a : node->actuators) best.push_back(a.get());
+      for (const auto& c : node->controllers) best.push_back(c.get());
+    }
+    bestModules = best.size();
+    std::vector<std::unique_ptr<Actuator>> copies;
+    copies.reserve(best.size());
+    const double bareMs = bench::TimeMs([&] {
+      for (const Actuator* model : best) {
+        auto copy = std::make_unique<Actuator>();
+        engine::JsonUtility::FromJsonOverwrite(engine::JsonUtility::ToJson(*model), *copy);
+        copies.push_back(std::move(copy));
+      }
+    });
+    run.Add(ms);
+    bare.Add(bareMs);
+    if (bareMs > 0) ratios.Add(ms / bareMs);
+    engine::Object::DestroyImmediate(object);
+    state.ResumeTiming();
+  }
+  engine::Log::SetStderr(true);
+  state.counters["leaves"] = static_cast<double>(leaves);
+  state.counters["best_modules"] = static_cast<double>(bestModules);
+  state.counters["ms"] = run.Median();
+  state.counters["bare_ms"] = bare.Median();
+  state.counters["ratio_to_bare"] = ratios.Median();
+}
+BENCHMARK(BM_CompilationOfTypesEachServedByItsOwnModules)
+    ->ArgName("types")
+    ->DenseRange(2, 7)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 void BM_EstimateOf1000PlacedDevices(benchmark::State& state) {
   engine::World world;
   engine::Log::SetStderr(false);

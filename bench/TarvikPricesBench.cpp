@@ -142,4 +142,48 @@ void BM_TarvikGoodsOf3000RowLists(benchmark::State& state) {
 }
 BENCHMARK(BM_TarvikGoodsOf3000RowLists)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// A kitchen of 50 modules whose carcass and facade rows lie at the lists' ends (the last row
+// among them), priced through the router, against its floor: reading each module's parts and one
+// hash look-up of its carcass and one of its facade in tables of the same rows built beforehand.
+void BM_TarvikPricesA50ModuleKitchenAgainstHashLookUps(benchmark::State& state) {
+  constexpr int kKitchen = 50;
+  engine::World world;
+  auto* router = engine::SceneObject::Create("TarvikДемо")->AddComponent<TarvikRouter>();
+  router->parser = PriceList();
+  std::vector<PartsDictionary> kitchen;
+  for (int m = 0; m < kKitchen; ++m) {
+    const std::string n = std::to_string(1000 + kRows - kKitchen + m);
+    kitchen.push_back({{"Корпус", "ШН " + n}, {"Модульная система", "Кухня Лофт"}, {"Корпус цвет", "Белый"},
+                       {"Цвет", "Графит софт"}});
+  }
+  std::unordered_map<std::string, float> corpusTable, facadeTable;
+  for (const TarvikCorpus& row : router->parser->corpuses) corpusTable.emplace(*row.name + "|" + *row.color, row.price);
+  for (const TarvikFacade& row : router->parser->facades)
+    facadeTable.emplace(*row.ms + "|" + *row.module + "|" + *row.color, row.price);
+  float total = 0;
+  std::string key;
+  bench::MeasureInterleaved(
+      state,
+      [&] {
+        router->ClearExportModulesData();
+        total = bench::PriceEach(*router, kitchen);
+      },
+      [&] {
+        float sum = 0;
+        for (const PartsDictionary& parts : kitchen) {
+          const std::string& corpus = parts.at("Корпус");
+          const std::string& system = parts.at("Модульная система");
+          const std::string& corpusColor = parts.at("Корпус цвет");
+          const std::string& color = parts.at("Цвет");
+          key.assign(corpus).append("|").append(corpusColor);
+          if (auto it = corpusTable.find(key); it != corpusTable.end()) sum += it->second;
+          key.assign(system).append("|").append(corpus).append("|").append(color);
+          if (auto it = facadeTable.find(key); it != facadeTable.end()) sum += it->second;
+        }
+        benchmark::DoNotOptimize(sum);
+      });
+  state.counters["total_price"] = total;
+}
+BENCHMARK(BM_TarvikPricesA50ModuleKitchenAgainstHashLookUps)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 }  // namespace

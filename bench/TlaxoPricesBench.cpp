@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/BenchPricing.h"
@@ -100,6 +101,49 @@ void BM_TlaxoExportJoinOf2x2000Lines(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(size);
 }
 BENCHMARK(BM_TlaxoExportJoinOf2x2000Lines)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// A kitchen of 50 modules whose carcass and facade rows lie at the lists' ends, priced through
+// the router, against its floor: reading each module's parts and one hash look-up of its carcass
+// and one of its facade in tables of the same rows built beforehand.
+void BM_TlaxoPricesA50ModuleKitchenAgainstHashLookUps(benchmark::State& state) {
+  constexpr int kKitchen = 50;
+  engine::World world;
+  auto* router = engine::SceneObject::Create("TlaxoДемо")->AddComponent<TlaxoRouter>();
+  router->parser = PriceList();
+  std::vector<PartsDictionary> kitchen;
+  for (int m = 0; m < kKitchen; ++m) {
+    const std::string n = "п" + std::to_string(1000 + kRows - kKitchen + m);
+    kitchen.push_back({{"Корпус", n}, {"Модульная система", "Кухня Прага"}, {"Корпус цвет", "белый"}, {"Цвет", "дуб"}});
+  }
+  std::unordered_map<std::string, float> corpusTable, facadeTable;
+  for (const TlaxoCorpus& row : router->parser.corpuses) corpusTable.emplace(*row.name + "|" + *row.color, row.price);
+  for (const TlaxoFacade& row : router->parser.facades)
+    facadeTable.emplace(*row.ms + "|" + *row.module + "|" + *row.color, row.price);
+  float total = 0;
+  std::string key;
+  bench::MeasureInterleaved(
+      state,
+      [&] {
+        router->ClearExportModulesData();
+        total = bench::PriceEach(*router, kitchen);
+      },
+      [&] {
+        float sum = 0;
+        for (const PartsDictionary& parts : kitchen) {
+          const std::string& corpus = parts.at("Корпус");
+          const std::string& system = parts.at("Модульная система");
+          const std::string& corpusColor = parts.at("Корпус цвет");
+          const std::string& color = parts.at("Цвет");
+          key.assign(corpus).append("|").append(corpusColor);
+          if (auto it = corpusTable.find(key); it != corpusTable.end()) sum += it->second;
+          key.assign(system).append("|").append(corpus).append("|").append(color);
+          if (auto it = facadeTable.find(key); it != facadeTable.end()) sum += it->second;
+        }
+        benchmark::DoNotOptimize(sum);
+      });
+  state.counters["total_price"] = total;
+}
+BENCHMARK(BM_TlaxoPricesA50ModuleKitchenAgainstHashLookUps)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 

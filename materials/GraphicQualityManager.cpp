@@ -1,11 +1,14 @@
 #include "materials/GraphicQualityManager.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/QualitySettings.h"
 #include "engine/gfx/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameRateCounter.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
@@ -40,7 +43,44 @@ void GraphicQualityManager::OnCreate() {
 }
 
 void GraphicQualityManager::OnStart() {
-  if (measureAtStart && !engine::Settings::HasKey(kAutoQualityKey)) LaucnchFpsCounter();
+  if (measureAtStart && !engine::Settings::HasKey(kAutoQualityKey)) {
+    LaucnchFpsCounter();
+  } else if (engine::Settings::GetInt(kMeasuredQualityKey, 0) == 1) {
+    // A level measured in an earlier run: it follows this run's scene from what the start shows.
+    followsScene_ = true;
+    appliedEngineLevel_ = engine::Settings::GetInt("Quality", -1);
+    measuredRenderers_ = CountRenderers();
+  }
+}
+
+double GraphicQualityManager::RealNow() const {
+  if (realClock) return realClock();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+int GraphicQualityManager::CountRenderers() {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? static_cast<int>(world->FindObjectsOfType<engine::Renderer>(false).size()) : 0;
+}
+
+void GraphicQualityManager::OnUpdate() {
+  if (!followsScene_ || measuring) return;
+  // About once a second at the program's rate: counting the renderers walks a list of them.
+  if (--framesToGrowthCheck_ > 0) return;
+  framesToGrowthCheck_ = 60;
+  // The user picked another level in the graphics menu: that choice stays.
+  if (engine::QualitySettings::GetQualityLevel() != appliedEngineLevel_) {
+    followsScene_ = false;
+    engine::Settings::SetInt(kMeasuredQualityKey, 0);
+    return;
+  }
+  const int renderers = CountRenderers();
+  const double grown = std::max(static_cast<double>(measuredRenderers_) * growthFactor,
+                                static_cast<double>(measuredRenderers_ + growthMinimum));
+  if (static_cast<double>(renderers) < grown) return;
+  engine::Log::Info("[AutoGraphicQuality] the scene grew from " + std::to_string(measuredRenderers_) + " to " +
+                    std::to_string(renderers) + " renderers: measuring again");
+  LaucnchFpsCounter();
 }
 
 engine::FrameRateCounter* GraphicQualityManager::Counter() {
@@ -61,6 +101,8 @@ void DrawEveryFrame(bool on) {
 void GraphicQualityManager::SetQualityLevel(int level) {
   if (measuring) DrawEveryFrame(false);
   inited = true;
+  followsScene_ = false;
+  engine::Settings::SetInt(kMeasuredQualityKey, 0);
   engine::Settings::SetInt(kAutoQualityKey, 1);
   StopTask(getFPSCounter_);
   measuring = false;
@@ -75,21 +117,46 @@ void GraphicQualityManager::LaucnchFpsCounter() {
   getFPSCounter_ = StartTask(GetFPSCounter());
 }
 
+int GraphicQualityManager::FpsOfFrameTimes(std::vector<double> seconds) {
+  if (seconds.empty()) return 0;
+  const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+  std::nth_element(seconds.begin(), middle, seconds.end());
+  const double median = *middle;
+  if (!(median > 0)) return 0;
+  return static_cast<int>(std::lround(1.0 / median));
+}
+
 engine::Task GraphicQualityManager::GetFPSCounter() {
   if (engine::FrameRateCounter* c = Counter()) {
     c->SetMode(engine::FrameRateCounter::Background);
     c->SetMeasureEnabled(true);
   }
-  co_await engine::WaitForSeconds(timeComputation);
-  if (engine::FrameRateCounter* c = Counter()) {
-    fps = c->LastFps();
-    c->SetMode(engine::FrameRateCounter::Off);
-  }
+  // Real frame durations, after the frames that still settle (the first ones after start-up or
+  // after the scene grew carry its loading). At least one frame is measured.
+  co_await engine::NextFrame();
+  const double start = RealNow();
+  while (RealNow() - start < static_cast<double>(settleSeconds)) co_await engine::NextFrame();
+  std::vector<double> frameSeconds;
+  double last = RealNow();
+  const double measureStart = last;
+  do {
+    co_await engine::NextFrame();
+    const double now = RealNow();
+    frameSeconds.push_back(now - last);
+    last = now;
+  } while (last - measureStart < static_cast<double>(timeComputation));
+  fps = FpsOfFrameTimes(std::move(frameSeconds));
+  if (engine::FrameRateCounter* c = Counter()) c->SetMode(engine::FrameRateCounter::Off);
   SwitchGraphicQualityLevel();
   measuring = false;
   DrawEveryFrame(false);
   engine::Settings::SetInt(kAutoQualityKey, 1);
+  engine::Settings::SetInt(kMeasuredQualityKey, 1);
   inited = true;
+  followsScene_ = true;
+  appliedEngineLevel_ = engine::QualitySettings::GetQualityLevel();
+  measuredRenderers_ = CountRenderers();
+  framesToGrowthCheck_ = 60;
 }
 
 int GraphicQualityManager::LevelForFps(int fps, bool in2d) {
@@ -177,6 +244,7 @@ void GraphicQualityManager::SetActiveFPSCounter(bool active) {
 void GraphicQualityManager::DisableFPSCounter() {
   SetActiveFPSCounter(false);
   inited = true;
+  followsScene_ = false;
   StopTask(getFPSCounter_);
   if (measuring) DrawEveryFrame(false);
   measuring = false;

@@ -3,9 +3,18 @@
 // frame rate measured over `timeComputation` seconds (the frame-rate counter counts in the
 // background meanwhile and is switched off afterwards). A measurement logs
 // "[AutoGraphicQualityResult] fps: {0} level: {1}" and stores "AutoQuality" = 1.
+// The frame rate is read from the frames' real durations (the process's clock, not the world's
+// stepped time, which a scripted run steps in fixed 1/60 s): the first `settleSeconds` of a
+// measurement are left out (start-up's model arrivals and first uploads), then the median frame
+// of `timeComputation` seconds gives the rate, so single slow frames do not pick a lower level.
+// A level picked by measurement follows the scene: once the renderers grow by `growthFactor`
+// (and at least `growthMinimum`) past the count measured at, the rate is measured again; a level
+// the user chose (the guide or the graphics menu) stays as chosen.
 // Lifecycle: OnCreate reads "IsMeshesAndTexturesUnload"; OnStart measures once when
-// `measureAtStart` and no level was ever chosen ("AutoQuality" absent).
+// `measureAtStart` and no level was ever chosen ("AutoQuality" absent); OnUpdate watches the
+// scene's growth.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,8 +51,15 @@ class GraphicQualityManager : public engine::Component {
   // Whether meshes and textures are unloaded when no longer needed.
   static inline bool IsMeshesAndTexturesUnload = true;
   static constexpr const char* kAutoQualityKey = "AutoQuality";
+  // 1 while the stored level is the measured one (it follows the scene's growth), 0 once chosen.
+  static constexpr const char* kMeasuredQualityKey = "AutoQualityMeasured";
 
   float timeComputation = 5;  // seconds of the frame-rate measurement
+  float settleSeconds = 3;    // real seconds left out at the start of a measurement
+  float growthFactor = 1.5f;  // renderers grown by this factor since the measurement: measured again
+  int growthMinimum = 50;     // … and by at least this many
+  // Real seconds (the process's steady clock when empty); a test hands its own.
+  std::function<double()> realClock;
   std::vector<GraphicQualityPattern> patterns;  // best first
   int fps = 0;
   int currentPattren = -1;
@@ -77,15 +93,28 @@ class GraphicQualityManager : public engine::Component {
   // Off for good: the counter disabled, the choice marked made, a measurement stopped.
   void DisableFPSCounter();
   void ResetAutoGraphicsFlag();
+  // The rounded rate of the median of real frame durations (seconds); 0 for none.
+  static int FpsOfFrameTimes(std::vector<double> seconds);
+  // Whether the level in force is a measured one that follows the scene's growth.
+  bool FollowsScene() const { return followsScene_; }
+  // The renderers counted when the level was last measured.
+  int MeasuredRenderers() const { return measuredRenderers_; }
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void OnUpdate() override;
 
  private:
   engine::Task GetFPSCounter();
   engine::FrameRateCounter* Counter();
+  double RealNow() const;
+  static int CountRenderers();
   engine::TaskHandle getFPSCounter_;
+  bool followsScene_ = false;
+  int measuredRenderers_ = 0;
+  int appliedEngineLevel_ = -1;
+  int framesToGrowthCheck_ = 0;
 };
 
 }  // namespace DuduverudIzeriv

@@ -74,19 +74,6 @@ struct GltfReader {
   std::vector<Handle<Material>> materials;  // per glTF material
   std::vector<Handle<Object>> made;  // everything made, for clean-up on failure
 
-  // The bytes of an accessor's elements: count × components floats, or indices.
-  const unsigned char* Element(const tinygltf::Accessor& a, std::size_t i, std::size_t elementSize) const {
-    if (a.bufferView < 0 || a.bufferView >= static_cast<int>(model.bufferViews.size())) Fail("an accessor has no data");
-    const tinygltf::BufferView& view = model.bufferViews[a.bufferView];
-    if (view.buffer < 0 || view.buffer >= static_cast<int>(model.buffers.size())) Fail("a buffer view has no buffer");
-    const std::vector<unsigned char>& data = model.buffers[view.buffer].data;
-    const std::size_t stride = view.byteStride ? view.byteStride : elementSize;
-    const std::size_t at = view.byteOffset + a.byteOffset + i * stride;
-    if (at + elementSize > view.byteOffset + view.byteLength || at + elementSize > data.size())
-      Fail("an accessor reads beyond its buffer");
-    return data.data() + at;
-  }
-
   // An accessor's count is only a claim: its elements must lie inside its buffer view and the
   // view inside the bundle's bytes before anything is made for them.
   void CheckBounds(const tinygltf::Accessor& a, std::size_t elementSize) const {
@@ -103,15 +90,31 @@ struct GltfReader {
            std::to_string(view.byteLength) + " bytes");
   }
 
+  // After CheckBounds of a non-empty accessor: its first element's bytes and the distance from
+  // one element to the next.
+  const unsigned char* First(const tinygltf::Accessor& a, std::size_t elementSize, std::size_t& stride) const {
+    const tinygltf::BufferView& view = model.bufferViews[a.bufferView];
+    stride = view.byteStride ? view.byteStride : elementSize;
+    return model.buffers[view.buffer].data.data() + view.byteOffset + a.byteOffset;
+  }
+
   std::vector<float> Floats(int index, int components) const {
     if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
     const tinygltf::Accessor& a = model.accessors[index];
     if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(a.type) != components)
       Fail("an attribute is not of " + std::to_string(components) + " floats");
-    CheckBounds(a, sizeof(float) * components);
+    const std::size_t elementSize = sizeof(float) * static_cast<std::size_t>(components);
+    CheckBounds(a, elementSize);
     std::vector<float> out(a.count * components);
-    for (std::size_t i = 0; i < a.count; ++i)
-      std::memcpy(out.data() + i * components, Element(a, i, sizeof(float) * components), sizeof(float) * components);
+    if (a.count == 0) return out;
+    // Every element lies inside the buffer (CheckBounds): packed ones are copied in one go.
+    std::size_t stride = 0;
+    const unsigned char* p = First(a, elementSize, stride);
+    if (stride == elementSize) {
+      std::memcpy(out.data(), p, a.count * elementSize);
+    } else {
+      for (std::size_t i = 0; i < a.count; ++i) std::memcpy(out.data() + i * components, p + i * stride, elementSize);
+    }
     return out;
   }
 
@@ -122,15 +125,25 @@ struct GltfReader {
     if (a.type != TINYGLTF_TYPE_SCALAR || (size != 1 && size != 2 && size != 4)) Fail("indices are not integers");
     CheckBounds(a, static_cast<std::size_t>(size));
     std::vector<int> out(a.count);
-    for (std::size_t i = 0; i < a.count; ++i) {
-      const unsigned char* p = Element(a, i, size);
-      std::uint32_t v = 0;
-      if (size == 1) v = *p;
-      else if (size == 2) { std::uint16_t s; std::memcpy(&s, p, 2); v = s; }
-      else std::memcpy(&v, p, 4);
-      if (v >= vertexCount) Fail("an index names a missing vertex");
-      out[i] = static_cast<int>(v);
-    }
+    if (a.count == 0) return out;
+    std::size_t stride = 0;
+    const unsigned char* first = First(a, static_cast<std::size_t>(size), stride);
+    // One loop a width, every element inside the buffer (CheckBounds); the largest index checked once.
+    const auto take = [&](auto width) {
+      using T = decltype(width);
+      std::uint32_t largest = 0;
+      for (std::size_t i = 0; i < a.count; ++i) {
+        T value;
+        std::memcpy(&value, first + i * stride, sizeof(T));
+        const auto v = static_cast<std::uint32_t>(value);
+        largest = std::max(largest, v);
+        out[i] = static_cast<int>(v);
+      }
+      if (largest >= vertexCount) Fail("an index names a missing vertex");
+    };
+    if (size == 1) take(std::uint8_t{});
+    else if (size == 2) take(std::uint16_t{});
+    else take(std::uint32_t{});
     return out;
   }
 
@@ -164,6 +177,17 @@ struct GltfReader {
     std::vector<Vector3> positions, normals;
     std::vector<Vector2> uv, uv2;
     std::vector<std::vector<int>> subMeshes;
+    // Room for every primitive's vertices at once (a claimed count is checked when read).
+    std::size_t claimed = 0;
+    for (const tinygltf::Primitive& p : m.primitives)
+      if (const auto position = p.attributes.find("POSITION");
+          position != p.attributes.end() && position->second >= 0 &&
+          position->second < static_cast<int>(model.accessors.size()))
+        claimed += model.accessors[position->second].count;
+    const std::size_t room = std::min<std::size_t>(claimed, std::size_t{1} << 24);
+    positions.reserve(room);
+    normals.reserve(room);
+    uv.reserve(room);
     for (const tinygltf::Primitive& p : m.primitives) {
       if (p.mode != TINYGLTF_MODE_TRIANGLES) Fail("mesh " + m.name + " has a primitive that is not triangles");
       const auto position = p.attributes.find("POSITION");

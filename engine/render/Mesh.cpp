@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -154,6 +155,9 @@ bool Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subMe
 }
 
 void Mesh::RecalculateBounds() {
+  // Computed already from these vertices and indices (every change of them moves the version).
+  if (boundsVersion_ == version_) return;
+  boundsVersion_ = version_;
   bool any = false;
   Vector3 mn, mx;
   auto add = [&](const Vector3& p) {
@@ -165,13 +169,18 @@ void Mesh::RecalculateBounds() {
       mx = Vector3::Max(mx, p);
     }
   };
+  // The vertices the indices use, marked first and then taken in order: each vertex is read
+  // once, not once per triangle that shares it.
+  std::vector<std::uint8_t> used;
   bool hasIndices = false;
   for (const SubMesh& s : subMeshes_) {
-    hasIndices = hasIndices || !s.indices.empty();
-    for (int i : s.indices) add(vertices_[static_cast<std::size_t>(i)]);
+    if (s.indices.empty()) continue;
+    if (!hasIndices) used.assign(vertices_.size(), 0);
+    hasIndices = true;
+    for (int i : s.indices) used[static_cast<std::size_t>(i)] = 1;
   }
-  if (!hasIndices)
-    for (const Vector3& v : vertices_) add(v);
+  for (std::size_t i = 0; i < vertices_.size(); ++i)
+    if (!hasIndices || used[i]) add(vertices_[i]);
   bounds_ = Bounds();
   if (any) bounds_.SetMinMax(mn, mx);
 }

@@ -92,7 +92,10 @@ class Mesh final : public Asset {
 
   /* DERIVED DATA */
   const Bounds& GetBounds() const { return bounds_; }
-  void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+  void SetBounds(const Bounds& bounds) {
+    bounds_ = bounds;
+    boundsVersion_ = 0;
+  }
   // Box of the vertices used by the index lists (of all vertices when there are none).
   void RecalculateBounds();
   // Area-weighted face normals of the triangle and quad submeshes, front side clockwise.
@@ -142,6 +145,8 @@ class Mesh final : public Asset {
   Bounds bounds_;
   bool readable_ = true;
   std::uint64_t version_ = 1;
+  // The version the bounds were last computed from; 0 when set by hand or never computed.
+  std::uint64_t boundsVersion_ = 0;
 };
 
 }  // namespace engine

@@ -197,18 +197,22 @@ void InstallLighting(engine::Light& sun, engine::SceneObject& canvas) {
   probes->graphicMenu = windows.graphicMenu;
   probesObject.SetActive(true);
   quality->probesManager = probes;
-  // The frame rate, the automatic quality (measured once when no level was ever chosen; the
-  // patterns best first, the first keeping the program's own look) and resolution scaling. Every
-  // pattern keeps the desktop materials and the grid: a slower machine loses shadows and effects,
-  // never the room's look (the light stays in the display range without tone mapping).
+  // The frame rate, the automatic quality (measured on real frame times once start-up settled,
+  // when no level was ever chosen, and again when the scene grows; the patterns best first, the
+  // first keeping the program's own look) and resolution scaling. Every pattern keeps a readable
+  // room: the sun's shadows (engine level 2 or more, which also keeps the post-processing layer),
+  // the colour grading's switch on (its tone curve neutral: the light stays in the display range)
+  // and the fast anti-aliasing, with the desktop materials and the grid. A slower machine gets one
+  // shadow cascade and no probes' refinement, never a flat room.
   engine::SceneObject& qualityObject = *engine::SceneObject::Create("GraphicQualityManager");
   qualityObject.AddComponent<engine::FrameRateCounter>();
   auto* automatic = qualityObject.AddComponent<GraphicQualityManager>();
   automatic->timeComputation = 5;
+  automatic->settleSeconds = 3;
   automatic->measureAtStart = true;
-  automatic->patterns = {{3, 0, 1, false, false, false, 0, 0, 2}, {3, 0, 1, false, false, false, 0, 0, 2},
-                         {2, 0, 1, false, false, false, 0, 0, 2}, {2, 0, 0, false, false, false, 0, 0, 2},
-                         {1, 0, 0, false, false, false, 0, 0, 2}, {0, 0, 0, false, false, false, 0, 0, 2}};
+  automatic->patterns = {{3, 1, 1, true, false, false, 0, 0, 2}, {3, 1, 1, true, false, false, 0, 0, 2},
+                         {2, 1, 1, true, false, false, 0, 0, 2}, {2, 1, 0, true, false, false, 0, 0, 2},
+                         {2, 1, 0, true, false, false, 0, 0, 2}, {2, 1, 0, true, false, false, 0, 0, 2}};
   auto* dpi = qualityObject.AddComponent<GraphicDpiManager>();
   dpi->dpiOptions.options = {{{0, 20}, 0.7f}, {{20, 40}, 0.85f}};
   // A quality change measures the frame rate again while scaling is on; the full-screen switch

@@ -36,6 +36,9 @@ void RoomObject::DestroyMetrics() {
 void RoomObject::ShowMetrics(bool show) {
   if (mainMetrics) mainMetrics->SetVisible(show);
   if (wallsMetrics) wallsMetrics->SetActive(show);
+  // A piece being restored from its record starts hidden: its wall distances (six rays over the
+  // area's colliders, a whole project's pieces each) are measured when it is first shown.
+  if (!show && HasLockFlag(LockModifyFlags::Deserialize)) return;
   UpdateWallMetrics();
 }
 

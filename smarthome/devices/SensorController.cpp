@@ -312,39 +312,13 @@ bool SensorController::AddSensorToSensorLisntener(ISensorToSensorListener* liste
     return false;
   }
   paramToParamListeners[param->name].emplace_back(paramIndex, listener, component, device);
+  if (device) device->drivers_.emplace_back(static_cast<engine::Component*>(this));
   HeldAdded();
   param->CountListeners(true);
   listener->OnAttachedToSensorParam(param);
   // The sensor menu lists the new listening device at once, as it does an object listener.
   onAddListener();
   return true;
-}
-
-std::vector<SensorController*> SensorController::LinkedDevices() {
-  std::vector<SensorController*> out;
-  for (const auto& [name, links] : paramToParamListeners)
-    for (const auto& link : links)
-      if (auto* device = dynamic_cast<SensorController*>(link.SensorController.Get());
-          device && std::find(out.begin(), out.end(), device) == out.end())
-        out.push_back(device);
-  return out;
-}
-
-bool SensorController::ReachableFrom(SensorController* from) {
-  if (from->paramToParamListeners.empty()) return false;
-  std::vector<SensorController*> seen{from}, next{from};
-  while (!next.empty()) {
-    SensorController* at = next.back();
-    next.pop_back();
-    for (SensorController* d : at->LinkedDevices()) {
-      if (d == this) return true;
-      if (std::find(seen.begin(), seen.end(), d) == seen.end()) {
-        seen.push_back(d);
-        next.push_back(d);
-      }
-    }
-  }
-  return false;
 }
 
 void SensorController::RemoveSensorListener(ISensorToSensorListener* listener) {
@@ -355,7 +329,12 @@ void SensorController::RemoveSensorListener(ISensorToSensorListener* listener) {
   const auto it = std::find_if(links->begin(), links->end(),
                                [listener](const HeldLink& l) { return l.SensorController.listener == listener; });
   if (it == links->end()) return;
+  SensorController* device = it->device;
   links->erase(it);
+  if (device && !Drives(device))
+    std::erase_if(device->drivers_, [this](const engine::Handle<engine::Component>& h) {
+      return h.Get() == static_cast<engine::Component*>(this);
+    });
   selected->CountListeners(false);
   if (listener) listener->OnRemovedFromSensorParam(selected);
   onAddListener();

@@ -306,6 +306,14 @@ class SensorController : public engine::Component,
   // Whether this device can be reached from `from` along device links (a link from here to
   // `from` would then close a cycle).
   bool ReachableFrom(SensorController* from);
+  // The devices that link to this one now (the recorded ones whose links are still there).
+  std::vector<SensorController*> Drivers() const;
+  // Whether one of this device's links leads to `device`.
+  bool Drives(const SensorController* device) const;
+  // Every device that linked to this one, recorded at the link (a link gone since is skipped by
+  // Drivers), so that a cycle check walks up from here as well as down from the other end.
+  // (Held as components: a device's own GetId is its text id.)
+  std::vector<engine::Handle<engine::Component>> drivers_;
   void MakeHttpRequest(const std::string& url);
   void OnOwnedParamChange(SensorModel::SensorParam& param) override;
   // The bodies of OnParamChanged and OnAssignParamChanged, which the passing on runs in place: a

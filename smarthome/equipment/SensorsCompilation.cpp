@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "catalog/model/registry/FurnitureData.h"
-#include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "furniture/FurnitureController.h"
@@ -40,11 +39,13 @@ std::string TypeName(ConnectionType type) {
   return std::to_string(static_cast<int>(type));
 }
 
-// A deep copy through the JSON utility: the copy has its own channel usage.
+// A deep copy of a module's record (what a write and read of it gives): the copy has its own
+// channel usage; the controller pointer, which no record carries, starts empty. Made member by
+// member, not through a text: every module a solution places is one.
 template <class T>
 std::unique_ptr<T> CopyOf(const T& model) {
-  auto copy = std::make_unique<T>();
-  engine::JsonUtility::FromJsonOverwrite(engine::JsonUtility::ToJson(model), *copy);
+  auto copy = std::make_unique<T>(model);
+  copy->sensorControllerDevice = nullptr;
   return copy;
 }
 
@@ -421,11 +422,11 @@ void SensorsCompilation::AddActuator(SensorsSolution& solution, const Actuator& 
 
 void SensorsCompilation::CollectFinalSolutions() {
   // Gathered again from the trees: a node that has grown sub-solutions since is no longer final.
+  // Each node has one parent, so the walk meets every leaf once.
   _finalSolutions.clear();
   const auto descend = [this](auto&& self, SensorsSolution* node) -> void {
     if (node->subSolutions.empty()) {
-      if (std::find(_finalSolutions.begin(), _finalSolutions.end(), node) == _finalSolutions.end())
-        _finalSolutions.push_back(node);
+      _finalSolutions.push_back(node);
       return;
     }
     for (const auto& sub : node->subSolutions) self(self, sub.get());

@@ -4,6 +4,7 @@
 // seen drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/Settings.h"
 #include "engine/gfx/QualitySettings.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ReflectionProbe.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Dropdown.h"
@@ -22,6 +24,8 @@
 #include "materials/GraphicQualitySettings.h"
 #include "materials/occlusion/DepthTextureOcclusion.h"
 #include "materials/occlusion/ProbesManager.h"
+#include "materials/postprocessing/AntiAliasingController.h"
+#include "materials/postprocessing/ColorCorrectionController.h"
 #include "materials/settings/GraphicDpiManager.h"
 #include "materials/settings/GraphicMenu.h"
 #include "plan/PlanArea.h"
@@ -190,19 +194,114 @@ TEST(QualityRoad, TheGraphicsMenuHasItsSyncAndScalingRowsAndShowsAChosenPattern)
   engine::QualitySettings::Reset();
 }
 
-TEST(QualityRoad, AFreshStartMeasuresTheFrameRateOnceAndStoresAutoQuality) {
+// What the program picks must stay a readable room: the sun's shadows, the post layer's colour
+// grading and its fast anti-aliasing.
+void ExpectAReadablePicture(const char* when) {
+  SCOPED_TRACE(when);
+  EXPECT_NE(engine::QualitySettings::GetShadows(), engine::ShadowQuality::Disable);
+  EXPECT_GE(engine::QualitySettings::GetQualityLevel(), 2) << "the post layer on";
+  GraphicQualitySettings* quality = GraphicQualitySettings::Instance();
+  ASSERT_NE(quality, nullptr);
+  ASSERT_TRUE(quality->toneMapping.Exists());
+  EXPECT_TRUE(quality->toneMapping->Enabled());
+  ASSERT_TRUE(quality->antialising.Exists());
+  EXPECT_GE(quality->antialising->CurrentLevel(), 1);
+  GraphicMenu* menu = quality->graphicMenu.Get();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->toggleShadows->GetIsOn());
+}
+
+// Frames stepped until `done`, each taking `frameSeconds` of the measurement's real clock.
+bool TimedFramesUntil(StartSceneFixture& program, double& now, const std::function<double()>& frameSeconds,
+                      const std::function<bool()>& done, int most = 3000) {
+  for (int i = 0; i < most && !done(); ++i) {
+    now += frameSeconds();
+    program.Frames(1);
+  }
+  return done();
+}
+
+TEST(QualityRoad, AFreshStartMeasuresTheSettledRealFrameRateOnceAndStoresAutoQuality) {
+  // The program's start: slow frames while it settles (15 fps for two seconds of models arriving
+  // and first uploads), then 59 fps; and a slow machine at 8 fps throughout.
+  struct Case {
+    const char* name;
+    std::function<double(double)> frame;  // the frame's real seconds at a real time
+    int fps, pattern;
+  } cases[] = {{"settling, then 59 fps", [](double t) { return t < 2 ? 1.0 / 15 : 1.0 / 59; }, 59, 1},
+               {"8 fps throughout", [](double) { return 1.0 / 8; }, 8, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::LogCapture log;
+    StartSceneFixture program;
+    ASSERT_TRUE(program.Built()) << program.Error();
+    EXPECT_FALSE(engine::Settings::HasKey(GraphicQualityManager::kAutoQualityKey));
+    GraphicQualityManager* automatic = GraphicQualityManager::Find();
+    ASSERT_NE(automatic, nullptr);
+    program.Frames(1);
+    ASSERT_TRUE(automatic->measuring) << "measured at start";
+    // The measurement on this test's clock from here on.
+    double now = 0;
+    automatic->realClock = [&now] { return now; };
+    automatic->LaucnchFpsCounter();
+    ASSERT_TRUE(TimedFramesUntil(program, now, [&] { return c.frame(now); },
+                                 [&] { return engine::Settings::HasKey(GraphicQualityManager::kAutoQualityKey); }));
+    EXPECT_GE(now, automatic->settleSeconds + automatic->timeComputation);
+    EXPECT_EQ(engine::Settings::GetInt(GraphicQualityManager::kAutoQualityKey, -1), 1);
+    const std::string line =
+        "[AutoGraphicQualityResult] fps: " + std::to_string(c.fps) + " level: " + std::to_string(c.pattern);
+    EXPECT_EQ(log.Count(engine::LogType::Log, line), 1) << line;
+    EXPECT_EQ(automatic->currentPattren, c.pattern);
+    EXPECT_TRUE(automatic->FollowsScene());
+    ExpectAReadablePicture("after the measurement");
+    // Seconds later, at 59 fps, the room keeps its look.
+    program.Frames(120);
+    ExpectAReadablePicture("two seconds later");
+    automatic->realClock = nullptr;
+    engine::QualitySettings::Reset();
+  }
+}
+
+TEST(QualityRoad, AMeasuredLevelIsMeasuredAgainWhenTheSceneGrowsAndAChosenOneStays) {
   testing_support::LogCapture log;
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
-  EXPECT_FALSE(engine::Settings::HasKey(GraphicQualityManager::kAutoQualityKey));
   GraphicQualityManager* automatic = GraphicQualityManager::Find();
   ASSERT_NE(automatic, nullptr);
-  ASSERT_TRUE(FramesUntil(program, [&] { return engine::Settings::HasKey(GraphicQualityManager::kAutoQualityKey); }));
-  EXPECT_EQ(engine::Settings::GetInt(GraphicQualityManager::kAutoQualityKey, -1), 1);
-  // The program steps frames of 1/60 s: 60 frames a second, the best pattern.
-  EXPECT_EQ(log.Count(engine::LogType::Log, "[AutoGraphicQualityResult] fps: 60 level: 0"), 1);
-  EXPECT_EQ(automatic->currentPattren, 0);
-  EXPECT_EQ(engine::Settings::GetInt("Quality", -1), 3) << "the best pattern's level";
+  program.Frames(1);
+  double now = 0, frame = 1.0 / 59;
+  automatic->realClock = [&now] { return now; };
+  automatic->LaucnchFpsCounter();
+  ASSERT_TRUE(TimedFramesUntil(program, now, [&] { return frame; }, [&] { return !automatic->measuring; }));
+  EXPECT_EQ(automatic->currentPattren, 1);
+  const int measuredAt = automatic->MeasuredRenderers();
+  EXPECT_GT(measuredAt, 0);
+
+  // A project of many pieces arrives: the frames slow down to 25 fps.
+  const int added = std::max(automatic->growthMinimum, measuredAt) + 10;
+  for (int i = 0; i < added; ++i)
+    engine::SceneObject::Create("Piece " + std::to_string(i))->AddComponent<engine::MeshRenderer>();
+  frame = 1.0 / 25;
+  ASSERT_TRUE(TimedFramesUntil(program, now, [&] { return frame; }, [&] { return automatic->measuring; }, 200))
+      << "measured again within a second or so of the growth";
+  EXPECT_GE(log.Count(engine::LogType::Log, "the scene grew from"), 1);
+  ASSERT_TRUE(TimedFramesUntil(program, now, [&] { return frame; }, [&] { return !automatic->measuring; }));
+  EXPECT_EQ(log.Count(engine::LogType::Log, "[AutoGraphicQualityResult] fps: 25 level: 4"), 1);
+  EXPECT_EQ(automatic->currentPattren, 4);
+  ExpectAReadablePicture("measured again");
+
+  // The user picks a level in the graphics menu: more growth leaves it as chosen.
+  GraphicQualitySettings* quality = GraphicQualitySettings::Instance();
+  ASSERT_NE(quality, nullptr);
+  quality->graphicMenu->qualitiesDropdown->SetValue(5);
+  for (int i = 0; i < 3 * added; ++i)
+    engine::SceneObject::Create("More " + std::to_string(i))->AddComponent<engine::MeshRenderer>();
+  TimedFramesUntil(program, now, [&] { return frame; }, [&] { return automatic->measuring; }, 200);
+  EXPECT_FALSE(automatic->measuring);
+  EXPECT_FALSE(automatic->FollowsScene());
+  EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 5);
+  EXPECT_EQ(engine::Settings::GetInt(GraphicQualityManager::kMeasuredQualityKey, -1), 0);
+  automatic->realClock = nullptr;
   engine::QualitySettings::Reset();
 }
 

@@ -75,13 +75,14 @@ TEST(RoomPicture, TheDefaultRoomIsReadableAtEveryLevelOfTheAutomaticQuality) {
   auto* quality = program.World().FindObjectOfType<GraphicQualityManager>();
   ASSERT_NE(quality, nullptr);
   ASSERT_EQ(quality->patterns.size(), 6u);
-  // The levels the band table picks, best first; the first three keep the sun's shadows.
+  // The levels the band table picks, best first; every one keeps the sun's shadows (a slow
+  // machine gets a coarser map, never a flat room).
   struct Level {
     int level;
     bool shadows;
   };
-  for (const Level& c : {Level{0, true}, Level{1, true}, Level{2, true}, Level{3, true}, Level{4, false},
-                         Level{5, false}}) {
+  for (const Level& c : {Level{0, true}, Level{1, true}, Level{2, true}, Level{3, true}, Level{4, true},
+                         Level{5, true}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     quality->SetQualityLevel(c.level);
     program.Frames(4);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/base/Provider.h"
 #include "engine/core/Settings.h"
@@ -331,11 +332,18 @@ TEST(AutomaticQuality, AMeasurementReadsTheCounterLogsTheLevelStoresAutoQualityA
   counter->SetMode(engine::FrameRateCounter::Visible);
   auto* quality = object->AddComponent<GraphicQualityManager>();
   quality->timeComputation = 2;
+  quality->settleSeconds = 0.5f;
   quality->patterns.resize(3);
+  // Frames of 1/40 s of real time each.
+  double now = 0;
+  quality->realClock = [&now] { return now; };
   testing_support::LogCapture log;
   quality->LaucnchFpsCounter();
   quality->LaucnchFpsCounter();  // a second start replaces the first
-  for (int i = 0; i < 130; ++i) world.Step(1.0f / 40);
+  for (int i = 0; i < 130; ++i) {
+    now += 1.0 / 40;
+    world.Step(1.0f / 40);
+  }
   EXPECT_FALSE(quality->measuring);
   EXPECT_EQ(quality->fps, 40);
   EXPECT_EQ(counter->GetMode(), engine::FrameRateCounter::Off) << "off even though it was showing";
@@ -345,6 +353,19 @@ TEST(AutomaticQuality, AMeasurementReadsTheCounterLogsTheLevelStoresAutoQualityA
   EXPECT_TRUE(quality->inited);
   quality->SetPattern(9);
   EXPECT_EQ(quality->currentPattren, 2) << "clamped into the list";
+}
+
+TEST(AutomaticQuality, TheRateIsTheMedianOfTheRealFrameTimes) {
+  struct Case {
+    std::vector<double> seconds;
+    int fps;
+  } cases[] = {{{}, 0},
+               {{1.0 / 60}, 60},
+               // A few long frames (a model arriving) do not move the rate of the others.
+               {{0.5, 1.0 / 59, 1.0 / 59, 0.9, 1.0 / 59}, 59},
+               {{0.1, 0.1, 0.1, 0.01}, 10},
+               {{0, 0, 0}, 0}};
+  for (const Case& c : cases) EXPECT_EQ(GraphicQualityManager::FpsOfFrameTimes(c.seconds), c.fps) << c.seconds.size();
 }
 
 TEST(ResolutionScaling, BandsAndTheWaitAfterStart) {

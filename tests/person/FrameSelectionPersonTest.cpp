@@ -69,7 +69,9 @@ void FrameDragPiece(person::PersonSession& session, int x, int y, int dx, int dy
   session.WaitFrames(20);
 }
 
-// The blue chair's pixels in a column band of the window: how many, and their middle.
+// The blue chair's pixels in a column band of the window: how many, and their middle. Blue well
+// above red and green, so the chair counts in the sun and in a wall's shadow alike (about
+// 16, 19, 73 there).
 struct BluePatch {
   int count = 0;
   double x = 0, y = 0;
@@ -81,7 +83,7 @@ BluePatch BlueIn(const person::Image& shot, int x0, int x1, int y0, int y1) {
   for (int y = std::max(0, y0); y < std::min(shot.height, y1); ++y)
     for (int x = std::max(0, x0); x < std::min(shot.width, x1); ++x) {
       const std::uint8_t* p = shot.At(x, y);
-      if (p[2] > 120 && p[0] < 70 && p[1] < 70) {
+      if (p[2] > 60 && p[2] > 2 * p[0] + 20 && p[2] > 2 * p[1] + 20) {
         ++patch.count;
         sx += x;
         sy += y;

@@ -296,6 +296,10 @@ const KwemParser::Index* KwemParser::Indexed() const {
   return index_.get();
 }
 
+bool KwemParser::IsIndexed() const {
+  return index_ && index_->storage == modules.data() && index_->count == modules.size();
+}
+
 std::uint64_t KwemParser::Version() const {
   const Index* x = Indexed();
   return x ? x->version : 0;

@@ -101,6 +101,11 @@ class KwemParser {
 
   // The next look-up indexes the rows again.
   void Reindex() const { index_.reset(); }
+  // Indexes the rows now (the router does with every read, so that the first piece priced after
+  // it costs what the later ones do); nothing when they are indexed already.
+  void BuildIndex() const { Indexed(); }
+  // Whether the rows as they are now are indexed.
+  bool IsIndexed() const;
   // A number naming the rows as the look-ups see them, new each time they are indexed (the list's
   // storage or size changed, or Reindex); 0 while a row without fullName has the look-ups scan.
   std::uint64_t Version() const;

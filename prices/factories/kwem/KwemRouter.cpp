@@ -103,12 +103,14 @@ void KwemRouter::SetFromShopJson(const KwemShopPrice& kwemShop) {
   parser->modules = std::move(modules);
   parser->products = std::move(products);
   parser->Reindex();
+  parser->BuildIndex();
   ClearAllModules();
 }
 
 bool KwemRouter::LoadParser(const Json& json) {
   KwemParser read = KwemParser::FromJson(json);
   parser = std::move(read);
+  parser->BuildIndex();
   return true;
 }
 

@@ -123,6 +123,7 @@ const auto& Kept(auto& normalised, const std::vector<Row>& rows, Make... make) {
   normalised.rows = rows.data();
   normalised.size = rows.size();
   normalised.fields.clear();
+  normalised.keyed.clear();
   (
       [&] {
         auto& field = normalised.fields.emplace_back();
@@ -134,6 +135,33 @@ const auto& Kept(auto& normalised, const std::vector<Row>& rows, Make... make) {
 }
 
 bool Is(const std::optional<std::string>& text, const std::string& normalised) { return text && *text == normalised; }
+
+// The key of normalised texts, in order.
+std::string KeyOf(std::initializer_list<std::string_view> texts) {
+  std::string key;
+  for (std::string_view text : texts) router_kit::RowIndex::AddPart(key, text);
+  return key;
+}
+
+// The rows of `t` whose `fields` are all present and equal the texts of `key` (made by KeyOf in
+// the same order); `slot` names the look-up among the list's kept indexes.
+const std::vector<std::uint32_t>* RowsOf(const auto& t, std::size_t slot, std::initializer_list<std::size_t> fields,
+                                         const std::string& key) {
+  if (t.keyed.size() <= slot) t.keyed.resize(slot + 1);
+  router_kit::RowIndex& index = t.keyed[slot];
+  if (!index.Built()) {
+    const std::size_t rows = t.fields.empty() ? 0 : t.fields[0].size();
+    index.Build(rows, [&](std::size_t i, std::string& k) {
+      for (std::size_t f : fields) {
+        const std::optional<std::string>& text = t.fields[f][i];
+        if (!text) return false;
+        router_kit::RowIndex::AddPart(k, *text);
+      }
+      return true;
+    });
+  }
+  return index.Rows(key);
+}
 
 bool Has(const std::optional<std::string>& text, const std::string& part) { return text && Contains(*text, part); }
 
@@ -169,10 +197,8 @@ const TarvikRouterParser::Normalised& TarvikRouterParser::ComplexTexts() const {
 const TarvikCorpus* TarvikRouterParser::FindCorpus(const std::string& module, const std::string& color) const {
   const std::string m = Norm(module);
   const std::string c = Norm(color);
-  const Normalised& t = CorpusTexts();
-  for (std::size_t i = 0; i < corpuses.size(); ++i)
-    if (Is(t.fields[0][i], m) && Is(t.fields[1][i], c)) return &corpuses[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 0, {0, 1}, KeyOf({m, c}));
+  return rows ? &corpuses[rows->front()] : nullptr;
 }
 
 const TarvikFacade* TarvikRouterParser::FindFacade(const std::string& ms, const std::string& module,
@@ -180,27 +206,21 @@ const TarvikFacade* TarvikRouterParser::FindFacade(const std::string& ms, const 
   const std::string s = Norm(ms);
   const std::string m = Norm(module);
   const std::string c = Norm(color);
-  const Normalised& t = FacadeTexts();
-  for (std::size_t i = 0; i < facades.size(); ++i)
-    if (Is(t.fields[0][i], c) && Is(t.fields[1][i], s) && Is(t.fields[2][i], m)) return &facades[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(FacadeTexts(), 0, {0, 1, 2}, KeyOf({c, s, m}));
+  return rows ? &facades[rows->front()] : nullptr;
 }
 
 const TarvikWallPanel* TarvikRouterParser::FindWallPanel(const std::string& name) const {
   const std::string n = Norm(name);
-  const Normalised& t = WallPanelTexts();
-  for (std::size_t i = 0; i < wallPanels.size(); ++i)
-    if (Is(t.fields[0][i], n)) return &wallPanels[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(WallPanelTexts(), 0, {0}, KeyOf({n}));
+  return rows ? &wallPanels[rows->front()] : nullptr;
 }
 
 const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::string& name, const std::string& ms) const {
   const std::string n = Norm(name);
   const std::string s = Norm(ms);
-  const Normalised& t = ComplexTexts();
-  for (std::size_t i = 0; i < complexModules.size(); ++i)
-    if (Is(t.fields[0][i], n) && Is(t.fields[1][i], s)) return &complexModules[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(ComplexTexts(), 0, {0, 1}, KeyOf({n, s}));
+  return rows ? &complexModules[rows->front()] : nullptr;
 }
 
 const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::string& name, const std::string& ms,
@@ -216,10 +236,8 @@ const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::stri
 
 const TarvikComplexModule* TarvikRouterParser::FindAdditionalParts(const std::string& name) const {
   const std::string n = Norm(name);
-  const Normalised& t = ComplexTexts();
-  for (std::size_t i = 0; i < complexModules.size(); ++i)
-    if (Is(t.fields[3][i], n)) return &complexModules[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(ComplexTexts(), 1, {3}, KeyOf({n}));
+  return rows ? &complexModules[rows->front()] : nullptr;
 }
 
 const TarvikTabletop* TarvikRouterParser::FindTabletop(std::int32_t weight, const std::string& type,
@@ -230,15 +248,29 @@ const TarvikTabletop* TarvikRouterParser::FindTabletop(std::int32_t weight, cons
   const std::string c = Norm(color);
   const std::optional<std::string> o = orientation ? std::optional<std::string>(Norm(*orientation)) : std::nullopt;
   const Normalised& t = TabletopTexts();
-  const auto shapeMatches = [&](std::size_t i) {
-    const bool orientationAgrees = o ? Is(t.fields[3][i], *o) : !tabletops[i].orientation.has_value();
-    return orientationAgrees && tabletops[i].weight == weight && Is(t.fields[0][i], ty) && Is(t.fields[1][i], z);
+  // The rows by shape: thickness figure, shape, length, and the orientation or its absence.
+  const auto shapeKey = [](std::int32_t w, const std::string& shape, const std::string& length,
+                           const std::optional<std::string>& side, std::string& key) {
+    router_kit::RowIndex::AddPart(key, std::to_string(w));
+    router_kit::RowIndex::AddPart(key, shape);
+    router_kit::RowIndex::AddPart(key, length);
+    router_kit::RowIndex::AddPart(key, side ? "+" + *side : std::string("-"));
   };
-  for (std::size_t i = 0; i < tabletops.size(); ++i)
-    if (shapeMatches(i) && Is(t.fields[2][i], c)) return &tabletops[i];
-  for (std::size_t i = 0; i < tabletops.size(); ++i)
-    if (shapeMatches(i)) return &tabletops[i];
-  return nullptr;
+  if (t.keyed.empty()) t.keyed.resize(1);
+  router_kit::RowIndex& shapes = t.keyed[0];
+  if (!shapes.Built())
+    shapes.Build(tabletops.size(), [&](std::size_t i, std::string& key) {
+      if (!t.fields[0][i] || !t.fields[1][i]) return false;
+      shapeKey(tabletops[i].weight, *t.fields[0][i], *t.fields[1][i], t.fields[3][i], key);
+      return true;
+    });
+  std::string key;
+  shapeKey(weight, ty, z, o, key);
+  const std::vector<std::uint32_t>* rows = shapes.Rows(key);
+  if (!rows) return nullptr;
+  for (std::uint32_t i : *rows)
+    if (Is(t.fields[2][i], c)) return &tabletops[i];
+  return &tabletops[rows->front()];
 }
 
 float TarvikRouterParser::FindComplexModulePrice(const std::string& name, const std::string& ms) const {

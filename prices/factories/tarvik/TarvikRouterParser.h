@@ -9,8 +9,9 @@
 // Look-ups compare normalised texts (lower case, white space trimmed at both ends, the no-break
 // space included) and return the first row in list order that matches, or null. A row text that
 // the price text gives as null is absent and matches nothing. The rows' normalised texts are
-// kept beside each list and made again when the list grows, shrinks or moves; a row whose texts
-// are changed in place is seen by the look-ups after Reindex().
+// kept beside each list and made again when the list grows, shrinks or moves, and with them the
+// rows by the texts an exact look-up compares (a hash look-up each); a row whose texts are
+// changed in place is seen by the look-ups after Reindex().
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "prices/factories/router/RouterJson.h"
+#include "prices/factories/router/RowIndex.h"
 
 namespace DuduverudIzeriv {
 
@@ -127,6 +129,8 @@ class TarvikRouterParser {
     const void* rows = nullptr;
     std::size_t size = 0;
     std::vector<Texts> fields;
+    // The rows by the key of each exact look-up of the list, made on its first use.
+    mutable std::vector<router_kit::RowIndex> keyed;
   };
   struct Index {
     Normalised corpuses, facades, tabletops, wallPanels, complexModules;

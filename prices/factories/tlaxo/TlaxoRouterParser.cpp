@@ -22,8 +22,38 @@ std::optional<std::string> NormOf(const TlaxoText& text) {
   return text ? std::optional<std::string>(Norm(*text)) : std::nullopt;
 }
 
-// Whether a kept normalised text is present and equal to `wanted`.
-bool Same(const std::optional<std::string>& kept, const std::string& wanted) { return kept && *kept == wanted; }
+// The rows of `texts` by the key of `fields` (a row with an absent one of them has none; with
+// `lastMayBeAbsent` the last field's absence is a key of its own), made on the first use of `slot`.
+template <class Kept>
+const std::vector<std::uint32_t>* RowsOf(const Kept& texts, std::size_t slot, std::initializer_list<std::size_t> fields,
+                                         const std::string& key, bool lastMayBeAbsent = false) {
+  if (texts.keyed.size() <= slot) texts.keyed.resize(slot + 1);
+  router_kit::RowIndex& index = texts.keyed[slot];
+  if (!index.Built()) {
+    const std::size_t rows = texts.fields.empty() ? 0 : texts.fields[0].size();
+    index.Build(rows, [&](std::size_t i, std::string& k) {
+      std::size_t at = 0;
+      for (std::size_t f : fields) {
+        const std::optional<std::string>& text = texts.fields[f][i];
+        const bool last = ++at == fields.size();
+        if (last && lastMayBeAbsent) {
+          router_kit::RowIndex::AddPart(k, text ? "+" + *text : std::string("-"));
+          continue;
+        }
+        if (!text) return false;
+        router_kit::RowIndex::AddPart(k, *text);
+      }
+      return true;
+    });
+  }
+  return index.Rows(key);
+}
+
+std::string KeyOf(std::initializer_list<std::string_view> texts) {
+  std::string key;
+  for (std::string_view text : texts) router_kit::RowIndex::AddPart(key, text);
+  return key;
+}
 
 }  // namespace
 
@@ -150,7 +180,7 @@ const std::unordered_map<std::string, float>& TlaxoRouterParser::GetAllGoods() {
 const TlaxoRouterParser::Normalised& TlaxoRouterParser::CorpusTexts() const {
   Normalised& n = index_.corpuses;
   if (n.rows == corpuses.data() && n.size == corpuses.size()) return n;
-  n = Normalised{corpuses.data(), corpuses.size(), {Texts(), Texts()}};
+  n = Normalised{corpuses.data(), corpuses.size(), {Texts(), Texts()}, {}};
   for (const TlaxoCorpus& r : corpuses) {
     n.fields[0].push_back(NormOf(r.name));
     n.fields[1].push_back(NormOf(r.color));
@@ -161,7 +191,7 @@ const TlaxoRouterParser::Normalised& TlaxoRouterParser::CorpusTexts() const {
 const TlaxoRouterParser::Normalised& TlaxoRouterParser::FacadeTexts() const {
   Normalised& n = index_.facades;
   if (n.rows == facades.data() && n.size == facades.size()) return n;
-  n = Normalised{facades.data(), facades.size(), {Texts(), Texts(), Texts()}};
+  n = Normalised{facades.data(), facades.size(), {Texts(), Texts(), Texts()}, {}};
   for (const TlaxoFacade& r : facades) {
     n.fields[0].push_back(NormOf(r.ms));
     n.fields[1].push_back(NormOf(r.module));
@@ -172,30 +202,24 @@ const TlaxoRouterParser::Normalised& TlaxoRouterParser::FacadeTexts() const {
 
 const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name) const {
   const std::string n = Norm(name);
-  const Normalised& texts = CorpusTexts();
-  for (std::size_t i = 0; i < corpuses.size(); ++i)
-    if (Same(texts.fields[0][i], n)) return &corpuses[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 0, {0}, KeyOf({n}));
+  return rows ? &corpuses[rows->front()] : nullptr;
 }
 
 const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name, const std::string& color) const {
   const std::string n = Norm(name), c = Norm(color);
-  const Normalised& texts = CorpusTexts();
-  for (std::size_t i = 0; i < corpuses.size(); ++i)
-    if (Same(texts.fields[0][i], n) && Same(texts.fields[1][i], c)) return &corpuses[i];
-  return nullptr;
+  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 1, {0, 1}, KeyOf({n, c}));
+  return rows ? &corpuses[rows->front()] : nullptr;
 }
 
 const TlaxoFacade* TlaxoRouterParser::FindFacade(const std::string& moduleSystem, const std::string& module,
                                                  const std::optional<std::string>& color) const {
   const std::string ms = Norm(moduleSystem), m = Norm(module);
   const std::optional<std::string> c = color ? std::optional<std::string>(Norm(*color)) : std::nullopt;
-  const Normalised& texts = FacadeTexts();
-  for (std::size_t i = 0; i < facades.size(); ++i) {
-    if (!Same(texts.fields[1][i], m) || !Same(texts.fields[0][i], ms)) continue;
-    if (c ? Same(texts.fields[2][i], *c) : !texts.fields[2][i].has_value()) return &facades[i];
-  }
-  return nullptr;
+  std::string key = KeyOf({ms, m});
+  router_kit::RowIndex::AddPart(key, c ? "+" + *c : std::string("-"));
+  const std::vector<std::uint32_t>* rows = RowsOf(FacadeTexts(), 0, {0, 1, 2}, key, true);
+  return rows ? &facades[rows->front()] : nullptr;
 }
 
 const TlaxoBufet* TlaxoRouterParser::FindBufet(const std::string& moduleSystem, const std::string& color,

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "prices/factories/router/RouterJson.h"
+#include "prices/factories/router/RowIndex.h"
 
 namespace DuduverudIzeriv {
 
@@ -144,6 +145,8 @@ class TlaxoRouterParser {
     const void* rows = nullptr;
     std::size_t size = 0;
     std::vector<Texts> fields;
+    // The rows by the key of each exact look-up of the list, made on its first use.
+    mutable std::vector<router_kit::RowIndex> keyed;
   };
   struct Index {
     Normalised corpuses, facades;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/Assets.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -45,6 +47,36 @@ TEST_F(MeshTest, NormalsFollowClockwiseFrontFacesAndBoundsCoverUsedVertices) {
   for (const Vector3& n : quad->GetNormals()) ExpectNear(n, {0, 1, 0});
   EXPECT_TRUE(quad->GetTriangles().empty());
   EXPECT_EQ(quad->GetTopology(0), MeshTopology::Quads);
+}
+
+TEST_F(MeshTest, BoundsAreComputedAgainAfterEveryChangeOfTheGeometryOrAHandSetBox) {
+  Mesh* m = Triangle();
+  m->RecalculateBounds();
+  ExpectNear(m->GetBounds().max(), {1, 1, 0});
+  m->SetBounds(Bounds({0, 0, 0}, {10, 10, 10}));
+  ExpectNear(m->GetBounds().max(), {5, 5, 5});  // a box set by hand stays until asked again
+  m->RecalculateBounds();
+  ExpectNear(m->GetBounds().max(), {1, 1, 0});  // asked again after a hand-set box
+  struct Case {
+    const char* change;
+    std::function<void(Mesh&)> apply;
+    Vector3 max;
+  } cases[] = {
+      {"vertices", [](Mesh& mesh) { mesh.SetVertices({{0, 0, 0}, {0, 2, 0}, {3, 0, 0}}); }, {3, 2, 0}},
+      {"triangles", [](Mesh& mesh) {
+         mesh.SetVertices({{0, 0, 0}, {0, 2, 0}, {3, 0, 0}, {7, 7, 7}});
+         mesh.SetTriangles({0, 1, 3});
+       }, {7, 7, 7}},
+      {"cleared", [](Mesh& mesh) { mesh.Clear(false); }, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply(*m);
+    m->RecalculateBounds();
+    ExpectNear(m->GetBounds().max(), c.max);
+    m->RecalculateBounds();  // unchanged: the same box
+    ExpectNear(m->GetBounds().max(), c.max);
+  }
 }
 
 TEST_F(MeshTest, BadIndexListsAreRefusedAndLogged) {

@@ -72,6 +72,7 @@ TEST_F(KwemRouterTest, TheShopsPricesBecomeOneModulePerOfferWithoutChangingTheSh
   const KwemShopPrice shop = KwemShopPrice::FromJsonText(kShop);
   const std::string before = shop.ToJsonText();
   router->SetFromShopJson(shop);
+  EXPECT_TRUE(router->parser->IsIndexed()) << "indexed with the rebuild";
   EXPECT_EQ(shop.ToJsonText(), before);
   ASSERT_EQ(list().sections.size(), 5u);
   EXPECT_FALSE(list().sections[0].parentId.has_value());
@@ -155,6 +156,7 @@ TEST_F(KwemRouterTest, TheCachedListTextReadsBackAndAnUnreadableOneChangesNothin
   EXPECT_EQ(name, "KwemPrices");
   auto* other = engine::SceneObject::Create("KwemOther")->AddComponent<KwemRouter>();
   ASSERT_TRUE(other->Read(text));
+  EXPECT_TRUE(other->parser->IsIndexed()) << "indexed with the read";
   std::string otherName;
   EXPECT_EQ(other->ToJson(otherName), text);
   EXPECT_FALSE(other->Read("{"));

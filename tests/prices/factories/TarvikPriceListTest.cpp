@@ -105,6 +105,37 @@ TEST_F(TarvikPriceListTest, AnEmptyListGivesEmptyGoodsBuiltOnEveryRequest) {
   EXPECT_FLOAT_EQ(router->GetAllModulesPrice().at("корпус ШН 400"), 300);
 }
 
+TEST(TarvikPriceListLookUps, TheFirstRowInListOrderIsFoundAndAGrownListIsSeen) {
+  TarvikRouterParser list;
+  list.corpuses = {{"ШН 600", "белый", 1, "первый"}, {std::nullopt, "белый", 2, "без кода"},
+                   {"шн 600 ", "Белый", 3, "второй"}};
+  list.facades = {{"Лофт", "графит", "ШН 600", 10, "первый"}, {"лофт", "Графит", "шн 600", 11, "второй"}};
+  list.tabletops = {{"прямая", 38, std::nullopt, "3,0", 20, "белый", "без стороны"},
+                    {"прямая", 38, "левая", "3,0", 21, "дуб", "левая дуб"},
+                    {"прямая", 38, "левая", "3,0", 22, "белый", "левая белая"}};
+  ASSERT_NE(list.FindCorpus("шн 600", "белый"), nullptr);
+  ASSERT_NE(list.FindFacade("лофт", "шн 600", "графит"), nullptr);
+  ASSERT_NE(list.FindTabletop(38, "прямая", "3,0", "дуб", std::nullopt), nullptr);
+  ASSERT_NE(list.FindTabletop(38, "прямая", "3,0", "белый", "левая"), nullptr);
+  ASSERT_NE(list.FindTabletop(38, "прямая", "3,0", "орех", "левая"), nullptr);
+  EXPECT_EQ(*list.FindCorpus("шн 600", "белый")->fullName, "первый");
+  EXPECT_EQ(*list.FindFacade("лофт", "шн 600", "графит")->fullName, "первый");
+  EXPECT_EQ(*list.FindTabletop(38, "прямая", "3,0", "дуб", std::nullopt)->fullName, "без стороны");
+  EXPECT_EQ(*list.FindTabletop(38, "прямая", "3,0", "белый", "левая")->fullName, "левая белая");
+  EXPECT_EQ(*list.FindTabletop(38, "прямая", "3,0", "орех", "левая")->fullName, "левая дуб");
+  EXPECT_EQ(list.FindTabletop(26, "прямая", "3,0", "белый", std::nullopt), nullptr);
+  EXPECT_EQ(list.FindTabletop(38, "прямая", "3,0", "белый", "правая"), nullptr);
+  // A row added after the look-ups is found by the next one.
+  EXPECT_EQ(list.FindCorpus("шн 800", "белый"), nullptr);
+  list.corpuses.push_back({"ШН 800", "белый", 4, "новый"});
+  ASSERT_NE(list.FindCorpus("шн 800", "белый"), nullptr);
+  EXPECT_EQ(*list.FindCorpus("шн 800", "белый")->fullName, "новый");
+  // A row changed in place is seen after Reindex.
+  list.corpuses[0].color = "дуб";
+  list.Reindex();
+  EXPECT_EQ(*list.FindCorpus("шн 600", "белый")->fullName, "второй");
+}
+
 TEST_F(TarvikPriceListTest, LookUpsCompareTrimmedLowerCaseTextsNoBreakSpaceIncluded) {
   Load();
   const TarvikRouterParser& list = *router->parser;

@@ -289,6 +289,34 @@ TEST_F(SensorsManagerTest, ALinkClosingACycleIsRefusedAndAChainPassesOn) {
   EXPECT_EQ(Level(a).floatValue, 60);
 }
 
+TEST_F(SensorsManagerTest, ACycleIsFoundWhicheverEndAChainIsLinkedFromAndALinkTakenAwayNoLongerCounts) {
+  struct Case {
+    const char* order;
+    bool lastToFirst;
+  } cases[] = {{"first to last", false}, {"last to first", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::vector<SensorController*> chain;
+    for (int i = 0; i < 6; ++i) chain.push_back(&Device("Диммер", std::string(c.order) + std::to_string(i)));
+    for (int k = 0; k < 5; ++k) {
+      const int i = c.lastToFirst ? 4 - k : k;
+      ASSERT_TRUE(chain[i]->AddSensorToSensorLisntener(chain[i + 1], -1, "Яркость")) << i;
+    }
+    // The end back to any earlier device closes a cycle; a branch alongside does not.
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(chain[5]->AddSensorToSensorLisntener(chain[i], -1, "Яркость")) << i;
+    EXPECT_FALSE(chain[3]->AddSensorToSensorLisntener(chain[1], -1, "Яркость"));
+    EXPECT_TRUE(chain[1]->AddSensorToSensorLisntener(chain[4], -1, "Яркость")) << "a shortcut down the chain";
+    // The link 2 → 3 taken away (its parameter chosen in the sensor menu): nothing leads from 2
+    // any more, so 4 → 2 is taken; 5 → 0 still closes 0 → 1 → 4 → 5, and 3 → 0 closes nothing.
+    SensorMenuSelection::CurrentParam = chain[2]->GetSensorParamByName("Яркость");
+    chain[2]->RemoveSensorListener(chain[3]);
+    SensorMenuSelection::CurrentParam = nullptr;
+    EXPECT_TRUE(chain[4]->AddSensorToSensorLisntener(chain[2], -1, "Яркость"));
+    EXPECT_FALSE(chain[5]->AddSensorToSensorLisntener(chain[0], -1, "Яркость"));
+    EXPECT_TRUE(chain[3]->AddSensorToSensorLisntener(chain[0], -1, "Яркость"));
+  }
+}
+
 // A link without conditions hands the changed value to the linked parameter of its index when
 // that parameter takes values of its type, and no other; a parameter of another type is switched
 // on while the value is above 0.
