@@ -404,6 +404,10 @@ TEST_F(DemoServerTest, AMalformedEstimateIsRefusedWithItsReason) {
                         {R"({"rows":[]})", "pdf", "no \"order\" list"},
                         {R"({"order":[{"name":"Стол","price":"дорого"}]})", "excel", "\"price\" is not a number"},
                         {R"({"order":[5]})", "excel", "row 1 is no object"},
+                        // Finite numbers whose sum is not: no "inf" in a workbook or "inf,inf" in a PDF.
+                        {R"({"order":[{"name":"Стол","price":1e308,"count":10}]})", "pdf", "row 1: its sum is beyond"},
+                        {R"({"order":[{"name":"Стол","fullPrice":1e308},{"name":"Стул","fullPrice":1e308}]})", "excel",
+                         "row 2: the total is beyond"},
                         {EstimateJson(1), "doc", "\"format\" must be"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
