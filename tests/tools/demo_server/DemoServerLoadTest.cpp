@@ -129,8 +129,8 @@ TEST_F(DemoServerLoadTest, AnUploadToAnAccountRouteWithoutAnAccountIsRefusedBefo
   EXPECT_FALSE(demo_server::NeedsAccount("POST", "/est/api/v2/short_estimation"));
 }
 
-// While one body is being read, another that does not fit beside it is refused; so is a request
-// of a client over its number in work. Once the first ends both go.
+// While one body is being read, another that does not fit beside it is refused; so is an upload
+// of a client over its number in work, while its downloads still go. Once they end all go.
 TEST_F(DemoServerLoadTest, BodiesInFlightAndRequestsOfOneClientAreBoundedAndFreedWhenTheyEnd) {
   DemoServerOptions options;
   options.maxBodiesInFlight = 1u << 20;
@@ -157,9 +157,16 @@ TEST_F(DemoServerLoadTest, BodiesInFlightAndRequestsOfOneClientAreBoundedAndFree
   ASSERT_TRUE(second->Connected());
   ASSERT_TRUE(second->Send(PostHead("/api/bug-reports", 10)));
   ASSERT_TRUE(HeldRequests(2));
-  auto third = Client()->Get("/api/v2/products");
-  ASSERT_TRUE(third);
-  EXPECT_EQ(third->status, 429) << "the client has its two requests in work";
+  {
+    RawConnection third(server->Port(), true);
+    ASSERT_TRUE(third.Connected());
+    ASSERT_TRUE(third.Send(PostHead("/api/bug-reports", 10)));
+    const std::string head = third.ReadHead();
+    EXPECT_EQ(head.rfind("HTTP/1.1 429", 0), 0u) << "the client has its two uploads in work: " << head;
+  }
+  auto download = Client()->Get("/api/v2/products");
+  ASSERT_TRUE(download);
+  EXPECT_EQ(download->status, 200) << "a request without a body is never counted";
 
   slow.reset();
   second.reset();

@@ -36,10 +36,10 @@ struct DemoServerOptions {
   // reports folder stop growing at `maxLogBytes`.
   std::size_t maxBody = 64u << 20;
   std::size_t maxLogBytes = 8u << 20;
-  // Load bounds (RequestGuards): the bodies being read at once, the requests one client has in
+  // Load bounds (RequestGuards): the bodies being read at once, the uploads one client has in
   // work at once, the workers, and how long a silent connection keeps one.
   std::size_t maxBodiesInFlight = 128u << 20;
-  std::size_t maxRequestsPerClient = 48;
+  std::size_t maxRequestsPerClient = 16;
   std::size_t workers = 64;
   int readTimeoutSeconds = 5;
   // The demo account made at the first start (its password is named in the README).

@@ -44,6 +44,7 @@ bool NeedsAccount(const std::string& method, const std::string& path) {
 struct RequestGuards::Held {
   RequestGuards* owner = nullptr;
   std::string client;
+  bool uploading = false;
   std::size_t body = 0;
 };
 
@@ -75,21 +76,24 @@ int RequestGuards::Admit(const std::string& method, const std::string& path, con
   }
   const std::size_t body = hasBody ? std::min(declaredBody, limits_.maxBody) : 0;
   std::lock_guard lock(mutex_);
-  std::size_t& mine = perClient_[client];
-  if (mine >= limits_.maxPerClient) {
-    why = "too many requests of this client at once";
-    return 429;
+  if (hasBody) {
+    const auto it = perClient_.find(client);
+    if (it != perClient_.end() && it->second >= limits_.maxPerClient) {
+      why = "too many uploads of this client at once";
+      return 429;
+    }
+    if (body > 0 && bodies_ > 0 && bodies_ + body > limits_.maxBodiesInFlight) {
+      why = "the server is reading other uploads; try again shortly";
+      return 503;
+    }
+    ++perClient_[client];
   }
-  if (body > 0 && bodies_ > 0 && bodies_ + body > limits_.maxBodiesInFlight) {
-    why = "the server is reading other uploads; try again shortly";
-    return 503;
-  }
-  ++mine;
   ++requests_;
   bodies_ += body;
   Held& held = ThreadHeld();
   held.owner = this;
-  held.client = client;
+  held.client = hasBody ? client : std::string();
+  held.uploading = hasBody;
   held.body = body;
   return 0;
 }
@@ -98,6 +102,7 @@ void RequestGuards::Release(const Held& held) {
   std::lock_guard lock(mutex_);
   bodies_ -= std::min(bodies_, held.body);
   if (requests_ > 0) --requests_;
+  if (!held.uploading) return;
   if (const auto it = perClient_.find(held.client); it != perClient_.end()) {
     if (it->second > 1) --it->second;
     else perClient_.erase(it);

@@ -7,8 +7,9 @@
 //   - the bodies being read at once share one bound: a request whose declared length (the cap
 //     of one body when it declares none) does not fit beside those is refused with 503; one
 //     body alone always fits;
-//   - one client (remote address) has at most `maxPerClient` requests in work at once; more are
-//     refused with 429.
+//   - one client (remote address) has at most `maxPerClient` uploads (requests with a body) in
+//     work at once; more are refused with 429. Requests without a body are never counted, so a
+//     burst of downloads always goes.
 // What a request holds is given back when its answer is written, or at the latest when the
 // worker that took it takes its next request. The server carries one request per connection, so
 // a body refused unread goes with its connection.
@@ -33,7 +34,7 @@ class RequestGuards {
   struct Limits {
     std::size_t maxBody = 64u << 20;            // one body's cap
     std::size_t maxBodiesInFlight = 128u << 20;  // all bodies being read at once
-    std::size_t maxPerClient = 48;               // requests of one address in work at once
+    std::size_t maxPerClient = 16;               // uploads of one address in work at once
   };
   using AccountCheck = std::function<bool(const std::string& bearerToken)>;
 
@@ -45,7 +46,7 @@ class RequestGuards {
   // Sets the server's pre- and post-routing handlers.
   void Install(httplib::Server& server);
 
-  // Bytes of bodies held now; requests held now (for tests and the log).
+  // Bytes of bodies held now; requests (with a body or without) held now (for tests and the log).
   std::size_t BodiesInFlight() const;
   std::size_t RequestsInWork() const;
 
