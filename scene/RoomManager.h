@@ -2,6 +2,7 @@
 // RoomManager: the room (or, as PlanManager, the plan) of the open project and how it is loaded.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -218,6 +219,10 @@ class RoomManager : public BoxAreaManager {
   // True from a restoration whose objects did not all come back, or from a project text that
   // could not be opened, until the next complete restoration; autosave keeps off meanwhile.
   bool LastLoadIncomplete() const { return lastLoadIncomplete_; }
+  // Work that clears the current project for the next text DeserializeFromJson is given: run once
+  // that text has read, just before it replaces the scene; a text that does not read drops it and
+  // the scene stays whole.
+  void BeforeNextReplace(std::function<void()> clear) { beforeReplace_ = std::move(clear); }
   // How many project texts were refused (unreadable or rejected) so far: a caller that compares
   // it before and after an open knows the open project stayed.
   static std::uint64_t RejectedLoads() { return s_rejectedLoads; }
@@ -257,6 +262,7 @@ class RoomManager : public BoxAreaManager {
   std::uint64_t restorationGeneration_ = 0;
   int pendingRestorations_ = 0;
   bool lastLoadIncomplete_ = false;
+  std::function<void()> beforeReplace_;
   static inline std::uint64_t s_rejectedLoads = 0;
 };
 

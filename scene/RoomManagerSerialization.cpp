@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "core/base/Provider.h"
 #include "engine/core/JsonError.h"
@@ -140,6 +141,7 @@ void RoomManager::DeserializeFromJson(const std::string& json) {
     if (json.empty()) throw engine::JsonError("the project text is empty");
     data = ReadRecord(json);
   } catch (const ProjectRecordRejected& e) {
+    beforeReplace_ = nullptr;
     engine::Log::Error(std::string("DeserializeFromJson: the project cannot be opened, the scene is kept: ") +
                        e.what());
     // The open scene is not the project asked for: autosave must not write it over that source.
@@ -148,12 +150,14 @@ void RoomManager::DeserializeFromJson(const std::string& json) {
     engine::ui::DialogManager::ShowAlert(std::string(kRejectedProjectMessage) + e.what(), "OK", {}, "Ошибка");
     return;
   } catch (const std::exception& e) {
+    beforeReplace_ = nullptr;
     engine::Log::Error(std::string("DeserializeFromJson: the project does not read, the scene is kept: ") + e.what());
     lastLoadIncomplete_ = true;
     ++s_rejectedLoads;
     ShowUnreadableProject();
     return;
   }
+  if (std::function<void()> clear = std::exchange(beforeReplace_, nullptr)) clear();
   Deserialize(std::move(data));
 }
 

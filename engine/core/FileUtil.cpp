@@ -38,7 +38,21 @@ class TempFile {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
+  // Where the system allows, the file has no name while it is written (O_TMPFILE) and takes its
+  // temporary name only once its bytes are synced, just before the rename: a process killed
+  // during the write leaves nothing behind. Elsewhere it is made under its name at once.
   bool Create(mode_t mode) {
+#ifdef O_TMPFILE
+    if (::access("/proc/self/fd", X_OK) == 0) {
+      const fs::path folder = path_.parent_path().empty() ? fs::path(".") : path_.parent_path();
+      fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+      if (fd_ >= 0) {
+        anonymous_ = true;
+        kept_ = true;  // nothing named to remove yet
+        return true;
+      }
+    }
+#endif
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     kept_ = fd_ < 0;
     return fd_ >= 0;
@@ -53,7 +67,12 @@ class TempFile {
     return true;
   }
   bool SyncAndClose() {
-    const bool synced = ::fsync(fd_) == 0;
+    bool synced = ::fsync(fd_) == 0;
+    if (synced && anonymous_) {
+      const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+      synced = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+      kept_ = !synced;  // named now: a failure after this removes it
+    }
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     return synced && closed;
@@ -65,6 +84,7 @@ class TempFile {
   fs::path path_;
   int fd_ = -1;
   bool kept_ = true;
+  bool anonymous_ = false;
 };
 
 // ".<name>.tmp-<pid>-<n>" with <name> cut at a character boundary so the whole fits NAME_MAX.

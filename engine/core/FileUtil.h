@@ -11,7 +11,9 @@ namespace engine {
 
 // Creates the parent folders, writes a temporary file next to `file`, syncs it and renames it over
 // `file`. On failure the old file is intact, the temporary file is gone and `error` says why.
-// The temporary file is ".<name>.tmp-<pid>-<n>", the name shortened so it fits NAME_MAX. A file
+// The temporary file is ".<name>.tmp-<pid>-<n>", the name shortened so it fits NAME_MAX; where the
+// system allows, the bytes are written with no name (O_TMPFILE) and take that name only once they
+// are synced, so a process killed during the write leaves no temporary file behind. A file
 // that is a symbolic link is written where the link leads (the temporary file beside the target),
 // and the link stays.
 bool WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr);

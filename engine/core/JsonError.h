@@ -16,6 +16,16 @@ inline std::string JsonTooDeepMessage() {
   return "значения вложены глубже " + std::to_string(kJsonMaxDepth) + " уровней";
 }
 
+// The longest list any record read makes; a longer one is refused before any element of it is
+// made. The fast parser counts an array's elements only up to this number, so a longer array is
+// counted one element at a time to be told apart.
+inline constexpr std::size_t kJsonMaxListElements = 16'777'215;
+
+// The message, after "Ошибка JSON: ", for a list longer than kJsonMaxListElements.
+inline std::string JsonListTooLongMessage(std::size_t count) {
+  return "список из " + std::to_string(count) + " элементов длиннее допустимых " + std::to_string(kJsonMaxListElements);
+}
+
 class JsonError : public std::runtime_error {
  public:
   explicit JsonError(const std::string& message, std::size_t position = 0)

@@ -446,9 +446,15 @@ class SimdView {
     const simdjson::dom::object members = object.get_object().value_unsafe();
     for (const simdjson::dom::key_value_pair member : members) f(member.key, member.value);
   }
+  // The parser keeps an array's count only up to kSaturatedCount; a longer array is counted here.
   static std::size_t Size(Value array) {
+    constexpr std::size_t kSaturatedCount = 0xFFFFFF;
     const simdjson::dom::array elements = array.get_array().value_unsafe();
-    return elements.size();
+    const std::size_t kept = elements.size();
+    if (kept < kSaturatedCount) return kept;
+    std::size_t count = 0;
+    for (auto it = elements.begin(); it != elements.end(); ++it) ++count;
+    return count;
   }
   template <class F>
   static void Elements(Value array, F&& f) {

@@ -116,6 +116,8 @@ bool HttpListener::Start(int port, std::string pathPrefix, std::string& error) {
   server_->set_read_timeout(kReadTimeoutSeconds, 0);
   server_->set_write_timeout(kReadTimeoutSeconds, 0);
   server_->set_keep_alive_timeout(1);
+  server_->set_keep_alive_max_count(1);
+  server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
   server_->set_payload_max_length(kMaxBodyBytes);
   // Refusals from the headers alone; the connection is closed, its unread body with it.
   const auto refuse = [](httplib::Response& res, int status, const char* text) {

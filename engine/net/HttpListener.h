@@ -12,6 +12,7 @@
 //   if (!listener.Start(8888, "/server/", error)) Log::Error(error);
 //   if (auto exchange = listener.TakeNext()) { exchange->response.body = "ok"; exchange->Answer(); }
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -43,6 +44,10 @@ class HttpListener {
   static constexpr std::size_t kMaxBodyBytes = 64u << 20;
   // Bodies read at once; a request beyond them is answered 503 before its body is read.
   static constexpr int kMaxConcurrentBodies = 4;
+  // Workers serving connections: more than a crowd of slow clients, so one that speaks is served
+  // while they wait out their read timeout. Each connection carries one request: a body refused
+  // unread goes with its connection instead of being read as the next request.
+  static constexpr std::size_t kWorkers = 64;
 
   struct Request {
     std::string method;

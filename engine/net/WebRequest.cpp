@@ -484,6 +484,30 @@ std::string HostOf(const std::string& origin) {
   return host.substr(0, host.find(':'));
 }
 
+// The origin (as OriginOf writes it) a redirect's target leads to, read by the URL parser that
+// follows it: resolved against the address it came from, so "/next", "//host/next" and the
+// lenient "http:/host/next" all name where the request really goes. Empty when it does not parse.
+std::string RedirectOrigin(const std::string& from, const std::string& target) {
+  CURLU* parsed = curl_url();
+  if (!parsed) return {};
+  std::string origin;
+  char* scheme = nullptr;
+  char* host = nullptr;
+  char* port = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, from.c_str(), 0) == CURLUE_OK &&
+      curl_url_set(parsed, CURLUPART_URL, target.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) == CURLUE_OK && scheme && host && port) {
+    origin = OriginOf(std::string(scheme) + "://" + host + ":" + port + "/");
+  }
+  curl_free(scheme);
+  curl_free(host);
+  curl_free(port);
+  curl_url_cleanup(parsed);
+  return origin;
+}
+
 }  // namespace
 
 std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::size_t count, void* self) {
@@ -511,21 +535,23 @@ std::size_t WebRequestCallbacks::OnHeader(char* data, std::size_t size, std::siz
         request->headerStatus_ < 400) {
       char* current = nullptr;
       curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_EFFECTIVE_URL, &current);
-      const std::string from = OriginOf(current ? current : request->url_);
-      std::string target = value;
-      if (target.rfind("//", 0) == 0) target = from.substr(0, from.find("://") + 1) + target;
-      if (target.find("://") != std::string::npos) {
-        const std::string to = OriginOf(target);
-        if (sendsBody && to != from) {
-          request->redirectRefused_ = "The server sent the request on to " + to +
-                                      "; a request with a body is not sent to another scheme or server";
-          return 0;
-        }
-        if (keepsToHost && HostOf(to) != HostOf(OriginOf(request->url_))) {
-          request->redirectRefused_ =
-              "The server sent the request on to " + to + "; this request is not sent to another host";
-          return 0;
-        }
+      const std::string fromUrl = current ? current : request->url_;
+      const std::string from = OriginOf(fromUrl);
+      // A target that names no place the parser can read is not followed at all.
+      const std::string to = RedirectOrigin(fromUrl, value);
+      if (to.empty()) {
+        request->redirectRefused_ = "The server sent the request on to an address that does not read: " + value;
+        return 0;
+      }
+      if (sendsBody && to != from) {
+        request->redirectRefused_ = "The server sent the request on to " + to +
+                                    "; a request with a body is not sent to another scheme or server";
+        return 0;
+      }
+      if (keepsToHost && HostOf(to) != HostOf(OriginOf(request->url_))) {
+        request->redirectRefused_ =
+            "The server sent the request on to " + to + "; this request is not sent to another host";
+        return 0;
       }
     }
     request->responseHeaders_[Trim(name)] = value;

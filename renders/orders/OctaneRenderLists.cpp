@@ -235,12 +235,17 @@ void OctaneRenderController::OpenRenderProject(const std::string& renderId) {
   }
   if (!PlainRenderId(renderId)) return;
   if (_renderViewer.Exists()) _renderViewer->Hide();
-  if (PlanManager* plan = PlanManager::Inst.Get()) plan->ClearRoom();
   RoomTestGUI* editor = RoomTestGUI::inst();
-  if (editor) editor->ClearRoomObjects();
   RoomManager* rooms = editor ? editor->PlacementManager() : nullptr;
   if (!rooms) rooms = PlanManager::Inst.Get();
-  if (rooms) rooms->LoadRoomByRenderId(renderId);
+  if (!rooms) return;
+  // The current project goes only once the render's project has come and reads: a reply that
+  // does not read leaves the scene as it is.
+  rooms->BeforeNextReplace([] {
+    if (PlanManager* plan = PlanManager::Inst.Get()) plan->ClearRoom();
+    if (RoomTestGUI* gui = RoomTestGUI::inst()) gui->ClearRoomObjects();
+  });
+  rooms->LoadRoomByRenderId(renderId);
 }
 
 void OctaneRenderController::OnDeleteRender(const std::string& id) {

@@ -1,5 +1,6 @@
 #include "renders/orders/RenderRecords.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Json.h"
@@ -44,13 +45,27 @@ std::vector<Record> ReadArray(std::string_view json, ReadOne readOne) {
 }  // namespace
 
 std::vector<RenderPreview> ReadRenderPreviews(std::string_view json) {
-  return ReadArray<RenderPreview>(json, [](const nlohmann::json& item, RenderPreview& r) {
-    Take(item, "name", r.name);
-    Take(item, "id", r.id);
-    Take(item, "url", r.url);
-    Take(item, "renderUrl", r.renderUrl);
-    Take(item, "viewUrl", r.viewUrl);
-  });
+  const nlohmann::json list = engine::JsonParse(json);
+  if (!list.is_array()) throw engine::JsonError("the reply is not a JSON array");
+  // The service lists the oldest first: the newest entries are read, from the end, until either
+  // bound is reached, and come back in the reply's order.
+  std::vector<RenderPreview> out;
+  out.reserve(std::min(list.size(), kMaxRenderPreviews));
+  std::size_t bytes = 0;
+  for (auto it = list.rbegin(); it != list.rend() && out.size() < kMaxRenderPreviews; ++it) {
+    if (!it->is_object()) throw engine::JsonError("an entry of the reply is not an object");
+    RenderPreview r;
+    Take(*it, "name", r.name);
+    Take(*it, "id", r.id);
+    Take(*it, "url", r.url);
+    Take(*it, "renderUrl", r.renderUrl);
+    Take(*it, "viewUrl", r.viewUrl);
+    bytes += r.name.size() + r.id.size() + r.url.size() + r.renderUrl.size() + r.viewUrl.size();
+    if (bytes > kMaxRenderPreviewBytes) break;
+    out.push_back(std::move(r));
+  }
+  std::reverse(out.begin(), out.end());
+  return out;
 }
 
 std::vector<RenderServer> ReadRenderServers(std::string_view json) {

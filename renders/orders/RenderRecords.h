@@ -4,6 +4,7 @@
 // render (RenderSerializtionData) and the render servers (RenderServer, RenderServersList), with the
 // readers of the service's bare JSON arrays.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -75,6 +76,10 @@ namespace DuduverudIzeriv::OctaneNetwork {
 // Readers of the service's bare arrays, keys in any order; a missing or null member keeps its
 // default. Anything else than an array of objects whose members have their JSON types throws
 // engine::JsonError, before anything is returned.
+// A render list keeps its newest kMaxRenderPreviews entries, and of those as many as the newest
+// kMaxRenderPreviewBytes of their texts hold: a longer list is shown from its newest end.
+inline constexpr std::size_t kMaxRenderPreviews = 500;
+inline constexpr std::size_t kMaxRenderPreviewBytes = std::size_t{1} << 20;
 std::vector<RenderPreview> ReadRenderPreviews(std::string_view json);
 std::vector<RenderServer> ReadRenderServers(std::string_view json);
 

@@ -133,8 +133,11 @@ void SensorController::AddListener(IObjectToSensorListener* listener, SensorPara
     return;
   }
   if (!listener) return;
+  // One entry per listener: a record that names an object again adds nothing.
+  auto& held = paramListeners[param->name];
+  if (std::any_of(held.begin(), held.end(), [listener](const auto& h) { return h.listener == listener; })) return;
   OnAttachActionToParam(listener->GetId(), param);
-  paramListeners[param->name].emplace_back(listener);
+  held.emplace_back(listener);
   HeldAdded();
   param->CountListeners(true);
   if (!param->additionalView) return;
@@ -177,7 +180,8 @@ void SensorController::AddListeners(const std::vector<IObjectToSensorListener*>&
 
 void SensorController::AddOwnerLisnteners(const std::vector<IObjectToSensorListener*>& more) {
   for (IObjectToSensorListener* l : more)
-    if (l) listeners.emplace_back(l);
+    if (l && std::none_of(listeners.begin(), listeners.end(), [l](const auto& h) { return h.listener == l; }))
+      listeners.emplace_back(l);
   HeldAdded();
 }
 

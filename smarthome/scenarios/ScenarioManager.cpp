@@ -210,7 +210,9 @@ std::vector<ScenarioManager::RunStep> ScenarioManager::StepsOf(Scenario& scenari
 }
 
 engine::Task ScenarioManager::ExcecuteScenarioCoroutine(Scenario& scenario) {
-  return Run(engine::Handle<ScenarioManager>(this), StepsOf(scenario), {scenario.id});
+  auto state = std::make_shared<RunState>();
+  state->chain.push_back(scenario.id);
+  return Run(engine::Handle<ScenarioManager>(this), StepsOf(scenario), std::move(state));
 }
 
 void ScenarioManager::ExcecuteSensorScenario(const ScenarioSensor& step) {
@@ -229,7 +231,7 @@ void ScenarioManager::ExcecuteSensorScenario(const ScenarioSensor& step) {
 }
 
 engine::Task ScenarioManager::Run(engine::Handle<ScenarioManager> self, std::vector<RunStep> steps,
-                                  std::vector<std::string> chain) {
+                                  std::shared_ptr<RunState> state) {
   engine::Log::Info("ExcecuteScenarioCoroutine " + std::to_string(steps.size()));
   for (const RunStep& step : steps) {
     ScenarioManager* manager = self.Get();
@@ -238,15 +240,29 @@ engine::Task ScenarioManager::Run(engine::Handle<ScenarioManager> self, std::vec
       case DuduverudIzeriv::ScenarioType::Sensor: manager->ExcecuteSensorScenario(step.sensor); break;
       case DuduverudIzeriv::ScenarioType::Timer: co_await engine::WaitForSeconds(step.seconds); break;
       case DuduverudIzeriv::ScenarioType::Scenario: {
+        std::vector<std::string>& chain = state->chain;
         if (std::find(chain.begin(), chain.end(), step.nestedId) != chain.end()) {
           engine::Log::Warning("Scenario cycle cut: " + step.nestedId + " is already running");
           break;
         }
+        if (chain.size() >= kMaxNestingDepth) {
+          engine::Log::Warning("Scenario nesting cut: " + step.nestedId + " would run " +
+                               std::to_string(chain.size()) + " scenarios deep, at most " +
+                               std::to_string(kMaxNestingDepth) + " are");
+          break;
+        }
+        if (state->nestedRuns >= kMaxNestedRuns) {
+          if (!std::exchange(state->toldRuns, true))
+            engine::Log::Warning("Scenario runs cut: one run starts at most " + std::to_string(kMaxNestedRuns) +
+                                 " nested scenarios, " + step.nestedId + " and those after it are skipped");
+          break;
+        }
         Scenario* nested = manager->FindScenario(step.nestedId);
         if (!nested) break;  // deleted: nothing to wait for
-        std::vector<std::string> deeper = chain;
-        deeper.push_back(step.nestedId);
-        co_await Run(self, StepsOf(*nested), std::move(deeper));
+        ++state->nestedRuns;
+        chain.push_back(step.nestedId);
+        co_await Run(self, StepsOf(*nested), state);
+        state->chain.pop_back();
         break;
       }
     }

@@ -11,6 +11,8 @@
 // skips a scenario already running in its own chain (a project written elsewhere may hold one).
 // Main thread only.
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,11 @@ class ScenarioManager : public MonoSingleton<ScenarioManager>, public IScenarioR
   bool CanRunNested(const Scenario& scenario, const std::string& nestedId) const;
   Scenario* FindScenario(const std::string& id);
 
+  // A run's nested steps each run their scenario once, and never one already running in that run
+  // (a cycle); a run goes at most kMaxNestingDepth scenarios deep and starts at most
+  // kMaxNestedRuns nested scenarios in all. A step past either is skipped with a warning.
+  static constexpr std::size_t kMaxNestingDepth = 16;
+  static constexpr std::size_t kMaxNestedRuns = 256;
   // 0 <= index < the number of scenarios; any other index does nothing.
   void ExcecuteScenario(int index);
   void ExcecuteScenario(Scenario& scenario);
@@ -97,8 +104,15 @@ class ScenarioManager : public MonoSingleton<ScenarioManager>, public IScenarioR
     float seconds = 0;
     std::string nestedId;
   };
+  // What one run keeps over all the scenarios it nests: the chain of those running now (the
+  // outermost first) and how many nested runs it started.
+  struct RunState {
+    std::vector<std::string> chain;
+    std::size_t nestedRuns = 0;
+    bool toldRuns = false;
+  };
   static engine::Task Run(engine::Handle<ScenarioManager> self, std::vector<RunStep> steps,
-                          std::vector<std::string> chain);
+                          std::shared_ptr<RunState> state);
   static std::vector<RunStep> StepsOf(Scenario& scenario);
   void ExcecuteSensorScenario(const ScenarioSensor& step);
   SensorsManager* Sensors() const;

@@ -93,7 +93,12 @@ TEST(CardViewRoad, TheCardsViewButtonShowsTheItemAloneInTheShowroom) {
   ProjectManager* modes = ProjectManager::Instance();
   ASSERT_NE(modes, nullptr);
   const engine::Texture2D before = program.Shot();
-  program.Play(ClickAt(*chair->viewButton.Get()), 30);
+  program.Play(ClickAt(*chair->viewButton.Get()), 30);  // the view's menu slides in over these frames
+  // The showroom is drawn once its piece is built, which a loaded machine takes longer to do.
+  const auto showsShowroom = [&](const engine::Texture2D& now) {
+    return testing_support::ChangedShare(before, now, 0, 0, now.GetWidth(), now.GetHeight(), 3) > 0.3f;
+  };
+  EXPECT_TRUE(testing_support::StepFramesUntilPicture(program, showsShowroom, 60)) << "the showroom is drawn";
   EXPECT_TRUE(modes->IsFurnitureViewMode()) << "the view button opens the single-furniture view";
   FurnitureManager* stage = FurnitureManager::inst();
   ASSERT_NE(stage, nullptr);
@@ -177,6 +182,16 @@ TEST(CardViewRoad, AViewedPieceListsItsUpholsteryVariantsAndTheOneClickedDresses
   EXPECT_EQ(blue->materials[1]->materialName->GetText(), "Ткань подушки");
   const engine::Texture2D grey = program.Shot(true);
   program.Play(ClickAt(blue->GetSceneObject()), 3);
+  const engine::Rect listed = engine::ui::RectTransform::Of(list->GetSceneObject())->GetScreenRect();
+  EXPECT_TRUE(testing_support::StepFramesUntilPicture(
+      program,
+      [&](const engine::Texture2D& now) {
+        return testing_support::ChangedShare(grey, now, static_cast<int>(listed.x), static_cast<int>(listed.y),
+                                             static_cast<int>(listed.x + listed.width),
+                                             static_cast<int>(listed.y + listed.height), 3) > 0.01f;
+      },
+      60, true))
+      << "the highlight is drawn";
   FurnitureController* fc = stage->CurrentFurnitureController();
   ASSERT_NE(fc, nullptr);
   EXPECT_EQ(fc->CurrentPreset().presetName, "Синий") << "the variant clicked dresses the piece";
@@ -212,6 +227,13 @@ TEST(CardViewRoad, ASavedWardrobeIsBakedFromItsRecordOntoTheShowroomFloor) {
 
   modes->ShowFurniture(item);  // what a saved wardrobe's card's view button does
   program.Frames(10);
+  EXPECT_TRUE(testing_support::StepFramesUntilPicture(
+      program,
+      [&](const engine::Texture2D& now) {
+        return testing_support::ChangedShare(before, now, 0, 0, now.GetWidth(), now.GetHeight(), 3) > 0.3f;
+      },
+      60))
+      << "the showroom with the baked wardrobe is drawn";
   ASSERT_TRUE(modes->IsFurnitureViewMode());
   FurnitureManager* stage = FurnitureManager::inst();
   ASSERT_NE(stage, nullptr);

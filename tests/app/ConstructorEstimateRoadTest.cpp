@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,11 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   auto* form = program.World().FindObjectOfType<Plan::EstimateForm>(true);
   ASSERT_NE(form, nullptr);
   ASSERT_TRUE(form->IsShowen());
-  program.Frames(90);  // pooled rows take their views within a second
+  // Pooled rows take their views over a few frames, more of them on a loaded machine.
+  ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] {
+    FurnitureItemDescription* r = RowOf(*form, "Кухня Лайт");
+    return r && r->currentPoolItem.Exists();
+  }, 60)) << "the set's row takes its view";
   FurnitureItemDescription* row = RowOf(*form, "Кухня Лайт");
   ASSERT_NE(row, nullptr) << "the set is a row of the estimate";
   ASSERT_TRUE(row->currentPoolItem.Exists());
@@ -117,18 +122,22 @@ TEST(ConstructorEstimateRoad, AKitchenRowOpensItsTablesAndThePdfButtonSendsThemT
   auto* tables = program.World().FindObjectOfType<TableManager>(true);
   ASSERT_NE(tables, nullptr);
   ASSERT_TRUE(tables->GetSceneObject().ActiveInHierarchy()) << "the row opens the table window";
-  program.Frames(3);
-  const engine::Texture2D opened = program.Shot(true);
-  if (const char* dir = std::getenv("CONSTRUCTOR_ESTIMATE_SHOTS")) {
-    const std::vector<std::uint8_t> png = opened.EncodeToPNG();
-    engine::WriteFileAtomic(std::filesystem::path(dir) / "kitchen.png", std::string(png.begin(), png.end()));
-  }
-  // The first table's rows, under the window's title row.
+  // The first table's rows, under the window's title row, drawn once the window has laid them out.
   const engine::Rect window = engine::ui::RectTransform::Of(tables->GetSceneObject())->GetScreenRect();
   const int top = static_cast<int>(window.yMax()) - 95, bottom = top - 100;
-  EXPECT_GT(testing_support::ChangedShare(before, opened, static_cast<int>(window.x), bottom, static_cast<int>(window.xMax()), top),
-            0.03f)
+  std::optional<engine::Texture2D> opened;
+  EXPECT_TRUE(testing_support::StepFramesUntilPicture(
+      program,
+      [&](const engine::Texture2D& now) {
+        return testing_support::ChangedShare(before, now, static_cast<int>(window.x), bottom,
+                                             static_cast<int>(window.xMax()), top) > 0.03f;
+      },
+      60, true, &opened))
       << "the table window shows its rows over the estimate window";
+  if (const char* dir = std::getenv("CONSTRUCTOR_ESTIMATE_SHOTS"); dir && opened) {
+    const std::vector<std::uint8_t> png = opened->EncodeToPNG();
+    engine::WriteFileAtomic(std::filesystem::path(dir) / "kitchen.png", std::string(png.begin(), png.end()));
+  }
   EXPECT_EQ(TextOf(tables->titleText), "Кухня конструктор");
   program.Frames(5);
   std::vector<std::string> shown;
@@ -215,8 +224,11 @@ TEST(ConstructorEstimateRoad, AWardrobeSavedFromItsEditorKeepsItsDoorsInItsEstim
     ASSERT_NE(tables, nullptr);
     ASSERT_TRUE(tables->GetSceneObject().ActiveInHierarchy()) << "the button opens the table window";
     EXPECT_EQ(TextOf(tables->titleText), "Шкаф конструктор");
-    const engine::Texture2D shown = program.Shot(true);
-    EXPECT_GT(testing_support::ChangedShare(editing, shown, 0, 0, 1920, 1080), 0.05f) << "the tables show over the editor";
+    EXPECT_TRUE(testing_support::StepFramesUntilPicture(
+        program,
+        [&](const engine::Texture2D& now) { return testing_support::ChangedShare(editing, now, 0, 0, 1920, 1080) > 0.05f; },
+        60, true))
+        << "the tables show over the editor";
     const EstimateFurnitureExporter& exporter = *FurnitureEstimateManager::Instance()->_furnitureExporter;
     EXPECT_EQ(exporter.Titles().size(), 5u);
     const TextGrid* doorsGrid = nullptr;

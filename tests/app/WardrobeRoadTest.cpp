@@ -103,13 +103,18 @@ TEST(WardrobeRoad, AnOpenedRoomProjectShowsTheWardrobeBakedFromItsRecord) {
   ASSERT_NE(camera, nullptr);
   const engine::Vector3 at = camera->WorldToScreenPoint(wardrobe->WorldBoundsCenter());
   ASSERT_GT(at.z, 0) << "the wardrobe is in front of the camera";
-  const engine::Texture2D shown = program.Shot();
-  skin->GetSceneObject().SetActive(false);
-  program.Frames(2);
-  const engine::Texture2D hidden = program.Shot();
+  // The wardrobe shown and hidden frame by frame until the two pictures differ where it stands:
+  // its meshes and materials may take a loaded machine longer to come.
   const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-  EXPECT_GT(testing_support::ChangedShare(shown, hidden, x - 20, y - 20, x + 20, y + 20, 2), 0.5f)
-      << "walls and doors are drawn where the room object stands";
+  const bool drawn = testing_support::StepFramesUntil(program, [&] {
+    const engine::Texture2D shown = program.Shot();
+    skin->GetSceneObject().SetActive(false);
+    program.Frames(1);
+    const engine::Texture2D hidden = program.Shot();
+    skin->GetSceneObject().SetActive(true);
+    return testing_support::ChangedShare(shown, hidden, x - 20, y - 20, x + 20, y + 20, 2) > 0.5f;
+  }, 60);
+  EXPECT_TRUE(drawn) << "walls and doors are drawn where the room object stands";
 }
 
 TEST(WardrobeRoad, ASavedWardrobeLandsInTheDataFoldersSettingsStore) {

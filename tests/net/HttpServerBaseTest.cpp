@@ -177,6 +177,27 @@ TEST_F(Listener, TheSecretTheLengthAndTheBusyBodiesAreCheckedBeforeAnyBodyIsRead
   EXPECT_TRUE(server->handled.size() == 1u && server->handled[0].second["msgId"] == "1");
 }
 
+// A body refused from its header was once left on the connection and read as the next request:
+// a body of megabytes without a line end grew one line in memory, and a request hidden in a body
+// went on. The connection now ends with the refusal.
+TEST_F(Listener, ARefusedBodyIsNeverReadAsTheNextRequestItsConnectionEndsWithTheAnswer) {
+  auto* server = MakeServer<RecordingServer>();
+  const std::string hidden = "GET /server/ok HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+                             std::string(engine::HttpListener::kSecretHeader) + ": shared-secret-1\r\n\r\n";
+  for (const std::string& body : {hidden, std::string(1u << 20, 'a')}) {
+    SCOPED_TRACE(body.size());
+    RawClient client(server->Port());
+    ASSERT_TRUE(client.Connected());
+    ASSERT_TRUE(client.Send(PostHeader("", body.size()) + body));
+    const std::string answer = client.Receive(2);
+    EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 403");
+    EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
+    if (!client.Closed()) client.Receive(1);
+    EXPECT_TRUE(client.Closed()) << "the connection ends with the refusal";
+  }
+  EXPECT_EQ(server->Pending(), 0u) << "the request hidden in the body never reached the program";
+}
+
 TEST_F(Listener, ClientsThatSendTheirHeaderLineByLineSlowlyAreDroppedAndOthersServed) {
   auto* server = MakeServer<RecordingServer>();
   // More slow clients than the listener has workers, each sending a header line every 4 seconds.

@@ -71,6 +71,37 @@ TEST_F(PlanManagerRecords, ADamagedPlanIsRefusedWithTheReasonAndAutosaveHeldBack
   EXPECT_FALSE(manager->LastLoadIncomplete());
 }
 
+// A wall end of 2^32 once kept its default, 0, which the older form counts as its first node: the
+// plan opened with a wall joined where the file never said, and only a warning.
+TEST_F(PlanManagerRecords, ANodeNumberBeyondThirtyTwoBitsRefusesThePlanWithItsReason) {
+  manager->CreateRoom();
+  Step();
+  const PlanArea::PlanFloor* before = FirstFloor();
+  const auto plan = [](const std::string& firstEnd) {
+    return R"({"schemeData":{"height":2.5,)"
+           R"("nodes":[{"x":0,"y":0,"z":0},{"x":3,"y":0,"z":0},{"x":3,"y":3,"z":0},{"x":0,"y":3,"z":0}],)"
+           R"("walls":[{"n1":)" + firstEnd + R"(,"n2":1,"width":0.2},{"n1":1,"n2":2,"width":0.2},)"
+           R"({"n1":2,"n2":3,"width":0.2},{"n1":3,"n2":0,"width":0.2}],"rooms":[{"wallIds":[0,1,2,3]}]}})";
+  };
+  for (const char* end : {"4294967296", "-1", "1e12"}) {
+    SCOPED_TRACE(end);
+    engine::ui::DialogManager::Instance().HideAll();
+    manager->DeserializeFromJson(plan(end));
+    WaitForRestoration();
+    EXPECT_EQ(FirstFloor(), before) << "the open plan stays";
+    EXPECT_TRUE(manager->LastLoadIncomplete());
+    ASSERT_NE(TopDialog(), nullptr);
+    EXPECT_NE(TopDialog()->GetBody().find("номер узла или конца стены вне пределов"), std::string::npos)
+        << TopDialog()->GetBody();
+  }
+  // The same plan with its first end in range opens.
+  manager->DeserializeFromJson(plan("0"));
+  WaitForRestoration();
+  EXPECT_FALSE(manager->LastLoadIncomplete());
+  ASSERT_NE(Area(), nullptr);
+  EXPECT_EQ(FirstFloor()->WallsCount(), 4);
+}
+
 TEST_F(PlanManagerRecords, TheLayersAboveWriteTheirPartsWhileThePlanIsSaved) {
   manager->CreateRoom();
   manager->onSerializePlanRecord.Add([](Serialization::PlanAreaData* data) {

@@ -64,6 +64,36 @@ TEST(RenderPreview, IsNotReadyWithoutItsPictureAndNotLoadedOnlyWithoutBoth) {
   EXPECT_TRUE(ReadRenderPreviews("[]").empty());
 }
 
+// A list of 200,000 renders once took minutes and gigabytes to show: the newest are kept, by
+// their number and by the bytes of their texts, in the reply's order.
+TEST(RenderPreview, ALongListKeepsItsNewestEntriesByCountAndByBytes) {
+  const auto list = [](std::size_t count, std::size_t nameBytes) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < count; ++i)
+      text += std::string(i ? "," : "") + R"({"id":"r)" + std::to_string(i) + R"(","name":")" +
+              std::string(nameBytes, 'a') + R"("})";
+    return text + "]";
+  };
+  const std::vector<RenderPreview> byCount = ReadRenderPreviews(list(200'000, 1));
+  ASSERT_EQ(byCount.size(), kMaxRenderPreviews);
+  EXPECT_EQ(byCount.front().id, "r" + std::to_string(200'000 - kMaxRenderPreviews));
+  EXPECT_EQ(byCount.back().id, "r199999") << "the newest last, as the service lists them";
+
+  constexpr std::size_t kNameBytes = 10'000;
+  const std::vector<RenderPreview> byBytes = ReadRenderPreviews(list(400, kNameBytes));
+  ASSERT_FALSE(byBytes.empty());
+  EXPECT_LT(byBytes.size(), 400u);
+  std::size_t bytes = 0;
+  for (const RenderPreview& r : byBytes) bytes += r.name.size() + r.id.size();
+  EXPECT_LE(bytes, kMaxRenderPreviewBytes);
+  EXPECT_GT(bytes + 2 * kNameBytes, kMaxRenderPreviewBytes) << "as many as the bytes hold";
+  EXPECT_EQ(byBytes.back().id, "r399");
+
+  const std::vector<RenderPreview> few = ReadRenderPreviews(list(3, 1));
+  ASSERT_EQ(few.size(), 3u);
+  EXPECT_EQ(few.front().id, "r0");
+}
+
 TEST(RenderServer, ReadsTheBareListWithKeysInAnyOrder) {
   const auto servers = ReadRenderServers(
       R"([{"port":4444,"platform":"android","name":"A","supportOnlineConnection":1,"address":"10.0.0.1"},)"

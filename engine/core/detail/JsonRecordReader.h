@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/JsonError.h"
 #include "engine/core/JsonFieldPlans.h"
 #include "engine/core/JsonReadNotes.h"
 #include "engine/core/JsonRecord.h"
@@ -89,7 +90,8 @@ bool StoreInteger(void* p, int bytes, bool isSigned, V v) {
 //   std::string_view String(Value);
 //   bool Double(Value, double&)  and  bool Float(Value, float&)  for nodes of type Float;
 //   void Members(Value, f) calling f(std::string_view key, Value) in text order;
-//   std::size_t Size(Value) and void Elements(Value, f) calling f(std::size_t index, Value).
+//   std::size_t Size(Value), the exact count of the elements, and void Elements(Value, f) calling
+//   f(std::size_t index, Value).
 template <class Doc>
 class RecordReader final : public JsonFields {
  public:
@@ -301,9 +303,11 @@ class RecordReader final : public JsonFields {
       }
       case JsonValueKind::List:
         if (type == JsonNodeType::Array) {
+          const std::size_t n = doc_.Size(v);
+          if (n > kJsonMaxListElements)
+            throw JsonError(std::string("Ошибка JSON: поле \"").append(name).append("\": ").append(JsonListTooLongMessage(n)), 0);
           if (const JsonListBuilder* builder = JsonFieldPlans::BuilderFor(ref.list)) {
             // Each element made just before it is read: the same list, one pass over its memory.
-            const std::size_t n = doc_.Size(v);
             builder->start(ref.value, n);
             try {
               doc_.Elements(v, [&](std::size_t, Value element) { Read(element, builder->add(ref.value), name); });
@@ -315,8 +319,11 @@ class RecordReader final : public JsonFields {
             }
             break;
           }
-          ref.list->reset(ref.value, doc_.Size(v));
-          doc_.Elements(v, [&](std::size_t i, Value element) { Read(element, ref.list->at(ref.value, i), name); });
+          ref.list->reset(ref.value, n);
+          // The list was made at the count the document gave; an element past it is never written.
+          doc_.Elements(v, [&](std::size_t i, Value element) {
+            if (i < n) Read(element, ref.list->at(ref.value, i), name);
+          });
         } else if (type == JsonNodeType::Null) {
           ref.list->reset(ref.value, 0);
         }

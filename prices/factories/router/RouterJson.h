@@ -4,7 +4,7 @@
 // as objects. Reading: a missing member keeps the field's default; null makes an optional field
 // absent (a present but empty table stays present); unknown members are ignored; a member of
 // the wrong kind is an error (PriceRuleError), so the whole text is refused. Prices are 32-bit
-// floats; an enumeration is read from its number or its name.
+// floats, never below zero; an enumeration is read from its number or its name.
 
 #include <cmath>
 #include <cstdint>
@@ -65,6 +65,8 @@ inline void ReadValue(const Json& j, float& value, const char* what) {
   if (!j.is_number()) throw PriceRuleError(std::string(what) + " is not a number");
   const double d = j.get<double>();
   if (!std::isfinite(d) || std::fabs(d) > 3.4028234663852886e38) throw PriceRuleError(std::string(what) + " is out of range");
+  // Prices, sizes, weights and amounts alike: none of them is ever below zero.
+  if (d < 0) throw PriceRuleError(std::string(what) + " is below zero");
   value = static_cast<float>(d);
 }
 inline void ReadValue(const Json& j, std::int32_t& value, const char* what) {

@@ -158,6 +158,30 @@ TEST_F(PlanProjectFileRoundTrip, ADamagedPlanFileKeepsTheOpenPlanAndAutosaveOff)
   EXPECT_TRUE(b.plan->LastLoadIncomplete());
 }
 
+// A file of 35 KB whose room lists 17 M wall numbers (its text compresses a thousandfold) once
+// overflowed the list the reader made at the parser's saturated count and crashed the open. It is
+// refused with the file's error; the open plan stays.
+TEST_F(PlanProjectFileRoundTrip, AFileWhoseRoomListsSeventeenMillionWallsIsRefusedAndTheOpenPlanStays) {
+  const fs::path path = dir / "17M.qzx";
+  std::string json = R"({"schemeData":{"nodesD":[{"iId":1,"pos":{"x":0,"y":0}}],"rooms":[{"name":"x","wallIds":[)";
+  constexpr std::size_t kWallIds = 17'000'000;
+  json.reserve(json.size() + 2 * kWallIds + 8);
+  for (std::size_t i = 0; i < kWallIds; ++i) json.append(i == 0 ? "0" : ",0");
+  json.append("]}]}}");
+  ASSERT_TRUE(FileJsonSaver::SaveToFile(path.string(), json));
+  json = std::string();
+  EXPECT_LT(fs::file_size(path), 64u * 1024) << "a small file on the disk";
+  PlanScene b;
+  const int walls = b.Area().FirstFloor()->WallsCount();
+  const std::uint64_t rejected = RoomManager::RejectedLoads();
+  b.Open(path);
+  EXPECT_EQ(RoomManager::RejectedLoads(), rejected + 1);
+  ASSERT_NE(b.plan->Area(), nullptr);
+  EXPECT_EQ(b.Area().FirstFloor()->WallsCount(), walls);
+  EXPECT_TRUE(b.plan->LastLoadIncomplete());
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "16777215"));
+}
+
 }  // namespace
 
 namespace {

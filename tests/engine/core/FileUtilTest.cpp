@@ -1,6 +1,7 @@
 // Tests of atomic file writes, whole-file reads, bounded reads, temporary files and the lock probe.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -198,6 +199,43 @@ TEST(FileUtilTest, StaleTemporaryFilesGoAndLiveOnesStay) {
     EXPECT_TRUE(fs::exists(f));
   }
   EXPECT_EQ(RemoveStaleAtomicWriteTemps(dir / "missing"), 0u);
+}
+
+// A process killed while it wrote once left its temporary file beside the file; the bytes being
+// written now have no name until they are whole and synced. The writer is killed once it holds the
+// file it writes open (seen in its descriptors), well before 256 MB are written.
+TEST(FileUtilTest, AWriteKilledHalfWayLeavesNoTemporaryFileAndTheOldFile) {
+  TempDir dir;
+  const fs::path file = dir.Path() / "project.qzx";
+  ASSERT_TRUE(WriteFileAtomic(file, "old"));
+  const std::string folder = fs::canonical(dir.Path()).string();
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    const std::string bytes(std::size_t{256} << 20, 'x');
+    WriteFileAtomic(file, bytes);
+    _exit(0);
+  }
+  // Its descriptor of a file in the folder: the temporary file, named or not.
+  const auto writing = [&] {
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(writer) + "/fd", ec)) {
+      std::error_code linkError;
+      const std::string target = fs::read_symlink(fd.path(), linkError).string();
+      if (!linkError && target.rfind(folder + "/", 0) == 0) return true;
+    }
+    return false;
+  };
+  bool seen = false;
+  int status = 0;
+  while (!(seen = writing()) && ::waitpid(writer, &status, WNOHANG) == 0) {
+  }
+  ::kill(writer, SIGKILL);
+  ::waitpid(writer, &status, 0);
+  ASSERT_TRUE(seen) << "the writer was killed during its write";
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    EXPECT_FALSE(IsAtomicWriteTempName(entry.path().filename().string())) << entry.path();
+  EXPECT_EQ(ReadFile(file).value_or(""), "old");
 }
 
 TEST(FileUtilTest, LockProbe) {

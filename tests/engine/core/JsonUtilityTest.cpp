@@ -522,5 +522,43 @@ TEST(JsonUtilityTest, LargeAndSmallTextsInTurnEachWriteWhole) {
   }
 }
 
+// The parser counts an array's elements only up to kJsonMaxListElements; a list was once made at
+// that count and then written past its end by the elements after it.
+struct ByteList : JsonRecord {
+  std::string title = "список";
+  std::vector<std::uint8_t> bytes;
+  void Fields(JsonFields& f) override {
+    JsonRecord::Fields(f);
+    f("title", title);
+    f("bytes", bytes);
+  }
+};
+
+std::string ZerosList(std::size_t count) {
+  std::string text = R"({"title":"т","bytes":[)";
+  text.reserve(text.size() + 2 * count + 2);
+  for (std::size_t i = 0; i < count; ++i) text.append(i == 0 ? "0" : ",0");
+  text.append("]}");
+  return text;
+}
+
+TEST(JsonUtilityTest, AListAsLongAsTheParserCountsIsReadWholeAndALongerOneIsRefused) {
+  const ByteList longest = JsonUtility::FromJson<ByteList>(ZerosList(kJsonMaxListElements));
+  EXPECT_EQ(longest.bytes.size(), kJsonMaxListElements);
+  EXPECT_EQ(longest.title, "т");
+  for (const std::size_t count : {kJsonMaxListElements + 1, kJsonMaxListElements + 300'000}) {
+    SCOPED_TRACE(count);
+    ByteList record;
+    try {
+      JsonUtility::FromJsonOverwrite(ZerosList(count), record);
+      ADD_FAILURE() << "no JsonError";
+    } catch (const JsonError& e) {
+      EXPECT_NE(std::string(e.what()).find("\"bytes\""), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::to_string(count)), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(record.bytes.empty());
+  }
+}
+
 }  // namespace
 }  // namespace engine::engine_core_json_utility_test_file

@@ -154,13 +154,29 @@ TEST(WebRequestVerbs, APostIsRedirectedOnlyWithinItsOwnSchemeAndServer) {
     res.status = 308;
     res.set_header("Location", api.HttpUrl() + "/echo");
   });
+  // One slash after the scheme: the URL parser that follows it still reads a host there.
+  const auto oneSlash = [](std::string url) { return url.replace(url.find("://"), 3, ":/"); };
+  api.Routes().Post("/to-other-one-slash", [otherUrl, oneSlash](const httplib::Request&, httplib::Response& res) {
+    res.status = 307;
+    res.set_header("Location", oneSlash(otherUrl) + "/echo");
+  });
+  api.Routes().Post("/to-plain-one-slash", [&api, oneSlash](const httplib::Request&, httplib::Response& res) {
+    res.status = 308;
+    res.set_header("Location", oneSlash(api.HttpUrl()) + "/echo");
+  });
+  api.Routes().Post("/same-one-slash", [&api, oneSlash](const httplib::Request&, httplib::Response& res) {
+    res.status = 307;
+    res.set_header("Location", oneSlash(api.Url()) + "/echo");
+  });
   api.Start();
   WebRequest::SetExtraTrustedCaFile(api.CaFile().string());
   struct Case {
     const char* path;
     bool followed;
   };
-  for (const Case& c : {Case{"/moved", true}, Case{"/to-other", false}, Case{"/to-plain", false}}) {
+  for (const Case& c : {Case{"/moved", true}, Case{"/to-other", false}, Case{"/to-plain", false},
+                        Case{"/to-other-one-slash", false}, Case{"/to-plain-one-slash", false},
+                        Case{"/same-one-slash", true}}) {
     SCOPED_TRACE(c.path);
     auto request = WebRequest::PostRaw(api.Url() + c.path, "token=secret-body", "application/x-www-form-urlencoded");
     Finish(*request);

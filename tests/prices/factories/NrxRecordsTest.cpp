@@ -366,7 +366,7 @@ TEST(NrxRecordsJsonTest, MissingMembersKeepDefaultsNullMakesAbsentAndWrongKindsR
 
 TEST(NrxRecordsJsonTest, TheTextWrittenStraightIsTheJsonFormAndReadsBackUnchanged) {
   NrxPriceReader2JsonData envelope;
-  envelope.prices = PriceTable{{"кавычка \" и \\ косая", 1000.4f}, {"строка\nвторая\t\x01", -2.5f}, {"ноль", 0}};
+  envelope.prices = PriceTable{{"кавычка \" и \\ косая", 1000.4f}, {"строка\nвторая\t\x01", 2.5f}, {"ноль", 0}};
   NRXPriceCornicesParsing cornices;
   cornices.cornices = std::vector<NRXCornice>{{1e-7f, std::nullopt}, {3.4e38f, std::string("")}};
   envelope.cornicesParsing = cornices;

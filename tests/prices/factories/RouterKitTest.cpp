@@ -119,6 +119,8 @@ TEST(RouterJsonTest, AMemberOfTheWrongKindOrAnUnknownEnumerationRefusesTheRecord
       {R"({"shelves": [{"side": "UP"}]})", "side is no side: UP"},
       {R"({"shelves": [{"side": true}]})", "side is no side"},
       {R"({"count": 1.5})", "count is not an integer"},
+      {R"({"shelves": [{"price": -5}]})", "price is below zero"},
+      {R"({"shelves": [{"price": -0.01}]})", "price is below zero"},
   };
   for (const Case& c : cases) {
     Wall wall;

@@ -5,7 +5,7 @@
 // 15 s of frames, with the panel hidden not; a finished one opens the viewer, which downloads its
 // picture; next wraps; save and download put two pictures into the gallery folder; delete asks,
 // sends DELETE and removes the item; the viewer's open-project button asks the server for the
-// render's project.
+// render's project, and a reply that does not read keeps the open project.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/dialogs/DialogManager.h"
+#include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
 #include "projects/IRenderLists.h"
 #include "renders/orders/OctaneRenderController.h"
@@ -162,12 +163,17 @@ TEST(RenderListsRoad, ProductsFillThePanelAndTheListOpensTheViewerAndDeletes) {
     pictures += entry.path().extension() == ".png" ? 1 : 0;
   EXPECT_EQ(pictures, 2);
 
+  // The server answers with no project: the open one stays as it was.
+  const PlanArea* shownPlan = PlanManager::Inst->Area();
+  ASSERT_NE(shownPlan, nullptr);
   viewer->OnOpenRenderProject();
   EXPECT_FALSE(viewer->GetSceneObject().ActiveSelf()) << "the viewer closes for the project";
+  EXPECT_EQ(PlanManager::Inst->Area(), shownPlan) << "nothing is cleared before the reply is read";
   ASSERT_TRUE(testing_support::StepFramesUntil(program, [&] {
     return !server.Requests("/api/v2/renderers/r1/project", "GET").empty();
   }, 30)) << "the render's project is asked for";
   program.Frames(30);
+  EXPECT_EQ(PlanManager::Inst->Area(), shownPlan) << "a reply that does not read keeps the open project";
   engine::ui::DialogManager::Instance().HideAll();
 
   controller->OnDeleteRender("r2");

@@ -339,6 +339,19 @@ TEST_F(SensorsManagerTest, ALinkWithoutConditionsGivesTheValueToItsParameterOrSw
   }
 }
 
+// A device record listing one lamp 5,000 times once kept every entry, and the lamp was told each
+// change 5,000 times over.
+TEST_F(SensorsManagerTest, AListenerNamedManyTimesIsHeldOnceAndToldEachChangeOnce) {
+  SensorController& dimmer = Device("Диммер", "Выключатель");
+  DeviceTestRecorder& lamp = Lamp("Лампа");
+  dimmer.AddListener(&lamp, "Яркость", false);
+  dimmer.AddListeners(std::vector<IObjectToSensorListener*>(5000, &lamp), "Яркость", true);
+  EXPECT_EQ(Level(dimmer).currentListeners, 1);
+  Level(dimmer).SetValue(60.0f);
+  EXPECT_EQ(lamp.Updates(), 1);
+  EXPECT_EQ(lamp.LastFloat(), 60);
+}
+
 // A device holds each object listener and each linked device by one counted handle and gives it
 // back when it lets go of them.
 TEST_F(SensorsManagerTest, ADeviceHoldsEachListenerAndLinkedDeviceByOneHandle) {
@@ -536,11 +549,12 @@ TEST_F(SensorsManagerTest, ListenersRemovedByRowAndByObjectCountDownWithoutGoing
     EXPECT_TRUE(log.Has(engine::LogType::Error, "No listener at index 5 forParam Яркость at paramListeners"));
     EXPECT_TRUE(log.Has(engine::LogType::Error, "No listener at index 5 forParam Яркость at paramToParamListeners"));
   }
-  // Removed with no parameter selected: every occurrence counts down once.
+  // Added again, the listener held already is not held twice; removed with no parameter
+  // selected it counts down once, and a second removal finds nothing to count down.
   dimmer.AddListener(&l2, "Яркость", false);
-  EXPECT_EQ(Level(dimmer).currentListeners, 2);
-  dimmer.RemoveListener(&l2);
   EXPECT_EQ(Level(dimmer).currentListeners, 1);
+  dimmer.RemoveListener(&l2);
+  EXPECT_EQ(Level(dimmer).currentListeners, 0);
   dimmer.RemoveListener(&l2);
   EXPECT_EQ(Level(dimmer).currentListeners, 0);
   EXPECT_TRUE(dimmer.GetParamListeners("Яркость").empty() || dimmer.GetParamListeners("Яркость").size() == 1u);

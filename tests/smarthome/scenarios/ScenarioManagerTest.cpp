@@ -184,6 +184,42 @@ TEST_F(ScenarioTest, NestedScenariosRunInTheSameFrameADeletedOneIsSkippedAndCycl
   EXPECT_EQ(log.Count(engine::LogType::Warning, "cycle"), 1);
 }
 
+// A project written elsewhere may nest without bound: 24 scenarios each running the next twice
+// once made 16.7 M runs in one call, and a chain of thousands copied its chain at every level.
+TEST_F(ScenarioTest, ARunStopsNestingAtItsDepthAndAtItsNumberOfNestedRunsWithOneWarningEach) {
+  SensorController& lamp = Dimmer("Лампа");
+  // A chain deeper than a run goes: its innermost steps are never reached.
+  std::vector<Scenario*> chain;
+  for (std::size_t i = 0; i < 3 * ScenarioManager::kMaxNestingDepth; ++i) chain.push_back(&manager->CreateNewScenario());
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    chain[i]->AddScenarioSensor(SensorStep(lamp, "Яркость", static_cast<float>(i)));
+    chain[i]->AddScenario(Nested(chain[i + 1]->id));
+  }
+  chain.back()->AddScenarioSensor(SensorStep(lamp, "Подсветка", 99));
+  {
+    testing_support::LogCapture log;
+    Run(*chain.front());
+    EXPECT_FLOAT_EQ(Level(lamp), static_cast<float>(ScenarioManager::kMaxNestingDepth - 1));
+    EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 0) << "the scenario past the depth does not run";
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "nesting cut"), 1);
+  }
+
+  // 24 scenarios, each running the next twice: the run ends after its number of nested runs.
+  std::vector<Scenario*> doubling;
+  for (int i = 0; i < 24; ++i) doubling.push_back(&manager->CreateNewScenario());
+  for (std::size_t i = 0; i + 1 < doubling.size(); ++i) {
+    doubling[i]->AddScenario(Nested(doubling[i + 1]->id));
+    doubling[i]->AddScenario(Nested(doubling[i + 1]->id));
+  }
+  doubling.back()->AddScenarioSensor(SensorStep(lamp, "Подсветка", 7));
+  testing_support::LogCapture log;
+  Run(*doubling.front());
+  EXPECT_FLOAT_EQ(Level(lamp, "Подсветка"), 0) << "the 24th scenario lies past the depth";
+  EXPECT_EQ(log.Count(engine::LogType::Log, "ExcecuteScenarioCoroutine"), static_cast<int>(ScenarioManager::kMaxNestedRuns) + 1)
+      << "the run and its nested runs";
+  EXPECT_EQ(log.Count(engine::LogType::Warning, "runs cut"), 1);
+}
+
 TEST_F(ScenarioTest, ANewNestedStepNeverClosesACycleAndWithoutAnotherScenarioNoneIsAdded) {
   testing_support::LogCapture log;
   EXPECT_EQ(manager->AddScenarioToScenario(), nullptr) << "nothing edited";

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/projects/ProjectsManager.h"
@@ -42,9 +43,15 @@ inline void SaveARoomProject(const std::filesystem::path& data, const std::strin
   ASSERT_TRUE(ProjectSaver::RoomSaver::inst()->Save());
 }
 
-// The project of that name opened through the projects front, with two seconds of frames after.
+// The project of that name opened through the projects front: frames until the plan's
+// restoration is complete (its records are read on worker threads, slower on a loaded machine),
+// then two seconds of frames.
 inline void OpenTheProject(StartSceneFixture& program, const std::string& name) {
+  auto complete = std::make_shared<bool>(false);
+  if (auto* plan = engine::World::Current().FindObjectOfType<DuduverudIzeriv::PlanManager>())
+    plan->onDeserializeComplete.Add([complete] { *complete = true; });
   DuduverudIzeriv::ProjectsManager::Instance()->LoadProject(name);
+  EXPECT_TRUE(StepFramesUntil(program, [&] { return *complete; }, 60)) << "the project " << name << " is restored";
   program.Frames(120);
 }
 

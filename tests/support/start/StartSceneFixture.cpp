@@ -123,6 +123,20 @@ bool StepFramesUntil(StartSceneFixture& program, const std::function<bool()>& do
   return true;
 }
 
+bool StepFramesUntilPicture(StartSceneFixture& program, const std::function<bool(const engine::Texture2D&)>& done,
+                            int seconds, bool withUi, std::optional<engine::Texture2D>* last) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (true) {
+    const engine::Texture2D picture = program.Shot(withUi);
+    const bool reached = done(picture);
+    if (last) last->emplace(picture);
+    if (reached) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    program.Frames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
 float ChangedShare(const engine::Texture2D& a, const engine::Texture2D& b, int x0, int y0, int x1, int y1, int step) {
   int changed = 0, all = 0;
   for (int y = y0; y < y1; y += step)

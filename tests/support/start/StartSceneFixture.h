@@ -70,6 +70,10 @@ class StartSceneFixture {
 // loopback servers, until `done`; false when `seconds` of wall time ran out first (bounded by
 // time, not frames: a loaded machine runs slowly).
 bool StepFramesUntil(StartSceneFixture& program, const std::function<bool()>& done, int seconds);
+// StepFramesUntil for what the screen shows: until `done` holds of the picture of the main camera
+// (with the UI when `withUi`), taken before each frame; the last picture taken goes to `last`.
+bool StepFramesUntilPicture(StartSceneFixture& program, const std::function<bool(const engine::Texture2D&)>& done,
+                            int seconds, bool withUi = false, std::optional<engine::Texture2D>* last = nullptr);
 
 // The share of sampled pixels (every `step`-th in each direction) of a screen rectangle that
 // differ between two pictures by more than 0.1 in the sum of their colour channels.

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,11 +19,13 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/EstimateDocuments.h"
 #include "tests/support/TempDir.h"
 #include "tools/demo_server/lib/DemoServer.h"
 #include "tools/demo_server/lib/EstimateDocuments.h"
+#include "tools/demo_server/lib/LoggedRequest.h"
 
 namespace {
 
@@ -289,6 +293,53 @@ TEST_F(DemoServerTest, CloudProjectsAreSavedListedOpenedSharedAndDeleted) {
   EXPECT_EQ(gone->status, 404);
 }
 
+// Deleting "8 комнаты" once deleted the project with id 8 too: a name is an id only when it is a
+// number and nothing else, and no project has it as its name.
+TEST_F(DemoServerTest, DeletingByANameThatStartsWithAnIdKeepsTheProjectOfThatId) {
+  Start();
+  const std::string token = Login();
+  const auto save = [&](const std::string& name) {
+    const Json meta{{"id", 0}, {"name", name}, {"format", "json"}, {"icon_data", ""}, {"is_public", 0}};
+    auto saved = client->Post("/api/v2/projects", Bearer(token),
+                              httplib::Params{{"meta_data", meta.dump()}, {"data", "{}"}, {"company", "Демо-фабрика"}});
+    EXPECT_TRUE(saved && saved->status == 200);
+    return saved && saved->status == 200 ? Json::parse(saved->body)["id"].get<int>() : -1;
+  };
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (const Json& p : Json::parse(client->Get("/api/v2/projects/list/x/ALL", Bearer(token))->body))
+      out.push_back(p["name"]);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const int first = save("Кухня");
+  ASSERT_GT(first, 0);
+  const std::string rooms = std::to_string(first) + " комнаты";
+  const int second = save(rooms);
+  ASSERT_GT(second, 0);
+  save("Спальня");
+
+  std::string path = "/api/v2/projects/";
+  for (const unsigned char c : rooms) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    if (std::isalnum(c)) path += static_cast<char>(c);
+    else path += std::string{'%', kHex[c >> 4], kHex[c & 15]};
+  }
+  auto removed = client->Delete(path, Bearer(token));
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(removed->status, 200) << removed->body;
+  EXPECT_EQ(names(), (std::vector<std::string>{"Кухня", "Спальня"})) << "the project of id " << first << " stays";
+
+  // A bare number still names its id; a number followed by anything names nothing.
+  auto odd = client->Delete("/api/v2/projects/" + std::to_string(first) + "x", Bearer(token));
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->status, 404);
+  auto byId = client->Delete("/api/v2/projects/" + std::to_string(first), Bearer(token));
+  ASSERT_TRUE(byId);
+  EXPECT_EQ(byId->status, 200);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Спальня"}));
+}
+
 TEST_F(DemoServerTest, OrdersAreStoredAndListedBackWithTheirDate) {
   Start();
   const std::string token = Login();
@@ -353,6 +404,10 @@ TEST_F(DemoServerTest, AMalformedEstimateIsRefusedWithItsReason) {
                         {R"({"rows":[]})", "pdf", "no \"order\" list"},
                         {R"({"order":[{"name":"Стол","price":"дорого"}]})", "excel", "\"price\" is not a number"},
                         {R"({"order":[5]})", "excel", "row 1 is no object"},
+                        // Finite numbers whose sum is not: no "inf" in a workbook or "inf,inf" in a PDF.
+                        {R"({"order":[{"name":"Стол","price":1e308,"count":10}]})", "pdf", "row 1: its sum is beyond"},
+                        {R"({"order":[{"name":"Стол","fullPrice":1e308},{"name":"Стул","fullPrice":1e308}]})", "excel",
+                         "row 2: the total is beyond"},
                         {EstimateJson(1), "doc", "\"format\" must be"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data);
@@ -528,6 +583,66 @@ TEST_F(DemoServerTest, ATakenPortIsSkippedForTheNextFreeOne) {
   DemoServer two(second);
   ASSERT_TRUE(two.Start(error)) << error;
   EXPECT_GT(two.Port(), one.Port());
+}
+
+// The files the server reads by their fixed names keep to the tree as a request's file does: a
+// link out of it is not followed, and a FIFO in its place does not hold the worker waiting for a
+// writer.
+TEST_F(DemoServerTest, TheFilesReadByTheirFixedNamesKeepToTheTreeAndAFifoNeverWaits) {
+  fs::create_directories(content.Path() / "Configs");
+  fs::create_symlink(data.Path() / "outside.txt", content.Path() / "Configs" / "Shops.json");
+  ASSERT_EQ(::mkfifo((content.Path() / "Configs" / "SmartHome.json").c_str(), 0600), 0);
+  fs::remove(content.Path() / "CatalogsJson" / "ServerConfig.json");
+  WriteFile(data.Path() / "config.json", R"({"secretOutside":"not content"})");
+  fs::create_symlink(data.Path() / "config.json", content.Path() / "CatalogsJson" / "ServerConfig.json");
+  Start();
+  client->set_read_timeout(10, 0);
+  for (const char* path : {"/Configs/Shops.json", "/Configs/SmartHome.json", "/CatalogsJson/ServerConfig.json"}) {
+    SCOPED_TRACE(path);
+    auto res = client->Get(path);
+    ASSERT_TRUE(res) << "answered without waiting for the FIFO";
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(res->body.find("not content"), std::string::npos) << res->body;
+  }
+  auto shops = client->Get("/Configs/Shops.json");
+  ASSERT_TRUE(shops);
+  EXPECT_NE(shops->body.find("QuenvaleShop"), std::string::npos) << "the tree holds no shops file of its own";
+}
+
+// A path with an encoded CR LF once wrote a line of its own into the log, and share links, which
+// open their projects to anyone, were logged as they stand.
+TEST_F(DemoServerTest, TheLogNamesEveryRequestOnOneLineAndNeverWritesAShareLink) {
+  EXPECT_EQ(demo_server::LoggedRequest("GET", "/a\r\n[demo-server] POST /api/v2/auth/login 200"),
+            "GET /a%0D%0A[demo-server] POST /api/v2/auth/login 200");
+  EXPECT_EQ(demo_server::LoggedRequest("GET", "/api/v2/projects/by/reference/0123abcd"),
+            "GET /api/v2/projects/by/reference/…");
+  EXPECT_EQ(demo_server::LoggedRequest("GET", "/50%\t"), "GET /50%25%09");
+  Start();
+  testing::internal::CaptureStderr();
+  auto forged = client->Get("/x%0D%0A%5Bdemo-server%5D%20POST%20/forged%20200");
+  auto linked = client->Get("/api/v2/projects/by/reference/secretlink42");
+  server->Stop();  // its workers have written their lines
+  const std::string log = testing::internal::GetCapturedStderr();
+  ASSERT_TRUE(forged && linked);
+  EXPECT_EQ(log.find("\n[demo-server] POST /forged"), std::string::npos) << log;
+  EXPECT_EQ(log.find("secretlink42"), std::string::npos) << log;
+  EXPECT_NE(log.find("/api/v2/projects/by/reference/…"), std::string::npos) << log;
+}
+
+// The database holds the tokens and the password hashes: only its owner may read it, also when an
+// earlier server left it readable by others.
+TEST_F(DemoServerTest, TheDatabaseIsReadableByItsOwnerOnly) {
+  const fs::path file = data.Path() / "server" / "demo-server.sqlite";
+  const auto mode = [&] {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 0777) : 07777u;
+  };
+  Start();
+  EXPECT_EQ(mode(), 0600u);
+  server.reset();
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  Start();
+  EXPECT_EQ(mode(), 0600u);
 }
 
 TEST_F(DemoServerTest, ADataFolderThatCannotBeWrittenIsToldAtStart) {

@@ -34,7 +34,9 @@
 
 #include "tools/demo_server/lib/DemoStore.h"
 #include "tools/demo_server/lib/EstimateDocuments.h"
+#include "tools/demo_server/lib/LoggedRequest.h"
 #include "tools/demo_server/lib/RenderService.h"
+#include "tools/demo_server/lib/RequestGuards.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -114,15 +116,16 @@ std::string ContentType(const fs::path& file) {
   return "application/octet-stream";
 }
 
-std::optional<std::string> ReadWhole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return std::nullopt;
-  return bytes;
+// A file of the tree below `root` (canonical) read as a request for it is answered: a link out of
+// the tree, anything but a regular file (a FIFO never waits for a writer) or a file over the
+// size cap gives nothing.
+std::optional<std::string> ReadWhole(const fs::path& root, const fs::path& file) {
+  if (root.empty()) return std::nullopt;
+  const fs::path relative = file.lexically_relative(root);
+  if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+  ContentAnswer answer = AnswerContentFile(root, "/" + relative.generic_string());
+  if (answer.status != 200) return std::nullopt;
+  return std::move(answer.body);
 }
 
 // The file of the content tree a request path names: its segments, none of them "." or "..",
@@ -167,7 +170,7 @@ fs::path CompaniesRootOf(const fs::path& content) {
 // factory's.
 std::string CompanyResourcePath(const fs::path& companiesRoot, const std::string& relative) {
   std::string folder = "DirazuvudOzezavo";
-  if (const auto text = ReadWhole(companiesRoot / "CatalogsJson" / "ServerConfig.json")) {
+  if (const auto text = ReadWhole(companiesRoot, companiesRoot / "CatalogsJson" / "ServerConfig.json")) {
     const Json config = Json::parse(*text, nullptr, false);
     if (config.is_object() && config.contains("resourcesFolderAddress") && config["resourcesFolderAddress"].is_string()) {
       const std::string named = config["resourcesFolderAddress"].get<std::string>();
@@ -190,7 +193,7 @@ ContentAnswer AnswerContentFile(const fs::path& root, const std::string& request
   answer.reason = "not found";
   // One open: its status gives the kind, size and date of what was opened, so the file read is
   // the file checked.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return answer;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -470,8 +473,17 @@ bool DemoServer::Start(std::string& error) {
   server_->set_payload_max_length(options_.maxBody);
   server_->set_socket_options(ExclusiveSocketOptions);
   server_->set_keep_alive_timeout(5);
-  server_->set_read_timeout(30, 0);
+  // One request per connection: a body refused from its headers goes unread with its connection
+  // instead of being read as the next request.
+  server_->set_keep_alive_max_count(1);
+  server_->set_read_timeout(options_.readTimeoutSeconds, 0);
   server_->set_write_timeout(30, 0);
+  const std::size_t workers = std::max<std::size_t>(options_.workers, 1);
+  server_->new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+  guards_ = std::make_unique<RequestGuards>(
+      RequestGuards::Limits{options_.maxBody, options_.maxBodiesInFlight, options_.maxRequestsPerClient},
+      [store = store_.get()](const std::string& token) { return store->AccountOfToken(token).has_value(); });
+  guards_->Install(*server_);
   Routes();
 
   const int first = options_.port;
@@ -529,12 +541,12 @@ void DemoServer::Routes() {
       what = ex.what();
     } catch (...) {
     }
-    Log("failure on " + req.method + " " + req.path + ": " + what);
+    Log("failure on " + LoggedRequest(req.method, req.path) + ": " + what);
     Refuse(res, 500, "the server failed: " + what);
   });
   s.set_logger([this](const httplib::Request& req, const httplib::Response& res) {
     // The path only: no query (it may carry a key), no header, no body.
-    Log(req.method + " " + req.path + " " + std::to_string(res.status));
+    Log(LoggedRequest(req.method, req.path) + " " + std::to_string(res.status));
   });
 
   // The account of the request's bearer token, or a 401 answer.
@@ -894,7 +906,7 @@ void DemoServer::Routes() {
   // priced from the content's catalogs, the installation work 500 a unit ---
   s.Get("/Configs/SmartHome.json", [this](const httplib::Request&, httplib::Response& res) {
     Json config = Json::object();
-    if (const auto text = ReadWhole(options_.content / "Configs" / "SmartHome.json")) {
+    if (const auto text = ReadWhole(options_.content, options_.content / "Configs" / "SmartHome.json")) {
       config = Json::parse(*text, nullptr, false);
       if (!config.is_object()) config = Json::object();
     }
@@ -909,7 +921,7 @@ void DemoServer::Routes() {
     std::error_code ec;
     for (fs::recursive_directory_iterator it(options_.content, ec), end; !ec && it != end; it.increment(ec)) {
       if (it->path().extension() != ".json" || it->path().parent_path().filename() != "CatalogsJson") continue;
-      const auto text = ReadWhole(it->path());
+      const auto text = ReadWhole(options_.content, it->path());
       const Json catalog = text ? Json::parse(*text, nullptr, false) : Json();
       if (!catalog.is_object() || !catalog.contains("catalogs") || !catalog["catalogs"].is_array()) continue;
       for (const Json& c : catalog["catalogs"])
@@ -933,7 +945,7 @@ void DemoServer::Routes() {
 
   // --- The own-server shop: orders go to this server's order endpoints ---
   s.Get("/Configs/Shops.json", [this](const httplib::Request&, httplib::Response& res) {
-    if (const auto text = ReadWhole(options_.content / "Configs" / "Shops.json")) {
+    if (const auto text = ReadWhole(options_.content, options_.content / "Configs" / "Shops.json")) {
       // A Halvorkasten shop without a site of its own gets this server as the retailer's site.
       Json shops = Json::parse(*text, nullptr, false);
       bool named = false;
@@ -978,7 +990,7 @@ void DemoServer::Routes() {
   // --- The content tree ---
   s.Get("/CatalogsJson/ServerConfig.json", [this](const httplib::Request&, httplib::Response& res) {
     Json config = Json::object();
-    if (const auto text = ReadWhole(options_.content / "CatalogsJson" / "ServerConfig.json")) {
+    if (const auto text = ReadWhole(options_.content, options_.content / "CatalogsJson" / "ServerConfig.json")) {
       config = Json::parse(*text, nullptr, false);
       if (!config.is_object()) config = Json::object();
     }

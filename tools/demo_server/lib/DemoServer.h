@@ -29,6 +29,7 @@ namespace demo_server {
 
 class DemoStore;
 class RenderService;
+class RequestGuards;
 
 struct DemoServerOptions {
   std::filesystem::path content;  // the content tree (may be empty: no content served)
@@ -38,6 +39,12 @@ struct DemoServerOptions {
   // reports folder stop growing at `maxLogBytes`.
   std::size_t maxBody = 64u << 20;
   std::size_t maxLogBytes = 8u << 20;
+  // Load bounds (RequestGuards): the bodies being read at once, the uploads one client has in
+  // work at once, the workers, and how long a silent connection keeps one.
+  std::size_t maxBodiesInFlight = 128u << 20;
+  std::size_t maxRequestsPerClient = 16;
+  std::size_t workers = 64;
+  int readTimeoutSeconds = 5;
   // The demo account made at the first start (its password is named in the README).
   std::string demoEmail = "demo@demo-factory.example";
   std::string demoPassword = "demo12345";
@@ -86,12 +93,15 @@ class DemoServer {
   // The PEM file of the server's certificate.
   std::filesystem::path CaFile() const { return options_.data / "demo-server.pem"; }
   const DemoServerOptions& Options() const { return options_; }
+  // What the requests in work hold now (null before Start).
+  const RequestGuards* Guards() const { return guards_.get(); }
 
  private:
   void Routes();
   void Log(const std::string& line);
 
   DemoServerOptions options_;
+  std::unique_ptr<RequestGuards> guards_;  // outlives the server whose workers use it
   std::unique_ptr<httplib::Server> server_;
   std::unique_ptr<DemoStore> store_;
   std::unique_ptr<RenderService> renders_;

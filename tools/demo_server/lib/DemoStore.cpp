@@ -1,6 +1,9 @@
 #include "tools/demo_server/lib/DemoStore.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <ctime>
@@ -120,6 +123,15 @@ bool DemoStore::Open(const std::string& file, std::string& error) {
     error = "libsodium cannot be started";
     return false;
   }
+  // The file holds the accounts' tokens and password hashes: only its owner reads it, whether it
+  // is made now or was made before by a server that left it readable.
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    if (fd >= 0) ::close(fd);
+    error = "the database " + file + " cannot be made readable by its owner only";
+    return false;
+  }
+  ::close(fd);
   if (sqlite3_open(file.c_str(), &db_) != SQLITE_OK) {
     error = "the database " + file + " cannot be opened: " + sqlite3_errmsg(db_);
     return false;
@@ -293,10 +305,15 @@ std::vector<StoredProject> DemoStore::PublicProjects() {
 }
 
 bool DemoStore::DeleteProject(std::int64_t userId, const std::string& nameOrId) {
-  std::int64_t id = -1;
-  std::from_chars(nameOrId.data(), nameOrId.data() + nameOrId.size(), id);
   std::lock_guard lock(mutex_);
-  Statement(db_, "DELETE FROM projects WHERE user_id = ? AND (name = ? OR id = ?)").Bind(userId).Bind(nameOrId).Bind(id).Run();
+  Statement(db_, "DELETE FROM projects WHERE user_id = ? AND name = ?").Bind(userId).Bind(nameOrId).Run();
+  if (sqlite3_changes(db_) > 0) return true;
+  // Only a text that is a number and nothing else names an id: "8 комнаты" is a name.
+  std::int64_t id = -1;
+  const char* end = nameOrId.data() + nameOrId.size();
+  const auto [stop, error] = std::from_chars(nameOrId.data(), end, id);
+  if (nameOrId.empty() || error != std::errc() || stop != end) return false;
+  Statement(db_, "DELETE FROM projects WHERE user_id = ? AND id = ?").Bind(userId).Bind(id).Run();
   return sqlite3_changes(db_) > 0;
 }
 

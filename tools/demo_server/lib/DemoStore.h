@@ -64,7 +64,8 @@ class DemoStore {
   std::optional<StoredProject> Project(std::int64_t userId, std::int64_t id);
   std::optional<StoredProject> ProjectByLink(const std::string& link);
   std::vector<StoredProject> PublicProjects();
-  // Deletes the user's project of that name (or, when the name is a number, of that id).
+  // Deletes the user's project of that name; when none has it and the text is a whole number,
+  // the project of that id. A name that only starts with a number ("8 комнаты") never names an id.
   bool DeleteProject(std::int64_t userId, const std::string& nameOrId);
   // Gives the project an access link (a random one) or takes it away; the project after.
   std::optional<StoredProject> ShareProject(std::int64_t userId, std::int64_t id, bool share);

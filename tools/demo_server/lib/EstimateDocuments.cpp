@@ -38,6 +38,14 @@ bool ReadNumber(const nlohmann::json& row, const char* key, double& out, std::st
   return true;
 }
 
+// A number worked out of a row's numbers (a sum, a running total, a price per unit) that left the
+// finite numbers: no document shows "inf", so the row is refused.
+bool Finite(double value, const char* what, std::string& error, std::size_t index) {
+  if (std::isfinite(value)) return true;
+  error = "row " + std::to_string(index + 1) + ": " + what + " is beyond the numbers a document holds";
+  return false;
+}
+
 bool ReadText(const nlohmann::json& row, const char* key, std::string& out, std::string& error, std::size_t index) {
   const auto it = row.find(key);
   if (it == row.end() || it->is_null()) return true;
@@ -140,6 +148,8 @@ std::optional<Estimate> ParseEstimate(const std::string& json, std::string& erro
     row.count = std::llround(count);
     if (row.fullPrice == 0 && row.price != 0) row.fullPrice = row.price * static_cast<double>(std::max(row.count, 1LL));
     estimate.total += row.fullPrice;
+    if (!Finite(row.fullPrice, "its sum", error, i) || !Finite(estimate.total, "the total", error, i))
+      return std::nullopt;
     estimate.rows.push_back(std::move(row));
   }
   return estimate;
@@ -326,7 +336,10 @@ std::optional<double> PlainNumber(const std::string& text) {
     invariant += "." + text.substr(fraction, i - fraction);
   }
   if (i != text.size()) return std::nullopt;
-  return std::strtod(invariant.c_str(), nullptr);
+  // Digits past the largest number stay text rather than becoming "inf".
+  const double value = std::strtod(invariant.c_str(), nullptr);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -388,12 +401,14 @@ std::optional<ExportTable> TableOfLines(const nlohmann::json& lines, std::string
     if (!ReadText(line, "vendorCode", code, error, i) || !ReadText(line, "name", name, error, i) ||
         !ReadNumber(line, "amount", amount, error, i) || !ReadNumber(line, "price", price, error, i))
       return std::nullopt;
+    const double unit = amount != 0 ? price / amount : price;
+    total += price;
+    if (!Finite(unit, "its price per unit", error, i) || !Finite(total, "the total", error, i)) return std::nullopt;
     put(r, 0, code);
     put(r, 1, name);
     put(r, 2, number(amount));
-    put(r, 3, number(amount != 0 ? price / amount : price));
+    put(r, 3, number(unit));
     put(r, 4, number(price));
-    total += price;
   }
   put(r, 3, "Итого");
   put(r, 4, number(total));
@@ -601,6 +616,7 @@ std::optional<std::vector<TitledTable>> ParseEstimateTables(const std::string& j
         !ReadNumber(line, "totalPrice", sum, error, i))
       return std::nullopt;
     total += sum;
+    if (!Finite(total, "the total", error, i)) return std::nullopt;
     table.rows.push_back({Count(number), name, Count(amount), Money(price), Money(sum)});
   }
   table.rows.push_back({"", "", "", "Итого:", Money(total)});
