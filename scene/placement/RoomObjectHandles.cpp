@@ -137,6 +137,8 @@ void ApplyHandleScale(RoomObject& o, TransformGizmo* gizmo, const Vector3& size,
   o.UpdateMetrics();
   o.UpdateWallMetrics();
   if (gizmo) gizmo->GetTransform().SetPosition(o.WPos());
+  // The piece takes its new facial sizes, and its price follows them.
+  if (FurnitureController* fc = o.furnitureController.Get()) fc->UpdateSizeFromRoomObject(true);
   SetGoal(command, o.LocalBounds().size());
 }
 
