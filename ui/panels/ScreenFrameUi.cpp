@@ -47,6 +47,7 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/CameraBottomPanel.h"
+#include "ui/panels/CameraPanelUi.h"
 #include "ui/panels/CameraSettings.h"
 #include "ui/panels/JoystickMoveController.h"
 #include "ui/panels/NavDrawerPanel.h"
@@ -961,33 +962,6 @@ void BuildQuickButtons(SceneObject& canvasObject) {
   quick->SetMainPlanButtons();
 }
 
-/* CAMERA PANEL */
-
-void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPanelManager* bottom) {
-  // At the bottom right corner, clear of the bottom slot's panels and of the messages above it.
-  (void)bottom;
-  SceneObject& panel = ui::CreateUIObject("CameraBottomPanel", &canvasObject.GetTransform());
-  Place(panel, {1, 0}, {1, 0}, {-10, 60}, {400, 70});
-  panel.AddComponent<ui::Image>()->SetColor(kPanel);
-  auto* camera = panel.AddComponent<CameraBottomPanel>();
-  Label(panel, "Caption", "Шаг перемещения", 14, ui::TextAnchor::MiddleLeft, {12, -6}, {170, 26});
-  // The step's track with its fill and knob, and the step itself right of it.
-  LabelledSlider& labelled = LabelledSlider::Create(panel, "MoveStepSlider", {190, -10}, {148, 18}, 44, 14);
-  auto* slider = labelled.GetComponent<ui::Slider>();
-  // Under the caption, inside the panel.
-  SceneObject& reset = NamedButton(panel, "ResetCameraSettings", "Сбросить", {12, 6}, {0, 0});
-  ui::RectTransform::Of(reset)->SetPivot({0, 0});
-  ui::RectTransform::Of(reset)->SetSizeDelta({110, 28});
-
-  auto* view = panel.AddComponent<CameraSettingsView>();
-  view->moveStepSlider = slider;
-  view->resetButton = reset.GetComponent<ui::Button>();
-  auto* controller = managers.AddComponent<CameraSettingsController>();
-  controller->cameraSettingsView = view;
-  camera->_buttons.emplace_back(&reset);
-  panel.SetActive(false);
-}
-
 /* NEWS */
 
 NewsViewItem* MakeNewsItem(engine::Transform& container) {
@@ -1109,7 +1083,8 @@ void BuildScreenFrame(SceneObject& managers, BottomPanelManager* bottom) {
   TopPanelButtonsManager& top = BuildToolbar(canvasObject);
   BuildShowupMenu(canvasObject, managers);
   BuildQuickButtons(canvasObject);
-  BuildCameraPanel(canvasObject, managers, bottom);
+  (void)bottom;
+  BuildCameraPanel(canvasObject, managers);
   BuildCameraMenu(canvasObject, managers, top);
   BuildJoystick(canvasObject);
   BuildCompositionPanel(canvasObject);
