@@ -20,8 +20,10 @@ namespace {
 constexpr float kFloorsWidth = 170;
 constexpr float kFloorsRow = 30;
 constexpr float kFloorsGap = 4;
-// Under the view's camera menu at the right edge.
+// Under the view's camera menu, left of the side panel of the selection (340 wide, 8 from the
+// edge), which opens down the right edge.
 constexpr float kFloorsTop = 296;
+constexpr float kFloorsRight = 8 + 340 + 10;
 
 // Placed from the parent's corner `anchor` (top left or top right), its top edge at `at`.
 void FloorsPlace(engine::SceneObject& o, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
@@ -47,7 +49,7 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   // growing downwards.
   const float height = 6 + 22 + 3 * (kFloorsRow + kFloorsGap) + 6;
   engine::SceneObject& panel = engine::ui::CreateUIObject("PlanFloorsPanel", &canvasObject.GetTransform());
-  FloorsPlace(panel, {1, 1}, {-10, -kFloorsTop}, {kFloorsWidth, height});
+  FloorsPlace(panel, {1, 1}, {-kFloorsRight, -kFloorsTop}, {kFloorsWidth, height});
   panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.97f));
 
   engine::SceneObject& title = engine::ui::CreateUIObject("Title", &panel.GetTransform());

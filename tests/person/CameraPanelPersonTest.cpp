@@ -1,5 +1,5 @@
 // The camera panel at the bottom right of the room's view, as a person meets it in the window:
-// each camera setting has its row (a caption, a track, the value), the smoothing switch and
+// «Все настройки» unfolds it; each camera setting has its row (a caption, a track, the value), the smoothing switch and
 // «Сбросить» stand under them, all inside the window and clear of each other; a press at the right
 // end of «Высота над полом» raises the view's target (the room moves on the screen), the switch
 // turns the smoothing off and on, and «Сбросить» gives every setting its default back: the target
@@ -22,6 +22,14 @@ using namespace std::chrono_literals;
 const person::UiBox* CameraPanelNamed(const person::UiBoxes& boxes, const std::string& name) {
   for (const person::UiBox& b : boxes.boxes)
     if (b.name == name && b.path.find("CameraBottomPanel/") != std::string::npos && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
+// The smoothing switch's lit face, shown while it is on.
+const person::UiBox* CameraPanelSmoothingOn(const person::UiBoxes& boxes) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.path.find("CameraBottomPanel/MoreSettings/EnableDumpingToggle/On") != std::string::npos && !b.Seen().Empty())
+      return &b;
   return nullptr;
 }
 
@@ -49,7 +57,10 @@ TEST(CameraPanelPersonTest, EverySettingHasItsRowTheHeightMovesTheViewAndResetPu
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(session.WaitForText("Высота над полом", 120s)) << session.Log();
+  // «Все настройки» unfolds every setting above the move step.
+  ASSERT_TRUE(session.WaitForText("Все настройки", 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Все настройки"));
+  ASSERT_TRUE(session.WaitForText("Высота над полом", 20s)) << session.Log();
   // The view's middle band, clear of the panels, once the start (the sky, the light, the
   // loading notes) has settled: two pictures 20 frames apart alike.
   const int x0 = 400, x1 = 1150, y0 = 100, y1 = 500;
@@ -94,7 +105,7 @@ TEST(CameraPanelPersonTest, EverySettingHasItsRowTheHeightMovesTheViewAndResetPu
     EXPECT_TRUE(shown[i].Inside(session.Window())) << shown[i];
     for (std::size_t j = i + 1; j < shown.size(); ++j) EXPECT_FALSE(shown[i].Overlaps(shown[j])) << shown[i] << shown[j];
   }
-  EXPECT_NE(CameraPanelNamed(boxes, "On"), nullptr) << "the smoothing starts on";
+  EXPECT_NE(CameraPanelSmoothingOn(boxes), nullptr) << "the smoothing starts on";
 
   // The height's track pressed near its right end: about 1 m.
   session.Click(height.Right() - 4, height.CenterY());
@@ -106,11 +117,11 @@ TEST(CameraPanelPersonTest, EverySettingHasItsRowTheHeightMovesTheViewAndResetPu
 
   // The switch: the smoothing off, then on again.
   session.Click(toggle.CenterX(), toggle.CenterY());
-  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return CameraPanelNamed(b, "On") == nullptr; }, 10s);
-  EXPECT_EQ(CameraPanelNamed(boxes, "On"), nullptr) << "the smoothing is off";
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return CameraPanelSmoothingOn(b) == nullptr; }, 10s);
+  EXPECT_EQ(CameraPanelSmoothingOn(boxes), nullptr) << "the smoothing is off";
   session.Click(toggle.CenterX(), toggle.CenterY());
-  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return CameraPanelNamed(b, "On") != nullptr; }, 10s);
-  EXPECT_NE(CameraPanelNamed(boxes, "On"), nullptr) << "the smoothing is on again";
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return CameraPanelSmoothingOn(b) != nullptr; }, 10s);
+  EXPECT_NE(CameraPanelSmoothingOn(boxes), nullptr) << "the smoothing is on again";
 
   // A smaller move step, then «Сбросить»: every value its default, the view where it was.
   session.Click(move.x + move.w / 4, move.CenterY());

@@ -27,7 +27,8 @@ const engine::Color kCameraPanel(1, 1, 1, 0.97f);
 const engine::Color kCameraInk(0.12f, 0.12f, 0.14f, 1);
 constexpr float kCameraPanelWidth = 400;
 constexpr float kCameraRow = 24;
-constexpr float kCameraTop = 6;
+constexpr float kCameraTop = 7;
+constexpr float kCameraCompactHeight = 70;
 
 void PlaceTopLeft(SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
   auto* rect = ui::RectTransform::Of(o);
@@ -75,31 +76,49 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers) {
   };
   constexpr int kRowsCount = static_cast<int>(sizeof(kRows) / sizeof(kRows[0]));
   const float toggleY = -kCameraTop - kCameraRow * kRowsCount - 2;
-  const float height = -toggleY + 28 + 6 + 28 + 6;
-  // At the bottom right corner, clear of the bottom slot's panels and of the messages above it.
+  const float fullHeight = -toggleY + 28 + 6 + 28 + 6;
+  // At the bottom right corner, clear of the bottom slot's panels and of the messages above it:
+  // the move step and «Сбросить»; «Все настройки» unfolds the other settings above them (the
+  // panel grows upwards over the view and whatever panel of the right edge lies there).
   SceneObject& panel = ui::CreateUIObject("CameraBottomPanel", &canvasObject.GetTransform());
   auto* rect = ui::RectTransform::Of(panel);
   rect->SetAnchorMin({1, 0});
   rect->SetAnchorMax({1, 0});
   rect->SetPivot({1, 0});
   rect->SetAnchoredPosition({-10, 60});
-  rect->SetSizeDelta({kCameraPanelWidth, height});
+  rect->SetSizeDelta({kCameraPanelWidth, kCameraCompactHeight});
   panel.AddComponent<ui::Image>()->SetColor(kCameraPanel);
   auto* camera = panel.AddComponent<CameraBottomPanel>();
   auto* view = panel.AddComponent<CameraSettingsView>();
+  SceneObject& more = ui::CreateUIObject("MoreSettings", &panel.GetTransform());
+  auto* moreRect = ui::RectTransform::Of(more);
+  moreRect->SetAnchorMin({0, 0});
+  moreRect->SetAnchorMax({1, 1});
+  moreRect->SetSizeDelta({0, 0});
   for (int i = 0; i < kRowsCount; ++i)
-    view->*(kRows[i].slot) = CameraSliderRow(panel, i, kRows[i].name, kRows[i].caption, kRows[i].decimals);
+    view->*(kRows[i].slot) = CameraSliderRow(i == 0 ? panel : more, i, kRows[i].name, kRows[i].caption, kRows[i].decimals);
   // The smoothing switch: pressed while the camera's motion is smoothed.
-  ui::Toggle& dumping = PanelRows::AddToggle(panel, "Плавное движение", 0, true, 28);
+  ui::Toggle& dumping = PanelRows::AddToggle(more, "Плавное движение", 0, true, 28);
   dumping.GetSceneObject().SetName("EnableDumpingToggle");
   PlaceTopLeft(dumping.GetSceneObject(), {12, toggleY}, {kCameraPanelWidth - 24, 28});
   view->enableDumpingToggle = &dumping;
+  more.SetActive(false);
   SceneObject& reset = CreateLabelledButton(panel, "Сбросить", {12, 6}, {0, 0});
   reset.SetName("ResetCameraSettings");
   reset.AddComponent<ui::Button>();
   ui::RectTransform::Of(reset)->SetPivot({0, 0});
   ui::RectTransform::Of(reset)->SetSizeDelta({110, 28});
   view->resetButton = reset.GetComponent<ui::Button>();
+  SceneObject& unfold = CreateLabelledButton(panel, "Все настройки", {-12, 6}, {1, 0});
+  unfold.SetName("MoreCameraSettings");
+  ui::RectTransform::Of(unfold)->SetPivot({1, 0});
+  ui::RectTransform::Of(unfold)->SetSizeDelta({130, 28});
+  const engine::Handle<SceneObject> moreHandle(&more);
+  const engine::Handle<ui::RectTransform> panelRect(rect);
+  AddPressedFace(unfold, false).onValueChanged.AddListener([moreHandle, panelRect, fullHeight](bool on) {
+    if (moreHandle.Exists()) moreHandle->SetActive(on);
+    if (panelRect.Exists()) panelRect->SetSizeDelta({kCameraPanelWidth, on ? fullHeight : kCameraCompactHeight});
+  });
   auto* controller = managers.AddComponent<CameraSettingsController>();
   controller->cameraSettingsView = view;
   camera->_buttons.emplace_back(&reset);
