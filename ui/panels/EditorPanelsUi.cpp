@@ -466,6 +466,7 @@ DescriptionMenu& BuildSidePanel() {
   BuildObjectIconAndGroups(*menu, panel, content, descriptionSection, common, destroy, flipRow, orderRow, wallSection,
                            roomSection);
   BuildSelectedObjectPanels(*menu, content);
+  BuildWallSwitches(*menu, wallSection);
   DescriptionMenu::inst();  // found while its object is active, remembered when it is not
   panel.SetActive(false);
   return *menu;

@@ -11,9 +11,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ui/catalog/PanelObjectsGroups.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/SelectedObjectPanels.h"
+#include "ui/panels/WallRoomPanels.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/LabelledSlider.h"
 #include "ui/toolkit/TabWithIndicator.h"
@@ -94,6 +96,7 @@ FacadeSidePanel& BuildFacadeSide(engine::SceneObject& content) {
   auto side = [&](const char* name, const char* caption, float x, bool left) -> TabWithIndicator& {
     engine::SceneObject& o = CreateLabelledButton(section, caption, {x, -30}, {0, 1});
     o.SetName(name);
+    engine::ui::RectTransform::Of(o)->SetPivot({0, 1});
     engine::ui::RectTransform::Of(o)->SetSizeDelta({150, 32});
     auto* tab = o.AddComponent<TabWithIndicator>();
     tab->manager = tabs;
@@ -128,6 +131,7 @@ PrimitivePanel& BuildPrimitive(engine::SceneObject& content) {
   const char* layers[4] = {"Стена", "Пол", "Потолок", "Без слоя"};
   for (int i = 0; i < 4; ++i) {
     engine::SceneObject& o = CreateLabelledButton(section, layers[i], {77.0f * static_cast<float>(i), -30}, {0, 1});
+    engine::ui::RectTransform::Of(o)->SetPivot({0, 1});
     engine::ui::RectTransform::Of(o)->SetSizeDelta({74, 32});
     o.AddComponent<engine::ui::Button>()->onClick.AddListener([self, i] {
       if (self.Exists()) self->SelectPrimitiveLayer(i);
@@ -148,7 +152,43 @@ PrimitivePanel& BuildPrimitive(engine::SceneObject& content) {
   return *panel;
 }
 
+// A switch the width of the section that shows pressed while on.
+engine::ui::Toggle& SectionSwitch(engine::SceneObject& parent, const char* name, const char* caption, float y) {
+  engine::SceneObject& o = CreateLabelledButton(parent, caption, {0, -y}, {0, 1});
+  o.SetName(name);
+  engine::ui::RectTransform::Of(o)->SetPivot({0, 1});
+  engine::ui::RectTransform::Of(o)->SetSizeDelta({kSectionWidth, 26});
+  return AddPressedFace(o, false);
+}
+
 }  // namespace
+
+void BuildWallSwitches(DescriptionMenu& menu, engine::SceneObject& wallSection) {
+  auto* rect = engine::ui::RectTransform::Of(wallSection);
+  rect->SetSizeDelta({kSectionWidth, 80 + 3 * 30});
+  engine::SceneObject& plinthsObject = SectionBlock(wallSection, "WallPlinths", {0, 80}, {kSectionWidth, 58});
+  auto* plinths = plinthsObject.AddComponent<PlinthTogglesView>();
+  const engine::Handle<PlinthTogglesView> p(plinths);
+  plinths->topPlinth = &SectionSwitch(plinthsObject, "TopPlinth", "Верхний плинтус", 0);
+  plinths->topPlinth->onValueChanged.AddListener([p](bool on) {
+    if (p.Exists()) p->SwitchTopPlint(on);
+  });
+  plinths->bottomPlinth = &SectionSwitch(plinthsObject, "BottomPlinth", "Нижний плинтус", 30);
+  plinths->bottomPlinth->onValueChanged.AddListener([p](bool on) {
+    if (p.Exists()) p->SwitchBottomPlint(on);
+  });
+  plinthsObject.SetActive(false);
+  engine::SceneObject& panelObject = SectionBlock(wallSection, "WallAdditionalPanel", {0, 140}, {kSectionWidth, 28});
+  auto* panel = panelObject.AddComponent<WallAdditionalPanelMenu>();
+  const engine::Handle<WallAdditionalPanelMenu> w(panel);
+  panel->showPanel = &SectionSwitch(panelObject, "ShowPanel", "Стеновая панель", 0);
+  panel->showPanel->onValueChanged.AddListener([w](bool on) {
+    if (w.Exists()) w->SwitchPanel(on);
+  });
+  panelObject.SetActive(false);
+  menu.plinths = plinths;
+  menu.wallPanel = panel;
+}
 
 void BuildSelectedObjectPanels(DescriptionMenu& menu, engine::SceneObject& content) {
   RelativeTransformPanel& distances = BuildDistances(content);

@@ -14,5 +14,9 @@ class DescriptionMenu;
 
 // Builds the three sections into the side panel's `content` and adds their tab to its groups.
 void BuildSelectedObjectPanels(DescriptionMenu& menu, engine::SceneObject& content);
+// Under a selected wall's thickness and length: its own plinth switches («Верхний плинтус»,
+// «Нижний плинтус», `PlinthTogglesView`) and its extra panel's switch («Стеновая панель»,
+// `WallAdditionalPanelMenu`), each shown for a wall that has them.
+void BuildWallSwitches(DescriptionMenu& menu, engine::SceneObject& wallSection);
 
 }  // namespace DuduverudIzeriv
