@@ -24,6 +24,7 @@
 #include "views/Screenshot.h"
 #include "views/Screenshot2D.h"
 #include "views/ScreenshotManager.h"
+#include "views/SimpleGridPlane.h"
 #include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MarkNotes.h"
 #include "views/metrics/MetricsCreationUI.h"
@@ -84,6 +85,7 @@ void AddPlanGrid(PlanManager& plan) {
   lines->GetTransform().SetParent(&root->GetTransform(), false);
   grid->glGrid = lines->AddComponent<GLGrid>();
   grid->glGrid->color = engine::Color(0.55f, 0.55f, 0.55f, 1);
+  grid->simpleTextureGrid = &CreateSimpleTextureGrid(*root);
   grid->SetGridType(GridType::GL);
 }
 
