@@ -48,8 +48,11 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   // The title and the three buttons on a panel of fixed size; the entries below it, the list
   // growing downwards.
   const float height = 6 + 22 + 3 * (kFloorsRow + kFloorsGap) + 6;
-  engine::SceneObject& panel = engine::ui::CreateUIObject("PlanFloorsPanel", &canvasObject.GetTransform());
-  FloorsPlace(panel, {1, 1}, {-kFloorsRight, -kFloorsTop}, {kFloorsWidth, height});
+  // The list is no part of the head's background: the entries stand under it, not in it.
+  engine::SceneObject& root = engine::ui::CreateUIObject("PlanFloorsPanel", &canvasObject.GetTransform());
+  FloorsPlace(root, {1, 1}, {-kFloorsRight, -kFloorsTop}, {kFloorsWidth, height});
+  engine::SceneObject& panel = engine::ui::CreateUIObject("Head", &root.GetTransform());
+  FloorsPlace(panel, {0, 1}, {0, 0}, {kFloorsWidth, height});
   panel.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.97f));
 
   engine::SceneObject& title = engine::ui::CreateUIObject("Title", &panel.GetTransform());
@@ -62,7 +65,7 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   titleText->SetRaycastTarget(false);
 
   // The entries, the top floor first.
-  engine::SceneObject& list = engine::ui::CreateUIObject("Floors", &panel.GetTransform());
+  engine::SceneObject& list = engine::ui::CreateUIObject("Floors", &root.GetTransform());
   FloorsPlace(list, {0, 0}, {6, -kFloorsGap}, {kFloorsWidth - 12, 8 * (kFloorsRow + kFloorsGap)});
   auto* listColumn = list.AddComponent<engine::ui::VerticalLayoutGroup>();
   listColumn->spacing = kFloorsGap;
@@ -81,7 +84,7 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   entry->selectedColor = engine::Color(0.55f, 0.75f, 1.0f, 1);
   entryObject.SetActive(false);
 
-  auto* floors = panel.AddComponent<PlanFloorsUI>();
+  auto* floors = root.AddComponent<PlanFloorsUI>();
   floors->planManager = plan;
   floors->m_entryPrefab = &entryObject;
   floors->m_florListParent = &list;
