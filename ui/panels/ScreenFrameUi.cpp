@@ -955,6 +955,14 @@ void BuildQuickButtons(SceneObject& canvasObject) {
   auto fullscreen = [](bool on) {
     return [on] { QuickButtonsPanel::SwitchFullscreen(on); };
   };
+  // The first-person walk; the button follows the mode however it is entered or left.
+  quick->m_cameraButton = &QuickStateButton(column, "FirstPersonButton", 0,
+                                            {State("От первого лица", [] {
+                                               if (FPSModeSwitcher* fps = FPSModeSwitcher::inst()) fps->DisableFPSMode();
+                                             }),
+                                             State("Выйти из прогулки", [] {
+                                               if (FPSModeSwitcher* fps = FPSModeSwitcher::inst()) fps->EnableFPSMode();
+                                             })});
   // Shown by the reduced edition's set (the camera menu offers full screen otherwise).
   quick->m_fullscreenButton = &QuickStateButton(column, "FullscreenQuickButton", -474,
                                                 {State("Окно", fullscreen(false)), State("Полный экран", fullscreen(true))});
