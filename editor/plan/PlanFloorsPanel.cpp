@@ -104,6 +104,14 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   AddPressedFace(all, false).onValueChanged.AddListener([self](bool on) {
     if (self.Exists()) self->ShowAllFloors(on);
   });
+  // The floors are planned in the 2D plan: the panel shows there, not over the room's 3D view.
+  if (plan) {
+    const engine::Handle<engine::SceneObject> panelRoot(&root);
+    plan->onSwitchViewMode.Add([panelRoot](PlanViewMode mode) {
+      if (panelRoot.Exists()) panelRoot->SetActive(mode == PlanViewMode::_2D);
+    });
+    root.SetActive(plan->Is2dMode());
+  }
   return *floors;
 }
 

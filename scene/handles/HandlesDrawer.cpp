@@ -68,7 +68,9 @@ HandlesDrawer::Shape HandlesDrawer::ShapeOf(const TransformGizmo& handle, const 
   if (!OnScreen(cam, centre, c)) return shape;
   shape.shown = true;
   shape.centre = c;
-  const float unit = WorldPerPixel(cam, centre) * std::max(handle.baseScale, 0.5f) / 3;
+  // A small handle at the manager's size for small ones.
+  const float small = handle.smallSize && manager.Exists() ? manager->DynamicScaleForSmallObject() : 1.0f;
+  const float unit = WorldPerPixel(cam, centre) * std::max(handle.baseScale, 0.5f) / 3 * small;
   const Vector3 forward = cam.GetTransform().GetForward();
   auto line = [&shape](const Vector2& a, const Vector2& b, const Color& color) { shape.lines.push_back({a, b, color}); };
 

@@ -1,7 +1,8 @@
 #pragma once
 // HandlesDrawer: puts the handles manager's handles on the screen. The shown handle is drawn in
 // the main camera's view (axis arrows, turn rings, the box of the volume scale, outline points)
-// in screen space, over the scene, at a size that does not change with the distance; its grips
+// in screen space, over the scene, at a size that does not change with the distance (a small
+// handle at the manager's `DynamicScaleForSmallObject` share of it); its grips
 // are UI squares on a screen-space canvas that the pointer drags (`GizmoGrip`), placed at the
 // arrow tips, on the rings, on the box faces and at the points. Grips of an axis the handle
 // hides, of an arrow seen end on or of a ring seen edge on are hidden. A drag whose handle is

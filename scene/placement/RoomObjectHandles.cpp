@@ -70,6 +70,7 @@ void RoomObject::ShowHandle(HT ht, bool smallSize) {
   }
   if (!handle) return;
   handle->baseScale = kHandleBaseScale;
+  handle->smallSize = smallSize;
   if (auto* volume = dynamic_cast<VolumeScaleGizmo*>(handle); volume && ht == HT::Scale) {
     volume->baseScale = kScaleHandleBaseScale;
     volume->gripPixelSize = kScaleGripPixels;

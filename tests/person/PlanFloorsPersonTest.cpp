@@ -1,6 +1,6 @@
-// The floors of the plan, as a person plans a second storey in the window: the panel «Этажи» at
-// the right edge lists «Этаж 0»; «Добавить этаж» adds «Этаж 1» above it, selected (its entry
-// lit) and standing on the first floor's walls in the view; a press on «Этаж 0» selects that one;
+// The floors of the plan, as a person plans a second storey in the window: in the 2D plan the
+// panel «Этажи» lists «Этаж 0»; «Добавить этаж» adds «Этаж 1» above it, selected (its entry
+// lit); a press on «Этаж 0» selects that one;
 // with «Этаж 1» selected again, «Удалить этаж» leaves the one floor, and pressed once more it
 // keeps it.
 #include <algorithm>
@@ -59,7 +59,10 @@ TEST(PlanFloorsPersonTest, ASecondStoreyIsAddedSelectedAndRemoved) {
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(session.WaitForText("Этажи", 120s)) << session.Log();
+  // The floors are planned in the 2D plan.
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("2D"));
+  ASSERT_TRUE(session.WaitForText("Этажи", 30s)) << session.Log();
   person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return FloorsLabels(b).size() == 1; }, 30s);
   ASSERT_EQ(FloorsLabels(boxes), std::vector<std::string>({"Этаж 0"}));
   session.WaitFrames(30);
