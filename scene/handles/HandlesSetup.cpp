@@ -14,11 +14,10 @@ namespace {
 
 constexpr int kHandlesSortingOrder = 1;
 
-template <class T>
-T* AddHandle(engine::SceneObject& parent, const char* name) {
+engine::SceneObject& HandleObject(engine::SceneObject& parent, const char* name) {
   engine::SceneObject* o = engine::SceneObject::Create(name);
   o->GetTransform().SetParent(&parent.GetTransform(), false);
-  return o->AddComponent<T>();
+  return *o;
 }
 
 }  // namespace
@@ -26,11 +25,11 @@ T* AddHandle(engine::SceneObject& parent, const char* name) {
 HandlesManager& CreateHandles() {
   engine::SceneObject& root = *engine::SceneObject::Create("HandlesManager");
   auto* manager = root.AddComponent<HandlesManager>();
-  manager->moveHandle = AddHandle<MoveGizmo>(root, "MoveHandle");
-  manager->rotateHandle = AddHandle<RotateGizmo>(root, "RotateHandle");
-  manager->scaleHandle = AddHandle<VolumeScaleGizmo>(root, "ScaleHandle");
-  manager->axisScaleHandle = AddHandle<AxisScaleGizmo>(root, "AxisScaleHandle");
-  manager->customPointsHandle = AddHandle<PointsGizmo>(root, "PointsHandle");
+  manager->moveHandle = HandleObject(root, "MoveHandle").AddComponent<MoveGizmo>();
+  manager->rotateHandle = HandleObject(root, "RotateHandle").AddComponent<RotateGizmo>();
+  manager->scaleHandle = HandleObject(root, "ScaleHandle").AddComponent<VolumeScaleGizmo>();
+  manager->axisScaleHandle = HandleObject(root, "AxisScaleHandle").AddComponent<AxisScaleGizmo>();
+  manager->customPointsHandle = HandleObject(root, "PointsHandle").AddComponent<PointsGizmo>();
   // Hidden until an object asks for one (the manager hides them again at its start).
   for (TransformGizmo* h : manager->AllHandles())
     if (h) h->GetSceneObject().SetActive(false);
