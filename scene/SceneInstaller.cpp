@@ -4,6 +4,7 @@
 #include "furniture/FurnitureControllerReader.h"
 #include "furniture/TexturesDependenciesReader.h"
 #include "furniture/resize/ScalePreserverConfigReader.h"
+#include "scene/handles/HandlesSetup.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
@@ -15,6 +16,7 @@ void InstallScene(StartScene&) {
   engine::LayerMask::SetLayerName(kComplexObjectLayer, "ComplexObject");
   engine::LayerMask::SetLayerName(kPlinthLayer, "Plinth");
   engine::LayerMask::SetLayerName(kSelectionObjectLayer, "SelectionObject");
+  CreateHandles();
   RoomObject::HandAnimationServices();
   RegisterTexturesDependenciesReader();
   RegisterScalePreserverConfigReader();

@@ -260,7 +260,11 @@ void GridManager::SetLowQualityGrid() {
 void GridManager::SetMiddleQualityGrid() {
   if (IGrid* old = CurrentGrid()) old->Hide();
   current_ = simpleTextureGrid.Get();
-  if (IGrid* grid = CurrentGrid()) grid->Show();
+  if (IGrid* grid = CurrentGrid()) {
+    grid->Show();
+    // Laid over the plan as the other kinds are.
+    grid->Initialize(cachedSize_, cachedPosition_);
+  }
   gridType_ = GridType::SimpleTexture;
   SetActiveGrid(true);
 }

@@ -123,6 +123,7 @@ class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
   bool m_bEnableTargetCaching = false;
   TargetCaching m_cachingType = TargetCaching::None;
   engine::Vector3 m_cachedTargetPosition1, m_cachedCamPosition;
+  engine::Vector3 _cachedTargetPosition;
   bool m_bOrtho3dMode = false;
   float magnitude = 0.1f, mobileMagnitude = 3;
 
@@ -162,6 +163,17 @@ class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
   engine::Vector3 GetDesiredCameraPosition() const;
   float GetCameraHeight() const;
   void SetCameraY(float value);
+
+  /* TARGET HEIGHT AND THE PIECE IN THE MIDDLE (views/RoomCameraTarget.cpp) */
+  // The target's height above the floor's base: the target goes there at once.
+  void SetDistanceFromFloor(float value);
+  void SetDefaultDistanceFromFloor();
+  // Aims at the room object in the middle of the view (a cast from the screen centre against the
+  // room objects' layer and "Default"), keeping the target it had; nothing when none is there.
+  void MoveTargetToRaycastObject();
+  // Back to the target kept by the last aim.
+  void ResetTargetToCachedPosition();
+  void SetEnableCacheTargetPosition(bool enable) { m_bEnableTargetCaching = enable; }
 
   /* FRAMING AND SAVED POSES (views/RoomCameraFraming.cpp) */
   // Frames the world box seen along `lookDirection`: the orthographic size max(Y, X / aspect), or

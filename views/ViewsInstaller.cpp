@@ -17,6 +17,7 @@
 #include "plan/PlanNode.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "views/CameraPositionView.h"
+#include "views/FirstPersonSetup.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "views/RoomCamera.h"
@@ -24,6 +25,7 @@
 #include "views/Screenshot.h"
 #include "views/Screenshot2D.h"
 #include "views/ScreenshotManager.h"
+#include "views/SimpleGridPlane.h"
 #include "views/metrics/DimensionsCreator.h"
 #include "views/metrics/MarkNotes.h"
 #include "views/metrics/MeasuringUi.h"
@@ -39,14 +41,16 @@ namespace {
 
 // The room camera rig: the RoomCamera on the rig's root, the main camera as its child and the
 // orbit target beside it.
-void AddMainCamera() {
+RoomCamera& AddMainCamera() {
   engine::SceneObject* rig = engine::SceneObject::Create("RoomCamera");
   engine::SceneObject* camera = engine::SceneObject::Create("Main Camera");
   camera->SetTag(engine::kMainCameraTag);
   camera->AddComponent<engine::Camera>();
   camera->GetTransform().SetParent(&rig->GetTransform(), false);
   engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
-  rig->AddComponent<RoomCamera>()->target = &target->GetTransform();
+  auto* room = rig->AddComponent<RoomCamera>();
+  room->target = &target->GetTransform();
+  return *room;
 }
 
 // The camera of the world-space UI (the devices' badges, labels and notes) that the plan's pictures
@@ -88,6 +92,7 @@ void AddPlanGrid(PlanManager& plan) {
   lines->GetTransform().SetParent(&root->GetTransform(), false);
   grid->glGrid = lines->AddComponent<GLGrid>();
   grid->glGrid->color = engine::Color(0.55f, 0.55f, 0.55f, 1);
+  grid->simpleTextureGrid = &CreateSimpleTextureGrid(*root);
   grid->SetGridType(GridType::GL);
 }
 
@@ -190,7 +195,7 @@ void FramePlanView(PlanManager& manager) {
 }
 
 void InstallViews(StartScene&, PlanManager& plan) {
-  AddMainCamera();
+  CreateFirstPerson(AddMainCamera());
   AddMetricsManager();
   // The metrics display finds the plan's objects and walls under the plan manager's object.
   plan.GetSceneObject().AddComponent<MetricsController>();

@@ -9,6 +9,7 @@
 
 #include "editor/plan/EditSubstarteMode.h"
 #include "editor/plan/ModesButtons.h"
+#include "editor/plan/PlanFloorsPanel.h"
 #include "editor/plan/PlanUIManager.h"
 #include "editor/plan/PlanUITemplates.h"
 #include "editor/plan/SelectionBound2D.h"
@@ -163,6 +164,7 @@ void InstallPlanEditor(StartScene&, PlanManager& plan_) {
   load.AddComponent<engine::ui::Button>()->onClick.AddListener([uiHandle] { AskSubstratePicture(uiHandle); });
   load.SetActive(false);
   ui->substrateLoadButton = &load;
+  BuildPlanFloorsPanel(canvasObject, planManager);
   // The frame of the selected object in the 2D view.
   engine::SceneObject::Create("SelectionBound2D")->AddComponent<SelectionBound2D>();
 }

@@ -1,11 +1,15 @@
 #include "editor/plan/PlanFloorsUI.h"
 
+
 #include <algorithm>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
@@ -130,6 +134,13 @@ void PlanFloorsUI::CreateNewEntry(PlanArea::PlanFloor* floor) {
   }
   m_entriesSet.emplace_back(entry);
   entry->Init(floor, this);
+  // The copy's button presses its own entry (the template's listeners are not the copy's).
+  if (auto* button = copy->GetComponent<engine::ui::Button>()) {
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([e = engine::Handle<PlanFloorEntryUI>(entry)] {
+      if (e.Exists()) e->OnPress();
+    });
+  }
 }
 
 void PlanFloorsUI::SortFloorEntries() {
@@ -139,6 +150,9 @@ void PlanFloorsUI::SortFloorEntries() {
   std::stable_sort(entries.begin(), entries.end(),
                    [](PlanFloorEntryUI* a, PlanFloorEntryUI* b) { return a->Floor()->Index() > b->Floor()->Index(); });
   for (PlanFloorEntryUI* e : entries) e->GetTransform().SetAsLastSibling();
+  // The container lays the entries out in their new order now, not at some later pass.
+  const engine::SceneObject* container = m_florListParent.Exists() ? m_florListParent.Get() : &GetSceneObject();
+  if (auto* rect = engine::ui::RectTransform::Of(*container)) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 std::vector<PlanFloorEntryUI*> PlanFloorsUI::Entries() const {

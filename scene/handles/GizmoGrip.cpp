@@ -1,20 +1,33 @@
 #include "scene/handles/GizmoGrip.h"
 
 #include "engine/render/Camera.h"
-#include "scene/handles/AbstractHandle.h"
 
 namespace DuduverudIzeriv {
 
+namespace {
+
+bool Primary(const engine::ui::PointerEventData& data) { return data.button == engine::ui::InputButton::Left; }
+
+}  // namespace
+
 void GizmoGrip::OnBeginDrag(engine::ui::PointerEventData& data) {
-  (void)data;
-  if (TransformGizmo* g = gizmo.Get()) g->BeginDrag();
+  if (!Primary(data)) return;
+  TransformGizmo* g = gizmo.Get();
+  if (!g) return;
+  g->BeginDrag();
+  Step(data, data.pressPosition, data.position - data.delta);
 }
 
 void GizmoGrip::OnDrag(engine::ui::PointerEventData& data) {
+  if (!Primary(data)) return;
+  Step(data, data.position - data.delta, data.position);
+}
+
+void GizmoGrip::Step(const engine::ui::PointerEventData& data, const engine::Vector2& from, const engine::Vector2& to) {
   TransformGizmo* g = gizmo.Get();
-  const engine::Camera* cam = nullptr;
-  engine::Vector2 from, to;
-  if (!g || !AbstractHandle::ReadDrag(&data, cam, from, to)) return;
+  const engine::Camera* cam = dynamic_cast<const engine::Camera*>(data.pressEventCamera.Get());
+  if (!cam) cam = camera.Get();
+  if (!g || !cam || from == to) return;
   if (auto* m = dynamic_cast<MoveGizmo*>(g)) {
     m->DragAxis(axis, *cam, from, to);
   } else if (auto* r = dynamic_cast<RotateGizmo*>(g)) {
@@ -32,7 +45,7 @@ void GizmoGrip::OnDrag(engine::ui::PointerEventData& data) {
 }
 
 void GizmoGrip::OnEndDrag(engine::ui::PointerEventData& data) {
-  (void)data;
+  if (!Primary(data)) return;
   if (TransformGizmo* g = gizmo.Get()) g->EndDrag();
 }
 

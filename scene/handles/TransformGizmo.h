@@ -26,6 +26,8 @@ class TransformGizmo : public engine::Component {
   std::function<void()> onDragStart;
   std::function<void()> onDragEnd;
   float baseScale = 1;
+  // Shown small (the handle a selection shows by itself): drawn at the manager's small size.
+  bool smallSize = false;
   // Which of the handle's own axes (right, up, forward) can be dragged.
   std::array<bool, 3> shownAxes{true, true, true};
 

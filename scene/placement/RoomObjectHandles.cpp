@@ -70,6 +70,7 @@ void RoomObject::ShowHandle(HT ht, bool smallSize) {
   }
   if (!handle) return;
   handle->baseScale = kHandleBaseScale;
+  handle->smallSize = smallSize;
   if (auto* volume = dynamic_cast<VolumeScaleGizmo*>(handle); volume && ht == HT::Scale) {
     volume->baseScale = kScaleHandleBaseScale;
     volume->gripPixelSize = kScaleGripPixels;
@@ -137,6 +138,8 @@ void ApplyHandleScale(RoomObject& o, TransformGizmo* gizmo, const Vector3& size,
   o.UpdateMetrics();
   o.UpdateWallMetrics();
   if (gizmo) gizmo->GetTransform().SetPosition(o.WPos());
+  // The piece takes its new facial sizes, and its price follows them.
+  if (FurnitureController* fc = o.furnitureController.Get()) fc->UpdateSizeFromRoomObject(true);
   SetGoal(command, o.LocalBounds().size());
 }
 

@@ -46,6 +46,14 @@ const Overlay kOverlays[] = {
     {"ScreenFrameCanvas/CameraPanel/", "TexturesCanvas/", "a right edge panel over the view's camera menu"},
     {"ScreenFrameCanvas/CameraPanel/", "EstimateCanvas/RoomFurnituresList", "a right edge panel over the view's camera menu"},
     {"ScreenFrameCanvas/CameraPanel/", "PlanPanelCanvas/", "a right edge panel over the view's camera menu"},
+    // So do they over the camera settings at the view's bottom right.
+    {"ScreenFrameCanvas/CameraBottomPanel/", "TexturesCanvas/", "a right edge panel over the view's camera settings"},
+    {"ScreenFrameCanvas/CameraBottomPanel/", "EstimateCanvas/RoomFurnituresList", "a right edge panel over the view's camera settings"},
+    {"ScreenFrameCanvas/CameraBottomPanel/", "PlanPanelCanvas/", "a right edge panel over the view's camera settings"},
+    // And over the plan's floors under the camera menu.
+    {"PlanCanvas/PlanFloorsPanel/", "TexturesCanvas/", "a right edge panel over the plan's floors"},
+    {"PlanCanvas/PlanFloorsPanel/", "EstimateCanvas/RoomFurnituresList", "a right edge panel over the plan's floors"},
+    {"PlanCanvas/PlanFloorsPanel/", "PlanPanelCanvas/", "a right edge panel over the plan's floors"},
     // The prices menu drops down over the catalog beside it, as the top row's menus do.
     {"CatalogCanvas/", "PricesCanvas/OrderPanel", "the prices menu"},
     // The estimate is a full window right of the catalog, over the view and every panel there;
@@ -56,6 +64,7 @@ const Overlay kOverlays[] = {
     {"PanelsCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"SmartHomeCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"RendersCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    {"PlanCanvas/PlanFloorsPanel/", "EstimateCanvas/EstimateForm", "the estimate window"},
 };
 
 bool Intended(const person::UiBox& under, const person::UiBox& over) {

@@ -162,7 +162,9 @@ void CameraSettingsController::ApplyToCamera() {
   apply(s.move2dStep, d.move2dStep, d.move2dSpeed, camera->move2dStep, camera->move2dSpeed);
   apply(s.zoom2dStep, d.zoom2dStep, d.zoom2dSpeed, camera->zoom2dStep, camera->zoom2dSpeed);
   camera->SetDumpingFactor(s.dumpingValue);
-  camera->heightFromFloor = s.distanceFromFloor;
+  // Through the camera's setter, which moves the target to the new height; a height already in
+  // force leaves the view where it is (the start view stays as framed).
+  if (camera->heightFromFloor != s.distanceFromFloor) camera->SetDistanceFromFloor(s.distanceFromFloor);
   camera->SetEnableDumping(s.enableDumping);
   camera->moveStepSizeByUIButtons = s.moveSpeedByButtons;
 }

@@ -55,6 +55,12 @@ void CustomHandleButtons::Show() {
   GetSceneObject().SetActive(true);
   if (engine::SceneObject* free = freeMovementButton.Get())
     if (auto* toggle = free->GetComponentInChildren<engine::ui::Toggle>(true)) toggle->SetIsOn(true);
+  // The row lays out the buttons the selection allows now, side by side, not at the next pass
+  // (until then they all lay at one place, the last over the others).
+  if (engine::SceneObject* any = freeMovementButton.Get())
+    if (engine::Transform* row = any->GetTransform().GetParent())
+      if (auto* rect = engine::ui::RectTransform::Of(row->GetSceneObject()))
+        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 void CustomHandleButtons::Hide() { GetSceneObject().SetActive(false); }

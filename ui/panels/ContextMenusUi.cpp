@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/CircleLayoutGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
@@ -148,6 +149,10 @@ CustomHandleButtons& BuildHandleBar(engine::SceneObject& canvasObject, engine::u
     engine::SceneObject& o = Child(rowObject, name);
     Centred(o, {0, 0}, {48, 48});
     o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.93f, 0.94f, 0.96f, 1));
+    // The row sizes its buttons by what they ask (a plain image asks nothing).
+    auto* size = o.AddComponent<engine::ui::LayoutElement>();
+    size->preferredWidth = size->minWidth = 48;
+    size->preferredHeight = size->minHeight = 48;
     Label(o, caption, 12);
     return o;
   };

@@ -388,6 +388,9 @@ void DescriptionMenu::SetWallMenu() {
       section->SetWallController(wall);
     }
     const engine::Handle<WallController> w(wall);
+    // A wall without plinths or an extra panel shows no switches left from the wall before.
+    if (PlinthTogglesView* view = plinths.Get()) view->GetSceneObject().SetActive(false);
+    if (WallAdditionalPanelMenu* extra = wallPanel.Get()) extra->GetSceneObject().SetActive(false);
     if (wall->IsPlinthsSetted())
       ShowPlinthsToggls(
           [w](bool on) {

@@ -29,6 +29,7 @@
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/SelectedObjectPanelsUi.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
@@ -469,6 +470,8 @@ DescriptionMenu& BuildSidePanel() {
   menu->dummySelectedObjetPanel = dummy;
   BuildObjectIconAndGroups(*menu, panel, content, descriptionSection, common, destroy, flipRow, orderRow, wallSection,
                            roomSection);
+  BuildSelectedObjectPanels(*menu, content);
+  BuildWallSwitches(*menu, wallSection);
   DescriptionMenu::inst();  // found while its object is active, remembered when it is not
   panel.SetActive(false);
   return *menu;

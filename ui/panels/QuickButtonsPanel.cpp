@@ -76,12 +76,14 @@ void QuickButtonsPanel::SetMainPlanButtons() {
   Show(m_wireframeButton, true);
   Show(m_sizeButton, true);
   ShowButton(m_groundButton, false);
+  ShowButton(m_cameraButton, true);
   Show(m_onlineButton, _onlineButtonActive);
 }
 
 void QuickButtonsPanel::SetBakedPlanButtons() {
   ShowButton(m_gridButton, true);
   ShowButton(m_groundButton, true);
+  ShowButton(m_cameraButton, false);  // the ground's switch stands in its place
   ShowButton(m_substrateButton, false);
   ShowButton(m_wallsButton, false);
   Show(m_onlineButton, false);

@@ -36,7 +36,6 @@
 #include "ui/panels/ComplexObjectMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/OptionPanels.h"
-#include "ui/panels/FrameSelectionButton.h"
 #include "ui/panels/QuickStatesList.h"
 #include "ui/panels/ScreenLayout.h"
 #include "ui/panels/SmallViews.h"
@@ -50,6 +49,7 @@
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/CameraBottomPanel.h"
+#include "ui/panels/CameraPanelUi.h"
 #include "ui/panels/CameraSettings.h"
 #include "ui/panels/JoystickMoveController.h"
 #include "ui/panels/NavDrawerPanel.h"
@@ -961,39 +961,19 @@ void BuildQuickButtons(SceneObject& canvasObject) {
   auto fullscreen = [](bool on) {
     return [on] { QuickButtonsPanel::SwitchFullscreen(on); };
   };
+  // The first-person walk; the button follows the mode however it is entered or left.
+  quick->m_cameraButton = &QuickStateButton(column, "FirstPersonButton", 0,
+                                            {State("От первого лица", [] {
+                                               if (FPSModeSwitcher* fps = FPSModeSwitcher::inst()) fps->DisableFPSMode();
+                                             }),
+                                             State("Выйти из прогулки", [] {
+                                               if (FPSModeSwitcher* fps = FPSModeSwitcher::inst()) fps->EnableFPSMode();
+                                             })});
   // Shown by the reduced edition's set (the camera menu offers full screen otherwise).
   quick->m_fullscreenButton = &QuickStateButton(column, "FullscreenQuickButton", -474,
                                                 {State("Окно", fullscreen(false)), State("Полный экран", fullscreen(true))});
   // Each state button steps on its own click (a right click lists its states).
   quick->SetMainPlanButtons();
-}
-
-/* CAMERA PANEL */
-
-void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers, BottomPanelManager* bottom) {
-  // At the bottom right corner, clear of the bottom slot's panels and of the messages above it.
-  (void)bottom;
-  SceneObject& panel = ui::CreateUIObject("CameraBottomPanel", &canvasObject.GetTransform());
-  Place(panel, {1, 0}, {1, 0}, {-10, 60}, {400, 70});
-  panel.AddComponent<ui::Image>()->SetColor(kPanel);
-  auto* camera = panel.AddComponent<CameraBottomPanel>();
-  Label(panel, "Caption", "Шаг перемещения", 14, ui::TextAnchor::MiddleLeft, {12, -6}, {170, 26});
-  // The step's track with its fill and knob, and the step itself right of it.
-  LabelledSlider& labelled = LabelledSlider::Create(panel, "MoveStepSlider", {190, -10}, {148, 18}, 44, 14);
-  auto* slider = labelled.GetComponent<ui::Slider>();
-  // Under the caption, inside the panel.
-  SceneObject& reset = NamedButton(panel, "ResetCameraSettings", "Сбросить", {12, 6}, {0, 0});
-  ui::RectTransform::Of(reset)->SetPivot({0, 0});
-  ui::RectTransform::Of(reset)->SetSizeDelta({110, 28});
-
-  auto* view = panel.AddComponent<CameraSettingsView>();
-  view->moveStepSlider = slider;
-  view->resetButton = reset.GetComponent<ui::Button>();
-  auto* controller = managers.AddComponent<CameraSettingsController>();
-  controller->cameraSettingsView = view;
-  camera->_buttons.emplace_back(&reset);
-  AttachFrameSelectionButton(panel, {130, 6});
-  panel.SetActive(false);
 }
 
 /* NEWS */
@@ -1117,7 +1097,8 @@ void BuildScreenFrame(SceneObject& managers, BottomPanelManager* bottom) {
   TopPanelButtonsManager& top = BuildToolbar(canvasObject);
   BuildShowupMenu(canvasObject, managers);
   BuildQuickButtons(canvasObject);
-  BuildCameraPanel(canvasObject, managers, bottom);
+  (void)bottom;
+  BuildCameraPanel(canvasObject, managers);
   BuildCameraMenu(canvasObject, managers, top);
   BuildJoystick(canvasObject);
   BuildCompositionPanel(canvasObject);
