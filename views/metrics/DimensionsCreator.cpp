@@ -8,10 +8,28 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scene/handles/HandlesManager.h"
 #include "views/metrics/MetricsManger.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// A person's own line shows its length in the room, where the line is: the label gets a
+// world-space canvas of its own and a line of text's size round its middle (the text overflows it).
+void ShowLabelInRoom(ArrowMeter& meter) {
+  engine::ui::Text* text = meter.MText();
+  if (!text) return;
+  engine::SceneObject& object = text->GetSceneObject();
+  if (!object.GetComponent<engine::ui::Canvas>())
+    object.AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::WorldSpace);
+  engine::ui::RectTransform::Of(object)->SetSizeDelta({10, 1.5f});
+}
+
+}  // namespace
 
 namespace {
 
@@ -53,6 +71,7 @@ ArrowMeter* DimensionsCreator::CreateNewMeter(const engine::Color& lineColor, fl
   MetricsManger* manager = MetricsManger::inst();
   if (!manager) return nullptr;
   ArrowMeter* meter = manager->CreateNewArrowMeter(lineColor, lineWidth, &GetTransform(), true, true);
+  if (meter) ShowLabelInRoom(*meter);
   meter->CreateDragHandles();
   Prune();
   meters_.emplace_back(meter);
@@ -175,6 +194,7 @@ ArrowMeter* DimensionsCreator::CreateMeterFromData(const Serialization::ArrowMet
   MetricsManger* manager = MetricsManger::inst();
   if (!manager) return nullptr;
   ArrowMeter* meter = manager->CreateNewArrowMeter(lineColor, lineWidth, parent, true, true);
+  if (meter) ShowLabelInRoom(*meter);
   meter->RecalculateSegment(data.firstPoint, data.lastPoint, data.upNormal, data.lineOffset, manager->LinesCameraTrs());
   return meter;
 }

@@ -1,7 +1,5 @@
 #include "views/metrics/MetricsManger.h"
 
-#include "engine/ui/Canvas.h"
-
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -75,8 +73,6 @@ ArrowMeter* MetricsManger::CreateNewArrowMeter(const engine::Color& lineColor, f
 
 engine::ui::Text* MetricsManger::CreateText(float scale, const std::shared_ptr<engine::ui::Font>& font) {
   engine::SceneObject& object = engine::ui::CreateUIObject("Text", nullptr);
-  // Drawn in the room where its line is: a world-space canvas of its own.
-  object.AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::WorldSpace);
   auto* text = object.AddComponent<engine::ui::Text>();
   text->alignment = engine::ui::TextAnchor::MiddleCenter;
   text->horizontalOverflow = engine::ui::HorizontalWrapMode::Overflow;
@@ -84,8 +80,6 @@ engine::ui::Text* MetricsManger::CreateText(float scale, const std::shared_ptr<e
   text->fontSize = 1;
   text->font = font;
   text->SetRaycastTarget(false);
-  // A line of text round its middle (the text overflows it both ways).
-  engine::ui::RectTransform::Of(object)->SetSizeDelta({10, 1.5f});
   object.GetTransform().SetLocalScale(engine::Vector3(scale, scale, scale));
   return text;
 }
