@@ -32,8 +32,10 @@
 #include "views/metrics/MetricsCreationUI.h"
 #include "views/metrics/MetricsManger.h"
 #include "views/metrics/ObjectMetricsFactory.h"
+#include "views/presence/CharacterActions.h"
 #include "views/presence/CharacterModelReaders.h"
 #include "views/presence/CharactersManager.h"
+#include "views/presence/OnlineScreen.h"
 
 namespace DuduverudIzeriv {
 
@@ -208,8 +210,12 @@ void InstallViews(StartScene&, PlanManager& plan) {
   pictures->AddComponent<Screenshot>();
   AddSavedViewsPanel(*pictures->AddComponent<SaveCameraPositionController>());
   // The registry of walking figures; a figure's room object takes over its walking through it.
-  engine::SceneObject::Create("CharactersManager")->AddComponent<CharactersManager>();
+  engine::SceneObject* characters = engine::SceneObject::Create("CharactersManager");
+  characters->AddComponent<CharactersManager>();
+  characters->AddComponent<CharacterActionsManager>();
   RegisterCharacterModelReaders();
+  // The online mode's receiving side, its chat panel and its status button.
+  InstallOnlineScreen();
   const engine::Handle<PlanManager> planHandle(&plan);
   plan.onCreateRoom.Add([planHandle] {
     if (planHandle.Exists()) FrameStartView(*planHandle.Get());

@@ -712,3 +712,26 @@ TEST_F(DemoFactoryBuild, TheCompaniesRootOffersEachCompanyWithItsOwnRouterAndPri
 }
 
 }  // namespace
+
+// The companies' chairs and beds tell a walking figure to sit or lie down; other pieces offer it
+// nothing.
+TEST_F(DemoFactoryBuild, ChairsAndBedsCarryTheTagsOfTheirSeats) {
+  testing_support::TempDir out;
+  BuildReport report;
+  std::string error;
+  std::ostringstream log;
+  ASSERT_TRUE(BuildPack(Options(out.Path()), report, error, log)) << error;
+  DuduverudIzeriv::FurnitureDataJson data;
+  ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(
+      ReadText(out / "Companies" / kResourcesFolder / "CatalogsJson/demo-trellhaven.json"), data, error))
+      << error;
+  std::map<std::string, std::string> tags;
+  for (const auto& catalog : data.catalogs)
+    for (const auto& sub : catalog.subCatatlogs)
+      for (const auto& item : sub.furnitures) tags[item.name] = item.tag.str();
+  ASSERT_TRUE(tags.count("Стул кухонный Рио"));
+  EXPECT_EQ(tags["Стул кухонный Рио"], "Chair");
+  EXPECT_EQ(tags["Кровать Нестра 1600"], "Bed");
+  EXPECT_EQ(tags["Стол СТЖ-00 Кесмо"], "");
+  EXPECT_EQ(tags["Табурет Рио"], "");
+}

@@ -21,10 +21,13 @@
 #include "engine/render/Mesh.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/FurnitureControllerReader.h"
+#include "views/Animator.h"
 #include "views/CharacterController.h"
+#include "views/presence/CharacterAnimation.h"
 #include "views/presence/CharacterControllerMovement.h"
 #include "views/presence/CharacterModelReaders.h"
 #include "views/presence/CharacterPathfindingInput.h"
+#include "views/presence/HumanoidIKAnimationController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "smarthome/model/sensors/SensorModelData.h"
@@ -148,10 +151,11 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
   ASSERT_EQ(catalog.catalogs.size(), 1u);
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
   const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
-  ASSERT_EQ(listed.size(), 13u);
-  EXPECT_EQ(listed.back().name, kSmartHomeFigureName) << "the figure after the devices";
+  ASSERT_EQ(listed.size(), 14u);
+  EXPECT_EQ(listed[listed.size() - 2].name, kSmartHomeFigureName) << "the figure after the devices";
+  EXPECT_EQ(listed.back().name, kSmartHomeSofaName) << "the sofa last";
   std::vector<const DuduverudIzeriv::Furniture*> items;
-  for (std::size_t i = 0; i + 1 < listed.size(); ++i) items.push_back(&listed[i]);
+  for (std::size_t i = 0; i + 2 < listed.size(); ++i) items.push_back(&listed[i]);
   std::map<std::string, int> versionSize;
   for (const Json& v : versions) versionSize[v["name"]] = v["variants"][0]["size"];
   std::set<DuduverudIzeriv::SensorModel::SensorType> kinds;
@@ -175,7 +179,7 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
                                            : DuduverudIzeriv::FurniturePlacementLayer::Floor);
   }
   EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired leak sensor is an alert, the DIN-rail module a relay, its controller a hub";
-  ASSERT_EQ(sheet.size(), 24u);
+  ASSERT_EQ(sheet.size(), 26u) << "the devices' and the sofa's prices";
   EXPECT_EQ(sheet[0], items[0]->name);
   EXPECT_EQ(sheet[1], std::to_string(items[0]->price));
 }
@@ -198,7 +202,8 @@ TEST(SmartHomeDemoCatalog, TheFigureIsACharacterWhoseModelCarriesItsWalkingParts
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
   const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
   ASSERT_FALSE(listed.empty());
-  auto figure = listed[listed.size() - 1];
+  ASSERT_GE(listed.size(), 2u);
+  auto figure = listed[listed.size() - 2];
   ASSERT_EQ(figure.name, kSmartHomeFigureName);
   EXPECT_EQ(figure.type, DuduverudIzeriv::FurnitureType::Character);
   EXPECT_TRUE(files.count(res + "/Textures/" + figure.GetIconPath())) << figure.GetIconPath();
@@ -227,6 +232,22 @@ TEST(SmartHomeDemoCatalog, TheFigureIsACharacterWhoseModelCarriesItsWalkingParts
   ASSERT_NE(input, nullptr);
   EXPECT_TRUE(input->m_pathfinding);
   EXPECT_NE(root->GetComponent<DuduverudIzeriv::FurnitureController>(), nullptr);
+  // Its animator (with the clips whose events let it walk again), the driver of its animations
+  // and dances, and the body placement that seats it.
+  auto* animator = root->GetComponent<DuduverudIzeriv::Animator>();
+  ASSERT_NE(animator, nullptr);
+  std::set<std::string> clips;
+  for (const DuduverudIzeriv::AnimationClip& clip : animator->AnimationClips()) clips.insert(clip.name);
+  for (const char* clip : {"SitDown", "UpFromChair", "SitDownTransition", "LieDownTransition", "GetUpTransition"})
+    EXPECT_TRUE(clips.count(clip)) << clip;
+  EXPECT_NE(root->GetComponent<DuduverudIzeriv::CharacterAnimation>(), nullptr);
+  EXPECT_NE(root->GetComponent<DuduverudIzeriv::HumanoidIKAnimationController>(), nullptr);
+  // The sofa beside it: a plain piece tagged "Sofa", with its model and price.
+  const auto& sofa = listed.back();
+  EXPECT_EQ(sofa.name, kSmartHomeSofaName);
+  EXPECT_EQ(sofa.tag.str(), "Sofa");
+  EXPECT_EQ(sofa.price, kSmartHomeSofaPrice);
+  EXPECT_TRUE(files.count(res + "/Bundles/" + sofa.GetUrl() + kPlatformSuffix));
   // The model stands on y = 0 and is as tall as the item says.
   float low = 1e9f, high = -1e9f;
   for (const engine::MeshFilter* filter : root->GetComponentsInChildren<engine::MeshFilter>(true)) {

@@ -9,10 +9,13 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "views/Animator.h"
 #include "views/CharacterController.h"
+#include "views/presence/CharacterAnimation.h"
 #include "views/presence/CharacterControllerMovement.h"
 #include "views/presence/CharacterModelReaders.h"
 #include "views/presence/CharacterPathfindingInput.h"
+#include "views/presence/HumanoidIKAnimationController.h"
 
 namespace {
 
@@ -90,6 +93,15 @@ TEST_F(CharacterModelReaders, ATextThatDescribesNoSuchPartIsRefusedAndAddsNothin
       {"a movement that is a number", ReadCharacterControllerMovement, "3"},
       {"pathfinding as a number", ReadCharacterPathfindingInput, R"({"m_pathfinding": 1})"},
       {"a threshold in a list", ReadCharacterPathfindingInput, R"({"stopThreshold": [0.1]})"},
+      {"triggers as one name", ReadAnimator, R"({"triggers": "SitDown"})"},
+      {"an empty trigger name", ReadAnimator, R"({"triggers": ["SitDown", ""]})"},
+      {"a bool that is a number", ReadAnimator, R"({"bools": [1]})"},
+      {"a clip without a length", ReadAnimator, R"({"clips": [["SitDown"]]})"},
+      {"a clip of no length", ReadAnimator, R"({"clips": [["SitDown", 0]]})"},
+      {"a clip length that is text", ReadAnimator, R"({"clips": [["SitDown", "1"]]})"},
+      {"an animator that is a list", ReadAnimator, "[]"},
+      {"an animation driver that is text", ReadCharacterAnimation, R"("driver")"},
+      {"an IK part that is not JSON", ReadHumanoidIKAnimationController, "{ik"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,7 +112,40 @@ TEST_F(CharacterModelReaders, ATextThatDescribesNoSuchPartIsRefusedAndAddsNothin
     EXPECT_EQ(go->GetComponent<CharacterController>(), nullptr);
     EXPECT_EQ(go->GetComponent<CharacterControllerMovement>(), nullptr);
     EXPECT_EQ(go->GetComponent<CharacterPathfindingInput>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Animator>(), nullptr);
+    EXPECT_EQ(go->GetComponent<CharacterAnimation>(), nullptr);
+    EXPECT_EQ(go->GetComponent<HumanoidIKAnimationController>(), nullptr);
   }
+}
+
+TEST_F(CharacterModelReaders, TheAnimatorTakesItsStatesAndClips) {
+  engine::SceneObject* go = Model();
+  std::string error;
+  ASSERT_TRUE(ReadAnimator(*go, R"({"triggers": ["SitDown", "UpFromChair"], "bools": ["Walk"],
+                                    "clips": [["UpFromChair", 0.6], ["SitDown", 0.5]]})",
+                           error))
+      << error;
+  ASSERT_TRUE(ReadCharacterAnimation(*go, "{}", error)) << error;
+  ASSERT_TRUE(ReadHumanoidIKAnimationController(*go, "{}", error)) << error;
+  Animator* animator = go->GetComponent<Animator>();
+  ASSERT_NE(animator, nullptr);
+  ASSERT_EQ(animator->AnimationClips().size(), 2u);
+  EXPECT_EQ(animator->AnimationClips()[0].name, "UpFromChair");
+  EXPECT_FLOAT_EQ(animator->AnimationClips()[0].length, 0.6f);
+  EXPECT_NE(go->GetComponent<CharacterAnimation>(), nullptr);
+  EXPECT_NE(go->GetComponent<HumanoidIKAnimationController>(), nullptr);
+  // A trigger leads to its state, a bool holds its own and falls back to "Idle".
+  go->SetActive(true);
+  animator->SetTrigger("SitDown");
+  world.Step(0.02f);
+  EXPECT_EQ(animator->CurrentStateName(), "SitDown");
+  animator->Play("Idle");
+  animator->SetBool("Walk", true);
+  world.Step(0.02f);
+  EXPECT_EQ(animator->CurrentStateName(), "Walk");
+  animator->SetBool("Walk", false);
+  world.Step(0.02f);
+  EXPECT_EQ(animator->CurrentStateName(), "Idle");
 }
 
 }  // namespace

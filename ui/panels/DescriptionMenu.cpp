@@ -160,6 +160,7 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   ShowSensorHubPanel(furC ? furC->ownSensorController.Get() : nullptr,
                      furC ? furC->notOwnSensorController.Get() : nullptr);
   ShowSensorMenu(furC ? furC->ownSensorController.Get() : nullptr, furC ? furC->notOwnSensorController.Get() : nullptr);
+  ShowCharacterMenu();
   if (!furC) return;
   SetActiveAddSensorButton();
   if (!furC->IsComplex()) currentSimpleFurnitureController = furC;

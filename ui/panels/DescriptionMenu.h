@@ -28,6 +28,8 @@
 
 namespace DuduverudIzeriv {
 
+class CharacterMenu;
+
 class MaterialsPanel;
 
 class FurnitureController;
@@ -63,6 +65,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // The sensor menu of a selected device or parameter badge (an ISensorMenu component), a child
   // panel.
   engine::Handle<engine::Component> sensorMenu;
+  // The dances of a selected walking figure (ShowCharacterMenu), a child panel.
+  engine::Handle<CharacterMenu> characterMenu;
   // The connection panel of a selected device (an ISensorHubPanel component), a child panel.
   engine::Handle<engine::Component> sensorHubPanel;
   engine::Handle<DummySelectedObjetPanel> dummySelectedObjetPanel;
@@ -145,6 +149,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // With neither controller the sensor menu hides; otherwise it shows and is filled for the
   // device, or without one for the parameter badge.
   void ShowSensorMenu(engine::Component* sensorController, engine::Component* sensorParamController);
+  // When the shown piece's furniture component carries a figure's animation driver: its dances in
+  // the character menu, a choice played at once; otherwise the menu hides.
+  void ShowCharacterMenu();
   // Finds the furniture sensor menu (an IFurnitureSensorMenu component) among the panel's
   // children, or forgets it when `enable` is false.
   virtual void InitFurnitureSensorMenu(bool enable);

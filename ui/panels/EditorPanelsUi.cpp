@@ -28,6 +28,8 @@
 #include "plan/PlanWall.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/BottomValuePanels.h"
+#include "ui/panels/CharacterMenuUi.h"
+#include "views/presence/CharacterMenu.h"
 #include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/SelectedObjectPanelsUi.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
@@ -423,6 +425,7 @@ DescriptionMenu& BuildSidePanel() {
   menu->updatePrice = [] {
     if (RoomTestGUI* editor = RoomTestGUI::Instance()) editor->UpdatePrice();
   };
+  menu->characterMenu = &BuildCharacterMenu(content);
   engine::SceneObject& destroy = CreateLabelledButton(content, "Удалить", {16, -270}, {0, 1});
   engine::ui::RectTransform::Of(destroy)->SetPivot({0, 0.5f});  // inside the panel from its left margin
   destroy.AddComponent<engine::ui::Button>();

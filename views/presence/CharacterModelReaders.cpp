@@ -1,13 +1,18 @@
 #include "views/presence/CharacterModelReaders.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
 #include "engine/scene/SceneObject.h"
+#include "views/Animator.h"
 #include "views/CharacterController.h"
+#include "views/presence/CharacterAnimation.h"
 #include "views/presence/CharacterControllerMovement.h"
 #include "views/presence/CharacterPathfindingInput.h"
+#include "views/presence/HumanoidIKAnimationController.h"
 
 namespace DuduverudIzeriv {
 
@@ -121,12 +126,74 @@ bool ReadCharacterPathfindingInput(engine::SceneObject& object, const std::strin
   return true;
 }
 
+bool ReadAnimator(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParseCharacterComponentText(json, record, error)) return false;
+  // Everything is checked before the animator is added: a refused text adds nothing.
+  const auto names = [&](const char* key, std::vector<std::string>& out) {
+    const nlohmann::json* value = engine::JsonMember(record, key);
+    if (!value) return true;
+    if (!value->is_array()) {
+      error = std::string(key) + " is not a list of names";
+      return false;
+    }
+    for (const nlohmann::json& name : *value) {
+      if (!name.is_string() || name.get<std::string>().empty()) {
+        error = std::string(key) + " is not a list of names";
+        return false;
+      }
+      out.push_back(name.get<std::string>());
+    }
+    return true;
+  };
+  std::vector<std::string> triggers, bools;
+  if (!names("triggers", triggers) || !names("bools", bools)) return false;
+  std::vector<AnimationClip> clips;
+  if (const nlohmann::json* value = engine::JsonMember(record, "clips")) {
+    if (!value->is_array()) {
+      error = "clips is not a list of [name, seconds]";
+      return false;
+    }
+    for (const nlohmann::json& clip : *value) {
+      if (!clip.is_array() || clip.size() != 2 || !clip[0].is_string() || clip[0].get<std::string>().empty() ||
+          !clip[1].is_number() || !std::isfinite(clip[1].get<double>()) || clip[1].get<double>() <= 0) {
+        error = "clips is not a list of [name, seconds]";
+        return false;
+      }
+      clips.push_back({clip[0].get<std::string>(), clip[1].get<float>(), {}});
+    }
+  }
+  Animator* animator = object.AddComponent<Animator>();
+  for (const std::string& trigger : triggers) animator->AddTriggerTransition(trigger, trigger);
+  for (const std::string& parameter : bools) animator->AddBoolState(parameter, parameter, "Idle");
+  for (AnimationClip& clip : clips) animator->AddClip(std::move(clip));
+  return true;
+}
+
+bool ReadCharacterAnimation(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParseCharacterComponentText(json, record, error)) return false;
+  object.AddComponent<CharacterAnimation>();
+  return true;
+}
+
+bool ReadHumanoidIKAnimationController(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParseCharacterComponentText(json, record, error)) return false;
+  object.AddComponent<HumanoidIKAnimationController>();
+  return true;
+}
+
 void RegisterCharacterModelReaders() {
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterController", &ReadCharacterController);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterControllerMovement",
                                                &ReadCharacterControllerMovement);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterPathfindingInput",
                                                &ReadCharacterPathfindingInput);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.Animator", &ReadAnimator);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.CharacterAnimation", &ReadCharacterAnimation);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.HumanoidIKAnimationController",
+                                               &ReadHumanoidIKAnimationController);
 }
 
 }  // namespace DuduverudIzeriv

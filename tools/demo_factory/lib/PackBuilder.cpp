@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -926,6 +927,9 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
                                 {"modelPath", company.folder},
                                 {"linkModelName", model},
                                 {"iconFolder", company.folder}});
+      // Chairs and beds tell a walking figure sent to them to sit or lie down.
+      if (const std::string_view n = piece.name; n.starts_with("Стул") || n.starts_with("Кровать"))
+        furnitures.back()["tag"] = n.starts_with("Стул") ? "Chair" : "Bed";
       if (const std::string parts = VantaDemoAdditionalParts(piece.name); !parts.empty())
         furnitures.back()["additionalParts"] = Json::parse(parts);
       if (colours)

@@ -252,6 +252,15 @@ Model FigureShape() {
   return model;
 }
 
+// A sofa: the seat in front (towards +z) and the back behind it, as high as the piece.
+Model SofaShape() {
+  Model model;
+  AddBox(model, {-0.5f, 0, -0.2f}, {0.5f, 0.5f, 0.5f}, 0);
+  AddBox(model, {-0.5f, 0, -0.5f}, {0.5f, 1, -0.2f}, 0);
+  model.materials = {Colour("upholstery", {0.45f, 0.55f, 0.62f})};
+  return model;
+}
+
 // The figure's icon: a standing person in the shirt's colour on white.
 std::string FigureIcon() {
   return SmartPng([](int x, int y) {
@@ -485,6 +494,17 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
         {"DuduverudIzeriv.CharacterController",
          Json{{"height", kSmartHomeFigureSize[1]}, {"radius", 0.25}, {"center", {0, kSmartHomeFigureSize[1] / 2, 0}}}.dump()},
         {"DuduverudIzeriv.CharacterControllerMovement", Json{{"moveSpeed", 1.4}, {"rotateSpeed", 360}}.dump()},
+        // Its animator's states and the clips whose ends let it walk again, the animation driver
+        // (the dances of its menu) and the body placement that seats it.
+        {"DuduverudIzeriv.Animator",
+         Json{{"triggers", {"SitDown", "UpFromChair", "LieDown", "GetUp", "Stop", "Dance", "Idle", "Wait"}},
+              {"bools", {"Walk", "Run"}},
+              {"clips", Json::array({Json::array({"SitDown", 0.5}), Json::array({"UpFromChair", 0.6}),
+                                  Json::array({"SitDownTransition", 0.5}), Json::array({"LieDownTransition", 0.5}),
+                                  Json::array({"GetUpTransition", 0.5})})}}
+             .dump()},
+        {"DuduverudIzeriv.CharacterAnimation", "{}"},
+        {"DuduverudIzeriv.HumanoidIKAnimationController", "{}"},
         {"DuduverudIzeriv.CharacterPathfindingInput", Json{{"m_pathfinding", true}}.dump()},
         {"DuduverudIzeriv.FurnitureController", "{}"}};
     const std::string bundle = ToGlb(shape, model, folder + "/" + model, {}, {}, extras);
@@ -510,6 +530,38 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
                               {"modelPath", folder},
                               {"linkModelName", model},
                               {"iconFolder", kModelFolder}});
+  }
+  // A sofa for the figure to sit on (tagged "Sofa": a selected figure sent to it sits down).
+  {
+    const std::string model = "df-smart-sofa";
+    Model shape = SofaShape();
+    FitToSize(shape, kSmartHomeSofaSize, nullptr);
+    const std::string bundle = ToGlb(shape, model, folder + "/" + model, {});
+    files[res + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
+    versions.push_back(Json{{"name", model + kPlatformSuffix},
+                            {"variants", Json::array({Json{{"dir", "/" + folder},
+                                                           {"time", 1600000000 + static_cast<std::int64_t>(SmartHash(bundle) % 100000000u)},
+                                                           {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+    files[res + "/Textures/Icons/" + kModelFolder + "/" + kSmartHomeSofaName + "_icon.png"] = DeviceIcon({115, 140, 158}, 1);
+    furnitures.push_back(Json{{"name", kSmartHomeSofaName},
+                              {"id", kSmartHomeSofaId},
+                              {"UID", kSmartHomeSofaId},
+                              {"vendorCode", "DF-" + std::to_string(kSmartHomeSofaId)},
+                              {"description", "Диван, на который садится фигура: выберите её и укажите диван"},
+                              {"factory", kCompanyName},
+                              {"size",
+                               {{"width", kSmartHomeSofaSize[0]},
+                                {"height", kSmartHomeSofaSize[1]},
+                                {"length", kSmartHomeSofaSize[2]}}},
+                              {"price", kSmartHomeSofaPrice},
+                              {"currency", "руб."},
+                              {"type", 0},
+                              {"tag", "Sofa"},
+                              {"modelPath", folder},
+                              {"linkModelName", model},
+                              {"iconFolder", kModelFolder}});
+    sheet.push_back(kSmartHomeSofaName);
+    sheet.push_back(std::to_string(kSmartHomeSofaPrice));
   }
   const int subId = catalogId * 100 + 1;
   files[res + "/CatalogsJson/" + kSmartHomeCatalogFile] =

@@ -26,6 +26,11 @@ inline constexpr const char* kSmartHomeFigureModel = "df-smart-figure";
 inline constexpr int kSmartHomeFigureId = 9320;
 inline constexpr int kSmartHomeFigureType = 10;
 inline constexpr std::array<float, 3> kSmartHomeFigureSize{0.54f, 1.78f, 0.26f};  // metres: width, height, depth
+// A sofa to seat the figure on, listed last.
+inline constexpr const char* kSmartHomeSofaName = "Диван";
+inline constexpr int kSmartHomeSofaId = 9321;
+inline constexpr int kSmartHomeSofaPrice = 32000;
+inline constexpr std::array<float, 3> kSmartHomeSofaSize{1.8f, 0.85f, 0.9f};  // metres: width, height, depth
 
 // The sensors catalog file's text: the device models, written through SensorsModelConfig.
 std::string SmartHomeSensorsCatalog();
