@@ -763,7 +763,10 @@ void DemoServer::Routes() {
       });
       return res.set_content(png, "image/png");
     }
-    const std::optional<std::string> bytes = file ? ReadWhole(*file) : std::nullopt;
+    // The server's own render folder holds the picture: read as a file of that folder.
+    std::error_code ec;
+    const fs::path picture = file ? fs::weakly_canonical(*file, ec) : fs::path();
+    const std::optional<std::string> bytes = file && !ec ? ReadWhole(picture.parent_path(), picture) : std::nullopt;
     if (!bytes) return Refuse(res, 404, "Рисунок не готов");
     res.set_content(*bytes, "image/png");
   });
