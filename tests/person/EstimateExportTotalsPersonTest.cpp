@@ -2,7 +2,8 @@
 // the made-to-order kitchen (its three modules placed in the kitchen mode), the made-to-order
 // wardrobe and a chair from the catalog; «Смета» → «PDF» and «Excel» write the window's rows (the
 // kitchen's modules under the kitchen's row, numbered to their hundredths) and the window's total,
-// the modules not counted again beside the kitchen's own price.
+// the modules not counted again beside the kitchen's own price; «Мебель» totals the same sum with
+// its currency.
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,21 @@ TEST(EstimateExportTotalsPersonTest, TheExportedEstimateHoldsTheWindowsRowsAndTo
       EXPECT_TRUE(testing_support::PdfDraws(bytes, money)) << "the PDF's total " << money;
     }
   }
+
+  // «Мебель»: the project's furniture list totals the same sum, with its currency.
+  ASSERT_TRUE(person::CloseEstimate(session));
+  ASSERT_TRUE(session.ClickText("Мебель"));
+  const person::UiBoxes list = session.WaitForBoxes([](const person::UiBoxes& b) {
+    for (const person::UiBox* t : b.Texts())
+      if (t->path.find("RoomFurnituresList/Header/Total") != std::string::npos && !t->Seen().Empty()) return true;
+    return false;
+  }, 20s);
+  session.Screenshot(session.WorkDir() / "furniture-list.png");
+  const person::UiBox* listTotal = nullptr;
+  for (const person::UiBox* t : list.Texts())
+    if (t->path.find("RoomFurnituresList/Header/Total") != std::string::npos && !t->Seen().Empty()) listTotal = t;
+  ASSERT_NE(listTotal, nullptr) << "the furniture list's total";
+  EXPECT_EQ(listTotal->text, footer->text) << "the list's total with its currency, as the estimate's";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
