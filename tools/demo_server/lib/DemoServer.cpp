@@ -34,6 +34,7 @@
 
 #include "tools/demo_server/lib/DemoStore.h"
 #include "tools/demo_server/lib/EstimateDocuments.h"
+#include "tools/demo_server/lib/RenderProducts.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -677,6 +678,10 @@ void DemoServer::Routes() {
     // The order carries its token as a form field, not as a header.
     const auto a = store.AccountOfToken(req.get_param_value("token"));
     if (!a) return Reply(res, 200, Json{{"status", 0}, {"description", "no account"}});
+    // The order is paid from the account's balance at its products' prices.
+    const std::optional<int> price =
+        RenderOrderPrice("RENDER", req.get_param_value("quality"), req.get_param_value("resolution"));
+    if (price && !store.Charge(a->id, *price)) return Reply(res, 200, Json{{"status", 0}, {"description", "balance"}});
     std::string id;
     {
       std::lock_guard<std::mutex> lock(renders->mutex);
@@ -687,22 +692,7 @@ void DemoServer::Routes() {
     Reply(res, 200, Json{{"status", 2}, {"description", "queued"}, {"renderId", id}});
   }));
   // The price list: still-render and panorama qualities and resolutions, each group cheap to dear.
-  s.Get("/api/v2/products", [](const httplib::Request&, httplib::Response& res) {
-    Json list = Json::array();
-    std::int64_t id = 0;
-    auto add = [&](const char* name, const std::string& value, const char* option, int price, const char* category) {
-      list.push_back(Json{{"id", ++id}, {"name", name}, {"value", value}, {"option", option}, {"price", price},
-                          {"category", category}});
-    };
-    const char* qualities[] = {"Низкое", "Среднее", "Высокое", "Очень высокое"};
-    for (int q = 0; q < 4; ++q) add(qualities[q], std::to_string(q), "QUALITY", 10 * (q + 1), "RENDER");
-    add("800*600", "800*600", "RESOLUTION", 5, "RENDER");
-    add("1024*768", "1024*768", "RESOLUTION", 10, "RENDER");
-    add("1920*1080", "1920*1080", "RESOLUTION", 20, "RENDER");
-    add("Стандарт", "0", "QUALITY", 30, "PANORAMA");
-    add("4096*2048", "4096*2048", "RESOLUTION", 30, "PANORAMA");
-    Reply(res, 200, list);
-  });
+  s.Get("/api/v2/products", [](const httplib::Request&, httplib::Response& res) { Reply(res, 200, RenderProducts()); });
   s.Get(R"(/api/v2/renderers/template/company/(.+))", [](const httplib::Request&, httplib::Response& res) {
     Reply(res, 200, Json::array());
   });
@@ -763,6 +753,13 @@ void DemoServer::Routes() {
                                                                                         httplib::Response& res) {
     const auto a = store.AccountOfToken(req.get_param_value("token"));
     if (!a) return Reply(res, 200, Json{{"status", 0}, {"description", "no account"}});
+    const Json params = Json::parse(req.get_param_value("custom_parameter"), nullptr, false);
+    const auto param = [&params](const char* key) {
+      return params.is_object() && params.contains(key) && params[key].is_string() ? params[key].get<std::string>()
+                                                                                  : std::string();
+    };
+    const std::optional<int> price = RenderOrderPrice("PANORAMA", param("quality"), param("resolution"));
+    if (price && !store.Charge(a->id, *price)) return Reply(res, 200, Json{{"status", 0}, {"description", "balance"}});
     std::string id;
     {
       std::lock_guard<std::mutex> lock(panoramas->mutex);

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <utility>
@@ -205,6 +206,21 @@ std::optional<Account> DemoStore::AccountOfToken(const std::string& token) {
               "WHERE t.token = ?");
   if (!s.Bind(token).Row()) return std::nullopt;
   return Account{s.Int(0), s.Text(1), s.Text(2), static_cast<int>(s.Int(3)), static_cast<int>(s.Int(4))};
+}
+
+bool DemoStore::Charge(std::int64_t userId, int amount) {
+  if (amount < 0) return false;
+  std::lock_guard lock(mutex_);
+  Statement s(db_, "SELECT points, bonus_points FROM users WHERE id = ?");
+  if (!s.Bind(userId).Row()) return false;
+  const std::int64_t points = s.Int(0), bonus = s.Int(1);
+  if (points + bonus < amount) return false;
+  const std::int64_t fromBonus = std::min<std::int64_t>(bonus, amount);
+  return Statement(db_, "UPDATE users SET points = ?, bonus_points = ? WHERE id = ?")
+      .Bind(points - (amount - fromBonus))
+      .Bind(bonus - fromBonus)
+      .Bind(userId)
+      .Run();
 }
 
 void DemoStore::RevokeToken(const std::string& token) {

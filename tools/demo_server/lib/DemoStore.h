@@ -51,6 +51,9 @@ class DemoStore {
   std::optional<Account> AccountOfToken(const std::string& token);
   void RevokeToken(const std::string& token);
   bool HasAccount(const std::string& email);
+  // Takes `amount` points off the account's balance, its bonus points first; false (nothing taken)
+  // when the balance is smaller or the amount is below 0.
+  bool Charge(std::int64_t userId, int amount);
 
   // Saves a project of the user: the one of the same id (the user's own) or else of the same name
   // is replaced, otherwise a new one is made. The stored project.
