@@ -1,0 +1,76 @@
+// The wardrobe constructor's doors page as a person uses it: the made-to-order wardrobe dropped on
+// the floor's middle opens its constructor; «Двери» shows the doors' rows, and «Высота вставок» is
+// a slider a pointer finds (a track of a usable height with its knob and its value beside it) that
+// a drag along it sets.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const person::UiBox* ShownEndingWith(const person::UiBoxes& boxes, const std::string& end) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (!b.Seen().Empty() && b.path.size() >= end.size() && b.path.compare(b.path.size() - end.size(), end.size(), end) == 0)
+      return &b;
+  return nullptr;
+}
+
+bool OpenCatalog(person::PersonSession& session, const std::string& catalog, const std::string& sub) {
+  for (const std::string& entry : {catalog, sub}) {
+    session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    if (!person::WaitUntilTextStill(session, entry)) return false;
+    const person::UiBox* e = person::CatalogListEntry(session.Boxes(), entry);
+    if (!e) return false;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  return true;
+}
+
+TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+                  .FindText("Шкаф-купе") != nullptr);
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(person::ClickRightmostText(session, "Двери"));
+  const person::UiBoxes doors =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Высота вставок", true) != nullptr; }, 20s);
+  session.Screenshot(session.WorkDir() / "doors-page.png");
+  ASSERT_NE(doors.FindText("Высота вставок", true), nullptr) << "the doors page";
+  const person::UiBox* track = ShownEndingWith(doors, "Высота вставок/Slider");
+  ASSERT_NE(track, nullptr) << "the inserts' height slider";
+  EXPECT_GE(track->Seen().h, 12) << "a track a pointer finds: " << track->Seen();
+  EXPECT_GE(track->Seen().w, 60) << track->Seen();
+  ASSERT_NE(ShownEndingWith(doors, "Высота вставок/Slider/Handle"), nullptr) << "its knob";
+  const person::UiBox* value = ShownEndingWith(doors, "Высота вставок/SliderValue/Text");
+  ASSERT_NE(value, nullptr) << "its value beside it";
+  const std::string before = value->text;
+
+  // A drag along the track to its left quarter sets the slider there: its value changes.
+  const person::Box t = track->Seen();
+  session.Drag(t.x + t.w - 3, t.CenterY(), t.x + t.w / 4, t.CenterY(), 1, 8);
+  const person::UiBoxes set = session.WaitForBoxes([&](const person::UiBoxes& b) {
+    const person::UiBox* v = ShownEndingWith(b, "Высота вставок/SliderValue/Text");
+    return v && v->text != before;
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "doors-slider-set.png");
+  const person::UiBox* after = ShownEndingWith(set, "Высота вставок/SliderValue/Text");
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->text, before) << "the drag sets the inserts' height";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace
