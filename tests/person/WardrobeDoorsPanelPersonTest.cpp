@@ -1,7 +1,7 @@
 // The wardrobe constructor's doors page as a person uses it: the made-to-order wardrobe dropped on
 // the floor's middle opens its constructor; «Двери» shows the doors' rows, and «Высота вставок» is
 // a slider a pointer finds (a track of a usable height with its knob and its value beside it) that
-// a drag along it sets.
+// a drag along it sets; «Система» lists the wardrobe's door systems and a click chooses one.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,24 @@ TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets
   const person::UiBox* after = ShownEndingWith(set, "Высота вставок/SliderValue/Text");
   ASSERT_NE(after, nullptr);
   EXPECT_NE(after->text, before) << "the drag sets the inserts' height";
+
+  // «Система» lists the wardrobe's door systems; the first is chosen, another is chosen by a click.
+  const person::UiBox* system = ShownEndingWith(set, "Система/Dropdown");
+  ASSERT_NE(system, nullptr) << "the door systems' list";
+  const person::UiBox* chosen = ShownEndingWith(set, "Система/Dropdown/Text");
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->text, "Стандарт");
+  session.Click(system->Seen().CenterX(), system->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Цельная дверь", 10s)) << "the list opens with both systems";
+  ASSERT_TRUE(person::ClickRightmostText(session, "Цельная дверь"));
+  const person::UiBoxes other = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* c = ShownEndingWith(b, "Система/Dropdown/Text");
+    return c && c->text == "Цельная дверь";
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "doors-system.png");
+  const person::UiBox* now = ShownEndingWith(other, "Система/Dropdown/Text");
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->text, "Цельная дверь");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
