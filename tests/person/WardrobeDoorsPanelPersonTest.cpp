@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "tests/person/PersonSession.h"
@@ -88,6 +90,70 @@ TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets
   ASSERT_NE(now, nullptr);
   EXPECT_EQ(now->text, "Цельная дверь");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The number shown on the row of the label `label` (a field's value), nearest right of the label.
+std::string RowValue(const person::UiBoxes& boxes, const std::string& label) {
+  const person::UiBox* name = boxes.FindText(label, true);
+  if (!name) return {};
+  const person::Box row = name->Seen();
+  std::string value;
+  int nearest = 1 << 30;
+  for (const person::UiBox& b : boxes.boxes) {
+    if (!b.IsText() || &b == name || b.text.empty() || !std::isdigit(static_cast<unsigned char>(b.text[0]))) continue;
+    const person::Box seen = b.Seen();
+    if (seen.Empty() || seen.x <= row.Right() || std::abs(seen.CenterY() - row.CenterY()) > row.h / 2 + 2) continue;
+    if (seen.x - row.Right() < nearest) {
+      nearest = seen.x - row.Right();
+      value = b.text;
+    }
+  }
+  return value;
+}
+
+// A width typed into the constructor (1.8 m, not its card's 1.6) is the body's width the placed
+// wardrobe has: 1.8 m and its two side sections of 0.5 m.
+TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+                  .FindText("Шкаф-купе") != nullptr);
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  session.WaitFrames(20);
+  person::UiBoxes boxes = session.Boxes();
+  ASSERT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the card's width";
+  // The width's field: the input holding the text "1,6" on the «Ширина» row.
+  const person::UiBox* field = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == "1,6" && !b.Seen().Empty())
+      for (const person::UiBox& f : boxes.boxes)
+        if (f.control == "InputField" && b.path.rfind(f.path + "/", 0) == 0) field = &f;
+  ASSERT_NE(field, nullptr) << "the width's field";
+  person::TypeIntoField(session, boxes, *field, "1.8");
+  session.WaitFrames(20);
+  boxes = session.Boxes();
+  EXPECT_EQ(RowValue(boxes, "Ширина"), "1,8") << "the typed width";
+  const person::UiBox* save = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == "Сохранить" && !b.Seen().Empty() && (!save || b.Seen().x < save->Seen().x)) save = &b;
+  ASSERT_NE(save, nullptr) << "the toolbar's «Сохранить»";
+  session.Click(save->Seen().CenterX(), save->Seen().CenterY());
+  ASSERT_EQ(session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; })
+                .FindText("Боковые секции"),
+            nullptr);
+  ASSERT_TRUE(session.WaitForText("Размер")) << "the placed wardrobe selected";
+  ASSERT_TRUE(session.ClickText("Размер"));
+  session.WaitFrames(20);
+  boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "wardrobe-1.8-placed.png");
+  const std::string width = RowValue(boxes, "Ширина");
+  EXPECT_TRUE(width == "2800" || width == "2,8") << "1.8 m and two side sections of 0.5 m: " << width;
   EXPECT_EQ(session.Stop(), 0);
 }
 
