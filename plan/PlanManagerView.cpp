@@ -95,8 +95,6 @@ void PlanManager::Set2dMode() {
     host->SetActiveTopCameraPanel(false);
     host->HideWallPanel();
   }
-  // The walls' cut the 3D view had comes back with it.
-  if (currentViewMode == PlanViewMode::_3D) cachedCullCameraHeight = cullCameraHeight;
   currentViewMode = PlanViewMode::_2D;
   if (host) {
     host->UpdateMetricsMode(PlanViewMode::_2D);
