@@ -259,11 +259,10 @@ SharePersonManager& BuildSharePopup(engine::SceneObject& canvasObject) {
   helper->outputShareLinkText = &Field(token, "LinkText", "", -48);
   helper->canvasGroup = token.AddComponent<engine::ui::CanvasGroup>();
   engine::SceneObject& toggle = CreateLabelledButton(popupObject, "ShareSwitch", {20, 20}, {0, 0});
-  engine::ui::RectTransform::Of(toggle)->SetPivot({0, 0});
   helper->button = toggle.AddComponent<engine::ui::Button>();
   helper->shareButtonText = toggle.GetComponentInChildren<engine::ui::Text>(true);
   const engine::Handle<SharePersonManager> popupHandle(popup);
-  BottomButton(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
+  ButtonOf(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
     if (popupHandle.Exists()) popupHandle->Hide();
   });
   return *popup;
