@@ -1,5 +1,7 @@
 #include "catalog/model/FurnitureExportData.h"
 
+#include "catalog/model/WrittenRowNumber.h"
+
 namespace DuduverudIzeriv {
 
 namespace {
@@ -68,7 +70,7 @@ void to_json(nlohmann::ordered_json& j, const FurnitureExportData& line) {
     j["partsNames"] = parts;
   }
   j["parentName"] = line.parentName;
-  j["number"] = line.number;
+  j["number"] = WrittenRowNumber(line.number);
   j["type"] = static_cast<std::int32_t>(line.type);
 }
 

@@ -52,7 +52,16 @@ engine::Material* CupboardArea::CupboardWall::GetMaterial() const {
 
 std::string CupboardArea::CupboardWall::GetMaterialName() const {
   engine::Material* m = GetMaterial();
-  return m ? m->GetName() : std::string();
+  if (!m) return {};
+  // A renderer's own copy is named after the material it copies: the material's own name, else
+  // (a material made without one) the name of its picture.
+  std::string name = m->GetName();
+  const std::string copy = engine::kInstanceSuffix;
+  while (name.size() >= copy.size() && name.compare(name.size() - copy.size(), copy.size(), copy) == 0)
+    name.erase(name.size() - copy.size());
+  if (name.empty())
+    if (const engine::Texture* texture = m->GetMainTexture()) name = texture->GetName();
+  return name;
 }
 
 Serialization::CupboardWallData CupboardArea::CupboardWall::Serialize() const {

@@ -15,6 +15,7 @@
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
+#include "ui/toolkit/LabelledSlider.h"
 #include "ui/toolkit/SizeValueInput.h"
 #include "ui/toolkit/SizeStepButtons.h"
 
@@ -158,10 +159,17 @@ engine::ui::Toggle& ToggleRow(engine::SceneObject& parent, const std::string& la
 engine::ui::Slider& SliderRow(engine::SceneObject& parent, const std::string& label, float y, float width) {
   engine::SceneObject& row = Block(parent, label, y, width, kRowHeight);
   Label(row, label, kPad, 0, FieldX(width) - kPad);
+  // A track a pointer finds, with its fill, its knob and, right of it, the value it is set to.
+  constexpr float kValueWidth = 52;
+  const float trackWidth = width - FieldX(width) - kPad - kValueWidth;
   engine::SceneObject& bar = Child(row, "Slider");
-  PlaceTopLeft(bar, {FieldX(width), 12}, {width - FieldX(width) - kPad, kRowHeight - 24});
+  PlaceTopLeft(bar, {FieldX(width), 9}, {trackWidth, kRowHeight - 18});
   bar.AddComponent<engine::ui::Image>()->SetColor(kField);
-  return *bar.AddComponent<engine::ui::Slider>();
+  auto* slider = bar.AddComponent<engine::ui::Slider>();
+  engine::SceneObject& value = Child(row, "SliderValue");
+  PlaceTopLeft(value, {FieldX(width) + trackWidth + 6, 0}, {kValueWidth - 6, kRowHeight});
+  LabelledSlider::Attach(bar, &Caption(value, "", engine::ui::TextAnchor::MiddleLeft)).decimals = 2;
+  return *slider;
 }
 
 engine::SceneObject& ButtonRow(engine::SceneObject& parent, const std::string& label, float y, float width,

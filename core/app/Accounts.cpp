@@ -186,6 +186,14 @@ engine::ui::Button& ButtonOf(engine::SceneObject& parent, const char* label, eng
   return *CreateLabelledButton(parent, label, at, anchor).AddComponent<engine::ui::Button>();
 }
 
+// A button of a popup's bottom row, `at` from the corner (or edge middle) `anchor`: it stands on
+// that corner, inside the popup.
+engine::ui::Button& BottomButton(engine::SceneObject& popup, const char* label, engine::Vector2 at, engine::Vector2 anchor) {
+  engine::SceneObject& o = CreateLabelledButton(popup, label, at, anchor);
+  engine::ui::RectTransform::Of(o)->SetPivot(anchor);
+  return *o.AddComponent<engine::ui::Button>();
+}
+
 // The registration popup over the middle of the screen.
 CloseButtonRegistrationForm& BuildRegistrationPopup(engine::SceneObject& canvasObject,
                                                    CloseButtonAvtorizationForm* loginPopup) {
@@ -204,6 +212,8 @@ CloseButtonRegistrationForm& BuildRegistrationPopup(engine::SceneObject& canvasO
   form->login = &Field(popupObject, "Login", "Логин", -152);
   form->password = popup->password = &Field(popupObject, "Password", "Пароль", -200);
   form->confirmPassword = &Field(popupObject, "ConfirmPassword", "Пароль", -248);
+  form->password->SetContentType(engine::ui::ContentType::Password);
+  form->confirmPassword->SetContentType(engine::ui::ContentType::Password);
   engine::SceneObject& differs = engine::ui::CreateUIObject("NotConfirmedPassword", &popupObject.GetTransform());
   Place(differs, {0.5f, 1}, {0, -296}, {320, 28});
   Label(differs, "Text", "Пароли не совпадают", 16).SetColor(engine::Color(0.8f, 0.1f, 0.1f, 1));
@@ -213,10 +223,10 @@ CloseButtonRegistrationForm& BuildRegistrationPopup(engine::SceneObject& canvasO
   form->panel = popup;
   const engine::Handle<RegistrationForm> formHandle(form);
   const engine::Handle<CloseButtonRegistrationForm> popupHandle(popup);
-  ButtonOf(popupObject, "Зарегистрироваться", {20, 20}, {0, 0}).onClick.AddListener([formHandle] {
+  BottomButton(popupObject, "Зарегистрироваться", {20, 20}, {0, 0}).onClick.AddListener([formHandle] {
     if (formHandle.Exists()) formHandle->CheckField();
   });
-  ButtonOf(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
+  BottomButton(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
     if (popupHandle.Exists()) popupHandle->CloseRegistrationForml();
   });
   popupObject.SetActive(false);
@@ -392,6 +402,7 @@ void InstallAccounts(StartScene& scene) {
   auto* popup = popupObject.AddComponent<CloseButtonAvtorizationForm>();
   popup->email = &Field(popupObject, "Email", "Email", -56);
   popup->password = &Field(popupObject, "Password", "Пароль", -106);
+  popup->password->SetContentType(engine::ui::ContentType::Password);
   engine::SceneObject& warning = engine::ui::CreateUIObject("Warning", &popupObject.GetTransform());
   Place(warning, {0.5f, 1}, {0, -150}, {320, 28});
   Label(warning, "Text", "Неверный email или пароль", 16).SetColor(engine::Color(0.8f, 0.1f, 0.1f, 1));
@@ -404,15 +415,13 @@ void InstallAccounts(StartScene& scene) {
   form->authorizatoinController = AuthorizationController::Instance();
   const engine::Handle<AvtorizationForm> formHandle(form);
   const engine::Handle<CloseButtonAvtorizationForm> popupHandle(popup);
-  CreateLabelledButton(popupObject, "Войти", {20, 20}, {0, 0}).AddComponent<engine::ui::Button>()->onClick.AddListener(
-      [formHandle] {
-        if (formHandle.Exists()) formHandle->CheckField();
-      });
-  CreateLabelledButton(popupObject, "Закрыть", {-20, 20}, {1, 0})
-      .AddComponent<engine::ui::Button>()
-      ->onClick.AddListener([popupHandle] {
-        if (popupHandle.Exists()) popupHandle->CloseAvtorizationForm();
-      });
+  BottomButton(popupObject, "Войти", {20, 20}, {0, 0}).onClick.AddListener([formHandle] {
+    if (formHandle.Exists()) formHandle->CheckField();
+  });
+  engine::ui::Button& toRegistration = BottomButton(popupObject, "Регистрация", {0, 20}, {0.5f, 0});
+  BottomButton(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
+    if (popupHandle.Exists()) popupHandle->CloseAvtorizationForm();
+  });
   popupObject.SetActive(false);
 
   if (AuthorizationFormController* forms = AuthorizationFormController::Instance()) forms->authorizationFormPopup = popup;
@@ -421,6 +430,12 @@ void InstallAccounts(StartScene& scene) {
   // The cloud projects store that the sharing popup asks; made here unless the project storage made one.
   if (!RoomManagerNetController::Instance()) managers.AddComponent<RoomManagerNetController>();
   CloseButtonRegistrationForm& registration = BuildRegistrationPopup(canvasObject, popup);
+  // A guest without an account registers from the login form.
+  const engine::Handle<CloseButtonRegistrationForm> registrationHandle(&registration);
+  toRegistration.onClick.AddListener([popupHandle, registrationHandle] {
+    if (popupHandle.Exists()) popupHandle->CloseAvtorizationForm();
+    if (registrationHandle.Exists()) registrationHandle->ShowAndCheck();
+  });
   SharePersonManager& share = BuildSharePopup(canvasObject);
   BuildProfilePanel(managers, canvasObject, registration, share);
 }

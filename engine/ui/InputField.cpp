@@ -30,7 +30,7 @@ std::size_t CodePointCount(std::string_view s) {
 }
 
 bool Accepts(const std::string& current, std::string_view ch, ContentType type) {
-  if (type == ContentType::Standard) return ch != "\n" && ch != "\r";
+  if (type == ContentType::Standard || type == ContentType::Password) return ch != "\n" && ch != "\r";
   const char c = ch.size() == 1 ? ch[0] : '\0';
   if (c >= '0' && c <= '9') return true;
   if (c == '-') return current.empty();
@@ -70,7 +70,15 @@ void InputField::Set(std::string_view text, bool notify) {
 }
 
 void InputField::ShowText() {
-  if (Text* t = textComponent.Get()) t->SetText(text_);
+  if (Text* t = textComponent.Get()) {
+    if (contentType_ == ContentType::Password) {
+      std::string dots;
+      for (std::size_t n = CodePointCount(text_); n > 0; --n) dots += "\u2022";
+      t->SetText(dots);
+    } else {
+      t->SetText(text_);
+    }
+  }
   if (Graphic* p = placeholder.Get()) p->SetEnabled(text_.empty());
 }
 

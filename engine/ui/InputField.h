@@ -1,7 +1,8 @@
 #pragma once
 // InputField: a one-line text entry. While focused it takes the text typed each frame
 // (Backspace deletes, Return ends the edit, Escape restores the text from before the edit);
-// characters the content type does not accept are dropped. Uses OnUpdate and OnDisable.
+// characters the content type does not accept are dropped; a password's text is shown as one dot
+// per character. Uses OnUpdate and OnDisable.
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 
 namespace engine::ui {
 
-enum class ContentType { Standard, IntegerNumber, DecimalNumber };
+enum class ContentType { Standard, IntegerNumber, DecimalNumber, Password };
 
 class InputField final : public Selectable, public IPointerClickHandler {
  public:

@@ -122,8 +122,8 @@ void RoomFurnituresListView::UpdatePrice() {
   if (const AdditionalPartsCatalogManager* parts = AdditionalPartsCatalogManager::Instance())
     total += Money::FromRubles(parts->GetTotalPrice());
   total_ = total;
-  // Without currency; the order takes the amount itself, not this text.
-  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(total.ToText());
+  // With its currency, as the footer; the order takes the amount itself, not this text.
+  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(SumText(total, currency));
   if (EstimatePlanFurnitures* footer = estimate.Get()) footer->SetPrice(total, currency);
 }
 
@@ -132,15 +132,13 @@ void RoomFurnituresListView::UpdatePrice(const std::vector<FurnitureController*>
   for (FurnitureController* fc : furnitures)
     if (fc) total += Money::FromRubles(fc->GetPrice());
   total_ = total;
-  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(total.ToText());
+  const FurnitureController* first = furnitures.empty() ? nullptr : furnitures.front();
+  const std::string currency =
+      first && first->furnitureModel ? first->furnitureModel->Currency() : FurnitureData::defaultCurrnecy;
+  if (engine::ui::Text* label = totalPrice.Get()) label->SetText(SumText(total, currency));
   EstimatePlanFurnitures* footer = estimate.Get();
   if (!footer) return;
-  const FurnitureController* first = furnitures.empty() ? nullptr : furnitures.front();
-  if (!first) {
-    footer->SetPrice(Money(), FurnitureData::defaultCurrnecy);
-    return;
-  }
-  footer->SetPrice(total, first->furnitureModel ? first->furnitureModel->Currency() : FurnitureData::defaultCurrnecy);
+  footer->SetPrice(first ? total : Money(), currency);
 }
 
 FurnitureItemDescription* RoomFurnituresListView::CreateChildItem(FurnitureController* furnitureController,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "catalog/model/WrittenRowNumber.h"
 #include "core/base/UtilsFiles.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Clock.h"
@@ -72,7 +73,7 @@ void to_json(nlohmann::ordered_json& j, const EstimateApiNetController::Customer
 
 void to_json(nlohmann::ordered_json& j, const EstimateApiNetController::OrderV2Request& r) {
   j = nlohmann::ordered_json::object();
-  j["number"] = r.number;
+  j["number"] = WrittenRowNumber(r.number);
   j["iconUrl"] = r.iconUrl;
   j["name"] = r.name;
   j["description"] = r.description;

@@ -47,15 +47,26 @@ engine::Task QuenvaleShop::SendOrder(UserDataOrderForm userData, const OrderSett
   Order order = BuildOrder(userData, std::move(lines));
   if (!orderListController.Exists()) orderListController = OrderListController::Instance();
   if (OrderListController* list = orderListController.Get()) list->AddOrder(order);
+  // The person is told once the server has answered: sent, or not sent and why.
+  Callback told = [onSuccess = std::move(onSuccess)](const std::string& answer) {
+    engine::ui::DialogManager::ShowToast(kSentText);
+    if (onSuccess) onSuccess(answer);
+  };
+  Callback failed = [onError = std::move(onError)](const std::string& why) {
+    engine::ui::DialogManager::ShowAlert(std::string(kNotSentText) + ": " + why, "OK", {}, "Ошибка");
+    if (onError) onError(why);
+  };
   OrdersApiNetController* api = OrdersApiNetController::Instance();
   if (!api) {
-    if (onError) onError("No orders client");
+    failed("No orders client");
     co_return;
   }
   co_await api->SendOrder(std::move(order), settings, std::move(request), UserDataController::GetJwtTokenOrEmpty(),
-                          std::move(onSuccess), std::move(onError));
+                          std::move(told), std::move(failed));
 }
 
-void QuenvaleShop::ShowSendOrderMessage() { engine::ui::DialogManager::ShowToast("Заказ отправлен"); }
+void QuenvaleShop::ShowSendOrderMessage() {
+  // Told when the server answers (SendOrder), not before.
+}
 
 }  // namespace DuduverudIzeriv

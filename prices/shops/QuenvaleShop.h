@@ -1,8 +1,9 @@
 #pragma once
 // QuenvaleShop: the shop of the system's own server. An order becomes the estimate request of the
 // scene's lines and an Order with the plan's JSON, is added to the orders list and is posted
-// through the orders client (bearer with the user's token, when logged in). Its message is the
-// toast "Заказ отправлен".
+// through the orders client (bearer with the user's token, when logged in). Its message comes
+// with the server's answer: the toast "Заказ отправлен", or the alert "Заказ не отправлен" with the
+// reason.
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -13,6 +14,9 @@ namespace DuduverudIzeriv {
 
 class QuenvaleShop : public engine::Component, public ShopSystem::IShop {
  public:
+  static constexpr const char* kSentText = "Заказ отправлен";
+  static constexpr const char* kNotSentText = "Заказ не отправлен";
+
   engine::Handle<OrderListController> orderListController;
   ShopSystem::ShopConfig config;
 

@@ -89,7 +89,7 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
 
   auto* list = program.World().FindObjectOfType<RoomFurnituresListView>(true);
   ASSERT_NE(list, nullptr) << "the start scene holds the room furniture list";
-  EXPECT_EQ(TextOf(list->totalPrice), "0") << "an empty room costs nothing";
+  EXPECT_EQ(TextOf(list->totalPrice), "0 руб.") << "an empty room costs nothing";
 
   Furniture* wardrobe = FurnitureData::inst()->GetFurnitureWithName("Мебель для спальни", "Шкафы", "Шкаф");
   Furniture* vase = FurnitureData::inst()->GetFurnitureWithName("Декор", "Вазы", "Ваза");
@@ -110,7 +110,7 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   EXPECT_EQ(TextOf(wardrobeLine->title), "Шкаф");
   EXPECT_EQ(TextOf(wardrobeLine->price), "1200 руб.");
   EXPECT_EQ(TextOf(vaseLine->price), "300 руб.");
-  EXPECT_EQ(TextOf(list->totalPrice), "1500") << "the total without currency";
+  EXPECT_EQ(TextOf(list->totalPrice), "1500 руб.") << "the total with its currency";
 
   SCOPED_TRACE("the list button shows the list; the estimate button opens the window");
   engine::SceneObject* listButton = OnCanvas("Мебель", "EstimateButtonsCanvas");
@@ -181,7 +181,7 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   EXPECT_EQ(TextOf(part->price), "150");
   EXPECT_EQ(TextOf(part->totalPrice), "300");
   EXPECT_EQ(AdditionalPartsCatalogManager::Instance()->GetPart("Ручки", "Ручка")->amount, 2);
-  EXPECT_EQ(TextOf(list->totalPrice), "1800") << "the list's total takes the parts in";
+  EXPECT_EQ(TextOf(list->totalPrice), "1800 руб.") << "the list's total takes the parts in";
   EXPECT_EQ(TextOf(footer->totalPrice), "1800 руб.");
 
   SCOPED_TRACE("back on the furniture tab the parts have a table of their own");
@@ -218,7 +218,7 @@ TEST(EstimatesRoad, PlacedPiecesArePricedInTheListAndTheEstimateWindowTotalsThem
   program.Frames(5);
   EXPECT_EQ(list->FindItem(vaseName), nullptr);
   EXPECT_EQ(list->itemsDesc.size(), 1u);
-  EXPECT_EQ(TextOf(list->totalPrice), "1500");
+  EXPECT_EQ(TextOf(list->totalPrice), "1500 руб.");
 
   SCOPED_TRACE("the tab shown without the decor group has new tables, their rows in view shown at once");
   program.Play(Click(*OnCanvas("EstimateForm/Tabs/Мебель")));

@@ -11,13 +11,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/dialogs/DialogAlert.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/start/RoadPieces.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/ObjectIcon.h"
-#include "ui/panels/DescriptionMenu.h"
 #include "ui/toolkit/ToggleButton.h"
 
 // This file's own names, apart from the other files compiled in its unit.
@@ -76,6 +77,18 @@ TEST(ObjectIconRoad, TheStarTogglesTheFavouriteAndTheCrossDeletesThePiece) {
   SceneObject& cross = icon->deleteButton->GetSceneObject();
   ASSERT_TRUE(cross.ActiveInHierarchy());
   program.Play(ClickAt(cross), 5);
+  // Read beside the title the × may pass for "close": it asks first; «НЕТ» keeps the piece.
+  engine::ui::DialogAlert* ask = engine::ui::DialogManager::Instance().TopDialog();
+  ASSERT_NE(ask, nullptr) << "the × asks first";
+  EXPECT_EQ(ask->GetBody().rfind("Удалить «", 0), 0u) << ask->GetBody();
+  ask->PressDismissive();
+  program.Frames(5);
+  EXPECT_TRUE(piece.Exists() && piece->GetSceneObject().ActiveInHierarchy()) << "«НЕТ» keeps the piece";
+  program.Play(ClickAt(cross), 5);
+  ask = engine::ui::DialogManager::Instance().TopDialog();
+  ASSERT_NE(ask, nullptr);
+  ask->PressAffirmative();
+  program.Frames(5);
   EXPECT_FALSE(piece.Exists() && piece->GetSceneObject().ActiveInHierarchy()) << "the piece is deleted";
   EXPECT_FALSE(editor->CurrentRoomObject.Exists() && editor->CurrentRoomObject.Get() == piece.Get());
 }

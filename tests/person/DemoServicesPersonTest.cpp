@@ -178,6 +178,12 @@ TEST(DemoServicesPersonTest, AnOrderTypedIntoTheFormIsStoredByTheDemoServerAndLi
   ASSERT_TRUE(person::TypeIntoOrderField(session, "Email", "ivan@example.org"));
   session.Screenshot(session.WorkDir() / "order-form.png");
   ASSERT_TRUE(session.ClickText("Отправить"));
+  bool told = false;
+  session.WaitForBoxes([&](const person::UiBoxes& b) {
+    told = told || b.FindText("Заказ отправлен", true) != nullptr;
+    return told;
+  }, 30s);
+  EXPECT_TRUE(told) << "the person is told the order is sent";
 
   // The demo server keeps the order under the demo account.
   httplib::SSLClient client("127.0.0.1", demo.Server().Port());

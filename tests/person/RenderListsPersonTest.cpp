@@ -98,12 +98,31 @@ TEST(RenderListsPerson, ARenderIsOrderedRefreshedListedOpenedSavedDownloadedAndD
   session.Screenshot(session.WorkDir() / "render-panel.png");
   RenderListsTextsClear(panel, "OctaneRenderPanel");
 
+  // The balance and the order's cost as the panel shows them.
+  const auto panelText = [](const person::UiBoxes& b, const char* name) -> std::string {
+    for (const person::UiBox& box : b.boxes)
+      if (box.IsText() && box.path.find("OctaneRenderPanel") != std::string::npos && box.name == name && !box.Seen().Empty())
+        return box.text;
+    return {};
+  };
+  const int balanceBefore = std::atoi(panelText(panel, "Balance").c_str());
+  const int cost = std::atoi(panelText(panel, "Cost").c_str());
+  EXPECT_GT(balanceBefore, 0) << "the balance shown: «" << panelText(panel, "Balance") << "»";
+  EXPECT_GT(cost, 0) << "the cost shown: «" << panelText(panel, "Cost") << "»";
+
   ASSERT_TRUE(session.ClickText("Заказать рендер"));
   ASSERT_TRUE(session.WaitForText("Рендер поставлен в очередь", 60s));
   session.Screenshot(session.WorkDir() / "ordered.png");
   ASSERT_TRUE(session.ClickText("OK"));
   ASSERT_TRUE(person::WaitUntil([&] { return std::filesystem::exists(demo.OrderPicture("demo-render-1")); }, 180s))
       << "the service draws the render";
+  session.WaitFrames(30);
+  // The order is paid: the panel's balance is the cost less.
+  const person::UiBoxes paid = session.WaitForBoxes([&](const person::UiBoxes& b) {
+    return std::atoi(panelText(b, "Balance").c_str()) == balanceBefore - cost;
+  }, 30s);
+  EXPECT_EQ(std::atoi(panelText(paid, "Balance").c_str()), balanceBefore - cost) << "the balance after the order";
+  session.Screenshot(session.WorkDir() / "paid.png");
 
   // The projects window's «Рендеры» tab, the «Снимок» panel closed first.
   ASSERT_TRUE(session.ClickText("Снимок"));

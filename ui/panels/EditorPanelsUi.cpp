@@ -17,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Toggle.h"
@@ -301,8 +302,18 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   Text(remove, "Text", "×", {5, 0}, {16, 32}, 16);
   icon->deleteButton = remove.AddComponent<engine::ui::Button>();
   const engine::Handle<DescriptionMenu> menuHandle(&menu);
+  // The × of the panel's header deletes the shown piece once the person says so: read beside the
+  // panel's title it may pass for a close button.
   icon->SetDeleteButton([menuHandle] {
-    if (menuHandle.Exists()) menuHandle->OnDelete();
+    if (!menuHandle.Exists()) return;
+    const engine::ui::Text* title = menuHandle->title.Get();
+    const std::string name = title ? title->GetText() : std::string();
+    engine::ui::DialogManager::ShowAlert(
+        name.empty() ? "Удалить объект?" : "Удалить «" + name + "»?", "ДА",
+        [menuHandle] {
+          if (menuHandle.Exists()) menuHandle->OnDelete();
+        },
+        "Внимание", engine::ui::kIconAddAlert, "НЕТ");
   });
   iconBlock.SetActive(false);
   menu.objectIcon = icon;

@@ -160,6 +160,17 @@ float BriskoPRU3::PriceParts(const PartsDictionary& parts) {
         AddNotFoundModuleData(facadeLabel + " " + code, "", ExportModuleType::Facade, collection, "");
       }
     }
+  } else if (carcassValue && colourValue && !systemValue) {
+    // A module placed on its own, in no set: of no module system, so of no facade set; it costs
+    // its carcass, the price its card shows.
+    std::string code = Trim(ReplaceAll(Lower(*carcassValue), "пдш(2)я", "пдш2я"));
+    if (!Contains(code, "панель")) code = ReplaceAll(ReplaceAll(code, "х", "*"), "x", "*");
+    if (const BriskoModule* row = list.GetModule(code); row && row->corpusPrice != 0.0f) {
+      carcassPrice = row->corpusPrice;
+      AddModuleData(code, 1, carcassPrice, "", "", ExportModuleType::Other, 0.0f, "", "");
+    } else {
+      AddNotFoundModuleData(code, "", ExportModuleType::Other, "", "");
+    }
   }
 
   /* Step 2: the tabletop. */

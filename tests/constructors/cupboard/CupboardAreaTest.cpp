@@ -15,7 +15,10 @@
 #include "engine/core/JsonUtility.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -328,6 +331,25 @@ TEST_F(CupboardAreaTest, TheBakeKeepsMeshesDoorSlidesAndNoOtherScripts) {
     EXPECT_TRUE(c->AttachedRigidbody() != nullptr) << c->GetSceneObject().GetName();
   EXPECT_TRUE(baked->GetComponentsInChildren<CupboardInnerObject>(true).empty());
   EXPECT_TRUE(baked->GetComponentsInChildren<Legs::CupboardLegsConstructor>(true).empty());
+}
+
+// The back wall shows its own copy of the material it is given; its material's name is the
+// given one's, else the name of its picture, never the copy's bare " (Instance)".
+TEST_F(CupboardAreaTest, TheBackWallsMaterialIsNamedByTheMaterialOrItsPicture) {
+  CupboardArea::BackWall* back = area->Back_Wall();
+  ASSERT_NE(back, nullptr);
+  engine::Material* named = engine::Material::Create(engine::Shader::Find("Standard"));
+  named->SetName("Белый");
+  back->SetMaterial(named);
+  EXPECT_EQ(back->GetMaterialName(), "Белый");
+  engine::Material* unnamed = engine::Material::Create(engine::Shader::Find("Standard"));
+  engine::Texture2D* oak = engine::Texture2D::Create(2, 2);
+  oak->SetName("Дуб сонома");
+  unnamed->SetMainTexture(oak);
+  back->SetMaterial(unnamed);
+  EXPECT_EQ(back->GetMaterialName(), "Дуб сонома");
+  back->SetMaterial(engine::Material::Create(engine::Shader::Find("Standard")));
+  EXPECT_EQ(back->GetMaterialName(), "") << "neither a name nor a picture";
 }
 
 TEST_F(CupboardAreaTest, ABakeWithoutAManagerUsesDefaultMaterials) {

@@ -502,10 +502,10 @@ TEST_F(EstimateViewsTest, AnEmptyListCostsTheProjectWidePartsAloneInTheDefaultCu
   footer->totalPrice = AddText(footerObject, "Text");
   list->estimate = footer;
   list->UpdatePrice();
-  EXPECT_EQ(TextOf(list->totalPrice), "0");
+  EXPECT_EQ(TextOf(list->totalPrice), "0 " + FurnitureData::defaultCurrnecy);
   EXPECT_EQ(TextOf(footer->totalPrice), "0 " + FurnitureData::defaultCurrnecy);
   list->RemoveRoomFurniture("нет такой");  // an unknown line: the total only
-  EXPECT_EQ(TextOf(list->totalPrice), "0");
+  EXPECT_EQ(TextOf(list->totalPrice), "0 " + FurnitureData::defaultCurrnecy);
 }
 
 TEST_F(EstimateViewsTest, ALargeTotalIsWrittenInFullToTheKopeckInTheListAndTheFooter) {
@@ -527,7 +527,7 @@ TEST_F(EstimateViewsTest, ALargeTotalIsWrittenInFullToTheKopeckInTheListAndTheFo
     list->FindItem(name)->SetPrice(price);
   }
   EXPECT_EQ(TextOf(list->FindItem("Кухня")->price), "42731220 " + FurnitureData::defaultCurrnecy);
-  EXPECT_EQ(TextOf(list->totalPrice), "42731220,75");
+  EXPECT_EQ(TextOf(list->totalPrice), "42731220,75 " + FurnitureData::defaultCurrnecy);
   EXPECT_EQ(TextOf(footer->totalPrice), "42731220,75 " + FurnitureData::defaultCurrnecy);
   EXPECT_EQ(list->Total().Kopecks(), 4273122075);
 }

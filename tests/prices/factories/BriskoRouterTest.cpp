@@ -539,8 +539,16 @@ TEST_F(BriskoRouterTest, MissingPartsAreReportedAndTheOthersStillPriced) {
   EXPECT_TRUE(MissNames().empty());
   EXPECT_TRUE(reports.empty());
   // Without the keys a step needs, the step is skipped and nothing is reported.
+  EXPECT_EQ(router->GetModulePrice(PartsDictionary{{"Модульная система", "Кухня Альта"}}), 0.0f);
+  EXPECT_TRUE(MissNames().empty());
   EXPECT_EQ(router->GetModulePrice(PartsDictionary{{"Корпус", "шн 900"}}), 0.0f);
   EXPECT_TRUE(MissNames().empty());
+  // A module on its own (its colour, no module system) costs its carcass; a carcass the list lacks
+  // is reported.
+  EXPECT_EQ(router->GetModulePrice(PartsDictionary{{"Корпус", "шн 600"}, {"Цвет", "бетон.png"}}), 4000.0f);
+  EXPECT_TRUE(MissNames().empty());
+  EXPECT_EQ(router->GetModulePrice(PartsDictionary{{"Корпус", "шн 900"}, {"Цвет", "бетон.png"}}), 0.0f);
+  EXPECT_EQ(MissNames(), std::vector<std::string>{"шн 900"});
 }
 
 TEST_F(BriskoRouterTest, TheMarkupIsAppliedOnceToTheSumAndNotToTheLines) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/Json.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/SceneObject.h"
@@ -78,7 +79,7 @@ TEST_F(OrderControllerTest, TheBuyersContactsAndTheRoomsTotalArePostedAsJson) {
   // A total of eight digits and a half: shown whole, sent exact, whatever the label says.
   Priced("Кухня", 42731220.0f);
   Priced("Стул", 0.5f);
-  EXPECT_EQ(list->totalPrice->GetText(), "42731220,5");
+  EXPECT_EQ(list->totalPrice->GetText(), "42731220,5 " + FurnitureData::defaultCurrnecy);
   list->totalPrice->SetText("4,273122E+07");
   sender->SendOrder(R"({"firstName":"Иван","surname":"Петров","lastName":"Сергеевич","email":"i@p.ru","phone":"+7 900"})");
   ASSERT_TRUE(StepUntil([&] { return Count() == 1; }));

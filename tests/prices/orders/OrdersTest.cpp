@@ -534,9 +534,22 @@ TEST_F(ShopsTest, TheShopsDescriptionMakesTheOwnServerShopAndItSendsTheOrderWith
   EXPECT_EQ(engine::JsonParse(record["order_info"].get<std::string>())["firstName"], "Иван");
   ASSERT_EQ(list->orderListData.Orders().size(), 1u) << "the order is in the list";
   EXPECT_FALSE(list->orderListData.Orders()[0].isLocal);
-  bool toasted = false;
-  for (const auto& t : engine::ui::DialogManager::Instance().Toasts()) toasted |= t.text == "Заказ отправлен";
-  EXPECT_TRUE(toasted);
+  // Told once the server has answered.
+  const auto toasted = [] {
+    for (const auto& t : engine::ui::DialogManager::Instance().Toasts())
+      if (t.text == "Заказ отправлен") return true;
+    return false;
+  };
+  EXPECT_TRUE(StepUntil(toasted));
+  EXPECT_TRUE(Alerts().empty());
+
+  // An order the server refuses is told as not sent, with the reason; never as sent.
+  engine::ui::DialogManager::Instance().ClearToasts();
+  status = 500;
+  manager->SendOrder(form, &settings);
+  ASSERT_TRUE(StepUntil([&] { return !Alerts().empty(); }));
+  EXPECT_EQ(Alerts()[0].rfind("Ошибка|Заказ не отправлен: ", 0), 0u) << Alerts()[0];
+  EXPECT_FALSE(toasted()) << "a refused order is not told as sent";
 }
 
 }  // namespace

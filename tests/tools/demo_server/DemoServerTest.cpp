@@ -364,6 +364,35 @@ TEST_F(DemoServerTest, OrdersAreStoredAndListedBackWithTheirDate) {
   EXPECT_EQ(Json::parse(client->Get("/api/v2/orders", Bearer(token))->body).size(), 1u) << "a malformed order is not stored";
 }
 
+
+// A render and a panorama are paid from the balance at their products' prices (bonus points
+// first); an order dearer than what is left is refused and takes nothing.
+TEST_F(DemoServerTest, RenderAndPanoramaOrdersArePaidFromTheBalance) {
+  Start();
+  const std::string token = Login();
+  const auto balance = [&] {
+    auto res = client->Get("/api/v2/balance", Bearer(token));
+    return res && res->status == 200 ? Json::parse(res->body) : Json();
+  };
+  ASSERT_EQ(balance()["balance"], 600);
+  auto render = client->Post("/api/v2/renderers", httplib::Params{{"token", token}, {"quality", "3"}, {"resolution", "1920*1080"}});
+  ASSERT_TRUE(render);
+  EXPECT_EQ(Json::parse(render->body)["status"], 2) << render->body;
+  EXPECT_EQ(balance()["balance"], 540) << "«Очень высокое» 40 and 1920*1080 20";
+  EXPECT_EQ(balance()["bonus_points"], 40) << "the bonus points go first";
+  const Json params{{"quality", "0"}, {"resolution", "4096*2048"}};
+  auto panorama = client->Post("/api/v2/panoramas", httplib::Params{{"token", token}, {"custom_parameter", params.dump()}});
+  ASSERT_TRUE(panorama);
+  EXPECT_EQ(Json::parse(panorama->body)["status"], 2) << panorama->body;
+  EXPECT_EQ(balance()["balance"], 480);
+  for (int i = 0; i < 8; ++i)
+    client->Post("/api/v2/panoramas", httplib::Params{{"token", token}, {"custom_parameter", params.dump()}});
+  EXPECT_EQ(balance()["balance"], 0);
+  auto refused = client->Post("/api/v2/renderers", httplib::Params{{"token", token}, {"quality", "0"}, {"resolution", "800*600"}});
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(Json::parse(refused->body)["status"], 0) << "nothing left to pay with";
+  EXPECT_EQ(balance()["balance"], 0);
+}
 TEST_F(DemoServerTest, ThePdfEstimateHasItsPagesAndRowsInACyrillicFont) {
   if (demo_server::FindCyrillicFont().empty()) GTEST_SKIP() << "no Cyrillic TrueType font installed";
   Start();
@@ -395,6 +424,36 @@ TEST_F(DemoServerTest, TheExcelEstimateHoldsTheRowsAsCells) {
   EXPECT_TRUE(fs::is_empty(server->Options().data / "scratch")) << "the workbook's file is not kept";
 }
 
+// A kitchen set's row holds its modules' prices; the modules' rows (numbered 2.01, 2.02 under it,
+// sent as the float's nearest double) are listed at their hundredths and not counted again.
+TEST_F(DemoServerTest, TheRowsOfAPiecesPartsAreListedAtTheirHundredthsAndNotCountedAgain) {
+  Start();
+  const Json order = Json::array(
+      {{{"number", 1}, {"iconUrl", ""}, {"name", "Кресло"}, {"description", ""}, {"count", 1}, {"price", 100}, {"fullPrice", 100}},
+       {{"number", 2}, {"iconUrl", ""}, {"name", "Кухня"}, {"description", ""}, {"count", 1}, {"price", 5000}, {"fullPrice", 5000}},
+       {{"number", static_cast<double>(2.01f)}, {"iconUrl", ""}, {"name", "Модуль 40"}, {"description", ""}, {"count", 1},
+        {"price", 2000}, {"fullPrice", 2000}},
+       {{"number", static_cast<double>(2.02f)}, {"iconUrl", ""}, {"name", "Модуль 60"}, {"description", ""}, {"count", 1},
+        {"price", 3000}, {"fullPrice", 3000}},
+       {{"number", 3}, {"iconUrl", ""}, {"name", "Шкаф"}, {"description", ""}, {"count", 2}, {"price", 700}, {"fullPrice", 1400}}});
+  const std::string data =
+      Json{{"order", order}, {"estimateConfiguration", {{"icons", false}, {"screenshots", false}}}}.dump();
+  auto res = Estimate(data, "excel");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  const auto cells = testing_support::SheetCells(res->body);
+  EXPECT_EQ(cells.at("A4"), "2.01");
+  EXPECT_EQ(cells.at("A5"), "2.02");
+  EXPECT_EQ(cells.at("B5"), "Модуль 60");
+  EXPECT_EQ(cells.at("D7"), "Итого:");
+  EXPECT_EQ(cells.at("E7"), "6500") << "the chair, the kitchen with its modules and the two wardrobes";
+  if (demo_server::FindCyrillicFont().empty()) return;
+  res = Estimate(data, "pdf");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200) << res->body;
+  EXPECT_TRUE(testing_support::PdfDraws(res->body, "2.01"));
+  EXPECT_TRUE(testing_support::PdfDraws(res->body, "6 500,00"));
+}
 TEST_F(DemoServerTest, AMalformedEstimateIsRefusedWithItsReason) {
   Start();
   struct Case {

@@ -1,5 +1,6 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
+#include "tools/demo_factory/lib/WardrobeSlidingSystems.h"
 
 #include <libdeflate.h>
 
@@ -1818,6 +1819,8 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                        {"type", 5},
                        {"enableCustomMaterials", true},
                        {"estimate", true},
+                       {"slidingSystem", WardrobeSlidingSystems()},
+                       {"currentSlydingSystemName", kWardrobeSlidingSystem},
                        {"iconFolder", kModelFolder}},
                   MadeToOrderIcon({200, 170, 130}, 2, false, 1.6 / 2.4));
     }

@@ -146,8 +146,11 @@ std::optional<Estimate> ParseEstimate(const std::string& json, std::string& erro
         !ReadNumber(line, "price", row.price, error, i) || !ReadNumber(line, "fullPrice", row.fullPrice, error, i))
       return std::nullopt;
     row.count = std::llround(count);
+    // Numbered to the hundredths, as the program numbers a piece's parts (7.01 under row 7).
+    row.number = std::round(row.number * 100.0) / 100.0;
     if (row.fullPrice == 0 && row.price != 0) row.fullPrice = row.price * static_cast<double>(std::max(row.count, 1LL));
-    estimate.total += row.fullPrice;
+    // A part's row (its number has hundredths) is already in the price of the row it belongs to.
+    if (row.number == std::floor(row.number)) estimate.total += row.fullPrice;
     if (!Finite(row.fullPrice, "its sum", error, i) || !Finite(estimate.total, "the total", error, i))
       return std::nullopt;
     estimate.rows.push_back(std::move(row));

@@ -18,6 +18,8 @@ struct EstimateRow {
   double price = 0, fullPrice = 0;
 };
 
+// The total sums the rows of whole numbers: a row numbered with hundredths (7.01) is a part of
+// the row of its whole number (a kitchen set's module), whose price already holds it.
 struct Estimate {
   std::vector<EstimateRow> rows;
   double total = 0;

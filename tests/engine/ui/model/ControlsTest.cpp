@@ -111,6 +111,24 @@ TEST_F(ControlsFixture, InputFieldTypingEventsAndFocus) {
   EXPECT_EQ(ends.size(), 3u);
 }
 
+// A password field keeps what is typed and shows a dot per character, Cyrillic letters too.
+TEST_F(ControlsFixture, APasswordFieldShowsADotPerCharacterAndKeepsTheText) {
+  auto& field = Control<InputField>(Rect(0, 0, 200, 40));
+  SceneObject& label = CreateUIObject("Text", &field.GetTransform());
+  field.textComponent = label.AddComponent<Text>();
+  field.SetContentType(ContentType::Password);
+  Click({10, 10});
+  drive.Type("пароль12");
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "пароль12");
+  std::string dots;
+  for (int i = 0; i < 8; ++i) dots += "\u2022";
+  EXPECT_EQ(field.textComponent->GetText(), dots);
+  field.SetTextWithoutNotify("");
+  EXPECT_EQ(field.textComponent->GetText(), "");
+  EXPECT_EQ(InputField::Validate("a\nb", ContentType::Password), "ab") << "one line, as a standard field";
+}
+
 TEST_F(ControlsFixture, ToggleGroupKeepsOneOn) {
   auto* group = SceneObject::Create("group")->AddComponent<ToggleGroup>();
   auto& a = Control<Toggle>(Rect(0, 0, 50, 50));

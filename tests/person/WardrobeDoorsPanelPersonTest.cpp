@@ -1,0 +1,160 @@
+// The wardrobe constructor's doors page as a person uses it: the made-to-order wardrobe dropped on
+// the floor's middle opens its constructor; «Двери» shows the doors' rows, and «Высота вставок» is
+// a slider a pointer finds (a track of a usable height with its knob and its value beside it) that
+// a drag along it sets; «Система» lists the wardrobe's door systems and a click chooses one.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const person::UiBox* ShownEndingWith(const person::UiBoxes& boxes, const std::string& end) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (!b.Seen().Empty() && b.path.size() >= end.size() && b.path.compare(b.path.size() - end.size(), end.size(), end) == 0)
+      return &b;
+  return nullptr;
+}
+
+bool OpenCatalog(person::PersonSession& session, const std::string& catalog, const std::string& sub) {
+  for (const std::string& entry : {catalog, sub}) {
+    session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
+    if (!person::WaitUntilTextStill(session, entry)) return false;
+    const person::UiBox* e = person::CatalogListEntry(session.Boxes(), entry);
+    if (!e) return false;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  return true;
+}
+
+TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+                  .FindText("Шкаф-купе") != nullptr);
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(person::ClickRightmostText(session, "Двери"));
+  const person::UiBoxes doors =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Высота вставок", true) != nullptr; }, 20s);
+  session.Screenshot(session.WorkDir() / "doors-page.png");
+  ASSERT_NE(doors.FindText("Высота вставок", true), nullptr) << "the doors page";
+  const person::UiBox* track = ShownEndingWith(doors, "Высота вставок/Slider");
+  ASSERT_NE(track, nullptr) << "the inserts' height slider";
+  EXPECT_GE(track->Seen().h, 12) << "a track a pointer finds: " << track->Seen();
+  EXPECT_GE(track->Seen().w, 60) << track->Seen();
+  ASSERT_NE(ShownEndingWith(doors, "Высота вставок/Slider/Handle"), nullptr) << "its knob";
+  const person::UiBox* value = ShownEndingWith(doors, "Высота вставок/SliderValue/Text");
+  ASSERT_NE(value, nullptr) << "its value beside it";
+  const std::string before = value->text;
+
+  // A drag along the track to its left quarter sets the slider there: its value changes.
+  const person::Box t = track->Seen();
+  session.Drag(t.x + t.w - 3, t.CenterY(), t.x + t.w / 4, t.CenterY(), 1, 8);
+  const person::UiBoxes set = session.WaitForBoxes([&](const person::UiBoxes& b) {
+    const person::UiBox* v = ShownEndingWith(b, "Высота вставок/SliderValue/Text");
+    return v && v->text != before;
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "doors-slider-set.png");
+  const person::UiBox* after = ShownEndingWith(set, "Высота вставок/SliderValue/Text");
+  ASSERT_NE(after, nullptr);
+  EXPECT_NE(after->text, before) << "the drag sets the inserts' height";
+
+  // «Система» lists the wardrobe's door systems; the first is chosen, another is chosen by a click.
+  const person::UiBox* system = ShownEndingWith(set, "Система/Dropdown");
+  ASSERT_NE(system, nullptr) << "the door systems' list";
+  const person::UiBox* chosen = ShownEndingWith(set, "Система/Dropdown/Text");
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->text, "Стандарт");
+  session.Click(system->Seen().CenterX(), system->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Цельная дверь", 10s)) << "the list opens with both systems";
+  ASSERT_TRUE(person::ClickRightmostText(session, "Цельная дверь"));
+  const person::UiBoxes other = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* c = ShownEndingWith(b, "Система/Dropdown/Text");
+    return c && c->text == "Цельная дверь";
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "doors-system.png");
+  const person::UiBox* now = ShownEndingWith(other, "Система/Dropdown/Text");
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now->text, "Цельная дверь");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The number shown on the row of the label `label` (a field's value), nearest right of the label.
+std::string RowValue(const person::UiBoxes& boxes, const std::string& label) {
+  const person::UiBox* name = boxes.FindText(label, true);
+  if (!name) return {};
+  const person::Box row = name->Seen();
+  std::string value;
+  int nearest = 1 << 30;
+  for (const person::UiBox& b : boxes.boxes) {
+    if (!b.IsText() || &b == name || b.text.empty() || !std::isdigit(static_cast<unsigned char>(b.text[0]))) continue;
+    const person::Box seen = b.Seen();
+    if (seen.Empty() || seen.x <= row.Right() || std::abs(seen.CenterY() - row.CenterY()) > row.h / 2 + 2) continue;
+    if (seen.x - row.Right() < nearest) {
+      nearest = seen.x - row.Right();
+      value = b.text;
+    }
+  }
+  return value;
+}
+
+// A width typed into the constructor (1.8 m, not its card's 1.6) is the body's width the placed
+// wardrobe has: 1.8 m and its two side sections of 0.5 m.
+TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+                  .FindText("Шкаф-купе") != nullptr);
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  session.WaitFrames(20);
+  person::UiBoxes boxes = session.Boxes();
+  ASSERT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the card's width";
+  // The width's field: the input holding the text "1,6" on the «Ширина» row.
+  const person::UiBox* field = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == "1,6" && !b.Seen().Empty())
+      for (const person::UiBox& f : boxes.boxes)
+        if (f.control == "InputField" && b.path.rfind(f.path + "/", 0) == 0) field = &f;
+  ASSERT_NE(field, nullptr) << "the width's field";
+  person::TypeIntoField(session, boxes, *field, "1.8");
+  session.WaitFrames(20);
+  boxes = session.Boxes();
+  EXPECT_EQ(RowValue(boxes, "Ширина"), "1,8") << "the typed width";
+  const person::UiBox* save = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == "Сохранить" && !b.Seen().Empty() && (!save || b.Seen().x < save->Seen().x)) save = &b;
+  ASSERT_NE(save, nullptr) << "the toolbar's «Сохранить»";
+  session.Click(save->Seen().CenterX(), save->Seen().CenterY());
+  ASSERT_EQ(session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; })
+                .FindText("Боковые секции"),
+            nullptr);
+  ASSERT_TRUE(session.WaitForText("Размер")) << "the placed wardrobe selected";
+  ASSERT_TRUE(session.ClickText("Размер"));
+  session.WaitFrames(20);
+  boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "wardrobe-1.8-placed.png");
+  const std::string width = RowValue(boxes, "Ширина");
+  EXPECT_TRUE(width == "2800" || width == "2,8") << "1.8 m and two side sections of 0.5 m: " << width;
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace
