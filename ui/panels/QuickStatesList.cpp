@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kTabHeight = 30, kGap = 2;
 const engine::Color kList(1, 1, 1, 0.97f), kTab(0.95f, 0.96f, 0.98f, 1), kCurrent(0.78f, 0.86f, 1, 1),
-    kText(0.12f, 0.12f, 0.14f, 1);
+    kStateText(0.12f, 0.12f, 0.14f, 1);
 
 }  // namespace
 
@@ -63,7 +63,7 @@ StateButtonsPanel& AttachStatesList(StateButton& button) {
   auto* caption = captionObject.AddComponent<engine::ui::Text>();
   caption->fontSize = 13;
   caption->alignment = engine::ui::TextAnchor::MiddleLeft;
-  caption->SetColor(kText);
+  caption->SetColor(kStateText);
   caption->SetRaycastTarget(false);
   auto* tab = tabObject.AddComponent<TabWithIndicator>();
   tab->image = face;
