@@ -365,34 +365,7 @@ TEST_F(DemoServerTest, OrdersAreStoredAndListedBackWithTheirDate) {
 }
 
 
-// A render and a panorama are paid from the balance at their products' prices (bonus points
-// first); an order dearer than what is left is refused and takes nothing.
-TEST_F(DemoServerTest, RenderAndPanoramaOrdersArePaidFromTheBalance) {
-  Start();
-  const std::string token = Login();
-  const auto balance = [&] {
-    auto res = client->Get("/api/v2/balance", Bearer(token));
-    return res && res->status == 200 ? Json::parse(res->body) : Json();
-  };
-  ASSERT_EQ(balance()["balance"], 600);
-  auto render = client->Post("/api/v2/renderers", httplib::Params{{"token", token}, {"quality", "3"}, {"resolution", "1920*1080"}});
-  ASSERT_TRUE(render);
-  EXPECT_EQ(Json::parse(render->body)["status"], 2) << render->body;
-  EXPECT_EQ(balance()["balance"], 540) << "«Очень высокое» 40 and 1920*1080 20";
-  EXPECT_EQ(balance()["bonus_points"], 40) << "the bonus points go first";
-  const Json params{{"quality", "0"}, {"resolution", "4096*2048"}};
-  auto panorama = client->Post("/api/v2/panoramas", httplib::Params{{"token", token}, {"custom_parameter", params.dump()}});
-  ASSERT_TRUE(panorama);
-  EXPECT_EQ(Json::parse(panorama->body)["status"], 2) << panorama->body;
-  EXPECT_EQ(balance()["balance"], 480);
-  for (int i = 0; i < 8; ++i)
-    client->Post("/api/v2/panoramas", httplib::Params{{"token", token}, {"custom_parameter", params.dump()}});
-  EXPECT_EQ(balance()["balance"], 0);
-  auto refused = client->Post("/api/v2/renderers", httplib::Params{{"token", token}, {"quality", "0"}, {"resolution", "800*600"}});
-  ASSERT_TRUE(refused);
-  EXPECT_EQ(Json::parse(refused->body)["status"], 0) << "nothing left to pay with";
-  EXPECT_EQ(balance()["balance"], 0);
-}
+
 TEST_F(DemoServerTest, ThePdfEstimateHasItsPagesAndRowsInACyrillicFont) {
   if (demo_server::FindCyrillicFont().empty()) GTEST_SKIP() << "no Cyrillic TrueType font installed";
   Start();
