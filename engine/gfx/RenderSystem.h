@@ -174,6 +174,8 @@ class RenderSystem {
   // outlines kept for DrawCamera. False when the camera draws nothing.
   bool GatherCamera(Camera& camera, RenderTexture* target, CameraWork& work, bool recordCallbacks);
   void DrawCamera(CameraWork& work);
+  // The camera's callbacks and outlines, drawn into `drawFbo` at (ox, oy) (see DrawCamera).
+  void DrawCallbacks(CameraWork& work, Camera& camera, unsigned drawFbo, int ox, int oy);
   // The screen's cameras as this frame gathers them: drawn, or the kept picture shown.
   void DrawScreenPicture(std::vector<CameraWork>& works);
   // Draws at most one reflection probe into its cube map (see ReflectionProbe).
