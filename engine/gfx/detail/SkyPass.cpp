@@ -1,5 +1,7 @@
 #include "engine/gfx/detail/SkyPass.h"
 
+#include "engine/gfx/detail/PassShaderSources.h"
+
 #include "engine/render/Material.h"
 
 namespace engine::detail {
