@@ -77,9 +77,7 @@ EstimateSellerInfoUI& SellerPage(SceneObject& page) {
   auto view = [&page, y](const char* name, float x, engine::Vector2 size) {
     SceneObject& o = engine::ui::CreateUIObject(name, &page.GetTransform());
     Place(o, {x, y}, size);
-    auto* image = o.AddComponent<engine::ui::RawImage>();
-    image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
-    return image;
+    return o.AddComponent<engine::ui::RawImage>();
   };
   seller->companyIcon = view("CompanyIconView", kPad, {72, 72});
   seller->bannerIcon = view("BannerView", 280, {110, 72});
