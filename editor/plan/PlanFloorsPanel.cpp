@@ -104,6 +104,22 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   AddPressedFace(all, false).onValueChanged.AddListener([self](bool on) {
     if (self.Exists()) self->ShowAllFloors(on);
   });
+  // Folded to its title until a person opens it by the title: the floors are planned now and then,
+  // and the open panel stands over the plan's right half.
+  const float foldedHeight = 6 + 22 + 6;
+  title.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0));
+  const engine::Handle<engine::SceneObject> rootHandle(&root), headHandle(&panel), listHandle(&list),
+      addHandle(&add), removeHandle(&remove), allHandle(&all);
+  const auto fold = [=](bool open) {
+    for (const engine::Handle<engine::SceneObject>* o : {&listHandle, &addHandle, &removeHandle, &allHandle})
+      if (o->Exists()) (*o)->SetActive(open);
+    for (const engine::Handle<engine::SceneObject>* o : {&rootHandle, &headHandle})
+      if (o->Exists()) engine::ui::RectTransform::Of(**o)->SetSizeDelta({kFloorsWidth, open ? height : foldedHeight});
+  };
+  fold(false);
+  title.AddComponent<engine::ui::Button>()->onClick.AddListener([fold, addHandle] {
+    fold(!(addHandle.Exists() && addHandle->ActiveSelf()));
+  });
   // The floors are planned in the 2D plan: the panel shows there, not over the room's 3D view.
   if (plan) {
     const engine::Handle<engine::SceneObject> panelRoot(&root);

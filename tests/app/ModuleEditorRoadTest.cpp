@@ -9,6 +9,8 @@
 // menu's "Не сохранять" leaves.
 #include <gtest/gtest.h>
 
+#include "scene/handles/HandlesManager.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -202,6 +204,9 @@ TEST(ModuleEditorRoad, ANewModuleIsFilledSelectedResizedAndSavedBackIntoTheRoom)
   EXPECT_EQ(manager->currentObject.Get(), shelf);
   ASSERT_TRUE(manager->circlePointer.Exists() && manager->circlePointer->IsShown());
   EXPECT_TRUE(manager->circlePointer->deleteButton->ActiveSelf());
+  // The selection's size handle stands along the shelf's edges: the outline is read without it.
+  if (HandlesManager* handles = HandlesManager::Instance()) handles->HideAllHandles();
+  program.Frames(2);
   const int blueAfter = BluePixels(program.Shot(), left, right);
   EXPECT_GT(blueAfter, blueBefore + 20) << "the selection's outline is blue on the screen: " << blueBefore << " then "
                                         << blueAfter;

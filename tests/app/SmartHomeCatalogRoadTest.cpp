@@ -119,6 +119,12 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
       EXPECT_EQ(registry.GetBaseSensor(item.name), nullptr);
       continue;
     }
+    // The sofa a walking figure sits on: a piece of furniture in the devices' catalog, no device.
+    if (item.name == demo_factory::kSmartHomeSofaName) {
+      EXPECT_EQ(registry.GetBaseSensor(item.name), nullptr);
+      EXPECT_GT(item.price, 0);
+      continue;
+    }
     cards.push_back(item.name);
     EXPECT_EQ(item.type, FurnitureType::Sensor);
     EXPECT_GT(item.price, 0);

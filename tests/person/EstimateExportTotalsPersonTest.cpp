@@ -39,7 +39,8 @@ bool OpenCatalog(person::PersonSession& session, const std::string& catalog, con
   for (const std::string& entry : {catalog, sub}) {
     session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
     if (!person::WaitUntilTextStill(session, entry)) return false;
-    const person::UiBox* e = person::CatalogListEntry(session.Boxes(), entry);
+    const person::UiBoxes shown = session.Boxes();  // the entry points into these
+    const person::UiBox* e = person::CatalogListEntry(shown, entry);
     if (!e) return false;
     session.Click(e->Seen().CenterX(), e->Seen().CenterY());
   }

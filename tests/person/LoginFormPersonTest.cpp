@@ -71,7 +71,8 @@ TEST(LoginFormPersonTest, ThePasswordShowsAsDotsTheButtonsStandInsideAndRegistra
   ASSERT_TRUE(person::ClickNamed(session, "ConfirmPassword"));
   session.Type("abc");
   session.WaitFrames(10);
-  const person::UiBox* confirm = ShownAt(session.Boxes(), "RegistrationForm/ConfirmPassword/Text");
+  const person::UiBoxes confirmBoxes = session.Boxes();  // `confirm` points into these
+  const person::UiBox* confirm = ShownAt(confirmBoxes, "RegistrationForm/ConfirmPassword/Text");
   ASSERT_NE(confirm, nullptr);
   EXPECT_EQ(confirm->text, "\u2022\u2022\u2022");
   ASSERT_TRUE(person::ClickRightmostText(session, "Закрыть"));

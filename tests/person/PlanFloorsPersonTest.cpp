@@ -63,6 +63,8 @@ TEST(PlanFloorsPersonTest, ASecondStoreyIsAddedSelectedAndRemoved) {
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
   ASSERT_TRUE(session.ClickText("2D"));
   ASSERT_TRUE(session.WaitForText("Этажи", 30s)) << session.Log();
+  // The panel stands folded to its title over the plan: the title opens it.
+  ASSERT_TRUE(FloorsClick(session, "Этажи"));
   person::UiBoxes boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return FloorsLabels(b).size() == 1; }, 30s);
   ASSERT_EQ(FloorsLabels(boxes), std::vector<std::string>({"Этаж 0"}));
   session.WaitFrames(30);

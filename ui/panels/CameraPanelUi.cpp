@@ -16,7 +16,6 @@
 #include "ui/panels/FrameSelectionButton.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/LabelledSlider.h"
-#include "ui/toolkit/ToggleButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -27,7 +26,7 @@ namespace ui = engine::ui;
 
 const engine::Color kCameraPanel(1, 1, 1, 0.97f);
 const engine::Color kCameraInk(0.12f, 0.12f, 0.14f, 1);
-constexpr float kCameraPanelWidth = 400;
+constexpr float kCameraPanelWidth = 430;
 constexpr float kCameraRow = 24;
 constexpr float kCameraTop = 7;
 constexpr float kCameraCompactHeight = 70;
@@ -125,9 +124,7 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers) {
   controller->cameraSettingsView = view;
   camera->_buttons.emplace_back(&reset);
   // The frame selection's switch between «Сбросить» and «Все настройки».
-  FrameSelectionUI& frame = AttachFrameSelectionButton(panel, {128, 6});
-  if (ToggleButton* button = frame.frameButton.Get())
-    ui::RectTransform::Of(button->GetSceneObject())->SetSizeDelta({124, 28});
+  AttachFrameSelectionButton(panel, {128, 6});
   panel.SetActive(false);
 }
 

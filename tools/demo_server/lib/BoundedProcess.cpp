@@ -10,6 +10,15 @@
 #include <cstring>
 #include <thread>
 
+// A build with AddressSanitizer or ThreadSanitizer draws with a child of the same build, whose
+// shadow memory reserves terabytes of address space at its start: a cap of the address space would
+// stop it before it begins. Those builds bound the child by its time alone.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kCapAddressSpace = false;
+#else
+constexpr bool kCapAddressSpace = true;
+#endif
+
 namespace demo_server {
 
 BoundedRun RunBounded(const std::vector<std::string>& argv, const std::filesystem::path& log,
@@ -38,7 +47,7 @@ BoundedRun RunBounded(const std::vector<std::string>& argv, const std::filesyste
   }
   if (pid == 0) {
     ::setpgid(0, 0);
-    if (memoryBytes > 0) ::setrlimit(RLIMIT_AS, &memory);
+    if (memoryBytes > 0 && kCapAddressSpace) ::setrlimit(RLIMIT_AS, &memory);
     const int in = ::open("/dev/null", O_RDONLY);
     if (in >= 0) ::dup2(in, 0);
     ::dup2(out, 1);
