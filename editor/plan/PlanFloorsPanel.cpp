@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
@@ -108,11 +109,18 @@ PlanFloorsUI& BuildPlanFloorsPanel(engine::SceneObject& canvasObject, PlanManage
   // and the open panel stands over the plan's right half.
   const float foldedHeight = 6 + 22 + 6;
   title.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0));
-  const engine::Handle<engine::SceneObject> rootHandle(&root), headHandle(&panel), listHandle(&list),
-      addHandle(&add), removeHandle(&remove), allHandle(&all);
+  // The entries stay active while folded (they keep the selected floor lit), only unseen and untouched.
+  auto* listGroup = list.AddComponent<engine::ui::CanvasGroup>();
+  const engine::Handle<engine::ui::CanvasGroup> listFold(listGroup);
+  const engine::Handle<engine::SceneObject> rootHandle(&root), headHandle(&panel), addHandle(&add),
+      removeHandle(&remove), allHandle(&all);
   const auto fold = [=](bool open) {
-    for (const engine::Handle<engine::SceneObject>* o : {&listHandle, &addHandle, &removeHandle, &allHandle})
+    for (const engine::Handle<engine::SceneObject>* o : {&addHandle, &removeHandle, &allHandle})
       if (o->Exists()) (*o)->SetActive(open);
+    if (engine::ui::CanvasGroup* g = listFold.Get()) {
+      g->alpha = open ? 1.0f : 0.0f;
+      g->interactable = g->blocksRaycasts = open;
+    }
     for (const engine::Handle<engine::SceneObject>* o : {&rootHandle, &headHandle})
       if (o->Exists()) engine::ui::RectTransform::Of(**o)->SetSizeDelta({kFloorsWidth, open ? height : foldedHeight});
   };

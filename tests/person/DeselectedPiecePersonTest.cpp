@@ -22,15 +22,15 @@ constexpr int kViewX0 = 240, kViewY0 = 70, kViewX1 = 1080, kViewY1 = 580;
 constexpr int kDropX = 640, kDropY = 300;
 constexpr int kEmptyGroundX = 1000, kEmptyGroundY = 450;
 
-// Pixels of the view drawn in the lines' colours: pure blue or near black (the white sofa, the
-// grey walls, the floor and the grid have neither).
+// Pixels of the view drawn in the lines' colours: pure blue or black (the white sofa, the grey
+// walls, the floor and the grid have neither; the sun's shadows stay well above black).
 int LinePixels(const person::Image& shot) {
   int count = 0;
   for (int y = kViewY0; y < kViewY1 && y < shot.height; ++y)
     for (int x = kViewX0; x < kViewX1 && x < shot.width; ++x) {
       const std::uint8_t* p = shot.At(x, y);
       const bool blue = p[2] >= 160 && p[0] <= 60 && p[1] <= 60;
-      const bool black = p[0] <= 40 && p[1] <= 40 && p[2] <= 40;
+      const bool black = p[0] <= 12 && p[1] <= 12 && p[2] <= 12;
       if (blue || black) ++count;
     }
   return count;
@@ -56,7 +56,7 @@ TEST(DeselectedPiecePersonTest, NoLineOfAPieceIsLeftDrawnOnceItIsDeselected) {
   ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the set-down sofa is selected\n" << session.Log();
   session.WaitFrames(10);
   const int selected = LinePixels(session.Screenshot(session.WorkDir() / "selected.png"));
-  EXPECT_GT(selected, empty + 150) << "the selected sofa shows its lines (the measure sees them)";
+  EXPECT_GT(selected, empty + 100) << "the selected sofa shows its lines (the measure sees them)";
 
   session.Click(kEmptyGroundX, kEmptyGroundY);
   ASSERT_TRUE(person::WaitUntil([&] { return session.Boxes().FindText("Положение") == nullptr; }, 30s))
