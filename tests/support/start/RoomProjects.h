@@ -14,6 +14,7 @@
 #include "core/projects/RoomSaver.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/World.h"
+#include "materials/GraphicQualityManager.h"
 #include "plan/PlanManager.h"
 #include "scene/room/RoomArea.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -46,6 +47,14 @@ inline void SaveARoomProject(const std::filesystem::path& data, const std::strin
 // The project of that name opened through the projects front: frames until the plan's
 // restoration is complete (its records are read on worker threads, slower on a loaded machine),
 // then two seconds of frames.
+// The grown scene's frame rate is measured in real seconds, and the level it picks changes the
+// picture: a loaded machine ends the measurement frames later. Pictures are compared after it.
+inline void SettleQualityMeasurement(StartSceneFixture& program) {
+  const DuduverudIzeriv::GraphicQualityManager* quality = DuduverudIzeriv::GraphicQualityManager::Find();
+  if (!quality) return;
+  EXPECT_TRUE(StepFramesUntil(program, [&] { return !quality->measuring; }, 120)) << "the frame rate is measured";
+}
+
 inline void OpenTheProject(StartSceneFixture& program, const std::string& name) {
   auto complete = std::make_shared<bool>(false);
   if (auto* plan = engine::World::Current().FindObjectOfType<DuduverudIzeriv::PlanManager>())
@@ -53,6 +62,7 @@ inline void OpenTheProject(StartSceneFixture& program, const std::string& name) 
   DuduverudIzeriv::ProjectsManager::Instance()->LoadProject(name);
   EXPECT_TRUE(StepFramesUntil(program, [&] { return *complete; }, 60)) << "the project " << name << " is restored";
   program.Frames(120);
+  SettleQualityMeasurement(program);
 }
 
 }  // namespace testing_support
