@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
+#include <unordered_set>
+#include <utility>
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "engine/core/Log.h"
@@ -295,9 +298,85 @@ void SensorsCompilation::InitDevices(const std::string& vendor) {
 /* TREES */
 
 void SensorsCompilation::CalculateSolutions() {
-  for (const auto& [type, count] : _devices) CreateSolution(type, count);
+  std::vector<ConnectionType> types;
+  for (const auto& [type, count] : _devices) types.push_back(type);
+  std::size_t step = 0;
+  for (const auto& [type, count] : _devices) {
+    CreateSolution(type, count);
+    ++step;
+    if (step < types.size() && Leaves().size() > leavesBeforePruning)
+      PruneLeavesThatGrowAlike(std::vector<ConnectionType>(types.begin() + static_cast<std::ptrdiff_t>(step), types.end()));
+  }
   CollectFinalSolutions();
   CalculateBestSolution();
+}
+
+std::vector<SensorsSolution*> SensorsCompilation::Leaves() const {
+  std::vector<SensorsSolution*> leaves;
+  const auto descend = [&leaves](auto&& self, SensorsSolution* node) -> void {
+    if (node->subSolutions.empty()) {
+      leaves.push_back(node);
+      return;
+    }
+    for (const auto& sub : node->subSolutions) self(self, sub.get());
+  };
+  for (const auto& top : _solutions) descend(descend, top.get());
+  return leaves;
+}
+
+namespace {
+
+// What decides how a leaf grows in the steps to come: along its chain, top first (the order in
+// which a step's connections are taken), each module's first group serving each later type with
+// its free channels (modules serving none of them take nothing more), then the free controller
+// slots of the chain (a new controller is added only when none is free).
+std::vector<int> GrowthKey(const SensorsSolution& leaf, const std::vector<ConnectionType>& later) {
+  std::vector<const SensorsSolution*> chain;
+  for (const SensorsSolution* node = &leaf; node; node = node->parentSolution) chain.push_back(node);
+  std::vector<int> key;
+  int freeSlots = 0;
+  for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+    for (const auto& module : (*node)->actuators) {
+      std::vector<int> served;
+      bool servesAny = false;
+      for (const ConnectionType type : later) {
+        int group = -1;
+        for (std::size_t g = 0; g < module->channels.size(); ++g)
+          if (SensorModel::CompareConnection(module->channels[g].connectionType, type)) {
+            group = static_cast<int>(g);
+            break;
+          }
+        served.push_back(group);
+        served.push_back(group < 0 ? 0 : module->channels[group].amount - module->channels[group].usedAmount);
+        servesAny = servesAny || group >= 0;
+      }
+      if (servesAny) key.insert(key.end(), served.begin(), served.end());
+    }
+    for (const auto& controller : (*node)->controllers)
+      freeSlots += std::max(controller->maxAttachedDevice - controller->attachedDevice, 0);
+  }
+  key.push_back(freeSlots);
+  return key;
+}
+
+}  // namespace
+
+void SensorsCompilation::PruneLeavesThatGrowAlike(const std::vector<ConnectionType>& later) {
+  std::map<std::vector<int>, std::pair<SensorsSolution*, float>> kept;
+  for (SensorsSolution* leaf : Leaves()) {
+    const float total = leaf->GetTotalPrice();
+    auto [it, added] = kept.try_emplace(GrowthKey(*leaf, later), leaf, total);
+    if (!added && total < it->second.second) it->second = {leaf, total};
+  }
+  std::unordered_set<const SensorsSolution*> keep;
+  for (const auto& [key, leaf] : kept) keep.insert(leaf.first);
+  // A node keeps the sub-solutions that keep something; an inner node left with none is dropped too.
+  const auto prune = [&keep](auto&& self, SensorsSolution& node) -> bool {
+    if (node.subSolutions.empty()) return keep.count(&node) > 0;
+    std::erase_if(node.subSolutions, [&](const std::unique_ptr<SensorsSolution>& sub) { return !self(self, *sub); });
+    return !node.subSolutions.empty();
+  };
+  std::erase_if(_solutions, [&](const std::unique_ptr<SensorsSolution>& top) { return !prune(prune, *top); });
 }
 
 void SensorsCompilation::CalculateSolutions(const engine::InsertionOrderedMap<ConnectionType, int>& devices) {

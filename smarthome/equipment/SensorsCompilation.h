@@ -6,8 +6,8 @@
 // equipment sets one connection type after another and picks the cheapest complete set.
 //
 // A node of the tree holds only the modules of its own step; a complete set is a leaf with all its
-// ancestors. Every module placed into a node is a copy of its template made through the JSON
-// utility, so the templates keep no usage. Nothing is saved; solution numbers grow over the
+// ancestors. Every module placed into a node is a copy of its template, so the templates keep no
+// usage. Nothing is saved; solution numbers grow over the
 // manager's life. Main thread only.
 
 #include <cstdint>
@@ -108,6 +108,12 @@ class SensorsCompilation : public MonoSingleton<SensorsCompilation> {
  public:
   // The most modules the mixed alternative places for one connection type.
   static constexpr int kMaxMixedModules = 1001;
+  // Past this many leaves, a tree keeps of the leaves that would grow alike (the same free channels
+  // for the types still to come and the same free controller slots) only the cheapest, the first on
+  // a tie: every later step gives them the same modules at the same price, so the best set is the
+  // one the whole tree gives, and the tree grows with the types instead of by a power of them.
+  static constexpr std::size_t kLeavesBeforePruning = 16;
+  std::size_t leavesBeforePruning = kLeavesBeforePruning;
 
   std::vector<std::unique_ptr<Actuator>> actuators;
   std::vector<std::unique_ptr<SensorControllerDevice>> controllers;
@@ -158,6 +164,11 @@ class SensorsCompilation : public MonoSingleton<SensorsCompilation> {
   void CountPlacedSensors();
   void CollectFinalSolutions();
   void CalculateBestSolution();
+  // The leaves of all trees, depth first.
+  std::vector<SensorsSolution*> Leaves() const;
+  // Drops the leaves another leaf grows alike at no higher price (see kLeavesBeforePruning), and
+  // the nodes left without sub-solutions. `later`: the connection types of the steps to come.
+  void PruneLeavesThatGrowAlike(const std::vector<SensorModel::ConnectionType>& later);
 
   std::vector<std::unique_ptr<SensorsSolution>> _solutions;
   engine::InsertionOrderedMap<SensorModel::ConnectionType, int> _devices;

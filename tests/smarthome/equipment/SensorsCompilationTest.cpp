@@ -4,6 +4,7 @@
 // nothing to use.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,78 @@ TEST_F(SensorsCompilationTest, ControllersServeTheirSlotsAndASubSolutionFillsAnA
   compilation->CalculateSolutions({{ConnectionType::StandardInControllerDIN, 1}});
   for (const auto& leaf : compilation->FinalSolutions())
     for (const auto& a : leaf->actuators) EXPECT_EQ(a->name, "Free");
+}
+
+// Vendors of modules serving one or two connection types each, with and without controllers:
+// a tree that keeps only the cheapest of its leaves that grow alike, however early it starts
+// dropping them, picks the same set at the same price as the whole tree, with fewer leaves.
+TEST(SensorsCompilationPruning, LeavesThatGrowAlikeAreDroppedAndTheBestSetStaysTheWholeTreesBest) {
+  constexpr ConnectionType kTypes[] = {ConnectionType::LoadOut, ConnectionType::DimmerShimOut, ConnectionType::Valve,
+                                       ConnectionType::Motor, ConnectionType::StandardInControllerDIN};
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("vendor " + std::to_string(seed));
+    unsigned state = seed * 2654435761u;
+    const auto next = [&state](unsigned n) {
+      state = state * 1103515245u + 12345u;
+      return (state >> 16) % n;
+    };
+    std::vector<std::unique_ptr<Actuator>> modules;
+    for (int m = 0; m < 6; ++m) {
+      auto module = std::make_unique<Actuator>();
+      module->name = "M" + std::to_string(m);
+      module->price = static_cast<float>(20 + next(60));
+      module->noController = next(3) == 0;
+      for (unsigned g = 0, groups = 1 + next(2); g < groups; ++g) {
+        SensorsChanelType& group = module->channels.emplace_back();
+        group.connectionType = kTypes[(static_cast<unsigned>(m) + g * (1 + next(4))) % 5];
+        group.amount = static_cast<int>(1 + next(4));
+      }
+      modules.push_back(std::move(module));
+    }
+    const int slots = static_cast<int>(1 + next(3));
+    engine::InsertionOrderedMap<ConnectionType, int> devices;
+    for (const ConnectionType type : kTypes) devices[type] = static_cast<int>(2 + next(6));
+
+    struct Run {
+      std::vector<std::string> names;
+      float price = 0;
+      std::size_t leaves = 0;
+    };
+    const auto run = [&](std::size_t leavesBeforePruning) {
+      engine::World world;
+      auto* compilation = engine::SceneObject::Create("SensorsCompilation")->AddComponent<SensorsCompilation>();
+      for (const auto& m : modules) {
+        auto copy = std::make_unique<Actuator>();
+        copy->name = m->name;
+        copy->price = m->price;
+        copy->noController = m->noController;
+        copy->channels = m->channels;
+        compilation->actuators.push_back(std::move(copy));
+      }
+      compilation->controllers.push_back(Controller("Ctrl", 55, slots));
+      compilation->leavesBeforePruning = leavesBeforePruning;
+      compilation->CalculateSolutions(devices);
+      Run r;
+      r.leaves = compilation->FinalSolutions().size();
+      if (compilation->BestSolution()) {
+        r.names = *compilation->GetActuatorsList();
+        r.price = compilation->BestSolution()->price;
+      }
+      return r;
+    };
+    const Run whole = run(std::numeric_limits<std::size_t>::max());
+    ASSERT_FALSE(whole.names.empty());
+    for (const std::size_t from : {std::size_t{0}, std::size_t{4}, SensorsCompilation::kLeavesBeforePruning}) {
+      SCOPED_TRACE("dropping past " + std::to_string(from) + " leaves");
+      const Run pruned = run(from);
+      EXPECT_EQ(pruned.names, whole.names);
+      EXPECT_EQ(pruned.price, whole.price);
+      EXPECT_LE(pruned.leaves, whole.leaves);
+      if (from == 0) {
+        EXPECT_LT(pruned.leaves, whole.leaves);
+      }
+    }
+  }
 }
 
 TEST_F(SensorsCompilationTest, EqualTotalsChooseTheFirstFinalSolution) {
