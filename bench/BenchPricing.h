@@ -1,8 +1,10 @@
 #pragma once
 // The steps the price routers' benchmarks share: a router pricing a list of parts dictionaries,
-// the bare floor of hash look-ups of keys built beforehand, and an estimate exporter's run timed
-// beside the repricing of its scene.
+// the bare floor of hash look-ups of keys built beforehand, a kitchen priced beside its look-ups,
+// and an estimate exporter's run timed beside the repricing of its scene.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/BenchTiming.h"
 
@@ -28,6 +30,38 @@ float SumOfLookUps(const Table& table, const Keys& keys) {
   }
   benchmark::DoNotOptimize(sum);
   return sum;
+}
+
+// Times a corpus-and-facade router pricing a kitchen's modules (its export lines cleared first)
+// interleaved with the bare floor: the same modules' prices looked up in `corpusTable` under
+// "<Корпус>|<Корпус цвет>" and in `facadeTable` under "<Модульная система>|<Корпус>|<Цвет>", the
+// keys built in one reused string. Returns the router's total.
+template <class Router, class Kitchen, class Table>
+float MeasureKitchenBesideLookUps(benchmark::State& state, Router& router, const Kitchen& kitchen, const Table& corpusTable,
+                                  const Table& facadeTable) {
+  float total = 0;
+  std::string key;
+  MeasureInterleaved(
+      state,
+      [&] {
+        router.ClearExportModulesData();
+        total = PriceEach(router, kitchen);
+      },
+      [&] {
+        float sum = 0;
+        for (const auto& parts : kitchen) {
+          const std::string& corpus = parts.at("Корпус");
+          const std::string& system = parts.at("Модульная система");
+          const std::string& corpusColor = parts.at("Корпус цвет");
+          const std::string& color = parts.at("Цвет");
+          key.assign(corpus).append("|").append(corpusColor);
+          if (auto it = corpusTable.find(key); it != corpusTable.end()) sum += it->second;
+          key.assign(system).append("|").append(corpus).append("|").append(color);
+          if (auto it = facadeTable.find(key); it != facadeTable.end()) sum += it->second;
+        }
+        benchmark::DoNotOptimize(sum);
+      });
+  return total;
 }
 
 // Times `exporter`'s ExportPrice (clear, reprice, the lines converted and handed to the sending

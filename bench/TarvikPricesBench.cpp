@@ -160,29 +160,7 @@ void BM_TarvikPricesA50ModuleKitchenAgainstHashLookUps(benchmark::State& state) 
   for (const TarvikCorpus& row : router->parser->corpuses) corpusTable.emplace(*row.name + "|" + *row.color, row.price);
   for (const TarvikFacade& row : router->parser->facades)
     facadeTable.emplace(*row.ms + "|" + *row.module + "|" + *row.color, row.price);
-  float total = 0;
-  std::string key;
-  bench::MeasureInterleaved(
-      state,
-      [&] {
-        router->ClearExportModulesData();
-        total = bench::PriceEach(*router, kitchen);
-      },
-      [&] {
-        float sum = 0;
-        for (const PartsDictionary& parts : kitchen) {
-          const std::string& corpus = parts.at("Корпус");
-          const std::string& system = parts.at("Модульная система");
-          const std::string& corpusColor = parts.at("Корпус цвет");
-          const std::string& color = parts.at("Цвет");
-          key.assign(corpus).append("|").append(corpusColor);
-          if (auto it = corpusTable.find(key); it != corpusTable.end()) sum += it->second;
-          key.assign(system).append("|").append(corpus).append("|").append(color);
-          if (auto it = facadeTable.find(key); it != facadeTable.end()) sum += it->second;
-        }
-        benchmark::DoNotOptimize(sum);
-      });
-  state.counters["total_price"] = total;
+  state.counters["total_price"] = bench::MeasureKitchenBesideLookUps(state, *router, kitchen, corpusTable, facadeTable);
 }
 BENCHMARK(BM_TarvikPricesA50ModuleKitchenAgainstHashLookUps)->Unit(benchmark::kMillisecond)->Iterations(200);
 

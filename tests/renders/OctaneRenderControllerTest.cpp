@@ -35,6 +35,7 @@
 #include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/materials/MaterialContainer.h"
 #include "tests/net/NetFixture.h"
+#include "tests/renders/RenderOrderSteps.h"
 #include "tests/support/FormFields.h"
 #include "tests/support/LocalHttpServer.h"
 
@@ -87,25 +88,9 @@ class RenderOrderTest : public net_testing::NetFixture {
     UserDataController::ResetUser();
     if (auto* dialogs = engine::ui::DialogManager::InstanceOrNull()) dialogs->HideAll();
   }
-  void LogIn(const std::string& token) {
-    User user;
-    user.id = 12;
-    user.token = token;
-    TokenUtils::SaveToken(token);
-    UserDataController::SetUserData(user);
-  }
-  std::vector<Seen> Of(const std::string& method) {
-    std::lock_guard<std::mutex> lock(mutex);
-    std::vector<Seen> out;
-    for (const Seen& s : seen)
-      if (s.method == method) out.push_back(s);
-    return out;
-  }
-  std::string TopTitle() {
-    auto* dialogs = engine::ui::DialogManager::InstanceOrNull();
-    engine::ui::DialogAlert* top = dialogs ? dialogs->TopDialog() : nullptr;
-    return top ? top->GetTitle() : "(none)";
-  }
+  void LogIn(const std::string& token) { render_testing::LogInAs(12, token); }
+  std::vector<Seen> Of(const std::string& method) { return render_testing::RequestsOf(mutex, seen, method); }
+  std::string TopTitle() { return render_testing::TopAlertTitle(); }
   bool Order() {
     const std::size_t before = Of("POST").size();
     controller->ForceMakeRender();

@@ -31,6 +31,7 @@
 #include "renders/ui/OctaneRenderView.h"
 #include "renders/ui/OctaneRenderViewer.h"
 #include "tests/net/NetFixture.h"
+#include "tests/renders/RenderOrderSteps.h"
 #include "tests/support/LocalHttpServer.h"
 #include "views/ScreenshotGallery.h"
 
@@ -106,20 +107,8 @@ class RenderListsTest : public net_testing::NetFixture {
     UserDataController::ResetUser();
     if (auto* dialogs = DialogManager::InstanceOrNull()) dialogs->HideAll();
   }
-  void LogIn(const std::string& token) {
-    User user;
-    user.id = 3;
-    user.token = token;
-    TokenUtils::SaveToken(token);
-    UserDataController::SetUserData(user);
-  }
-  std::vector<Seen> Of(const std::string& method) {
-    std::lock_guard<std::mutex> lock(mutex);
-    std::vector<Seen> out;
-    for (const Seen& s : seen)
-      if (s.method == method) out.push_back(s);
-    return out;
-  }
+  void LogIn(const std::string& token) { render_testing::LogInAs(3, token); }
+  std::vector<Seen> Of(const std::string& method) { return render_testing::RequestsOf(mutex, seen, method); }
   std::size_t Count() {
     std::lock_guard<std::mutex> lock(mutex);
     return seen.size();

@@ -305,24 +305,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   }
   // «Демо-фабрика»: the system's own router with its sheet.
   const std::string demoPrice = std::string("Prices/") + kPriceRouter + ".json";
-  const std::size_t rows = sheet.size() / 2;
-  const Json zero{{"x", 0}, {"y", 0}};
-  const std::string sheetText = Dump(Json{{"stringArray", sheet},
-                                          {"highModulesArray", Json::array()},
-                                          {"countertopArray", Json::array()},
-                                          {"kitchenArray", Json::array()},
-                                          {"stringArrayLength", {{"x", rows}, {"y", 2}}},
-                                          {"countertopArrayLength", zero},
-                                          {"kitchenArrayLength", zero},
-                                          {"highModulesArrayLength", zero}});
+  const std::string sheetText = OwnRouterSheet(sheet);
   files[root + "/" + demoPrice] = sheetText;
   files[res + "/" + demoPrice] = sheetText;
-  priceCatalogs.push_back(Json{{"name", kCompanyName},
-                               {"factoryName", Json::array({companyNamed(kCompanyName).catalogName})},
-                               {"exelExport", {{"object", "QuenvaleEstimateExport"}, {"type", "QuenvaleEstimateExport"}}},
-                               {"exelRouters", Json::array({Json{{"router", kPriceRouter},
-                                                                 {"type", "Quenvale3dPriceRouter"},
-                                                                 {"serverPath", demoPrice}}})}});
+  priceCatalogs.push_back(
+      OwnRouterPriceCatalog(kCompanyName, Json::array({companyNamed(kCompanyName).catalogName}), kPriceRouter, demoPrice));
   // «Демо Gravo»: the factory's router, its price list in the router's own JSON form.
   const std::string gravoPrice = std::string("Prices/") + kGravoRouter + ".json";
   const std::string gravoText = GravoDemoPriceList() + "\n";

@@ -67,16 +67,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
   files[std::string(kResourcesFolder) + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
-  const std::size_t rows = sheet.size() / 2;
-  const Json zero{{"x", 0}, {"y", 0}};
-  const std::string sheetText = Dump(Json{{"stringArray", sheet},
-                                          {"highModulesArray", Json::array()},
-                                          {"countertopArray", Json::array()},
-                                          {"kitchenArray", Json::array()},
-                                          {"stringArrayLength", {{"x", rows}, {"y", 2}}},
-                                          {"countertopArrayLength", zero},
-                                          {"kitchenArrayLength", zero},
-                                          {"highModulesArrayLength", zero}});
+  const std::string sheetText = OwnRouterSheet(sheet);
   files[priceFile] = sheetText;
   files[std::string(kResourcesFolder) + "/" + priceFile] = sheetText;
   // The default catalog's estimate exporter serves every content catalog of the company.
@@ -84,13 +75,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   for (const CatalogDef& def : kCatalogs) catalogNames.push_back(def.name);
   catalogNames.push_back(kSmartHomeCatalog);
   files["Configs/PriceCatalogs.json"] =
-      Dump(Json{{"catalogs", Json::array({Json{{"name", kCompanyName},
-                                               {"factoryName", catalogNames},
-                                               {"exelExport", {{"object", "QuenvaleEstimateExport"},
-                                                               {"type", "QuenvaleEstimateExport"}}},
-                                               {"exelRouters", Json::array({Json{{"router", kPriceRouter},
-                                                                                 {"type", "Quenvale3dPriceRouter"},
-                                                                                 {"serverPath", priceFile}}})}}})}});
+      Dump(Json{{"catalogs", Json::array({OwnRouterPriceCatalog(kCompanyName, catalogNames, kPriceRouter, priceFile)})}});
   files["CREDITS.txt"] = CreditsOf(furniture);
   AddCompaniesRoot(files);
   files[kMarker] = std::string(kBuilderVersion) + "\n";

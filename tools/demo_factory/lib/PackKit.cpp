@@ -63,6 +63,27 @@ bool WriteIfChanged(const fs::path& path, const std::string& bytes, std::string&
 
 std::string Dump(const Json& json) { return json.dump(1) + "\n"; }
 
+std::string OwnRouterSheet(const Json& rows) {
+  const std::size_t count = rows.size() / 2;
+  const Json zero{{"x", 0}, {"y", 0}};
+  return Dump(Json{{"stringArray", rows},
+                   {"highModulesArray", Json::array()},
+                   {"countertopArray", Json::array()},
+                   {"kitchenArray", Json::array()},
+                   {"stringArrayLength", {{"x", count}, {"y", 2}}},
+                   {"countertopArrayLength", zero},
+                   {"kitchenArrayLength", zero},
+                   {"highModulesArrayLength", zero}});
+}
+
+Json OwnRouterPriceCatalog(const std::string& company, const Json& factoryNames, const std::string& router,
+                           const std::string& priceFile) {
+  return Json{{"name", company},
+              {"factoryName", factoryNames},
+              {"exelExport", {{"object", "QuenvaleEstimateExport"}, {"type", "QuenvaleEstimateExport"}}},
+              {"exelRouters", Json::array({Json{{"router", router}, {"type", "Quenvale3dPriceRouter"}, {"serverPath", priceFile}}})}};
+}
+
 Model BoxModel(const std::array<float, 4>& color) {
   Model model;
   ModelMesh mesh;

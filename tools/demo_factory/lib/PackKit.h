@@ -33,6 +33,13 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t cap);
 // Writes when the file is missing or differs; true when it wrote.
 bool WriteIfChanged(const fs::path& path, const std::string& bytes, std::string& error);
 std::string Dump(const Json& json);
+// The sheet of the system's own price router (its price file's text): `rows` the piece names and
+// their prices as strings, one after the other; its other tables empty.
+std::string OwnRouterSheet(const Json& rows);
+// The price catalog of a company the system's own router `router` prices from the sheet at
+// `priceFile`, with the system's estimate exporter for the catalogs `factoryNames`.
+Json OwnRouterPriceCatalog(const std::string& company, const Json& factoryNames, const std::string& router,
+                           const std::string& priceFile);
 // A box of 1 × 1 × 1 (faces with their own normals and texture coordinates) in one colour.
 Model BoxModel(const std::array<float, 4>& color);
 // A name that is one file name: no separator, no "." or "..", no control character.

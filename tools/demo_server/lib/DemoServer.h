@@ -98,6 +98,17 @@ class DemoServer {
 
  private:
   void Routes();
+  // The routes of each service, each in its own file (Demo<Service>Routes.cpp over the shared
+  // answers of DemoServerRoutes.h), in the order Routes registers them.
+  void AccountRoutes(httplib::Server& s, DemoStore& store);
+  void ProjectRoutes(httplib::Server& s, DemoStore& store);
+  void RenderRoutes(httplib::Server& s, DemoStore& store);
+  void OrderRoutes(httplib::Server& s, DemoStore& store);
+  void EstimateRoutes(httplib::Server& s, DemoStore& store);
+  void ReportRoutes(httplib::Server& s, DemoStore& store);
+  void SmartHomeRoutes(httplib::Server& s, DemoStore& store);
+  void ShopRoutes(httplib::Server& s, DemoStore& store);
+  void ContentRoutes(httplib::Server& s, DemoStore& store);
   void Log(const std::string& line);
 
   DemoServerOptions options_;
