@@ -203,6 +203,14 @@ Furniture* LoadCompany(StartSceneFixture& program) {
   loader->mainConfig = MainConfig{};
   loader->mainConfig->companyName = kCompany;
   loader->onMainConfigLoaded.Invoke();
+  // The constructor file is read once the company's configuration is in force; the program's own
+  // load of it waits for an unreachable server, as long as a loaded machine makes it.
+  loader->currentCatalogs.clear();
+  loader->StartTask(loader->OnMainCompanyConfigLoaded());
+  CunstructorConfigsManager* configs = CunstructorConfigsManager::Instance();
+  EXPECT_TRUE(configs && testing_support::StepFramesUntil(
+                             program, [&] { return configs->GetFacadesConfig(kCompany) != nullptr; }, 60))
+      << "the company's facade overhangs are read";
   FurnitureData* registry = FurnitureData::inst();
   if (!registry) registry = SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
   FurnitureDataJson file;
