@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/ui/dialogs/DialogManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -62,6 +65,59 @@ void EstimateSellerInfoUI::IncludeIcons(bool compenyIcon, bool banner) {
 void EstimateSellerInfoUI::SetActiveImageLoadingButtons(bool active) {
   if (bannerPanel.Exists()) bannerPanel->SetActive(active);
   if (companyLogoLoadButtonPanel.Exists()) companyLogoLoadButtonPanel->SetActive(active);
+}
+
+namespace {
+
+void ShowImage(engine::Handle<engine::ui::RawImage>& view, const TexturePtr& texture) {
+  engine::ui::RawImage* image = view.Get();
+  if (!image) return;
+  if (!texture) {
+    image->SetTexture({}, {0, 0});
+    return;
+  }
+  image->SetTexture(engine::Handle<engine::Object>(const_cast<engine::Texture2D*>(texture.get())),
+                    {static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())});
+}
+
+}  // namespace
+
+void EstimateSellerInfoUI::SetCompanyIcon(TexturePtr texture) {
+  companyIcon_ = std::move(texture);
+  ShowImage(companyIcon, companyIcon_);
+}
+
+void EstimateSellerInfoUI::SetBanner(TexturePtr texture) {
+  bannerIcon_ = std::move(texture);
+  ShowImage(bannerIcon, bannerIcon_);
+}
+
+void EstimateSellerInfoUI::PickCompanyIcon() { PickImage(kIconDialogTitle, false); }
+void EstimateSellerInfoUI::PickCompanyBanner() { PickImage(kBannerDialogTitle, true); }
+
+void EstimateSellerInfoUI::PickImage(const char* title, bool banner) {
+  const engine::Handle<EstimateSellerInfoUI> self(this);
+  UtilsFiles::OpenFileDialog(title, kImageDialogFilter, false, [self, banner](const FileDialogAnswer& answer) {
+    if (!answer.Chosen()) {
+      ToastWhenNoFileDialog(answer);
+      return;
+    }
+    constexpr std::size_t kMaxImageBytes = std::size_t{32} << 20;
+    std::string error;
+    const std::optional<std::string> bytes = engine::ReadRegularFile(answer.path, kMaxImageBytes, &error);
+    if (!bytes ||
+        !EstimateExportConfigManager::DecodeImage(std::vector<std::uint8_t>(bytes->begin(), bytes->end()))) {
+      engine::Log::Error("[EstimateSellerInfoUI] The image " + answer.path + " cannot be used" +
+                         (bytes ? std::string(": not a PNG or JPEG") : ": " + error));
+      engine::ui::DialogManager::ShowToast(kImageUnreadableText);
+      return;
+    }
+    if (!self.Exists()) return;
+    if (banner)
+      self->onPickBanner.Invoke(answer.path);
+    else
+      self->onPickCompanyIcon.Invoke(answer.path);
+  });
 }
 
 /* PAGES */
