@@ -74,8 +74,10 @@ void ShowImage(engine::Handle<engine::ui::RawImage>& view, const TexturePtr& tex
   if (!image) return;
   if (!texture) {
     image->SetTexture({}, {0, 0});
+    image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
     return;
   }
+  image->SetColor(engine::Color::White());
   image->SetTexture(engine::Handle<engine::Object>(const_cast<engine::Texture2D*>(texture.get())),
                     {static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())});
 }

@@ -38,6 +38,8 @@ class EstimateSellerInfoUI : public engine::Component {
   static constexpr const char* kBannerDialogTitle = "Баннер";
   static constexpr const char* kImageDialogFilter = "Картинки (PNG, JPEG)|*.png;*.jpg;*.jpeg";
   static constexpr const char* kImageUnreadableText = "Не удалось загрузить картинку";
+  // An image view without its image: a pale field where the image goes.
+  static constexpr engine::Color kEmptyImageColor{0.86f, 0.87f, 0.9f, 1.0f};
 
   engine::Event<const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
                 const std::string&>

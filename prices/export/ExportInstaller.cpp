@@ -77,7 +77,9 @@ EstimateSellerInfoUI& SellerPage(SceneObject& page) {
   auto view = [&page, y](const char* name, float x, engine::Vector2 size) {
     SceneObject& o = engine::ui::CreateUIObject(name, &page.GetTransform());
     Place(o, {x, y}, size);
-    return o.AddComponent<engine::ui::RawImage>();
+    auto* image = o.AddComponent<engine::ui::RawImage>();
+    image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
+    return image;
   };
   seller->companyIcon = view("CompanyIconView", kPad, {72, 72});
   seller->bannerIcon = view("BannerView", 280, {110, 72});
