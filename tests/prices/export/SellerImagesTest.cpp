@@ -77,7 +77,11 @@ TEST_F(SellerImages, ChosenImagesAreShownKeptAndRecordedAndTheDeleteButtonsTakeT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     dialogs.Choose(c.file.string());
-    (page->*c.pick)();
+    // Called through a local pointer: GCC 12's vptr check of a member-function pointer call whose
+    // object is the fixture's own member reads, for a non-virtual function, a stack slot it never
+    // wrote, and calls the function on whatever that slot held.
+    EstimateSellerInfoUI* const ui = page;
+    (ui->*c.pick)();
     EXPECT_EQ(dialogs.Last().kind, FileDialogKind::Open);
     EXPECT_EQ(dialogs.Last().title, c.title);
     EXPECT_EQ(dialogs.Last().filters,
