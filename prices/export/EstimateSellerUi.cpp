@@ -1,5 +1,6 @@
 #include "prices/export/EstimateSellerUi.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/dialogs/DialogManager.h"
 
 namespace DuduverudIzeriv {
@@ -69,17 +72,36 @@ void EstimateSellerInfoUI::SetActiveImageLoadingButtons(bool active) {
 
 namespace {
 
+// A view that stands in a frame of its own (its parent's rectangle) takes the picture's
+// proportions inside that frame, so that a logo is not stretched; without a picture it fills the
+// frame. A view without such a frame keeps its size.
+void FitIntoFrame(engine::ui::RawImage& image, engine::Vector2 picture) {
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(image.GetSceneObject());
+  const engine::Transform* parent = image.GetTransform().GetParent();
+  const engine::ui::RectTransform* frame = parent ? engine::ui::RectTransform::Of(parent->GetSceneObject()) : nullptr;
+  if (!rect || !frame) return;
+  const engine::Rect area = frame->GetRect();
+  engine::Vector2 size{area.width, area.height};
+  if (picture.x > 0 && picture.y > 0 && area.width > 0 && area.height > 0) {
+    const float scale = std::min(area.width / picture.x, area.height / picture.y);
+    size = {picture.x * scale, picture.y * scale};
+  }
+  rect->SetSizeDelta(size);
+}
+
 void ShowImage(engine::Handle<engine::ui::RawImage>& view, const TexturePtr& texture) {
   engine::ui::RawImage* image = view.Get();
   if (!image) return;
   if (!texture) {
     image->SetTexture({}, {0, 0});
     image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
+    FitIntoFrame(*image, {0, 0});
     return;
   }
+  const engine::Vector2 size{static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())};
   image->SetColor(engine::Color::White());
-  image->SetTexture(engine::Handle<engine::Object>(const_cast<engine::Texture2D*>(texture.get())),
-                    {static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())});
+  image->SetTexture(engine::Handle<engine::Object>(const_cast<engine::Texture2D*>(texture.get())), size);
+  FitIntoFrame(*image, size);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "prices/export/ExportInstaller.h"
 
 #include <memory>
+#include <string>
 
 #include "content/CatalogLoader.h"
 #include "engine/render/Texture2D.h"
@@ -74,9 +75,19 @@ EstimateSellerInfoUI& SellerPage(SceneObject& page) {
   seller->includeBanner = &AddToggle(page, "Баннер", {280, y}, 260);
   // The icon and the banner as they go into the estimate, each with its load and delete buttons.
   y -= kRow + 4;
+  // Each view stands centred in a pale frame of the view's full size, inside which a picture keeps
+  // its proportions.
   auto view = [&page, y](const char* name, float x, engine::Vector2 size) {
-    SceneObject& o = engine::ui::CreateUIObject(name, &page.GetTransform());
-    Place(o, {x, y}, size);
+    SceneObject& frame = engine::ui::CreateUIObject(std::string(name) + "Frame", &page.GetTransform());
+    Place(frame, {x, y}, size);
+    frame.AddComponent<engine::ui::RawImage>()->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
+    SceneObject& o = engine::ui::CreateUIObject(name, &frame.GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta(size);
     auto* image = o.AddComponent<engine::ui::RawImage>();
     image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
     return image;

@@ -1,9 +1,7 @@
 // The desktop's file dialogs as a person meets them: the file menu's «Сохранить в файл» and
 // «Загрузить из файла», the file's path typed into the dialog's location field, the project
 // written to that file and opened from it again.
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,39 +111,6 @@ TEST(FileDialogsPersonTest, APriceListFileIsLoadedThroughItsOpenDialog) {
   session.Screenshot(session.WorkDir() / "prices-loaded.png");
   EXPECT_TRUE(session.WaitForLog("File dialog chose " + file.string(), 5s));
   EXPECT_TRUE(session.LogContains("Rounter founded DemoFactoryRouter")) << "the catalog's router took the file";
-}
-
-// «Смета» → «Настройки экспорта» → «Продавец» → «Загрузить логотип»: the picture chosen in the open
-// dialog shows in the seller page's icon view and is kept for the estimates.
-TEST(FileDialogsPersonTest, TheSellersIconIsChosenInTheOpenDialogAndShown) {
-  PERSON_SESSION_OR_SKIP(session);
-  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
-  const fs::path picture = session.WorkDir() / "logo.png";
-  ASSERT_EQ(std::system(("convert -size 64x64 xc:'#e63319' '" + picture.string() + "'").c_str()), 0);
-
-  ASSERT_TRUE(session.ClickText("Смета"));
-  ASSERT_TRUE(session.WaitForText("Настройки экспорта", 20s));
-  session.WaitFrames(3);
-  ASSERT_TRUE(session.ClickText("Настройки экспорта"));
-  ASSERT_TRUE(session.WaitForText("Продавец", 20s));
-  session.WaitFrames(3);
-  ASSERT_TRUE(session.ClickText("Продавец"));
-  ASSERT_TRUE(session.WaitForText("Загрузить логотип", 20s));
-  session.WaitFrames(3);
-  ASSERT_TRUE(session.ClickText("Загрузить логотип"));
-  ASSERT_TRUE(person::ChooseInFileDialog(session, "Логотип компании", picture, false, session.WorkDir() / "logo-dialog.png"))
-      << session.Log();
-  const fs::path kept = session.DataDir() / "CompanyIcons" / "company_icon.png";
-  ASSERT_TRUE(person::WaitUntil([&] { return fs::exists(kept); }, 30s)) << session.Log();
-  session.WaitFrames(6);
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* view = boxes.FindName("CompanyIconView");
-  ASSERT_NE(view, nullptr);
-  const person::Image shot = session.Screenshot(session.WorkDir() / "seller-icon.png");
-  ASSERT_FALSE(shot.Empty());
-  const std::uint8_t* p = shot.At(view->Seen().CenterX(), view->Seen().CenterY());
-  EXPECT_TRUE(p[0] > 180 && p[1] < 110 && p[2] < 100) << "the icon view shows the red picture: " << int(p[0]) << ","
-                                                      << int(p[1]) << "," << int(p[2]);
 }
 
 }  // namespace

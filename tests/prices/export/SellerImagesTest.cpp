@@ -5,13 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/FileUtil.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "prices/export/EstimateExportConfig.h"
 #include "prices/export/EstimateSellerUi.h"
@@ -137,6 +141,40 @@ TEST_F(SellerImages, ACancelKeepsTheImageAndAFileThatIsNoPictureIsTold) {
   ASSERT_NE(DialogManager::Instance().CurrentToast(), nullptr);
   EXPECT_EQ(DialogManager::Instance().CurrentToast()->text, kFileDialogUnavailableText);
   EXPECT_EQ(config->sellerInfo.companyIconPath, recorded);
+}
+
+// A view standing in a frame of its own takes the picture's proportions inside the frame (a logo
+// is not stretched), and fills the frame again when the picture is deleted.
+TEST_F(SellerImages, APictureKeepsItsProportionsInsideTheViewsFrame) {
+  engine::SceneObject& frame = engine::ui::CreateUIObject("frame", nullptr);
+  engine::ui::RectTransform::Of(frame)->SetSizeDelta({72, 72});
+  engine::SceneObject& view = engine::ui::CreateUIObject("view", &frame.GetTransform());
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(view);
+  rect->SetSizeDelta({72, 72});
+  page->companyIcon = view.AddComponent<engine::ui::RawImage>();
+
+  struct Case {
+    int width, height;
+    engine::Vector2 shown;
+  };
+  const Case cases[] = {{48, 32, {72, 48}}, {20, 40, {36, 72}}, {300, 300, {72, 72}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    engine::Texture2D image(c.width, c.height, engine::TextureFormat::RGBA32, false);
+    const std::vector<std::uint8_t> png = image.EncodeToPNG();
+    const fs::path file = dir / ("picture-" + std::to_string(c.width) + ".png");
+    ASSERT_TRUE(engine::WriteFileAtomic(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size())));
+    dialogs.Choose(file.string());
+    page->PickCompanyIcon();
+    Frames(4);
+    ASSERT_TRUE(page->companyIcon->GetTexture().Exists());
+    EXPECT_FLOAT_EQ(rect->GetSizeDelta().x, c.shown.x);
+    EXPECT_FLOAT_EQ(rect->GetSizeDelta().y, c.shown.y);
+  }
+  page->DeleteCompanyIcon();
+  EXPECT_FALSE(page->companyIcon->GetTexture().Exists());
+  EXPECT_FLOAT_EQ(rect->GetSizeDelta().x, 72);
+  EXPECT_FLOAT_EQ(rect->GetSizeDelta().y, 72);
 }
 
 }  // namespace
