@@ -11,6 +11,7 @@
 
 #include "tests/person/PersonSession.h"
 #include "tests/person/PersonSteps.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ bool ClickUntilShown(person::PersonSession& session, const std::string& caption,
     if (session.WaitForText(shown, 10s)) return true;
   }
   return false;
+}
+
+// «Смета» → «Настройки экспорта» → «Продавец»: true once the page's image buttons show.
+bool OpenSellerPage(person::PersonSession& session) {
+  return ClickUntilShown(session, "Смета", "Настройки экспорта") &&
+         ClickUntilShown(session, "Настройки экспорта", "Продавец") &&
+         ClickUntilShown(session, "Продавец", "Загрузить логотип") && session.WaitForText("Загрузить баннер", 10s);
 }
 
 struct Rgb {
@@ -65,10 +73,7 @@ TEST(SellerImagesPersonTest, TheIconAndTheBannerAreChosenInTheOpenDialogShownAnd
        [](Rgb c) { return c.b > 170 && c.r < 90 && c.g < 130; }, "banner.png"},
   };
 
-  ASSERT_TRUE(ClickUntilShown(session, "Смета", "Настройки экспорта")) << session.Log();
-  ASSERT_TRUE(ClickUntilShown(session, "Настройки экспорта", "Продавец")) << session.Log();
-  ASSERT_TRUE(ClickUntilShown(session, "Продавец", "Загрузить логотип")) << session.Log();
-  ASSERT_TRUE(session.WaitForText("Загрузить баннер", 10s));
+  ASSERT_TRUE(OpenSellerPage(session)) << session.Log();
   session.Screenshot(session.WorkDir() / "seller-page.png");
   {
     // The views and their buttons stand inside the settings window, nothing drawn over another.
@@ -117,6 +122,38 @@ TEST(SellerImagesPersonTest, TheIconAndTheBannerAreChosenInTheOpenDialogShownAnd
         << "the delete button empties the view";
     ViewColour(session, c.view, session.WorkDir() / (std::string(c.view) + "-deleted.png"));
   }
+}
+
+// The chosen icon is kept for the estimates: the program started again on the same data folder
+// shows it on the seller page.
+TEST(SellerImagesPersonTest, AChosenIconIsShownAgainAfterARestart) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::TempDir data;
+  const auto red = [](Rgb c) { return c.r > 180 && c.g < 110 && c.b < 100; };
+  {
+    person::SessionOptions options;
+    options.dataDir = data.Path();
+    PERSON_SESSION_OR_SKIP(session, options);
+    ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+    const fs::path picture = session.WorkDir() / "logo.png";
+    ASSERT_EQ(std::system(("convert -size 64x64 xc:'#e63319' '" + picture.string() + "'").c_str()), 0);
+    ASSERT_TRUE(OpenSellerPage(session)) << session.Log();
+    ASSERT_TRUE(session.ClickText("Загрузить логотип"));
+    ASSERT_TRUE(person::ChooseInFileDialog(session, "Логотип компании", picture, false, session.WorkDir() / "dialog.png"))
+        << session.Log();
+    ASSERT_TRUE(person::WaitUntil([&] { return red(ViewColour(session, "CompanyIconView")); }, 30s));
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  ASSERT_TRUE(OpenSellerPage(session)) << session.Log();
+  EXPECT_TRUE(person::WaitUntil([&] { return red(ViewColour(session, "CompanyIconView")); }, 30s))
+      << "the kept icon on the seller page after the restart";
+  ViewColour(session, "CompanyIconView", session.WorkDir() / "restarted.png");
+  EXPECT_TRUE(IsPale(ViewColour(session, "BannerView"))) << "no banner was chosen";
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
 }  // namespace
