@@ -1,12 +1,18 @@
 #include "prices/export/EstimateSellerUi.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/base/UtilsFiles.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/dialogs/DialogManager.h"
 
 namespace DuduverudIzeriv {
 
@@ -62,6 +68,80 @@ void EstimateSellerInfoUI::IncludeIcons(bool compenyIcon, bool banner) {
 void EstimateSellerInfoUI::SetActiveImageLoadingButtons(bool active) {
   if (bannerPanel.Exists()) bannerPanel->SetActive(active);
   if (companyLogoLoadButtonPanel.Exists()) companyLogoLoadButtonPanel->SetActive(active);
+}
+
+namespace {
+
+// A view that stands in a frame of its own (its parent's rectangle) takes the picture's
+// proportions inside that frame, so that a logo is not stretched; without a picture it fills the
+// frame. A view without such a frame keeps its size.
+void FitIntoFrame(engine::ui::RawImage& image, engine::Vector2 picture) {
+  engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(image.GetSceneObject());
+  const engine::Transform* parent = image.GetTransform().GetParent();
+  const engine::ui::RectTransform* frame = parent ? engine::ui::RectTransform::Of(parent->GetSceneObject()) : nullptr;
+  if (!rect || !frame) return;
+  const engine::Rect area = frame->GetRect();
+  engine::Vector2 size{area.width, area.height};
+  if (picture.x > 0 && picture.y > 0 && area.width > 0 && area.height > 0) {
+    const float scale = std::min(area.width / picture.x, area.height / picture.y);
+    size = {picture.x * scale, picture.y * scale};
+  }
+  rect->SetSizeDelta(size);
+}
+
+void ShowImage(engine::Handle<engine::ui::RawImage>& view, const TexturePtr& texture) {
+  engine::ui::RawImage* image = view.Get();
+  if (!image) return;
+  if (!texture) {
+    image->SetTexture({}, {0, 0});
+    image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
+    FitIntoFrame(*image, {0, 0});
+    return;
+  }
+  const engine::Vector2 size{static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())};
+  image->SetColor(engine::Color::White());
+  image->SetTexture(engine::Handle<engine::Object>(const_cast<engine::Texture2D*>(texture.get())), size);
+  FitIntoFrame(*image, size);
+}
+
+}  // namespace
+
+void EstimateSellerInfoUI::SetCompanyIcon(TexturePtr texture) {
+  companyIcon_ = std::move(texture);
+  ShowImage(companyIcon, companyIcon_);
+}
+
+void EstimateSellerInfoUI::SetBanner(TexturePtr texture) {
+  bannerIcon_ = std::move(texture);
+  ShowImage(bannerIcon, bannerIcon_);
+}
+
+void EstimateSellerInfoUI::PickCompanyIcon() { PickImage(kIconDialogTitle, false); }
+void EstimateSellerInfoUI::PickCompanyBanner() { PickImage(kBannerDialogTitle, true); }
+
+void EstimateSellerInfoUI::PickImage(const char* title, bool banner) {
+  const engine::Handle<EstimateSellerInfoUI> self(this);
+  UtilsFiles::OpenFileDialog(title, kImageDialogFilter, false, [self, banner](const FileDialogAnswer& answer) {
+    if (!answer.Chosen()) {
+      ToastWhenNoFileDialog(answer);
+      return;
+    }
+    constexpr std::size_t kMaxImageBytes = std::size_t{32} << 20;
+    std::string error;
+    const std::optional<std::string> bytes = engine::ReadRegularFile(answer.path, kMaxImageBytes, &error);
+    if (!bytes ||
+        !EstimateExportConfigManager::DecodeImage(std::vector<std::uint8_t>(bytes->begin(), bytes->end()))) {
+      engine::Log::Error("[EstimateSellerInfoUI] The image " + answer.path + " cannot be used" +
+                         (bytes ? std::string(": not a PNG or JPEG") : ": " + error));
+      engine::ui::DialogManager::ShowToast(kImageUnreadableText);
+      return;
+    }
+    if (!self.Exists()) return;
+    if (banner)
+      self->onPickBanner.Invoke(answer.path);
+    else
+      self->onPickCompanyIcon.Invoke(answer.path);
+  });
 }
 
 /* PAGES */

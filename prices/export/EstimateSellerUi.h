@@ -16,6 +16,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "prices/export/EstimateExportConfig.h"
@@ -29,6 +30,16 @@ class EstimateSellerInfoUI : public engine::Component {
   engine::Handle<engine::ui::InputField> sellerName, address, phone, email, description, promotion;
   engine::Handle<engine::ui::Toggle> includeCompanyIcon, includeBanner;
   engine::Handle<engine::SceneObject> bannerPanel, companyLogoLoadButtonPanel;
+  // The views of the seller's icon and banner (either may be absent).
+  engine::Handle<engine::ui::RawImage> companyIcon, bannerIcon;
+
+  // The desktop's open dialogs of the two images.
+  static constexpr const char* kIconDialogTitle = "Логотип компании";
+  static constexpr const char* kBannerDialogTitle = "Баннер";
+  static constexpr const char* kImageDialogFilter = "Картинки (PNG, JPEG)|*.png;*.jpg;*.jpeg";
+  static constexpr const char* kImageUnreadableText = "Не удалось загрузить картинку";
+  // An image view without its image: a pale field where the image goes.
+  static constexpr engine::Color kEmptyImageColor{0.86f, 0.87f, 0.9f, 1.0f};
 
   engine::Event<const std::string&, const std::string&, const std::string&, const std::string&, const std::string&,
                 const std::string&>
@@ -43,15 +54,18 @@ class EstimateSellerInfoUI : public engine::Component {
                         const std::string& sellerEmail, const std::string& sellerDescription,
                         const std::string& sellerPromotion);
   void IncludeIcons(bool compenyIcon, bool banner);
-  void SetCompanyIcon(TexturePtr texture) { companyIcon_ = std::move(texture); }
-  void SetBanner(TexturePtr texture) { bannerIcon_ = std::move(texture); }
+  // Keeps the image and shows it in its view (none: the view empty).
+  void SetCompanyIcon(TexturePtr texture);
+  void SetBanner(TexturePtr texture);
   const TexturePtr& CompanyIcon() const { return companyIcon_; }
   const TexturePtr& BannerIcon() const { return bannerIcon_; }
   void DeleteCompanyIcon() { onDeleteCompanyIcon.Invoke(); }
   void DeleteBannerIcon() { onDeleteBanner.Invoke(); }
-  // This build has no file chooser: the buttons choose nothing.
-  void PickCompanyIcon() {}
-  void PickCompanyBanner() {}
+  // The image buttons: an image file chosen in the desktop's open dialog is raised as
+  // onPickCompanyIcon or onPickBanner. A cancel changes nothing; a file that is no readable PNG or
+  // JPEG, and no dialog, are told in a toast and raise nothing.
+  void PickCompanyIcon();
+  void PickCompanyBanner();
   void SetActiveImageLoadingButtons(bool active);
 
  protected:
@@ -60,6 +74,7 @@ class EstimateSellerInfoUI : public engine::Component {
  private:
   void RaiseSellerInfo();
   void RaiseIncludeIcons();
+  void PickImage(const char* title, bool banner);
   TexturePtr companyIcon_, bannerIcon_;
 };
 

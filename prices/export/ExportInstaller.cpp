@@ -1,12 +1,14 @@
 #include "prices/export/ExportInstaller.h"
 
 #include <memory>
+#include <string>
 
 #include "content/CatalogLoader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "prices/ExelManager.h"
@@ -71,6 +73,45 @@ EstimateSellerInfoUI& SellerPage(SceneObject& page) {
   }
   seller->includeCompanyIcon = &AddToggle(page, "Логотип компании", {kPad, y}, 260);
   seller->includeBanner = &AddToggle(page, "Баннер", {280, y}, 260);
+  // The icon and the banner as they go into the estimate, each with its load and delete buttons.
+  y -= kRow + 4;
+  // Each view stands centred in a pale frame of the view's full size, inside which a picture keeps
+  // its proportions.
+  auto view = [&page, y](const char* name, float x, engine::Vector2 size) {
+    SceneObject& frame = engine::ui::CreateUIObject(std::string(name) + "Frame", &page.GetTransform());
+    Place(frame, {x, y}, size);
+    frame.AddComponent<engine::ui::RawImage>()->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
+    SceneObject& o = engine::ui::CreateUIObject(name, &frame.GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, 0});
+    rect->SetSizeDelta(size);
+    auto* image = o.AddComponent<engine::ui::RawImage>();
+    image->SetColor(EstimateSellerInfoUI::kEmptyImageColor);
+    return image;
+  };
+  seller->companyIcon = view("CompanyIconView", kPad, {72, 72});
+  seller->bannerIcon = view("BannerView", 280, {110, 72});
+  const engine::Handle<EstimateSellerInfoUI> self(seller);
+  auto buttons = [&page, y, self](const char* name, float x, const char* load, void (EstimateSellerInfoUI::*pick)(),
+                                  const char* remove, void (EstimateSellerInfoUI::*drop)()) -> SceneObject& {
+    SceneObject& panel = engine::ui::CreateUIObject(name, &page.GetTransform());
+    Place(panel, {x, y}, {170, 2 * kRow + 4});
+    AddButton(panel, load, {0, 0}, 170, [self, pick] {
+      if (EstimateSellerInfoUI* s = self.Get()) (s->*pick)();
+    });
+    AddButton(panel, remove, {0, -kRow - 4}, 170, [self, drop] {
+      if (EstimateSellerInfoUI* s = self.Get()) (s->*drop)();
+    });
+    return panel;
+  };
+  seller->companyLogoLoadButtonPanel = &buttons("CompanyLogoButtons", 92, "Загрузить логотип",
+                                                &EstimateSellerInfoUI::PickCompanyIcon, "Удалить логотип",
+                                                &EstimateSellerInfoUI::DeleteCompanyIcon);
+  seller->bannerPanel = &buttons("BannerButtons", 398, "Загрузить баннер", &EstimateSellerInfoUI::PickCompanyBanner,
+                                 "Удалить баннер", &EstimateSellerInfoUI::DeleteBannerIcon);
   return *seller;
 }
 

@@ -209,9 +209,12 @@ class NotAdmin : public Uploads {
 
 TEST_F(NotAdmin, TemplateUploadsAreRefusedWithTheRightsAlertAndSendNothing) {
   gate.Open();
+  // Called through a local pointer: GCC 12's vptr check miscompiles a member-function pointer
+  // call on the fixture's own member (see the README's sanitizer notes).
+  PlanTemplatesController* const uploader = controller;
   for (void (PlanTemplatesController::*upload)() :
        {&PlanTemplatesController::UploadCompanyTemplate, &PlanTemplatesController::UploadVRTemplate}) {
-    (controller->*upload)();
+    (uploader->*upload)();
     Frames(10);
     EXPECT_EQ(TopAlert(), "Необходимо авторизоваться / Только администраторы могут сохранять шаблоны проектов в облаке");
     engine::ui::DialogManager::Instance().HideAll();

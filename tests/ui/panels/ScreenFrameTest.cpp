@@ -106,12 +106,15 @@ TEST_F(Toolbar, TheConstructorsTakeTheToolbarAndGiveBackExactlyTheButtonsBefore)
       {&TopPanelButtonsManager::SetActiveFurnitureEditButtons, {"ScreenShot", "WireframeMode"}},
       {&TopPanelButtonsManager::SetActiveFurnitureModuleButtons, {"ScreenShot", "WireframeMode", "LightSettingsButton"}},
   };
+  // Called through a local pointer: GCC 12's vptr check miscompiles a member-function pointer
+  // call on the fixture's own member (see the README's sanitizer notes).
+  TopPanelButtonsManager* const topPanel = top;
   for (const Case& c : cases) {
-    top->ShowTopButtons({"WireframeMode", "PriceButton", "CameraButton"});
-    (top->*c.set)(true);
+    topPanel->ShowTopButtons({"WireframeMode", "PriceButton", "CameraButton"});
+    (topPanel->*c.set)(true);
     EXPECT_EQ(Visible(), c.shown);
     EXPECT_FALSE(d2d3.ActiveSelf());
-    (top->*c.set)(false);
+    (topPanel->*c.set)(false);
     EXPECT_EQ(Visible(), (std::vector<std::string>{"WireframeMode", "PriceButton", "CameraButton"}));
     EXPECT_TRUE(d2d3.ActiveSelf());
   }
