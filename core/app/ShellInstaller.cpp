@@ -3,6 +3,8 @@
 #include "core/app/AboutWindow.h"
 #include "core/app/ConsoleWindows.h"
 #include "core/app/GlobalUnitsManager.h"
+#include "core/shell/UsageAnalyticsManager.h"
+#include "core/shell/UsageStatisticsClient.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
@@ -16,6 +18,15 @@ void InstallShell(StartScene& scene) {
   InstallConsoleWindows(scene);
   // The about dialog, «О программе» in «Общее» (above the console's rows).
   InstallAboutWindow(scene);
+  // The company's usage statistics: the client stays off until a catalogs load brings settings
+  // that qualify; the session's length and end are told when the program quits.
+  engine::SceneObject& statistics = *engine::SceneObject::Create("UsageAnalytics");
+  statistics.SetActive(false);
+  auto* client = statistics.AddComponent<UsageStatisticsClient>();
+  client->SetEnabled(false);
+  statistics.AddComponent<UsageAnalyticsManager>()->usageStatisticsClient = client;
+  statistics.AddComponent<SessionTimeManager>();
+  statistics.SetActive(true);
 }
 
 }  // namespace DuduverudIzeriv
