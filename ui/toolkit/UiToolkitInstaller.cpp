@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "ui/toolkit/CursorOverlay.h"
 #include "ui/toolkit/TipsPanel.h"
 #include "ui/toolkit/ToolkitOverlays.h"
 #include "ui/toolkit/WindowCanvasScaler.h"
@@ -21,6 +22,7 @@ void InstallUiToolkit(StartScene&) {
   BuildTooltip();
   BuildSmallLoader();
   BuildTipsPanel();
+  BuildCursorManager();
 }
 
 }  // namespace DuduverudIzeriv
