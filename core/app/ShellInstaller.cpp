@@ -3,6 +3,7 @@
 #include "core/app/AboutWindow.h"
 #include "core/app/ConsoleWindows.h"
 #include "core/app/GlobalUnitsManager.h"
+#include "core/app/GuidesWindows.h"
 #include "core/shell/UsageAnalyticsManager.h"
 #include "core/shell/UsageStatisticsClient.h"
 #include "engine/scene/SceneObject.h"
@@ -18,6 +19,8 @@ void InstallShell(StartScene& scene) {
   InstallConsoleWindows(scene);
   // The about dialog, «О программе» in «Общее» (above the console's rows).
   InstallAboutWindow(scene);
+  // The first-run guides, shown when the plan first switches to 3D.
+  InstallGuides(scene);
   // The company's usage statistics: the client stays off until a catalogs load brings settings
   // that qualify; the session's length and end are told when the program quits.
   engine::SceneObject& statistics = *engine::SceneObject::Create("UsageAnalytics");

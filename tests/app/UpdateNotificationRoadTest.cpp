@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/CatalogLoader.h"
 #include "core/shell/NotificationPopupView.h"
@@ -64,6 +69,11 @@ TEST(UpdateNotificationRoad, PendingUpdatesAreAnnouncedOnACardWhoseButtonOpensTh
   EXPECT_EQ(card->titleText->GetText(), "ДОСТУПНЫ ОБНОВЛЕНИЯ");
   EXPECT_EQ(card->descriptionText->GetText(), "Посмотреть обновления");
   EXPECT_FALSE(notice->notifierView->IsShown()) << "the list came before the card was pressed";
+  if (const char* shots = std::getenv("ROAD_SHOTS")) {
+    const std::vector<std::uint8_t> png = program.Shot(true).EncodeToPNG();
+    std::ofstream(std::filesystem::path(shots) / "update-card.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
   // At the top right, inside the screen, clear of the camera menu's handle under it.
   const engine::Rect seen = engine::ui::RectTransform::Of(card->GetSceneObject())->GetScreenRect();
   EXPECT_GE(seen.x, 0);
