@@ -1,6 +1,7 @@
 #include "core/app/AboutWindow.h"
 
 #include <string>
+#include <utility>
 
 #include "core/shell/AboutProgramController.h"
 #include "engine/math/Color.h"

@@ -1,6 +1,8 @@
 #include "core/app/ConsoleWindows.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/shell/ConsolePanelItemView.h"
 #include "core/shell/ConsolePanelManager.h"

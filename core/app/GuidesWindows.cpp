@@ -1,6 +1,5 @@
 #include "core/app/GuidesWindows.h"
 
-#include <string>
 
 #include "core/shell/GuidesManager.h"
 #include "core/shell/PriceGuideController.h"
