@@ -13,6 +13,8 @@
 #include "prices/shops/ShopManager.h"
 #include "core/app/CatalogSelectionPanel.h"
 #include "core/app/FunctionalityManager.h"
+#include "core/app/NotificationCard.h"
+#include "core/shell/NotificationPopupView.h"
 #include "core/shell/UpdateNotifyView.h"
 #include "core/shell/UsersUpdateNotifierView.h"
 #include "engine/math/Color.h"
@@ -183,6 +185,9 @@ UpdateNotifyView& BuildUpdateNotice(StartScene& scene) {
   view->hasTexturesUpdates = &Mark("HasTexturesUpdates", marks, 110);
   UsersUpdateNotifierView& notifier = BuildNotifierWindow(canvasObject);
   view->notifierView = &notifier;
+  // With the company's update notification the notice is announced on a card first.
+  view->notificationPopupView = &BuildNotificationCard(canvasObject);
+  scene.Managers().AddComponent<NotificationPopupManager>();
   return *view;
 }
 

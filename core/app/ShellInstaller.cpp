@@ -1,6 +1,11 @@
 #include "core/app/ShellInstaller.h"
 
+#include "core/app/AboutWindow.h"
+#include "core/app/ConsoleWindows.h"
 #include "core/app/GlobalUnitsManager.h"
+#include "core/app/GuidesWindows.h"
+#include "core/shell/UsageAnalyticsManager.h"
+#include "core/shell/UsageStatisticsClient.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
@@ -10,6 +15,21 @@ void InstallShell(StartScene& scene) {
   // No canvas of its own: it serves the size inputs of every canvas; the stored unit comes back
   // on its first frame.
   managers.AddComponent<GlobalUnitsManager>();
+  // The log console and the bug report window, with their rows in the main menu's «Общее».
+  InstallConsoleWindows(scene);
+  // The about dialog, «О программе» in «Общее» (above the console's rows).
+  InstallAboutWindow(scene);
+  // The first-run guides, shown when the plan first switches to 3D.
+  InstallGuides(scene);
+  // The company's usage statistics: the client stays off until a catalogs load brings settings
+  // that qualify; the session's length and end are told when the program quits.
+  engine::SceneObject& statistics = *engine::SceneObject::Create("UsageAnalytics");
+  statistics.SetActive(false);
+  auto* client = statistics.AddComponent<UsageStatisticsClient>();
+  client->SetEnabled(false);
+  statistics.AddComponent<UsageAnalyticsManager>()->usageStatisticsClient = client;
+  statistics.AddComponent<SessionTimeManager>();
+  statistics.SetActive(true);
 }
 
 }  // namespace DuduverudIzeriv

@@ -5,6 +5,8 @@
 #include "core/shell/ConsolePanelItemView.h"
 #include "core/shell/ErrorReportPopupView.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 
 namespace DuduverudIzeriv {
 
@@ -125,6 +127,7 @@ ConsolePanelItemView* ConsolePanelView::TryAddLogItem(const LogMessagePtr& messa
   row->Initialize(message, this);
   message->associatedView = row;
   currentItems.emplace_back(row);
+  RelayoutRows();
   return row;
 }
 
@@ -153,7 +156,16 @@ void ConsolePanelView::OnClearLog() {
   messagesMap.clear();
   order_.clear();
   currentItems.clear();
+  RelayoutRows();
 }
+
+void ConsolePanelView::RelayoutRows() {
+  if (!layout.Exists()) return;
+  if (auto* rect = engine::ui::RectTransform::Of(layout->GetSceneObject()))
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+void ConsolePanelView::OnEnable() { RelayoutRows(); }
 
 void ConsolePanelView::ShowOnlyErrors() {
   showOnlyException = true;
@@ -161,6 +173,7 @@ void ConsolePanelView::ShowOnlyErrors() {
     const LogMessagePtr& message = record->second.message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(IsErrorKind(message->lType));
   }
+  RelayoutRows();
 }
 
 void ConsolePanelView::ShowAll() {
@@ -169,6 +182,7 @@ void ConsolePanelView::ShowAll() {
     const LogMessagePtr& message = record->second.message;
     if (message->associatedView.Exists()) message->associatedView->GetSceneObject().SetActive(true);
   }
+  RelayoutRows();
 }
 
 }  // namespace DuduverudIzeriv

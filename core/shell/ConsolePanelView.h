@@ -56,6 +56,8 @@ class ConsolePanelView : public PopupPanel {
 
  protected:
   void OnDestroy() override;
+  // Lays the rows out again: rows added while the panel was closed take their places.
+  void OnEnable() override;
 
  private:
   // A key with its hash worked out already: looked up as a view, kept in the map with its text,
@@ -87,6 +89,8 @@ class ConsolePanelView : public PopupPanel {
     LogMessagePtr message;
     Order::iterator order;
   };
+  // Asks the rows' layout to place them again (a row came, went or was hidden).
+  void RelayoutRows();
   // Takes the oldest record without a row out of the map; empty when every record has one.
   Map::node_type TakeOldestWithoutRow();
 

@@ -7,6 +7,8 @@
 // «Закрыть» closes it.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <string>
@@ -145,6 +147,33 @@ TEST(FigureSeatPersonTest, TheFigureDancesFromItsMenuAndSitsOnTheSofaItIsSentTo)
   EXPECT_TRUE(DanceOn(boxes, "Dance1")) << "the chosen dance is on";
   EXPECT_FALSE(DanceOn(boxes, "Dance2"));
   EXPECT_TRUE(FigureStandingSelected(boxes)) << "a click in the panel does not send the figure anywhere";
+
+  // Over the floor the pointer carries the blue ring of a walk there, over the sofa the green disc
+  // of a seat.
+  const auto cursorAt = [&](int x, int y, const char* shot) -> const std::uint8_t* {
+    session.Move(x, y);
+    const person::UiBoxes b = session.WaitForBoxes(
+        [&](const person::UiBoxes& now) {
+          const person::UiBox* c = now.FindName("CursorImage");
+          return c && !c->Seen().Empty() && std::abs(c->Seen().CenterX() - x) <= 3 && std::abs(c->Seen().CenterY() - y) <= 3;
+        },
+        20s);
+    const person::UiBox* c = b.FindName("CursorImage");
+    if (!c || c->Seen().Empty()) return nullptr;
+    const person::Box seen = c->Seen();
+    session.WaitFrames(3);
+    static person::Image picture;
+    picture = session.Screenshot(session.WorkDir() / shot);
+    // On the picture's edge, right of the pointer (its ring is an eighth of its width).
+    return picture.At(seen.CenterX() + seen.w * 7 / 16 - 1, seen.CenterY());
+  };
+  const std::uint8_t* walk = cursorAt(kFigureX + 200, kFigureY + 150, "cursor-floor.png");
+  ASSERT_NE(walk, nullptr) << "no picture at the pointer over the floor";
+  EXPECT_GT(walk[2], walk[0] + 60) << "not the blue ring: " << int(walk[0]) << "," << int(walk[1]) << "," << int(walk[2]);
+  const std::uint8_t* seat = cursorAt(kSofaX, kSofaY - 10, "cursor-sofa.png");
+  ASSERT_NE(seat, nullptr) << "no picture at the pointer over the sofa";
+  EXPECT_GT(seat[1], seat[0] + 60) << "not the green disc: " << int(seat[0]) << "," << int(seat[1]) << "," << int(seat[2]);
+  EXPECT_GT(seat[1], seat[2] + 40) << "not the green disc: " << int(seat[0]) << "," << int(seat[1]) << "," << int(seat[2]);
 
   // A click on the sofa sends the figure there; it reaches the sofa's front and sits down.
   session.Click(kSofaX, kSofaY - 10);

@@ -25,6 +25,7 @@
 #include <simdjson.h>
 #include <stb_image.h>
 
+#include "engine/core/SettingsStore.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -526,6 +527,15 @@ bool PersonSession::Start(std::string& error) {
     return false;
   }
   if (!StartScreen(error)) return false;
+  // Random tips come some twenty seconds after the start and stand over whatever lies low on the
+  // right: a session begins with them switched off unless its test is about them. A stored choice
+  // (a second start on the same folder) stays.
+  {
+    std::error_code made;
+    std::filesystem::create_directories(dataDir_, made);
+    std::unique_ptr<engine::SettingsStore> store = engine::SettingsStore::Open(dataDir_ / "settings.sqlite");
+    if (store && !store->HasKey(kTipsSettingsKey)) store->SetInt(kTipsSettingsKey, options_.randomTips ? 1 : 0);
+  }
   // A count of this run's own frames: the file of an earlier run goes first.
   counter_.Unmap();
   pictures_.Unmap();

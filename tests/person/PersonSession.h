@@ -100,7 +100,13 @@ struct SessionOptions {
   std::string loadingText = "Загрузка";
   // A data folder to reuse (a second start of the program); empty: a fresh one of the session.
   std::filesystem::path dataDir;
+  // The user's tips switch in a folder that has none stored yet: off unless a test is about the
+  // random tips.
+  bool randomTips = false;
 };
+
+// The settings key of the user's tips switch.
+inline constexpr const char* kTipsSettingsKey = "show_tips";
 
 class PersonSession {
  public:

@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "ui/toolkit/CursorOverlay.h"
+#include "ui/toolkit/TipsPanel.h"
 #include "ui/toolkit/ToolkitOverlays.h"
 #include "ui/toolkit/WindowCanvasScaler.h"
 
@@ -19,6 +21,8 @@ void InstallUiToolkit(StartScene&) {
   engine::SceneObject::Create("WindowCanvasScaler")->AddComponent<WindowCanvasScaler>();
   BuildTooltip();
   BuildSmallLoader();
+  BuildTipsPanel();
+  BuildCursorManager();
 }
 
 }  // namespace DuduverudIzeriv

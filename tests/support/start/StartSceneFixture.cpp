@@ -40,6 +40,9 @@ StartSceneFixture::StartSceneFixture(const std::filesystem::path& dataDir, std::
   engine::Paths::SetPersistentDataPath(dataDir_);
   engine::Log::SetFile(dataDir_ / "Logs" / "engine.log");
   engine::Settings::SetStore(engine::SettingsStore::Open(dataDir_ / "settings.sqlite"));
+  // The random tips come after twenty seconds of the program's time and stand over the screen's
+  // lower right; a folder with no stored choice begins with them off.
+  if (!engine::Settings::HasKey("show_tips")) engine::Settings::SetInt("show_tips", 0);
   std::string error;
   context_ = engine::GraphicsContext::CreateHeadless(error);
   world_ = std::make_unique<engine::World>();
