@@ -25,11 +25,13 @@
 #include "renders/panoramas/PanoramaUIManager.h"
 #include "renders/panoramas/PanoramaViewerBuilder.h"
 #include "renders/ui/OctaneRenderItem.h"
+#include "renders/ui/RenderSideColumn.h"
 #include "renders/ui/OctaneRenderViewer.h"
 #include "core/base/Provider.h"
 #include "projects/IRenderLists.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/RightSlotPlacement.h"
 #include "renders/ui/OctaneRenderView.h"
 #include "renders/ui/RenderCameraSettings.h"
@@ -46,7 +48,7 @@ using namespace OctaneNetwork;
 namespace rows = PanelRows;
 
 // The screenshot section is the head of the right edge's panels: the camera menu stands under it.
-constexpr float kShotHeight = kRightSlotHeadHeight, kRenderHeight = 314;  // without the price rows
+constexpr float kShotHeight = kRightSlotHeadHeight, kRenderHeight = 352;  // without the price rows
 constexpr float kPanoramaHeight = 600, kPanoramaBelowToolbar = 40;
 constexpr float kPanoramaItemWidth = 136, kPanoramaItemHeight = 104;
 // The right panel slot: at the right edge under the toolbar's two rows, as its other panels.
@@ -99,6 +101,17 @@ OctaneRenderView& BuildRenderPanel(engine::SceneObject& sub) {
   engine::SceneObject& height = rows::AddButton(sub, "Высота камеры", y);
   ButtonOf(height).onClick.AddListener([handle] {
     if (handle.Exists()) handle->OnShowCameraSettings();
+  });
+  y -= 38;
+  // The last render in the viewer and a fresh list of the renders, side by side.
+  constexpr float kHalf = (rows::kWidth - 3 * rows::kPad) / 2;
+  engine::SceneObject& last = rows::AddButton(sub, "Смотреть рендер", y);
+  rows::Place(last, y, 32, rows::kPad, kHalf);
+  view->viewRender = &ButtonOf(last);
+  engine::SceneObject& update = rows::AddButton(sub, "Обновить список", y);
+  rows::Place(update, y, 32, 2 * rows::kPad + kHalf, kHalf);
+  ButtonOf(update).onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OnUpdateList();
   });
   y -= 42;
   // The price rows show once a cost is known (it needs the products and the user's profile).
@@ -431,10 +444,19 @@ void InstallRenders(StartScene& scene) {
                                          engine::Color(0.92f, 0.94f, 0.97f, 1));
   rows::Place(panoramaSub, -kPanoramaBelowToolbar, kPanoramaHeight, -rows::kWidth - 8, rows::kWidth);
   OctanePanoramaView& panoramaView = BuildPanoramaPanel(panoramaSub);
-  // The list's own container: the items wait there (hidden) until the projects window borrows them.
+  // Left of the panoramas, from their top down to the corner the right edge's panels leave free:
+  // the fast order and the panel's own list of renders, shown and hidden with the render panel.
+  const RenderSideColumn column = BuildRenderSideColumn(canvasObject, kRight + 2 * (rows::kWidth + 8),
+                                                       kTop + kPanoramaBelowToolbar, kRightSlotBottomMargin);
+  column.root->SetActive(false);
+  sub.AddComponent<ShownWith>()->column = column.root;
+  FastRenderPanel& fast = *column.fast;
+  // The templates wait hidden; the render items stand in the side column's list until the projects
+  // window borrows them.
   engine::SceneObject& listHolder = engine::ui::CreateUIObject("RenderList", &canvasObject.GetTransform());
   listHolder.SetActive(false);
-  view.container = engine::ui::RectTransform::Of(listHolder);
+  view.container = column.list;
+  view.layoutGroup = column.list;
   view._currentContainer = view.container;
   view.octaneRenderItem = &BuildItemTemplate(listHolder);
   panoramaView.template_ = &BuildPanoramaItemTemplate(listHolder);
@@ -457,6 +479,7 @@ void InstallRenders(StartScene& scene) {
   controller->_renderData = data;
   controller->_renderViewer = &viewer;
   controller->_mgr = PlanManager::Inst;
+  controller->fastRenderPanel = &fast;
   orders->SetActive(true);
   const engine::Handle<OctaneRenderController> handle(controller);
   Provider<IRendersList>::Set([handle]() -> IRendersList* { return handle.Get(); });
@@ -465,6 +488,9 @@ void InstallRenders(StartScene& scene) {
   });
   view.cancelRender->onClick.AddListener([handle] {
     if (handle.Exists()) handle->CancelRender();
+  });
+  view.viewRender->onClick.AddListener([handle] {
+    if (handle.Exists()) handle->OpenOctaneRenderViewer();
   });
 
   for (ScreenshotController* toolbar : scene.World().FindObjectsOfType<ScreenshotController>(true))
@@ -513,6 +539,7 @@ void InstallRenders(StartScene& scene) {
   panoramaOrders->view = &panoramaView;
   panoramaOrders->_mgr = PlanManager::Inst;
   panoramaOrders->_octanePanoramasManager = panoramasManager;
+  panoramaOrders->fastRenderPanel = &fast;
   panoramaView.manager = panoramasManager;
   panoramaView.renderController = panoramaOrders;
   panoramas->SetActive(true);

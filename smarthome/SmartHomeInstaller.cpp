@@ -18,6 +18,7 @@
 #include "smarthome/ui/SensorsViewManager.h"
 #include "smarthome/clock/TimeManager.h"
 #include "smarthome/clock/TimeOfDayView.h"
+#include "smarthome/devices/ActivatorReaders.h"
 #include "smarthome/devices/ActivatorsInstaller.h"
 #include "smarthome/devices/SensorsManager.h"
 #include "smarthome/equipment/EquipmentInstaller.h"
@@ -159,6 +160,7 @@ SensorsModelManager& InstallSmartHome(StartScene& scene) {
   object->AddComponent<SensorsCatalogReceiver>();
 
   HandActivators();
+  RegisterActivatorReaders();
   SensorsManager& devices = InstallSensorsManager();
   // The choice of objects and hubs in the right slot, and the connection panel of a selected
   // device in the side panel.

@@ -7,6 +7,7 @@
 
 #include "core/utils/UtilsUI.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
 
 namespace DuduverudIzeriv::OctaneNetwork {
 
@@ -76,7 +77,11 @@ void OctaneRenderView::SetStatus(const std::string& text) {
 }
 
 void OctaneRenderView::LockViewRenderButton(bool lock) {
-  if (viewRender.Exists()) viewRender->SetEnabled(!lock);
+  if (!viewRender.Exists()) return;
+  viewRender->SetEnabled(!lock);
+  // A locked button reads pale, so that it does not look like one that does nothing.
+  if (auto* label = viewRender->GetComponentInChildren<engine::ui::Text>())
+    label->SetColor(lock ? engine::Color(0.6f, 0.6f, 0.62f, 1) : engine::Color(0.1f, 0.1f, 0.1f, 1));
 }
 
 void OctaneRenderView::SetActiveRenderButton(bool active) {

@@ -174,5 +174,19 @@ TEST(FastRenderPanel, WritesTheChoiceAndKeepsOnlyTheLastClickHandler) {
   EXPECT_EQ(second, 1) << "no handler left";
 }
 
+TEST(OctaneRenderView, ALockedViewButtonTakesNoClickAndReadsPale) {
+  Panel panel;
+  SceneObject& button = engine::ui::CreateUIObject("View", &panel.view->GetTransform());
+  panel.view->viewRender = button.AddComponent<engine::ui::Button>();
+  auto* label = engine::ui::CreateUIObject("Text", &button.GetTransform()).AddComponent<engine::ui::Text>();
+  label->SetColor(engine::Color(0.1f, 0.1f, 0.1f, 1));
+  panel.view->LockViewRenderButton(true);
+  EXPECT_FALSE(panel.view->viewRender->IsInteractable());
+  EXPECT_GT(label->GetColor().r, 0.5f);
+  panel.view->LockViewRenderButton(false);
+  EXPECT_TRUE(panel.view->viewRender->IsInteractable());
+  EXPECT_LT(label->GetColor().r, 0.2f);
+}
+
 }  // namespace
 }  // namespace DuduverudIzeriv::OctaneNetwork
