@@ -52,27 +52,6 @@ bool FigureStandingSelected(const person::UiBoxes& boxes) {
   return std::abs(SelectedCoordinate(boxes, "Y") - 0.89f) < 0.02f;
 }
 
-const person::UiBox* CardCaption(const person::UiBoxes& boxes, const std::string& caption) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == caption && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
-
-// Scrolls the catalog's cards (down first, then up) until the card of `caption` shows.
-bool ScrollToCard(person::PersonSession& session, const std::string& caption) {
-  for (int step = 0; step < 16; ++step) {
-    const person::UiBoxes boxes = session.Boxes();
-    if (CardCaption(boxes, caption)) return true;
-    const person::UiBox* any = nullptr;
-    for (const person::UiBox* t : boxes.Texts())
-      if (t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) any = t;
-    if (!any) return false;
-    session.Scroll(any->Seen().CenterX(), any->Seen().CenterY(), step < 6 ? -2 : 2);
-    session.WaitFrames(10);
-  }
-  return false;
-}
-
 // The shown text `text` of the side panel's character menu.
 const person::UiBox* DanceCaption(const person::UiBoxes& boxes, const std::string& text) {
   for (const person::UiBox* t : boxes.Texts())
@@ -114,7 +93,7 @@ TEST(FigureSeatPersonTest, TheFigureDancesFromItsMenuAndSitsOnTheSofaItIsSentTo)
   EXPECT_FALSE(boxes.FindText("Нет подключения", true)) << "«Закрыть» closes the online panel";
 
   // The sofa in the middle of the room, the figure by the far wall's left end.
-  ASSERT_TRUE(ScrollToCard(session, kSofa)) << "the sofa's card\n" << session.Log();
+  ASSERT_TRUE(person::ScrollToCard(session, kSofa)) << "the sofa's card\n" << session.Log();
   ASSERT_TRUE(person::DragCardByCaption(session, kSofa, kSofaX, kSofaY));
   session.WaitFrames(30);
   // The dropped sofa is selected: where it stands.
@@ -122,7 +101,7 @@ TEST(FigureSeatPersonTest, TheFigureDancesFromItsMenuAndSitsOnTheSofaItIsSentTo)
   const float sofaX = SelectedCoordinate(boxes, "X"), sofaZ = SelectedCoordinate(boxes, "Z");
   const float sofaY = SelectedCoordinate(boxes, "Y");
   ASSERT_GT(sofaX, -100.0f) << "the dropped sofa is selected";
-  ASSERT_TRUE(ScrollToCard(session, kFigure)) << "the figure's card\n" << session.Log();
+  ASSERT_TRUE(person::ScrollToCard(session, kFigure)) << "the figure's card\n" << session.Log();
   ASSERT_TRUE(person::DragCardByCaption(session, kFigure, kFigureX, kFigureY));
   session.WaitFrames(30);
   boxes = session.WaitForBoxes(FigureStandingSelected, 30s);

@@ -267,6 +267,40 @@ const UiBox* FindWrappedText(const UiBoxes& boxes, const std::string& text) {
   return nullptr;
 }
 
+bool ScrollToCard(PersonSession& session, const std::string& caption) {
+  const auto shown = [&caption](const UiBoxes& boxes) {
+    for (const UiBox* t : boxes.Texts())
+      if (t->text == caption && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) return true;
+    return false;
+  };
+  int direction = -2;
+  std::string before;
+  for (int step = 0; step < 80; ++step) {
+    const UiBoxes boxes = session.Boxes();
+    if (shown(boxes)) return true;
+    // The wheel over the shown card nearest the screen's middle height: the lowest ones may lie
+    // under the bar at the bottom, the highest under the list's title.
+    const UiBox* any = nullptr;
+    std::string seen;
+    for (const UiBox* t : boxes.Texts()) {
+      if (t->path.find("/Cards/") == std::string::npos || t->Seen().Empty()) continue;
+      if (!any || std::abs(t->Seen().CenterY() - session.ScreenHeight() / 2) <
+                      std::abs(any->Seen().CenterY() - session.ScreenHeight() / 2))
+        any = t;
+      seen += t->text + "@" + std::to_string(t->Seen().CenterY()) + ";";
+    }
+    if (!any) return false;
+    if (step > 0 && seen == before) {
+      if (direction > 0) return false;  // both ends reached
+      direction = 2;
+    }
+    before = seen;
+    session.Scroll(any->Seen().CenterX(), any->Seen().CenterY(), direction);
+    session.WaitFrames(10);
+  }
+  return false;
+}
+
 bool DragCardByCaption(PersonSession& session, const std::string& caption, int x, int y) {
   const UiBoxes boxes = session.Boxes();
   const UiBox* text = boxes.FindText(caption);

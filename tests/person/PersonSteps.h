@@ -125,6 +125,10 @@ bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds time
 // caption wrapped on two lines), or null.
 const UiBox* FindWrappedText(const UiBoxes& boxes, const std::string& text);
 
+// Scrolls the catalog's cards with the wheel, down until the card captioned `caption` shows or the
+// list ends (the cards stay where they were), then up to its top likewise; whether it shows.
+bool ScrollToCard(PersonSession& session, const std::string& caption);
+
 // Drags the catalog card whose caption holds `caption` (also wrapped on several lines) by its
 // picture (above the caption) to the point (x, y) of the room, in short steps two frames apart;
 // false when no such caption is shown.

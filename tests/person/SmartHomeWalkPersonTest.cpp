@@ -86,28 +86,6 @@ float SelectedCoordinate(const person::UiBoxes& boxes, const std::string& axis) 
 // The height the position panel shows for the selected piece, in metres.
 float SelectedHeight(const person::UiBoxes& boxes) { return SelectedCoordinate(boxes, "Y"); }
 
-// A card caption's box that shows `caption`, if any.
-const person::UiBox* WalkCardCaption(const person::UiBoxes& boxes, const std::string& caption) {
-  for (const person::UiBox* t : boxes.Texts())
-    if (t->text == caption && t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) return t;
-  return nullptr;
-}
-
-// Scrolls the catalog's cards (down first, then up) until the card of `caption` shows.
-bool ScrollToCard(person::PersonSession& session, const std::string& caption) {
-  for (int step = 0; step < 16; ++step) {
-    const person::UiBoxes boxes = session.Boxes();
-    if (WalkCardCaption(boxes, caption)) return true;
-    const person::UiBox* any = nullptr;
-    for (const person::UiBox* t : boxes.Texts())
-      if (t->path.find("/Cards/") != std::string::npos && !t->Seen().Empty()) any = t;
-    if (!any) return false;
-    session.Scroll(any->Seen().CenterX(), any->Seen().CenterY(), step < 6 ? -2 : 2);
-    session.WaitFrames(10);
-  }
-  return false;
-}
-
 // Clicks at the figure standing on the floor point (x, y) until the side panel shows it selected.
 bool SelectFigureStandingAt(person::PersonSession& session, int x, int y) {
   const int offsets[][2] = {{0, -25}, {0, -45}, {-12, -35}, {12, -35}, {0, -65}, {0, -10}};
@@ -128,7 +106,7 @@ TEST(SmartHomeWalkPersonTest, AFigureWalkingThroughTheMotionSensorsZoneRingsItsA
   person::PersonSession::Wait(2s);
   session.Screenshot(session.WorkDir() / "catalog.png");
   // The figure's card comes after the devices'.
-  ASSERT_TRUE(ScrollToCard(session, kFigure)) << "the figure's card\n" << session.Log();
+  ASSERT_TRUE(person::ScrollToCard(session, kFigure)) << "the figure's card\n" << session.Log();
   session.Screenshot(session.WorkDir() / "catalog-figure.png");
   // The figure first, by the far wall's left end; it is selected.
   ASSERT_TRUE(person::DragCardByCaption(session, kFigure, kLeftCornerX, kLeftCornerY));
@@ -138,7 +116,7 @@ TEST(SmartHomeWalkPersonTest, AFigureWalkingThroughTheMotionSensorsZoneRingsItsA
   ASSERT_TRUE(FigureSelected(boxes)) << "the dropped figure is selected\n" << session.Log();
 
   // The sensor on the far wall's middle: beside it, the figure is outside its zone.
-  ASSERT_TRUE(ScrollToCard(session, "Датчик движения"));
+  ASSERT_TRUE(person::ScrollToCard(session, "Датчик движения"));
   ASSERT_TRUE(person::DragCardByCaption(session, "Датчик движения", kWallX, kWallY));
   session.WaitFrames(10);
   ASSERT_TRUE(session.WaitForText("Необходим хаб zigbee", 60s)) << session.Log();
