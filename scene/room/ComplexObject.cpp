@@ -131,6 +131,22 @@ void ComplexObject::SetLPos(const Vector3& value) {
   PlaceAllObjects([this, &value] { RoomObject::SetLPos(value); });
 }
 
+void ComplexObject::PlaceToFloor(const Vector3& localPos, const Vector3& localNormal) {
+  PlaceAllObjects([&] { RoomObject::PlaceToFloor(localPos, localNormal); });
+}
+
+void ComplexObject::PlaceToRoof(const Vector3& localPos, const Vector3& localNormal) {
+  PlaceAllObjects([&] { RoomObject::PlaceToRoof(localPos, localNormal); });
+}
+
+void ComplexObject::PlaceToOtherObjects(const Vector3& localPos, const Vector3& localNormal, bool isRendererHit) {
+  PlaceAllObjects([&] { RoomObject::PlaceToOtherObjects(localPos, localNormal, isRendererHit); });
+}
+
+void ComplexObject::PlaceToWall(const Vector3& localPos, const Vector3& localNormal, engine::Collider* col) {
+  PlaceAllObjects([&] { RoomObject::PlaceToWall(localPos, localNormal, col); });
+}
+
 void ComplexObject::SetRotation(bool bAlign) {
   PlaceAllObjects([this, bAlign] { RoomObject::SetRotation(bAlign); });
 }

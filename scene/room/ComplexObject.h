@@ -87,6 +87,14 @@ class ComplexObject : public RoomObject {
   void UpdateBoundsInNextFrame();
   void SetWPos(const engine::Vector3& value) override;
   void SetLPos(const engine::Vector3& value) override;
+  // Placed on a surface, the set's members go with it: the placement's own steps (the turn by the
+  // surface, sticking to the walls and bounds, the offset from the surface) move the set's
+  // transform itself, which its members do not hang under.
+  void PlaceToFloor(const engine::Vector3& localPos, const engine::Vector3& localNormal) override;
+  void PlaceToRoof(const engine::Vector3& localPos, const engine::Vector3& localNormal) override;
+  void PlaceToOtherObjects(const engine::Vector3& localPos, const engine::Vector3& localNormal,
+                           bool isRendererHit) override;
+  void PlaceToWall(const engine::Vector3& localPos, const engine::Vector3& localNormal, engine::Collider* col) override;
   using RoomObject::SetRotation;
   void SetRotation(bool bAlign) override;
   // Runs `action` between taking the members' poses relative to the object and putting them back.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constructors/kitchen/KitchenOptions.h"
 #include "materials/MaterialsPanel.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
@@ -161,6 +162,7 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
                      furC ? furC->notOwnSensorController.Get() : nullptr);
   ShowSensorMenu(furC ? furC->ownSensorController.Get() : nullptr, furC ? furC->notOwnSensorController.Get() : nullptr);
   ShowCharacterMenu();
+  ShowKitchenOptionsPanel(furC ? furC->GetSceneObject().GetComponent<KitchenOptions>() : nullptr);
   if (!furC) return;
   SetActiveAddSensorButton();
   if (!furC->IsComplex()) currentSimpleFurnitureController = furC;
@@ -554,7 +556,17 @@ void DescriptionMenu::SelectAdditionalPartsGroup(const std::string& groupName) {
   if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->SelectGroup(groupName);
 }
 
+void DescriptionMenu::ShowKitchenOptionsPanel(KitchenOptions* options) {
+  KitchenOptionsPanel* panel = KitchenOptionsPanel::Instance();
+  if (!panel) return;
+  if (options)
+    panel->Show(options);
+  else if (panel->IsShown())
+    panel->Hide();
+}
+
 void DescriptionMenu::Hide() {
+  ShowKitchenOptionsPanel(nullptr);
   if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->ClearAllItems();
   if (onHideControllerDescription) onHideControllerDescription(currentFurnitureController.Get());
   onHide.Invoke();

@@ -37,6 +37,7 @@ class ObjectIcon;
 class PanelObjectsGroups;
 class AdditionalPartsGroupView;
 class FurnitureMaterialsPanel;
+class KitchenOptions;
 
 class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
  public:
@@ -152,6 +153,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // When the shown piece's furniture component carries a figure's animation driver: its dances in
   // the character menu, a choice played at once; otherwise the menu hides.
   void ShowCharacterMenu();
+  // The kitchen options panel beside the side panel for a kitchen set's options; with none it
+  // hides (a set's panel does not stay over the room once another piece, or none, is shown).
+  void ShowKitchenOptionsPanel(KitchenOptions* options);
   // Finds the furniture sensor menu (an IFurnitureSensorMenu component) among the panel's
   // children, or forgets it when `enable` is false.
   virtual void InitFurnitureSensorMenu(bool enable);
