@@ -19,6 +19,7 @@
 
 #include <simdjson.h>
 
+#include "engine/core/JsonParserLease.h"
 #include "prices/factories/router/RouterJson.h"
 
 namespace DuduverudIzeriv::router_kit {
@@ -26,12 +27,14 @@ namespace DuduverudIzeriv::router_kit {
 using DomValue = simdjson::dom::element;
 using DomObject = simdjson::dom::object;
 
-// A text parsed into its document; the values read from Root() live as long as this.
+// A text parsed into its document, by the parser the thread keeps (engine::JsonParserLease: its
+// buffers and their pages reused read after read); the values read from Root() live as long as
+// this.
 class DomText {
  public:
   // PriceRuleError when the text is no JSON (the message of ParseJson).
-  explicit DomText(std::string_view text) {
-    if (const auto error = parser_.parse(text.data(), text.size()).get(root_); error)
+  explicit DomText(std::string_view text) : lease_(text.size()) {
+    if (const auto error = lease_.Parser().parse(text.data(), text.size()).get(root_); error)
       throw PriceRuleError(std::string("the text is no JSON: ") + simdjson::error_message(error));
   }
   DomText(const DomText&) = delete;
@@ -39,7 +42,7 @@ class DomText {
   DomValue Root() const { return root_; }
 
  private:
-  simdjson::dom::parser parser_;
+  engine::JsonParserLease lease_;
   simdjson::dom::element root_;
 };
 
