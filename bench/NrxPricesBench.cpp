@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "bench/BenchTiming.h"
 #include "engine/core/Json.h"
@@ -43,10 +44,10 @@ NRXComplexSimpleModule Simple(const std::string& kind, int i) {
   return m;
 }
 
-// An envelope of about 10 MB: `scale` rows per list section.
-std::string Envelope(int scale) {
+// An envelope of about 10 MB: `scale` rows per list section, `flat` flat prices.
+std::string Envelope(int scale, int flat = 10000) {
   NrxPriceReader2JsonData e;
-  e.prices = Table("арна шн", 10000, 1000);
+  e.prices = Table("арна шн", flat, 1000);
   NrxPenalParsing penals;
   for (int i = 0; i < scale; ++i) {
     NrxPenal p;
@@ -151,6 +152,29 @@ void BM_NrxReadOf10MbEnvelope(benchmark::State& state) {
   if (!read) state.SkipWithError("the envelope did not read");
 }
 BENCHMARK(BM_NrxReadOf10MbEnvelope)->Unit(benchmark::kMillisecond)->Iterations(8);
+
+// A price list of N flat prices with 0.6 N rows in every list section (10,000: the 11.7 MB
+// envelope above; 100,000: ten times it) read by the router, against a bare simdjson parse of the
+// same text with a kept parser, in interleaved rounds: the read is to stay within a few parses and
+// linear in the rows.
+void BM_NrxReadOfRows(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  engine::World world;
+  auto* router = engine::SceneObject::Create("NrxДемо")->AddComponent<PriceReaderNrxUpdater3>();
+  const std::string text = rows == 10000 ? TenMegabytes().text : Envelope(rows * 6 / 10, rows);
+  state.counters["megabytes"] = static_cast<double>(text.size()) / 1e6;
+  simdjson::dom::parser parser;
+  bool read = true;
+  bench::MeasureInterleaved(
+      state, [&] { read = router->Read(text) && read; },
+      [&] {
+        simdjson::dom::element root;
+        if (parser.parse(text).get(root)) read = false;
+        benchmark::DoNotOptimize(root);
+      });
+  if (!read) state.SkipWithError("the price list did not read");
+}
+BENCHMARK(BM_NrxReadOfRows)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_NrxToJsonOf10MbEnvelope(benchmark::State& state) {
   engine::World world;

@@ -16,6 +16,7 @@
 
 #include <simdjson.h>
 
+#include "engine/core/JsonParserLease.h"
 #include "engine/core/JsonReadNotes.h"
 #include "engine/core/detail/JsonExactReader.h"
 #include "engine/core/detail/JsonRecordReader.h"
@@ -469,45 +470,6 @@ class SimdView {
   bool tie_ = false;
 };
 
-// A parser for one read. The thread keeps one, with its buffers, for texts up to kKeptParserBytes,
-// so a run of reads (a project's records, the catalog files) allocates once, and a large project's
-// outer record (tens of MB) lands on pages the previous open already touched instead of on fresh
-// ones, which also spares the rebuild after it the kernel's page work; a larger text, or a read
-// inside a read, gets a parser of its own that goes when the read ends.
-class ParserLease {
- public:
-  explicit ParserLease(std::size_t bytes) {
-    Kept& kept = ThreadKept();
-    if (!kept.busy && bytes <= kKeptParserBytes) {
-      kept.busy = true;
-      kept_ = &kept;
-    } else {
-      own_ = std::make_unique<simdjson::dom::parser>();
-    }
-  }
-  ~ParserLease() {
-    if (kept_) kept_->busy = false;
-  }
-  ParserLease(const ParserLease&) = delete;
-  ParserLease& operator=(const ParserLease&) = delete;
-
-  simdjson::dom::parser& Parser() { return kept_ ? kept_->parser : *own_; }
-
- private:
-  static constexpr std::size_t kKeptParserBytes = std::size_t{64} << 20;
-  struct Kept {
-    simdjson::dom::parser parser;
-    bool busy = false;
-  };
-  static Kept& ThreadKept() {
-    thread_local Kept kept;
-    return kept;
-  }
-
-  Kept* kept_ = nullptr;
-  std::unique_ptr<simdjson::dom::parser> own_;
-};
-
 }  // namespace
 
 std::string JsonUtility::ToJson(const JsonRecord& record, bool prettyPrint) {
@@ -554,7 +516,7 @@ void JsonUtility::FromJsonOverwrite(JsonText text, JsonRecord& record) {
 
   simdjson::dom::element root;
   {
-    ParserLease lease(view.size());
+    JsonParserLease lease(view.size());
     simdjson::dom::parser& parser = lease.Parser();
     if (parser.capacity() < view.size() && parser.allocate(view.size(), kJsonMaxDepth) != simdjson::SUCCESS)
       throw std::bad_alloc();

@@ -118,7 +118,8 @@ struct GltfReader {
     return out;
   }
 
-  std::vector<int> Indices(int index, std::size_t vertexCount) const {
+  // The indices with `base` added (the primitive's first vertex in the mesh).
+  std::vector<int> Indices(int index, std::size_t vertexCount, std::size_t base) const {
     if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
     const tinygltf::Accessor& a = model.accessors[index];
     const int size = tinygltf::GetComponentSizeInBytes(a.componentType);
@@ -132,12 +133,13 @@ struct GltfReader {
     const auto take = [&](auto width) {
       using T = decltype(width);
       std::uint32_t largest = 0;
+      const int offset = static_cast<int>(base);
       for (std::size_t i = 0; i < a.count; ++i) {
         T value;
         std::memcpy(&value, first + i * stride, sizeof(T));
         const auto v = static_cast<std::uint32_t>(value);
         largest = std::max(largest, v);
-        out[i] = static_cast<int>(v);
+        out[i] = static_cast<int>(v) + offset;
       }
       if (largest >= vertexCount) Fail("an index names a missing vertex");
     };
@@ -219,12 +221,11 @@ struct GltfReader {
       }
       std::vector<int> indices;
       if (p.indices >= 0) {
-        indices = Indices(p.indices, count);
+        indices = Indices(p.indices, count, base);
       } else {
-        for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i));
+        for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i) + static_cast<int>(base));
       }
       if (indices.size() % 3) Fail("mesh " + m.name + " has a triangle list of " + std::to_string(indices.size()) + " indices");
-      for (int& i : indices) i += static_cast<int>(base);
       // The mirrored model looks as before, so glTF's counter-clockwise fronts are reversed into
       // the engine's clockwise ones.
       for (std::size_t t = 0; t < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
@@ -236,7 +237,9 @@ struct GltfReader {
     mesh->SetUV(std::move(uv));
     if (uv2.size() == mesh->GetVertexCount()) mesh->SetUV2(std::move(uv2));
     mesh->SetSubMeshCount(static_cast<int>(subMeshes.size()));
-    for (std::size_t s = 0; s < subMeshes.size(); ++s) mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s));
+    // The bounds once, from every part (each part's list set alone would compute them again).
+    for (std::size_t s = 0; s < subMeshes.size(); ++s)
+      mesh->SetTriangles(std::move(subMeshes[s]), static_cast<int>(s), false);
     mesh->RecalculateBounds();
     return mesh;
   }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/TextCase.h"
+#include "prices/factories/router/RouterDom.h"
 #include "prices/factories/router/RouterKit.h"
 
 namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
@@ -528,6 +529,13 @@ void ReadValue(const Json& j, R& record, const char* what) {
 
 template <class R>
   requires kRecord<R>
+void ReadValue(router_kit::DomValue j, R& record, const char* what) {
+  const router_kit::DomObject fields = router_kit::DomNeedObject(j, what);
+  Fields(record, [&](const char* name, auto& field) { router_kit::ReadMember(fields, name, field); });
+}
+
+template <class R>
+  requires kRecord<R>
 Json WriteValue(const R& record) {
   // The field names are unique: appended in their order, without the object's search per member.
   Json out = Json::object();
@@ -702,6 +710,14 @@ std::string NrxPriceReader2JsonData::ToText() const {
 NrxPriceReader2JsonData NrxPriceReader2JsonData::FromJson(const Json& json) {
   NrxPriceReader2JsonData envelope;
   ReadValue<NrxPriceReader2JsonData>(json, envelope, "the Nrx price envelope");
+  return envelope;
+}
+
+NrxPriceReader2JsonData NrxPriceReader2JsonData::FromText(std::string_view text) {
+  const router_kit::DomText parsed(text);
+  if (parsed.Root().is_null()) throw PriceRuleError("the price text holds nothing");
+  NrxPriceReader2JsonData envelope;
+  ReadValue<NrxPriceReader2JsonData>(parsed.Root(), envelope, "the Nrx price envelope");
   return envelope;
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prices/factories/router/RouterJson.h"
@@ -346,6 +347,9 @@ struct NrxPriceReader2JsonData {
 
   // The envelope of an object (PriceRuleError when `json` is not one, or a member has the wrong kind).
   static NrxPriceReader2JsonData FromJson(const router_kit::Json& json);
+  // Parsed and read in one go, without a tree (PriceRuleError when the text is no JSON, holds
+  // nothing or does not read).
+  static NrxPriceReader2JsonData FromText(std::string_view text);
   router_kit::Json ToJson() const;
   // The same JSON written straight as text (what the router writes).
   std::string ToText() const;

@@ -103,10 +103,8 @@ bool PriceReaderNrxUpdater3::LoadParser(const Json& json) {
 
 bool PriceReaderNrxUpdater3::Read(const std::string& text) {
   try {
-    const Json json = router_kit::ParseJson(text);
-    if (json.is_null()) throw router_kit::PriceRuleError("the price text holds nothing");
     // Read whole before anything is taken.
-    NrxPriceReader2JsonData envelope = NrxPriceReader2JsonData::FromJson(json);
+    NrxPriceReader2JsonData envelope = NrxPriceReader2JsonData::FromText(text);
     Take(std::move(envelope));
   } catch (const std::exception& e) {
     engine::Log::Error("[" + RouterName() + "] " + e.what());

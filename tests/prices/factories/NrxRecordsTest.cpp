@@ -3,7 +3,8 @@
 // of the grid by thickness, cornices and metal supports matched in opposite directions, the
 // default plastic socle, the penals' upper table by the letter "м", Fiska, Fiska 16/20 and Kavi
 // 2.0 look-ups, the ready-made sets' dispatch by collection word, the sheet-configuration
-// defaults and the JSON forms (defaults kept for missing members, null made absent, order kept).
+// defaults and the JSON forms (defaults kept for missing members, null made absent, order kept; the
+// text read straight as its parsed tree reads, repeated members and refusals alike).
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/core/Json.h"
 #include "prices/factories/nrx/NrxRecords.h"
+#include "prices/factories/router/RouterJson.h"
 #include "prices/factories/router/RouterKit.h"
 
 namespace DuduverudIzeriv::NRXPriceReaderUpdate3 {
@@ -387,6 +389,70 @@ TEST(NrxRecordsJsonTest, TheTextWrittenStraightIsTheJsonFormAndReadsBackUnchange
             R"({"penalParsing":null,"tableTopParsing":null,"cornicesParsing":null,"fiskaParsing":null,)"
             R"("fiskaNrx1620Parsing":null,"metalPropParsing":null,"socleParsing":null,"kavi20Parsing":null,)"
             R"("complexParsing":null,"prices":null})");
+}
+
+// The envelope read straight from the text against the same text parsed into a tree and read
+// from it: the same records, or the same refusal with the same message.
+TEST(NrxRecordsJsonTest, TheTextReadStraightReadsAsItsTreeRepeatedMembersAndRefusalsAlike) {
+  std::string twentyKeys = R"({"prices": {)";
+  for (int i = 0; i < 20; ++i) twentyKeys += "\"ключ " + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  twentyKeys += R"("ключ 3": 33, "ключ 0": 100}})";
+  const std::vector<std::string> texts = {
+      R"({"tableTopParsing": {"firstSize": 26, "tableTops": null}, "kavi20Parsing": {"modules": null},
+          "penalParsing": {}, "complexParsing": {"wenzoLivingRooms": [{"name": "Стенка", "facadeElements": {"ручка": 2}}]},
+          "fiskaNrx1620Parsing": {"modules": [{"fiskaPostfix": null, "corpusPrice": 5}]},
+          "prices": {"б": 2, "а": 1}, "unknown": [1, 2]})",
+      R"({"prices": {"а": 1, "б": 2, "а": 3}})",
+      R"({"prices": {"а": "дорого", "б": 2, "а": 3}})",
+      R"({"prices": {"а": 3, "а": "дорого"}})",
+      twentyKeys,
+      R"({"kavi20Parsing": {"modules": [{"price": "x", "name": "тумба", "price": 5}]}})",
+      R"({"kavi20Parsing": {"modules": [{"price": 5, "price": "x"}]}})",
+      R"({"complexParsing": {"crevanModules": [{"facadeElements": {"р": 1, "к": 2, "р": 5}}]}})",
+      R"({"tableTopParsing": {"firstTableTop": {"colors": ["дуб"]}, "firstTableTop": {"titleSize": 38}}})",
+      R"({"penalParsing": {"penals": [{"moduleName": "ПМ", "facadesPrices": {"ф": 1, "ф": 2}}], "march22RenamePenals": true}})",
+      R"({"penalParsing": {"march22RenamePenals": 1}})",
+      R"({"prices": {"а": "дорого"}})",
+      R"({"prices": []})",
+      R"({"prices": {"а": -1}})",
+      R"({"prices": {"а": 1e39}})",
+      R"({"prices": {"а": 18446744073709551615, "б": -0.0}})",
+      R"({"tableTopParsing": {"firstSize": 26.5}})",
+      R"({"tableTopParsing": {"firstSize": 3000000000}})",
+      R"({"tableTopParsing": {"firstSize": 18446744073709551615}})",
+      R"({"tableTopParsing": {"firstTableTop": {"sizes": [600]}}})",
+      R"({"penalParsing": {"penals": {}}})",
+      R"({"cornicesParsing": {"cornices": [{"price": 1, "name": 2}]}})",
+      R"([1, 2])",
+      R"("текст")",
+      R"({"prices": {"а": 1})",
+      "",
+  };
+  for (const std::string& text : texts) {
+    std::string straight, tree;
+    try {
+      straight = NrxPriceReader2JsonData::FromText(text).ToText();
+    } catch (const PriceRuleError& e) {
+      straight = std::string("refused: ") + e.what();
+    }
+    try {
+      tree = NrxPriceReader2JsonData::FromJson(router_kit::ParseJson(text)).ToText();
+    } catch (const PriceRuleError& e) {
+      tree = std::string("refused: ") + e.what();
+    }
+    EXPECT_EQ(straight, tree) << text;
+  }
+  EXPECT_EQ(NrxPriceReader2JsonData::FromText(R"({"prices": {"а": 1, "б": 2, "а": 3}})").ToText(),
+            R"({"penalParsing":null,"tableTopParsing":null,"cornicesParsing":null,"fiskaParsing":null,)"
+            R"("fiskaNrx1620Parsing":null,"metalPropParsing":null,"socleParsing":null,"kavi20Parsing":null,)"
+            R"("complexParsing":null,"prices":{"а":3,"б":2}})")
+      << "a repeated key keeps its first place and takes its last value";
+  try {
+    NrxPriceReader2JsonData::FromText("null");
+    ADD_FAILURE() << "a text of null read";
+  } catch (const PriceRuleError& e) {
+    EXPECT_STREQ(e.what(), "the price text holds nothing");
+  }
 }
 
 }  // namespace
