@@ -75,13 +75,13 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "projects/PlanAttributesManager.h"
-#include "projects/PlanTemplatesController.h"
 #include "projects/ProjectLoaderStatus.h"
 #include "projects/ProjectsWindowCotroller.h"
 #include "renders/RendersInstaller.h"
 #include "projects/RoomManagerNetController.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "core/projects/RoomSaver.h"
+#include "core/projects/SaveFilesPanel.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "engine/core/Settings.h"
@@ -204,6 +204,11 @@ void BindScreenFrame(StartScene& scene) {
     collapse->openCurrentProject = showProjectMenu;
   if (ShowupMenuConfig* menus = ShowupMenuConfig::Instance())
     if (ShowupMenuConfigGroup* file = menus->GetShowupMenuConfig("FileButton")) {
+      // The file rows of the menu go through the project menu's file panel; its disk buttons are
+      // the phone's and stay unset here, where the rows open the desktop's dialogs.
+      const engine::Handle<SaveFilesPanel> files(scene.Managers().AddComponent<SaveFilesPanel>());
+      if (FunctionalityManager* flags = scene.Managers().GetComponent<FunctionalityManager>())
+        flags->_saveFilesPanel = files;
       ShowupMenuConfigItem open;
       open.id = "OpenProjectsButton";
       open.name = "Открыть проект";
@@ -228,14 +233,14 @@ void BindScreenFrame(StartScene& scene) {
       ShowupMenuConfigItem saveToFile;
       saveToFile.id = "SaveToFileButton";
       saveToFile.name = "Сохранить в файл";
-      saveToFile.clickedEvent->AddListener([] {
-        if (ProjectsManager* projects = ProjectsManager::inst()) projects->SaveToFile();
+      saveToFile.clickedEvent->AddListener([files] {
+        if (files.Exists()) files->OnSaveProjectToFile();
       });
       ShowupMenuConfigItem loadFromFile;
       loadFromFile.id = "LoadFromFileButton";
       loadFromFile.name = "Загрузить из файла";
-      loadFromFile.clickedEvent->AddListener([] {
-        if (ProjectsManager* projects = ProjectsManager::inst()) projects->LoadFromFile();
+      loadFromFile.clickedEvent->AddListener([files] {
+        if (files.Exists()) files->OnLoadFromFile();
       });
       // The open plan's attributes (style, layout type, ...), which the projects window filters by.
       ShowupMenuConfigItem attributes;
@@ -251,8 +256,8 @@ void BindScreenFrame(StartScene& scene) {
       ShowupMenuConfigItem companyTemplate;
       companyTemplate.id = "UploadCompanyTemplateButton";
       companyTemplate.name = "Сохранить как шаблон компании";
-      companyTemplate.clickedEvent->AddListener([] {
-        if (PlanTemplatesController* templates = PlanTemplatesController::inst()) templates->UploadCompanyTemplate();
+      companyTemplate.clickedEvent->AddListener([files] {
+        if (files.Exists()) files->UploadCompanyTemplate();
       });
       // The 3D file exports: the plan as FBX or OBJ, the scene or the selected object as glTF.
       if (ShowupMenuConfigItem* fbx = menus->GetShowupMenuConfigItem("FileButton", "FbxButton"))

@@ -1,4 +1,5 @@
 #include "core/app/FunctionalityManager.h"
+#include "core/projects/SaveFilesPanel.h"
 
 #include "content/CatalogLoader.h"
 #include "core/app/ProjectCatalogs.h"
@@ -104,6 +105,7 @@ void FunctionalityManager::Init() {
     _updateNotifyView->SetActiveCloudUpdateButtons(true);
   }
   if (_quickButtonsPanel.Exists()) _quickButtonsPanel->SetActiveOnlineButton(onlineMode_);
+  if (_saveFilesPanel.Exists()) _saveFilesPanel->SetActiveUploadVrProjectesButton(vrProjects_);
   NetworkManager::onLineMode = onlineMode_;
 
   CatalogLoader* loader = CatalogLoader::Instance();

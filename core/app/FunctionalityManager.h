@@ -23,6 +23,7 @@ class UpdateNotifyView;
 class OrderPanel;
 class QuickButtonsPanel;
 class SensorsPanel;
+class SaveFilesPanel;
 
 class FunctionalityManager : public MonoSingleton<FunctionalityManager>,
                              public IFunctionalitySettings,
@@ -54,6 +55,7 @@ class FunctionalityManager : public MonoSingleton<FunctionalityManager>,
   engine::Handle<Plan::EstimateForm> _estimateForm;
   engine::Handle<PlanPanel> _planPanel;
   engine::Handle<UpdateNotifyView> _updateNotifyView;
+  engine::Handle<SaveFilesPanel> _saveFilesPanel;
   engine::Handle<engine::SceneObject> _onlineGo;
   engine::Handle<OrderPanel> _orderPanel;  // looked up in the scene when not set
   engine::Handle<QuickButtonsPanel> _quickButtonsPanel;
