@@ -98,6 +98,8 @@ void FunctionalityManager::Init() {
     _screenshotPanel->enabledServerPanorams = serverPanorams_;
   }
 
+  if (_saveFilesPanel.Exists()) _saveFilesPanel->SetActiveUploadVrProjectesButton(vrProjects_);
+
   SetActive(_onlineGo, onlineMode_);
   if (_updateNotifyView.Exists()) {
     SetActive(_updateNotifyView->onlineButton, onlineMode_);
@@ -105,7 +107,6 @@ void FunctionalityManager::Init() {
     _updateNotifyView->SetActiveCloudUpdateButtons(true);
   }
   if (_quickButtonsPanel.Exists()) _quickButtonsPanel->SetActiveOnlineButton(onlineMode_);
-  if (_saveFilesPanel.Exists()) _saveFilesPanel->SetActiveUploadVrProjectesButton(vrProjects_);
   NetworkManager::onLineMode = onlineMode_;
 
   CatalogLoader* loader = CatalogLoader::Instance();
