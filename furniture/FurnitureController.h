@@ -556,6 +556,12 @@ class FurnitureController : public engine::Component, public IPlacedFurniture {
     std::string attachedSensorController;
     std::vector<std::string> loweredFrom, loweredNames;
     std::vector<engine::Handle<engine::Renderer>> renderers;
+    // What an opened record held for parts this piece has not got (no transformation, no
+    // activator, a device that could not be made): written back as it came, so that opening and
+    // saving a project keeps it.
+    std::optional<float> keptTransformation;
+    std::optional<std::string> keptChannel;
+    std::optional<SesnorSerializeData> keptSensor;
   };
   // Made on first use (a SideBlock read through a pointer: null while nothing was made).
   class SeldomBox : SideBlock<Seldom> {

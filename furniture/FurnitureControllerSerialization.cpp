@@ -75,10 +75,16 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
       data->id = furnitureModel->GetFullName();
       data->name = furnitureModel->name;
     }
+    bool sensorWritten = false;
     if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && ownSensorController) {
       SesnorSerializeData sensor;
-      if (sensors->SerializeOwnSensor(*this, sensor)) data->sensorData = sensor;
+      if (sensors->SerializeOwnSensor(*this, sensor)) {
+        data->sensorData = sensor;
+        sensorWritten = true;
+      }
     }
+    const Seldom* kept = seldom_.Find();
+    if (kept && kept->keptSensor && !sensorWritten) data->sensorData = *kept->keptSensor;
     data->attachedSensorId = AttachedSensorController();
     if (const engine::Light* light = GetSceneObject().GetComponentInChildren<engine::Light>()) data->lightProperties = LightPropertiesOf(*light);
     if (const float power = Power(); power != 0) data->paramsData.emplace_back("power", FloatText(power));
@@ -95,11 +101,17 @@ std::shared_ptr<FurnitureControllerData> FurnitureController::Serialize() {
     if (furnitureModel && furnitureModel->IsCustomSize() && !currentSize.IsZero())
       data->paramsData.emplace_back("size", FloatText(currentSize.width) + " " + FloatText(currentSize.height) + " " +
                                                 FloatText(currentSize.length));
-    if (const IFurnitureActivator* activator = Activator(currentActivator); activator && activator->ChannelNumber() >= 1)
-      data->paramsData.emplace_back("channelNumber", std::to_string(activator->ChannelNumber()));
+    if (const IFurnitureActivator* activator = Activator(currentActivator)) {
+      if (activator->ChannelNumber() >= 1)
+        data->paramsData.emplace_back("channelNumber", std::to_string(activator->ChannelNumber()));
+    } else if (kept && kept->keptChannel) {
+      data->paramsData.emplace_back("channelNumber", *kept->keptChannel);
+    }
     data->guid = GUID();
     if (const ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
       data->transformationValue = t->ObjectTrasformationValue;
+    else if (kept && kept->keptTransformation)
+      data->transformationValue = *kept->keptTransformation;
     // The user's hinge side survives a reload.
     data->facadeSide = static_cast<std::int32_t>(facadeSide_);
     SetLockFlag(LockModifyFlags::Serialize, false);
@@ -217,12 +229,17 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       ForceApplySavedMaterials();
     if (!obj->partsData.empty())
       StartTask(DeserializeFurnitureParts(engine::Handle<FurnitureController>(this), obj->partsData));
-    if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get(); sensors && !obj->sensorData.IsEmpty())
-      sensors->DeserializeSensor(obj->sensorData, *this);
+    if (!obj->sensorData.IsEmpty()) {
+      if (IFurnitureSensors* sensors = Provider<IFurnitureSensors>::Get()) sensors->DeserializeSensor(obj->sensorData, *this);
+      if (!ownSensorController.Exists()) seldom_.Get().keptSensor = obj->sensorData;
+    }
     if (!obj->guid.empty()) guid = obj->guid;
-    if (obj->transformationValue != 0)
+    if (obj->transformationValue != 0) {
       if (ObjectTransformation* t = GetSceneObject().GetComponentInChildren<ObjectTransformation>())
         t->SetValueWithDelay(obj->transformationValue);
+      else
+        seldom_.Get().keptTransformation = obj->transformationValue;
+    }
     AttachedSensorController(obj->attachedSensorId);
     // The record keeps the lamp's first light; every bulb of it takes that light back (a
     // chandelier dimmed as a whole comes back as a whole), each keeping its own direction.
@@ -238,11 +255,14 @@ void FurnitureController::Deserialize(const FurnitureControllerData* obj) {
       if (ParseFloat(*power, value)) power_ = value;
     }
     if (!currentActivator) InitActivators();
-    if (const std::optional<std::string> channel = obj->GetParamData("channelNumber"))
+    if (const std::optional<std::string> channel = obj->GetParamData("channelNumber")) {
       if (IFurnitureActivator* activator = Activator(currentActivator)) {
         int value = 0;
         if (ParseInt(*channel, value)) activator->ChannelNumber(value);
+      } else {
+        seldom_.Get().keptChannel = *channel;
       }
+    }
     // A chosen hinge side mirrors the facades; any other side read is kept as it was saved, so
     // that the next save writes it again.
     if (obj->facadeSide == static_cast<std::int32_t>(FacadeSide::Left) ||

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/math/Bounds.h"
 #include "engine/physics/LayerMask.h"
@@ -17,11 +18,14 @@
 #include "plan/PlanNode.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "views/CameraPositionView.h"
+#include "views/CornerGizmoView.h"
 #include "views/FirstPersonSetup.h"
+#include "views/GizmoManager.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
 #include "views/RoomCamera.h"
 #include "views/SaveCameraPositionController.h"
+#include "views/SceneViewGizmo.h"
 #include "views/Screenshot.h"
 #include "views/Screenshot2D.h"
 #include "views/ScreenshotManager.h"
@@ -129,6 +133,41 @@ void AddSavedViewsPanel(SaveCameraPositionController& views) {
   });
 }
 
+// The corner view gizmo on its own canvas at the top right, above the camera menu and under the
+// right-hand panels, which open over both; its manager shows and hides the canvas with the 3D view.
+void AddSceneGizmo() {
+  constexpr float kSize = 130;
+  engine::SceneObject& canvasObject = engine::ui::CreateUIObject("SceneGizmoCanvas", nullptr);
+  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(1);
+  auto* canvasRect = engine::ui::RectTransform::Of(canvasObject);
+  canvasRect->SetAnchorMin({0, 0});
+  canvasRect->SetAnchorMax({1, 1});
+  canvasRect->SetSizeDelta({0, 0});
+  engine::SceneObject& face = engine::ui::CreateUIObject("SceneGizmo", &canvasObject.GetTransform());
+  auto* rect = engine::ui::RectTransform::Of(face);
+  rect->SetAnchorMin({1, 1});
+  rect->SetAnchorMax({1, 1});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({kSize, kSize});
+  rect->SetAnchoredPosition({-110, -100 - kSize / 2});
+  auto* view = face.AddComponent<CornerGizmoView>();
+  view->picture = face.AddComponent<engine::ui::RawImage>();
+  view->gizmo = face.AddComponent<SceneViewGizmo>();
+  // One disc for each axis end, in the parts' order.
+  const char* const discNames[6] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    engine::SceneObject& discObject = engine::ui::CreateUIObject(discNames[i], &face.GetTransform());
+    auto* discRect = engine::ui::RectTransform::Of(discObject);
+    discRect->SetAnchorMin({0.5f, 0.5f});
+    discRect->SetAnchorMax({0.5f, 0.5f});
+    discRect->SetPivot({0.5f, 0.5f});
+    auto* disc = discObject.AddComponent<engine::ui::Image>();
+    disc->SetRaycastTarget(false);  // the face finds the disc under the pointer itself
+    view->discs[i] = disc;
+  }
+  engine::SceneObject::Create("GizmoManager")->AddComponent<GizmoManager>()->sceneGizmo = &face;
+}
+
 }  // namespace
 
 void FrameStartView(PlanManager& manager) {
@@ -198,6 +237,7 @@ void FramePlanView(PlanManager& manager) {
 
 void InstallViews(StartScene&, PlanManager& plan) {
   CreateFirstPerson(AddMainCamera());
+  AddSceneGizmo();
   AddMetricsManager();
   // The metrics display finds the plan's objects and walls under the plan manager's object.
   plan.GetSceneObject().AddComponent<MetricsController>();

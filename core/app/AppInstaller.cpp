@@ -23,6 +23,7 @@
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/PlanModePanels.h"
+#include "ui/panels/HousePlanView.h"
 #include "ui/panels/PlanPanel.h"
 #include "core/app/CommonSettingsHost.h"
 #include "core/app/CacheToolsInstaller.h"
@@ -101,6 +102,25 @@
 namespace DuduverudIzeriv {
 
 namespace {
+
+// «План дома» on the plan panel: the walls are photographed afresh and the house plan window
+// opens with the floor's plan and the walls' pictures (one run at a time).
+void AddHousePlanButton(PlanPanel& panel, ScreenshotFromWallManager& wallShots, HousePlanView* view) {
+  wallShots.housePlanView = view;
+  engine::SceneObject& button = CreateLabelledButton(panel.GetSceneObject(), "План дома", {16, -232}, {0, 1});
+  engine::ui::RectTransform::Of(button)->SetPivot({0, 1});
+  button.SetName("HousePlanButton");
+  const engine::Handle<ScreenshotFromWallManager> shots(&wallShots);
+  button.AddComponent<engine::ui::Button>()->onClick.AddListener([shots] {
+    ScreenshotFromWallManager* manager = shots.Get();
+    if (!manager || manager->TakingWallPictures()) return;
+    if (HousePlanView* shown = manager->housePlanView.Get()) {
+      shown->Hide();
+      shown->Clear();
+    }
+    manager->StartScreenshotFromWall();
+  });
+}
 
 // Opens the command-line project once the plan mode has shown its first room (the plan mode
 // would otherwise replace the opened project with the new one).
@@ -377,6 +397,7 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   planMode->roomCamera = RoomCamera::inst();
   // The plan panel: the floor's summary, doors and windows, and the project's baked plan.
   planMode->planPanel = &PlanPanel::Build();
+  AddHousePlanButton(*planMode->planPanel.Get(), *wallStore, scene.World().FindObjectOfType<HousePlanView>(true));
   // The plan's bottom panel (wall thickness and height, the draw modes' switch) and the draw modes.
   BuildPlanModePanels(managers, BottomPanelManager::Instance());
   // A loaded baked scene becomes the shown plan; baked lightmaps light what the editor builds.

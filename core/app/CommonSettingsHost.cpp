@@ -137,13 +137,17 @@ void CommonSettingsHost::SetRaycastWithAlt(bool alt) {
 
 bool CommonSettingsHost::HasSceneGizmo() const { return GizmoManager::inst() != nullptr; }
 
+// The settings act on the gizmo's own object; the view switches (through the gizmo manager) on
+// its parent, so the settings' choice outlasts a trip to the plan and back.
 bool CommonSettingsHost::SceneGizmoActive() const {
   GizmoManager* gizmo = GizmoManager::inst();
-  return gizmo && gizmo->enableGizmo;
+  const engine::SceneObject* face = gizmo ? gizmo->sceneGizmo.Get() : nullptr;
+  return face && face->ActiveSelf();
 }
 
 void CommonSettingsHost::SetActiveSceneGizmo(bool active) {
-  if (GizmoManager* gizmo = GizmoManager::inst()) gizmo->SetActiveSceneGizmo(active);
+  GizmoManager* gizmo = GizmoManager::inst();
+  if (engine::SceneObject* face = gizmo ? gizmo->sceneGizmo.Get() : nullptr) face->SetActive(active);
 }
 
 void CommonSettingsHost::SetGridQuality(int index) {

@@ -9,7 +9,8 @@
 
 namespace DuduverudIzeriv {
 
-void ScreenshotFromWallManager::StartScreenshotFromWall() { StartTask(TakeScreenshots()); }
+// The same run as the estimate's: the rooms as the plan stands now, one run at a time.
+void ScreenshotFromWallManager::StartScreenshotFromWall() { TakeWallPictures({}); }
 
 void ScreenshotFromWallManager::OnCreate() {
   Singleton<ScreenshotFromWallManager>::OnCreate();

@@ -29,7 +29,8 @@ class ScreenshotFromWallManager : public Singleton<ScreenshotFromWallManager>, p
   // The store, in insertion order; a replaced picture keeps its place.
   std::vector<std::pair<std::string, Bytes>> screenshotDictionary;
 
-  // Starts TakeScreenshots on this component and returns.
+  // Starts TakeScreenshots on this component (with the plan's rooms as they stand) and returns;
+  // nothing more while a run goes on.
   void StartScreenshotFromWall();
   // Wall pictures with colour marks, then the plan pictures, then the house plan view.
   engine::Task TakeScreenshots();

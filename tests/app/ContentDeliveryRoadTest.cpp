@@ -231,12 +231,20 @@ engine::Texture2D ReadPng(const std::filesystem::path& file) {
   return image;
 }
 
-// Pixels whose colour is clearly that of the item's picture (its one strong channel), lit or shaded.
+// Pixels whose colour is clearly that of the item's picture (its one strong channel), lit or shaded;
+// the corner view gizmo's red, green and blue axes at the top right are not the room's.
 int PixelsOf(const engine::Texture2D& image, const Item& item) {
   const int channel = item.color.r > 0.5f ? 0 : item.color.g > 0.5f ? 1 : 2;
+  const int w = image.GetWidth(), h = image.GetHeight();
+  const float scale = std::min({1.0f, w / 1920.0f, h / 1080.0f});
+  const auto onGizmo = [&](int x, int y) {
+    const float fromRight = static_cast<float>(w - x) / scale, fromTop = static_cast<float>(h - 1 - y) / scale;
+    return fromRight >= 40 && fromRight <= 180 && fromTop >= 95 && fromTop <= 235;
+  };
   int n = 0;
-  for (int y = 0; y < image.GetHeight(); y += 2)
-    for (int x = 0; x < image.GetWidth(); x += 2) {
+  for (int y = 0; y < h; y += 2)
+    for (int x = 0; x < w; x += 2) {
+      if (onGizmo(x, y)) continue;
       const engine::Color c = image.GetPixel(x, y);
       const float rgb[3] = {c.r, c.g, c.b};
       const float own = rgb[channel];

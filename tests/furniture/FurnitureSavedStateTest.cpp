@@ -1,6 +1,7 @@
 // Tests of the saved state of placed furniture: what the record holds, the three-frame restore of
 // a kitchen module with non-default legs, handles and a moved sink, records that are ignored,
-// saved choices the model no longer has, anchors, power and the hinge side.
+// saved choices the model no longer has, anchors, power, the hinge side and what the piece has no
+// part for.
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,45 @@ TEST_F(FurnitureSavedStateTest, TheHingeSideReadIsWrittenAgainWhateverTheEstimat
     p.fc->GetCarcassFacadeAndCountertopFullName();
     EXPECT_EQ(p.fc->Serialize()->facadeSide, saved);
   }
+}
+
+// A record's transformation, activator channel and device, opened on a piece that has no part to
+// take them (no transformation, no activator, no device service), are written back as they came;
+// a piece opened without them writes none.
+TEST_F(FurnitureSavedStateTest, WhatThePieceHasNoPartForIsWrittenBackAsItCame) {
+  testing::Placed p = Model();
+  FurnitureControllerData data(true);
+  data.id = "Кухни:Модули:10";
+  data.transformationValue = 0.75f;
+  data.paramsData.emplace_back("channelNumber", "3");
+  data.sensorData.guid = "0f1e2d3c";
+  data.sensorData.name = "Датчик движения";
+  data.sensorData.json = R"({"kind":"motion"})";
+  p.fc->Deserialize(&data);
+  world.StepFrames(2);
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    const std::shared_ptr<FurnitureControllerData> saved = p.fc->Serialize();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_FLOAT_EQ(saved->transformationValue, 0.75f);
+    EXPECT_EQ(saved->GetParamData("channelNumber"), std::optional<std::string>("3"));
+    EXPECT_EQ(saved->sensorData.guid, "0f1e2d3c");
+    EXPECT_EQ(saved->sensorData.json, R"({"kind":"motion"})");
+    // Read again into a new piece, the same again.
+    testing::Placed again = Model();
+    again.fc->Deserialize(saved.get());
+    world.StepFrames(2);
+    p = again;
+  }
+  testing::Placed plain = Model();
+  FurnitureControllerData none(true);
+  none.id = "Кухни:Модули:10";
+  plain.fc->Deserialize(&none);
+  world.StepFrames(2);
+  const std::shared_ptr<FurnitureControllerData> saved = plain.fc->Serialize();
+  EXPECT_FLOAT_EQ(saved->transformationValue, 0);
+  EXPECT_FALSE(saved->GetParamData("channelNumber").has_value());
+  EXPECT_TRUE(saved->sensorData.IsEmpty());
 }
 
 TEST_F(FurnitureSavedStateTest, AnItemNoLongerInTheCatalogsGivesAnEmptyItem) {

@@ -3,6 +3,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace DuduverudIzeriv {
@@ -11,6 +12,15 @@ void HousePlanView::Set2DScreenshot(const Bytes& floorImage) { AddTile("Floor", 
 
 void HousePlanView::FillPlanView(const std::vector<std::pair<std::string, Bytes>>& screenshots) {
   for (const auto& [key, png] : screenshots) AddTile(key, png);
+}
+
+void HousePlanView::Clear() {
+  for (const auto& tile : tiles_)
+    if (engine::ui::RawImage* image = tile.Get()) engine::Object::Destroy(&image->GetSceneObject());
+  for (const auto& view : items_)
+    if (WallPlanItemView* itemView = view.Get()) engine::Object::Destroy(&itemView->GetSceneObject());
+  tiles_.clear();
+  items_.clear();
 }
 
 std::vector<engine::ui::RawImage*> HousePlanView::Tiles() const {
@@ -55,6 +65,9 @@ void HousePlanView::AddTile(const std::string& name, const Bytes& png) {
       view->InitIcon(texture);
       items_.emplace_back(view);
     }
+    // The tiles' layout (a grid, a list) places the new one.
+    if (auto* parentRect = engine::ui::RectTransform::Of(parent->GetSceneObject()))
+      engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*parentRect);
     return;
   }
   engine::SceneObject& object = engine::ui::CreateUIObject(name, parent);

@@ -55,6 +55,8 @@ class HousePlanView : public engine::Component {
   // One tile per entry with the entry's picture.
   void FillPlanView(const std::vector<std::pair<std::string, Bytes>>& screenshots);
   void Hide() { GetSceneObject().SetActive(false); }
+  // Takes every tile away (before a new run fills the view again).
+  void Clear();
   // The tiles added so far, in order; destroyed ones are skipped.
   std::vector<engine::ui::RawImage*> Tiles() const;
 

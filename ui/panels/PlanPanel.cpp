@@ -44,7 +44,7 @@ PlanPanel& PlanPanel::Build() {
   rect->SetAnchorMin({1, 1});
   rect->SetAnchorMax({1, 1});
   rect->SetPivot({1, 1});
-  rect->SetSizeDelta({300, 330});
+  rect->SetSizeDelta({300, 374});
   rect->SetAnchoredPosition({-8, -kRightSlotTop});
   // Under the company's logo while it shows.
   object.AddComponent<RightSlotPlacement>();
@@ -78,9 +78,10 @@ PlanPanel& PlanPanel::Build() {
   button("AddWindowButton", "Добавить окно", -100, &PlanPanel::OnAddWindow);
   button("AddDoorButton", "Добавить дверь", -144, &PlanPanel::OnAddDoor);
   button("EditPlanButton", "Редактировать план", -188, &PlanPanel::OnEditPlan);
-  panel->loadBakedPlanButton = button("LoadBakedPlanButton", "Загрузить статичную сцену", -232, &PlanPanel::OnLoadBakedPlan);
+  // The row at 232 is the house plan's (added by the application with the wall photographer).
+  panel->loadBakedPlanButton = button("LoadBakedPlanButton", "Загрузить статичную сцену", -276, &PlanPanel::OnLoadBakedPlan);
   panel->unloadBakedPlanButton =
-      button("UnloadBakedPlanButton", "Выгрузить статичную сцену", -276, &PlanPanel::OnUnloadBakedPlan);
+      button("UnloadBakedPlanButton", "Выгрузить статичную сцену", -320, &PlanPanel::OnUnloadBakedPlan);
   panel->loadBakedPlanButton->GetSceneObject().SetActive(false);
   panel->unloadBakedPlanButton->GetSceneObject().SetActive(false);
   object.SetActive(false);

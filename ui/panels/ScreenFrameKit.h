@@ -19,6 +19,7 @@
 namespace DuduverudIzeriv {
 
 class BottomPanelManager;
+class HousePlanView;
 class TopPanelButtonsManager;
 
 namespace screen_frame {
@@ -140,6 +141,8 @@ void BuildLeftPanelPresets(SceneObject& managers);
 void BuildCompositionPanel(SceneObject& canvasObject);
 void BuildHotKeysWindow(SceneObject& canvasObject);
 void BuildSaveObjectWindow(SceneObject& canvasObject);
+// The house plan window (ScreenFrameHousePlan.cpp): its view, which the wall photographer fills.
+HousePlanView& BuildHousePlanWindow(SceneObject& canvasObject);
 // The news window.
 void BuildNews(SceneObject& managers);
 

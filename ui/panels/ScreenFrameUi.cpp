@@ -39,6 +39,7 @@ void BuildScreenFrame(engine::SceneObject& managers, BottomPanelManager* bottom)
   windowsRect->SetSizeDelta({0, 0});
   BuildHotKeysWindow(windows);
   BuildSaveObjectWindow(windows);
+  BuildHousePlanWindow(windows);
 }
 
 }  // namespace DuduverudIzeriv
