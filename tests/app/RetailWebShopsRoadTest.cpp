@@ -33,6 +33,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/scene/HostPage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/dialogs/DialogAlert.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/DialogManager.h"
