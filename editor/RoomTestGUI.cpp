@@ -163,6 +163,11 @@ void RoomTestGUI::SetCurrentWall(FurnitureController* wall) {
 }
 
 void RoomTestGUI::SetActiveAlignmentPanel(bool active) {
+  // Through its component: shown only when asked and enabled.
+  if (engine::Component* component = alignmentPanel.Get()) {
+    component->GetSceneObject().SetActive(active && component->IsEnabled());
+    return;
+  }
   if (engine::SceneObject* panel = aligmentPanel.Get()) panel->SetActive(active);
 }
 
