@@ -2,7 +2,8 @@
 // piece whose model has a sliding drawer is placed and selected; the ring's «Анимация» slot shows
 // the player's open button, a click opens the drawer and then shows the close button, a click on
 // that closes it and the open button comes back. A received play of the piece (the online mode's
-// message) is replayed by the player the start scene hands as the animations' replayer.
+// message) is replayed by the player the start scene hands as the animations' replayer. The side
+// panel's animation section closes and opens it too; a piece without moving parts has neither.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/animation/AnimationController.h"
@@ -23,6 +25,8 @@
 #include "furniture/animation/FurnitureAnimation.h"
 #include "furniture/animation/TweenAnimation.h"
 #include "scene/room/RoomObject.h"
+#include "ui/catalog/PanelObjectsGroups.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "tests/support/start/StartSceneFixture.h"
 
 // This file's own names, apart from the other files compiled in its unit.
@@ -118,6 +122,63 @@ TEST(AnimationPlayerRoad, TheRingsAnimationButtonsOpenAndCloseThePieceAndAReceiv
   Provider<IAnimationSyncController>::Get()->SyncAnimation(sync);
   program.Frames(90);
   EXPECT_EQ(animation->GetCurrentState(), State::Opend) << "the received play is replayed";
+
+  // The side panel's «Расположение» holds the animation section: «Закрыть» and «Открыть».
+  ASSERT_TRUE(editor->ClickContextMenuButton(CircleButtons::Settings));
+  program.Frames(3);
+  DescriptionMenu* side = DescriptionMenu::inst();
+  ASSERT_NE(side, nullptr);
+  ASSERT_TRUE(side->panelObjectsGroups.Exists());
+  program.Frames(3);  // the tabs are filtered a frame after the panel filled them
+  int placement = -1;
+  for (std::size_t i = 0; i < side->panelObjectsGroups->panelGroups.size(); ++i)
+    if (side->panelObjectsGroups->panelGroups[i].groupName == "Расположение") placement = static_cast<int>(i);
+  ASSERT_GE(placement, 0);
+  side->panelObjectsGroups->SelectGroup(placement);  // the tab's click
+  program.Frames(3);
+  ASSERT_TRUE(side->animationPanel.Exists() && side->animationPanel->ActiveInHierarchy())
+      << "a piece with moving parts has the animation section";
+  // Nothing of the panel lies over its buttons.
+  for (const engine::Handle<SceneObject>& button : {side->openAnimation, side->closeAnimation}) {
+    const engine::Rect r = engine::ui::RectTransform::Of(*button)->GetScreenRect();
+    const auto hits = engine::ui::EventSystem::RaycastAll({r.x + r.width / 2, r.y + r.height / 2});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().gameObject.Get(), button.Get()) << "the topmost under " << button->GetName();
+  }
+  program.Play(PressOn(*side->closeAnimation), 2);
+  EXPECT_EQ(animation->GetCurrentState(), State::Closing);
+  program.Frames(90);
+  EXPECT_EQ(animation->GetCurrentState(), State::Closed);
+  program.Play(PressOn(*side->openAnimation), 2);
+  EXPECT_EQ(animation->GetCurrentState(), State::Opening);
+  program.Frames(90);
+  EXPECT_EQ(animation->GetCurrentState(), State::Opend);
+}
+
+TEST(AnimationPlayerRoad, APieceWithoutMovingPartsHasNoAnimationSection) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  Furniture box("Тумба", Size());
+  editor->CreateSimpleOrComplexFurniture(&box, false);
+  program.Frames(1);
+  SceneObject* model = UtilsHierarchy::CreatePrimitiveWithoutCollider(engine::PrimitiveType::Cube);
+  model->SetName("Тумба");
+  model->AddComponent<FurnitureController>();
+  BundlesLoader::Instance()->DeliverBundle(box.GetUrl(), model);
+  program.Frames(3);
+  ASSERT_TRUE(editor->CurrentRoomObject.Exists());
+  editor->SetContextMenu();
+  program.Frames(15);
+  EXPECT_FALSE(HasButton(editor->ContextMenuButtons(), CircleButtons::Animation)) << "no «Анимация» on the ring";
+  ASSERT_TRUE(editor->ClickContextMenuButton(CircleButtons::Settings));
+  program.Frames(3);
+  DescriptionMenu* side = DescriptionMenu::inst();
+  ASSERT_NE(side, nullptr);
+  ASSERT_TRUE(side->animationPanel.Exists());
+  EXPECT_FALSE(side->animationPanel->ActiveSelf()) << "and no animation section";
 }
 
 }  // namespace
