@@ -163,6 +163,11 @@ void RoomTestGUI::SetCurrentWall(FurnitureController* wall) {
 }
 
 void RoomTestGUI::SetActiveAlignmentPanel(bool active) {
+  // Through its component: shown only when asked and enabled.
+  if (engine::Component* component = alignmentPanel.Get()) {
+    component->GetSceneObject().SetActive(active && component->IsEnabled());
+    return;
+  }
   if (engine::SceneObject* panel = aligmentPanel.Get()) panel->SetActive(active);
 }
 
@@ -228,19 +233,17 @@ void RoomTestGUI::OnChangeCurrentSelection(RoomObject* newSelection, bool byClic
 void RoomTestGUI::OnSelectRoomObject(bool sameObject) {
   IRoomEditorHost* host = Host();
   RoomObject* ro = CurrentRoomObject.Get();
+  // The alignment panel for a piece with its furniture component, for a kit only when it holds
+  // pieces. The transform panel in every case: a kitchen set holds no pieces of its own, and its
+  // size is typed there.
   if (aligmentPanel.Exists()) {
     if (auto* complex = dynamic_cast<ComplexObject*>(ro)) {
-      if (complex->HaveObjects()) {
-        SetActiveAlignmentPanel(true);
-        ShowTransformPanel();
-      }
-    } else {
-      if (currentFurnitureController.Exists()) SetActiveAlignmentPanel(true);
-      ShowTransformPanel();
+      if (complex->HaveObjects()) SetActiveAlignmentPanel(true);
+    } else if (currentFurnitureController.Exists()) {
+      SetActiveAlignmentPanel(true);
     }
-  } else {
-    ShowTransformPanel();
   }
+  ShowTransformPanel();
   if (host) host->ForceHideTexturesPanelFor(ro);
   // A smart-home device opens its side panel (its sensor menu and connection) as it is selected.
   const FurnitureController* fc = currentFurnitureController.Get();

@@ -91,6 +91,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   engine::Handle<PlanManager> roomManager;   // the first plan manager at start when not set
   std::string fName, wName;
   engine::Handle<engine::SceneObject> aligmentPanel;
+  // The alignment panel's own component on `aligmentPanel` (its enabled flag is the user's choice).
+  engine::Handle<engine::Component> alignmentPanel;
   // The elements panel of the composite being edited; set through SetComplexObjectElementsPanel.
   engine::Handle<IComplexObjectElementsPanel> complexObjectElementsPanel;
   bool transformPanelWithGizmoHandleOnly = false;

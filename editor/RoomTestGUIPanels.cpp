@@ -205,10 +205,6 @@ void RoomTestGUI::ShowTransformPanelBackFromThePlan() {
   viewSeenFlat_ = flat;
   RoomObject* ro = CurrentRoomObject.Get();
   if (!backIn3d || !ro) return;
-  // As on a selection: with the alignment panel in the scene, a kit holding nothing has no
-  // transform panel.
-  if (const auto* kit = dynamic_cast<const ComplexObject*>(ro); kit && aligmentPanel.Exists() && !kit->HaveObjects())
-    return;
   ShowTransformPanel();
 }
 

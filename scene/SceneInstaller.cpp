@@ -3,13 +3,14 @@
 #include "engine/physics/LayerMask.h"
 #include "furniture/FurnitureControllerReader.h"
 #include "furniture/TexturesDependenciesReader.h"
+#include "furniture/animation/AnimationController.h"
 #include "furniture/resize/ScalePreserverConfigReader.h"
 #include "scene/handles/HandlesSetup.h"
 #include "scene/room/RoomObject.h"
 
 namespace DuduverudIzeriv {
 
-void InstallScene(StartScene&) {
+void InstallScene(StartScene& scene) {
   engine::LayerMask::SetLayerName(kBoxObjectLayer, "BoxObject");
   engine::LayerMask::SetLayerName(kAreaBoundLayer, "AreaBound");
   engine::LayerMask::SetLayerName(kConstructingObjectLayer, "ConstructingObject");
@@ -18,6 +19,8 @@ void InstallScene(StartScene&) {
   engine::LayerMask::SetLayerName(kSelectionObjectLayer, "SelectionObject");
   CreateHandles();
   RoomObject::HandAnimationServices();
+  // The furniture animations' player: it hands itself as the replayer of received animations.
+  scene.Managers().AddComponent<AnimationController>();
   RegisterTexturesDependenciesReader();
   RegisterScalePreserverConfigReader();
   RegisterFurnitureControllerReader();

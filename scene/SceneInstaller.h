@@ -1,7 +1,8 @@
 #pragma once
 // The room scene's part of the start scene: the layers room objects, area bounds, objects under
 // construction, complex objects and plinths are placed on and picked by, and what the furniture
-// animations ask of room objects; the transform handles (`CreateHandles`).
+// animations ask of room objects and their player (`AnimationController`); the transform handles
+// (`CreateHandles`).
 
 #include "core/base/StartScene.h"
 

@@ -368,6 +368,19 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
       if (!std::exchange(*stripHidden, false)) return;
       if (BottomPanelManager* strip = BottomPanelManager::Instance()) strip->ShowBottomPanel();
     });
+    // And the selection's alignment panel, on the same canvas.
+    const engine::Handle<RoomTestGUI> room(&editor);
+    auto alignmentHidden = std::make_shared<bool>(false);
+    window->onShow.Add([room, alignmentHidden] {
+      engine::SceneObject* panel = room.Exists() ? room->aligmentPanel.Get() : nullptr;
+      if (!panel || !panel->ActiveSelf()) return;
+      panel->SetActive(false);
+      *alignmentHidden = true;
+    });
+    window->onHide.Add([room, alignmentHidden] {
+      if (!std::exchange(*alignmentHidden, false)) return;
+      if (room.Exists() && room->CurrentRoomObject.Exists()) room->SetActiveAlignmentPanel(true);
+    });
   }
   start->roomManager = &plan;
   // The loaded project reaches the application's event (prices, autosave) through the bar.

@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/QuickButtonsPanel.h"
+#include "ui/panels/SelectedObjectPanels.h"
 #include "views/GizmoManager.h"
 #include "views/GridManager.h"
 #include "views/MetricsController.h"
@@ -113,11 +114,19 @@ void CommonSettingsHost::SetEnableHandleGizmo(bool enable) {
 
 bool CommonSettingsHost::AlignmentPanelEnabled() const {
   RoomTestGUI* editor = FindInScene<RoomTestGUI>();
-  return editor && editor->aligmentPanel.Exists() && editor->aligmentPanel->ActiveSelf();
+  if (!editor) return false;
+  if (const engine::Component* panel = editor->alignmentPanel.Get()) return panel->IsEnabled();
+  return editor->aligmentPanel.Exists() && editor->aligmentPanel->ActiveSelf();
 }
 
 void CommonSettingsHost::SetEnableAlignmentPanel(bool enable) {
-  if (RoomTestGUI* editor = FindInScene<RoomTestGUI>()) editor->SetActiveAlignmentPanel(enable);
+  RoomTestGUI* editor = FindInScene<RoomTestGUI>();
+  if (!editor) return;
+  if (auto* panel = dynamic_cast<AlignmentPanel*>(editor->alignmentPanel.Get())) {
+    panel->SetEnable(enable);
+    return;
+  }
+  editor->SetActiveAlignmentPanel(enable);
 }
 
 bool CommonSettingsHost::ObjectsCollisionsEnabled() const {

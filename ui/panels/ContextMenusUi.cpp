@@ -27,6 +27,7 @@
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/RotationButton.h"
+#include "furniture/animation/AnimationMenu.h"
 #include "ui/toolkit/TooltipItem.h"
 
 namespace DuduverudIzeriv {
@@ -128,6 +129,27 @@ engine::SceneObject& RingButton(engine::SceneObject& parent, int slot, const std
   return o;
 }
 
+// The ring's «Анимация» slot carries the animation player's four buttons, one over the other
+// over the whole slot: the player shows the one (or the pair) the selected piece's state allows:
+// open, go on, pause, close.
+void BuildAnimationMenu(engine::SceneObject& slot) {
+  const auto button = [&slot](const char* name, const char* glyph) -> engine::SceneObject& {
+    engine::SceneObject& o = Child(slot, name);
+    Stretch(o);
+    o.AddComponent<engine::ui::Image>()->SetColor(kAccent);
+    o.AddComponent<engine::ui::Button>();
+    Label(o, glyph, 22).SetColor(engine::Color(1, 1, 1, 1));
+    o.SetActive(false);
+    return o;
+  };
+  auto* menu = slot.AddComponent<AnimationMenu>();
+  menu->playForwardButton = &button("PlayForwardButton", "▶");
+  menu->playButton = &button("PlayButton", "▶");
+  menu->pauseButton = &button("PauseButton", "❚❚");
+  menu->playReverceButton = &button("PlayReverceButton", "◀");
+  menu->InitButtons();
+}
+
 CustomHandleButtons& BuildHandleBar(engine::SceneObject& canvasObject, engine::ui::Canvas& canvas) {
   // The bar's own rectangle is a small point, its row of buttons centred on it (so the canvas
   // margins of five bar sizes stay small, as the ring's do).
@@ -206,6 +228,7 @@ CirclePointer& BuildRing(engine::SceneObject& canvasObject, engine::ui::Canvas& 
   pointer->inactiveButtonsParent = &inactive.GetTransform();
   for (int slot = 0; slot < static_cast<int>(CirclePointer::kSlots); ++slot)
     pointer->buttons.emplace_back(&RingButton(inactive, slot, icon));
+  BuildAnimationMenu(*pointer->buttons[2].Get());
   pointer->customHandleButtons = &BuildHandleBar(canvasObject, canvas);
   // The rotation handle under the ring: dragged sideways it turns the selection.
   engine::SceneObject& rotation = Child(ring, "RotationButton");

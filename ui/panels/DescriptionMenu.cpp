@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "constructors/kitchen/KitchenOptions.h"
+#include "furniture/animation/AnimationController.h"
 #include "materials/MaterialsPanel.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
@@ -73,6 +74,12 @@ void DescriptionMenu::OnStart() {
   ClickOf(goToOrderPanel, call(&DescriptionMenu::showOrderPanel));
   ClickOf(selectComplexObject, call(&DescriptionMenu::selectComplex));
   ClickOf(groupObjectsButton, call(&DescriptionMenu::groupObjects));
+  ClickOf(openAnimation, [self] {
+    if (self.Exists()) self->AnimationOpen();
+  });
+  ClickOf(closeAnimation, [self] {
+    if (self.Exists()) self->AnimationClose();
+  });
   ClickOf(destroyButton, [self] {
     if (self.Exists()) self->OnDelete();
   });
@@ -240,6 +247,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
     });
     side->SetCurrentSide(furC->CheckFacadeSide());
   }
+  // The animation section, for a piece with moving parts (which also makes them the player's).
+  SetActive(animationPanel, furC->IsSetAnimation(true));
   // 30. The settings tabs: the named group, else the second for walls and floors, the first for
   // the rest; 31. a frame later the header only with more than one group.
   if (PanelObjectsGroups* groups = panelObjectsGroups.Get()) {
@@ -254,6 +263,14 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
       if (g.Exists()) g->CheckActiveTabsAmount();
     }(handle));
   }
+}
+
+void DescriptionMenu::AnimationOpen() {
+  if (AnimationController* player = AnimationController::inst()) player->PlayAnimation();
+}
+
+void DescriptionMenu::AnimationClose() {
+  if (AnimationController* player = AnimationController::inst()) player->ReverceAnimation();
 }
 
 void DescriptionMenu::FitDescription() {

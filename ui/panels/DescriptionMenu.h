@@ -78,6 +78,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<engine::ui::Toggle> useTabletopInPrice, useSingleTabletopInPrice;
   engine::Handle<engine::SceneObject> groupObjectsButton;
   engine::Handle<FacadeSidePanel> facadeSidePanel;
+  // The open and close buttons of a piece with moving parts, in their section.
+  engine::Handle<engine::SceneObject> animationPanel, openAnimation, closeAnimation;
   engine::Handle<ObjectIcon> objectIcon;                  // the item's picture, favourite and replace
   engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
   engine::Handle<AdditionalPartsGroupView> additionalPartsGroupView;  // the piece's additional parts
@@ -163,6 +165,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // Fills the furniture sensor menu, when the panel has one, for the shown furniture.
   void SetActiveAddSensorButton();
   void UpdateFacadeSide();
+  // Play the furniture animations' player forward (open) or backward (close).
+  void AnimationOpen();
+  void AnimationClose();
   void SetSettingsGroup(const std::string& groupName) { _defaultSettingsGroupName = groupName; }
 
   /* THE PANEL'S OWN CONTROLS */

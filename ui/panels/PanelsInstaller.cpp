@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/dialogs/NavDrawer.h"
+#include "editor/RoomTestGUI.h"
+#include "ui/panels/AlignmentPanelUi.h"
 #include "ui/panels/ContextMenusUi.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/CirclePointer.h"
@@ -17,6 +19,7 @@
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "ui/panels/SelectedObjectPanels.h"
 #include "ui/panels/ScreenFrameUi.h"
 #include "ui/panels/StartLoadingScreen.h"
 #include "ui/panels/UIConfiguration.h"
@@ -127,6 +130,8 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   BuildBottomProgressPanel(canvasObject);
   BuildNavDrawer(canvasObject);
   BuildEditorPanels(canvasObject, managers);
+  AlignmentPanel* alignment = nullptr;
+  if (RoomTestGUI* editor = RoomTestGUI::Instance()) alignment = &BuildAlignmentPanel(canvasObject, *editor);
   // The selection's ring and menus follow the piece in the room: they lie under every panel and
   // window (the estimate, the constructors, the catalog column), which cover them where they meet.
   // They float over the view: the wheel over them zooms the view (CustomInput::IsWheelOverUI).
@@ -143,14 +148,15 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
     if (!menus->leftPanel.Exists()) menus->leftPanel = engine::SceneObject::Find("CatalogPanel");
     if (!menus->rightQuickPanel.Exists()) menus->rightQuickPanel = engine::SceneObject::Find("QuickButtonsPanel");
   }
-  // The ring round the selection keeps off the toolbar's rows, the bottom slot and the side panels,
-  // as it keeps off the selection's fixed menu.
+  // The ring round the selection keeps off the toolbar's rows, the bottom slot, the side panels and
+  // the alignment panel, as it keeps off the selection's fixed menu.
   if (CirclePointer* ring = CirclePointer::Instance()) {
     std::vector<engine::SceneObject*> still;
     still.push_back(engine::SceneObject::Find("ToolbarRows"));
     if (BottomPanelManager* bottom = BottomPanelManager::Instance()) still.push_back(&bottom->GetSceneObject());
     if (DescriptionMenu* side = DescriptionMenu::inst()) still.push_back(&side->GetSceneObject());
     still.push_back(engine::SceneObject::Find("CatalogPanel"));
+    if (alignment) still.push_back(&alignment->GetSceneObject());
     for (engine::SceneObject* panel : still)
       if (engine::ui::RectTransform* rect = panel ? engine::ui::RectTransform::Of(*panel) : nullptr)
         ring->keepClearOf.emplace_back(rect);

@@ -152,6 +152,26 @@ PrimitivePanel& BuildPrimitive(engine::SceneObject& content) {
   return *panel;
 }
 
+// The open and close buttons of a piece with moving parts, where a partition's layer stands (a
+// partition has no moving parts), above the smart-home block at the panel's foot.
+engine::SceneObject& BuildAnimationSection(DescriptionMenu& menu, engine::SceneObject& content) {
+  engine::SceneObject& section = SectionBlock(content, "Animation", {16, 268}, {kSectionWidth, 66});
+  SectionText(section, "Title", "Анимация", {0, 0}, {kSectionWidth, 26}, 15);
+  const auto button = [&section](const char* name, const char* caption, float x) -> engine::SceneObject& {
+    engine::SceneObject& o = CreateLabelledButton(section, caption, {x, -30}, {0, 1});
+    o.SetName(name);
+    engine::ui::RectTransform::Of(o)->SetPivot({0, 1});
+    engine::ui::RectTransform::Of(o)->SetSizeDelta({150, 32});
+    o.AddComponent<engine::ui::Button>();
+    return o;
+  };
+  menu.openAnimation = &button("OpenAnimation", "Открыть", 0);
+  menu.closeAnimation = &button("CloseAnimation", "Закрыть", 158);
+  menu.animationPanel = &section;
+  section.SetActive(false);
+  return section;
+}
+
 // A switch the width of the section that shows pressed while on.
 engine::ui::Toggle& SectionSwitch(engine::SceneObject& parent, const char* name, const char* caption, float y) {
   engine::SceneObject& o = CreateLabelledButton(parent, caption, {0, -y}, {0, 1});
@@ -194,13 +214,15 @@ void BuildSelectedObjectPanels(DescriptionMenu& menu, engine::SceneObject& conte
   RelativeTransformPanel& distances = BuildDistances(content);
   FacadeSidePanel& side = BuildFacadeSide(content);
   PrimitivePanel& primitive = BuildPrimitive(content);
+  engine::SceneObject& animation = BuildAnimationSection(menu, content);
   menu.relativeTransformPanel = &distances;
   menu.facadeSidePanel = &side;
   menu.primitivePanel = &primitive;
   if (PanelObjectsGroups* groups = menu.panelObjectsGroups.Get()) {
     PanelGroup placement;
     placement.groupName = "Расположение";
-    for (engine::SceneObject* o : {&distances.GetSceneObject(), &side.GetSceneObject(), &primitive.GetSceneObject()})
+    for (engine::SceneObject* o :
+         {&distances.GetSceneObject(), &side.GetSceneObject(), &primitive.GetSceneObject(), &animation})
       placement.gameobjects.emplace_back(o);
     groups->panelGroups.push_back(std::move(placement));
   }
