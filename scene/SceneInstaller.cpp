@@ -3,6 +3,7 @@
 #include "engine/physics/LayerMask.h"
 #include "furniture/FurnitureControllerReader.h"
 #include "furniture/TexturesDependenciesReader.h"
+#include "furniture/parts/PartComponentReaders.h"
 #include "furniture/resize/ScalePreserverConfigReader.h"
 #include "scene/handles/HandlesSetup.h"
 #include "scene/room/RoomObject.h"
@@ -21,6 +22,7 @@ void InstallScene(StartScene&) {
   RegisterTexturesDependenciesReader();
   RegisterScalePreserverConfigReader();
   RegisterFurnitureControllerReader();
+  RegisterPartComponentReaders();
 }
 
 }  // namespace DuduverudIzeriv
