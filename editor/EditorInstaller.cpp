@@ -4,6 +4,7 @@
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/tools/AnimationRaycastController.h"
+#include "editor/tools/DoorAnimationControllerReader.h"
 #include "editor/tools/HotKeysManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -25,6 +26,8 @@ RoomTestGUI& InstallEditor(StartScene&) {
   };
   // A click on a moving part of the selected piece (or of any piece with Left Alt) opens it.
   object->AddComponent<AnimationRaycastController>()->roomTestGUI = editor;
+  // A door model of a wall opening brings its door component, which opens it for a walker.
+  RegisterDoorAnimationControllerReader();
   return *editor;
 }
 

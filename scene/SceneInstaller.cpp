@@ -4,6 +4,7 @@
 #include "furniture/FurnitureControllerReader.h"
 #include "furniture/TexturesDependenciesReader.h"
 #include "furniture/animation/AnimationController.h"
+#include "furniture/parts/PartComponentReaders.h"
 #include "furniture/resize/ScalePreserverConfigReader.h"
 #include "scene/handles/HandlesSetup.h"
 #include "scene/room/RoomObject.h"
@@ -24,6 +25,7 @@ void InstallScene(StartScene& scene) {
   RegisterTexturesDependenciesReader();
   RegisterScalePreserverConfigReader();
   RegisterFurnitureControllerReader();
+  RegisterPartComponentReaders();
 }
 
 }  // namespace DuduverudIzeriv

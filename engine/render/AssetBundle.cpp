@@ -476,8 +476,9 @@ AssetBundle* AssetBundle::LoadFromMemory(std::span<const std::uint8_t> bytes, co
             reader.made.emplace_back(root);
             for (SceneObject* r : roots) r->GetTransform().SetParent(&root->GetTransform(), false);
           }
-          reader.AddComponents();
+          // The model is a template before its components come: they start in its copies only.
           root->MarkAsTemplate();
+          reader.AddComponents();
           bundle.assets_.emplace_back(root);
         } else {
           if (model.scenes.empty()) Fail("a scene bundle has no scene");

@@ -55,6 +55,12 @@ void BooleanOperatorCreator::BooleanUpdate(int layer, bool addSecondMaterial) {
   if (Boolean::BooleanOperator* op = boolOperator.Get()) op->BooleanUpdate(layer, addSecondMaterial);
 }
 
+void BooleanOperatorCreator::OnCloned(const engine::CloneMap& map) {
+  meshFilter_ = map.Remap(meshFilter_);
+  boxCollider = map.Remap(boxCollider);
+  boolOperator = map.Remap(boolOperator);
+}
+
 void BooleanOperatorCreator::SetMesh(engine::MeshFilter* mesh) {
   if (Boolean::BooleanOperator* op = boolOperator.Get()) op->GetTransform().SetLocalScale(engine::Vector3::One());
   meshFilter_ = mesh;

@@ -41,6 +41,8 @@ class BooleanOperatorCreator : public engine::Component {
 
  protected:
   void OnCreate() override;
+  // A copy of a model shapes its cutter by the copy's mesh.
+  void OnCloned(const engine::CloneMap& map) override;
   // A new "Boolean Operator" object under this one with local position zero and no rotation;
   // `keepWorldScale` keeps its world scale, otherwise its local scale is one.
   Boolean::BooleanOperator* MakeOperator(bool keepWorldScale);

@@ -128,6 +128,31 @@ engine::Quaternion RoomObject::GetLocalRotationByFacialDirection() const {
   return engine::Quaternion::Inverse(fd->GetRotationWithOffset()) * GetTransform().GetRotation();
 }
 
+engine::Bounds RoomObject::GetFDLocalBounds(engine::Matrix4x4& fdTrs) const {
+  const engine::Transform& t = GetTransform();
+  const engine::Bounds local = LocalBounds();
+  const FacialDirection* fd = facialDir.Get();
+  if (!fd) {
+    fdTrs = t.GetLocalToWorldMatrix();
+    return local;
+  }
+  const engine::Transform& marker = fd->GetTransform();
+  fdTrs = engine::Matrix4x4::TRS(marker.GetPosition(), fd->GetRotationWithOffset(), marker.GetLossyScale());
+  const engine::Matrix4x4 toFacial = fdTrs.Inverse();
+  const engine::Matrix4x4 toWorld = t.GetLocalToWorldMatrix();
+  const engine::Vector3 lo = local.min(), hi = local.max();
+  engine::Bounds seen;
+  for (int i = 0; i < 8; ++i) {
+    const engine::Vector3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+    const engine::Vector3 p = toFacial.MultiplyPoint3x4(toWorld.MultiplyPoint3x4(corner));
+    if (i == 0)
+      seen = engine::Bounds(p, engine::Vector3::Zero());
+    else
+      seen.Encapsulate(p);
+  }
+  return seen;
+}
+
 void RoomObject::OnSetSkinGO(engine::SceneObject* model) {
   BoxObject::OnSetSkinGO(model);
   facialDir = model ? model->GetComponentInChildren<FacialDirection>(true) : nullptr;

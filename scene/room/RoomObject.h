@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
@@ -156,6 +157,10 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   // The same for a box of size `size` in the object's space.
   float GetInnerLengthByFacialDirection(const engine::Vector3& localDir, const engine::Vector3& size) const;
   engine::Quaternion StickReferenceRotation() const override { return GetWorldRotationByFacialDirection(); }
+  // The box seen in the facial frame, and in `fdTrs` the frame's local-to-world matrix (the
+  // marker's world position, its rotation with offset and its world scale). Without a facial
+  // direction: the local bounds and the transform's local-to-world matrix.
+  engine::Bounds GetFDLocalBounds(engine::Matrix4x4& fdTrs) const;
 
   /* FLOOR */
   // In a plan area, the floor at the object's (or the area-space point's) world position.

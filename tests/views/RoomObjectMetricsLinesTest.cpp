@@ -4,6 +4,7 @@
 
 #include "core/base/Provider.h"
 #include "engine/render/Camera.h"
+#include "scene/room/FacialDirection.h"
 #include "tests/scene/placement/PlacementFixture.h"
 #include "tests/support/LogCapture.h"
 #include "views/metrics/BoundsMetrics.h"
@@ -49,6 +50,33 @@ TEST_F(RoomObjectLines, AnObjectGetsSizeAndDistanceLinesThatShowWhenSelected) {
   ro->OnSelectionChange(false);
   EXPECT_FALSE(walls->IsActive());
   engine::Object::DestroyImmediate(&ro->GetSceneObject());
+}
+
+// The size lines measure the box in the frame its model faces: a model whose front is turned a
+// quarter about y shows the object's x size as its length, on both kinds of placement.
+TEST_F(RoomObjectLines, SizeLinesMeasureTheBoxInTheFrameItsModelFaces) {
+  AddManager();
+  for (bool alignToCamera : {false, true}) {
+    SCOPED_TRACE(alignToCamera);
+    RoomObject* ro = Object({1, 1, 2}, {5, 0.5f, 5});
+    auto* bounds = dynamic_cast<BoundsMetrics*>(ro->mainMetrics.get());
+    ASSERT_NE(bounds, nullptr);
+    bounds->alignToCamera = alignToCamera;
+    bounds->RecalculateMetrics();
+    EXPECT_EQ(bounds->lengthMeter->MText()->GetText(), "2");
+
+    SceneObject* model = SceneObject::Create("Model");
+    SceneObject* front = SceneObject::Create("Front");
+    front->GetTransform().SetParent(&model->GetTransform(), false);
+    front->AddComponent<FacialDirection>()->rotationOffset = Vector3(0, 90, 0);
+    ro->AttachSkinGO(model);
+    ASSERT_TRUE(ro->facialDir.Exists());
+    bounds->RecalculateMetrics();
+    EXPECT_EQ(bounds->lengthMeter->MText()->GetText(), "1");
+    EXPECT_EQ(bounds->widthMeter->MText()->GetText(), "2");
+    EXPECT_EQ(bounds->heightMeter->MText()->GetText(), "1");
+    engine::Object::DestroyImmediate(&ro->GetSceneObject());
+  }
 }
 
 TEST_F(RoomObjectLines, AMirroredObjectsLabelsAreMirroredBack) {

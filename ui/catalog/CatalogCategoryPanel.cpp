@@ -117,11 +117,27 @@ void CatalogCategoryPanelItem::SelectItem() {
 void CatalogCategoryPanelItem::DeselectItem() {
   selected = false;
   if (tabWithIndicator.Exists()) tabWithIndicator->SetInactive();
+  OnDeselect();
 }
 
 void CatalogCategoryPanelItem::OnSelect() {
   selected = true;
+  if (icon.Exists() && selectedStateImage.Exists()) icon->SetTexture(selectedStateImage, icon->GetTextureSize());
   onSelect.Invoke(this);
+}
+
+void CatalogCategoryPanelItem::OnDeselect() {
+  if (icon.Exists() && deselectedSateImage.Exists()) icon->SetTexture(deselectedSateImage, icon->GetTextureSize());
+}
+
+void CatalogCategoryPanelItem::InitOnDeselect() {
+  TabWithIndicator* tab = tabWithIndicator.Get();
+  if (!tab || deselectHooked_ == tabWithIndicator) return;
+  deselectHooked_ = tabWithIndicator;
+  const engine::Handle<CatalogCategoryPanelItem> self(this);
+  tab->onDeactivate.AddListener([self] {
+    if (CatalogCategoryPanelItem* item = self.Get()) item->OnDeselect();
+  });
 }
 
 void CatalogCategoryPanelItem::SetActiveTitle(bool active) {
@@ -272,6 +288,7 @@ void CatalogCategoryPanel::InitAllCatalogsButton() {
   all->onSelect.Remove({this, &CatalogCategoryPanel::OnSelectCategory});
   all->onSelect.Add({this, &CatalogCategoryPanel::OnSelectCategory});
   all->Title = kAllTitle;
+  all->InitOnDeselect();
 }
 
 void CatalogCategoryPanel::UpdateScrolleRectPosition(float value) {

@@ -62,6 +62,8 @@ class CatalogCategoryPanelItem : public engine::Component {
   bool ignoreAligment = false;
   engine::Vector2 iconDefaultPosition{0, 15};
   engine::Handle<ItemSpriteLoader> itemSpriteLoader;
+  // The icon's pictures while the tab is picked and while it is not; either may be absent.
+  engine::Handle<engine::Object> selectedStateImage, deselectedSateImage;
   bool titleEnabled = true;
   std::string Title;
   DuduverudIzeriv::CatalogsCategories CatalogsCategories = DuduverudIzeriv::CatalogsCategories::None;
@@ -75,7 +77,9 @@ class CatalogCategoryPanelItem : public engine::Component {
   void DeselectItem();
   // The tab's click.
   void OnSelect();
-  void OnDeselect() {}
+  // The deselected picture; after InitOnDeselect the tab's deactivation calls it.
+  void OnDeselect();
+  void InitOnDeselect();
   void HightLight() { SelectItem(); }
   void SetActiveTitle(bool active);
   void SetEnableTitle(bool enable);
@@ -87,6 +91,9 @@ class CatalogCategoryPanelItem : public engine::Component {
   // Its own button is its click.
   void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
+
+ private:
+  engine::Handle<TabWithIndicator> deselectHooked_;  // the tab whose deactivation calls OnDeselect
 };
 
 class CatalogCategoryPanel : public engine::Component {

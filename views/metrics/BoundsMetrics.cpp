@@ -58,7 +58,9 @@ BoundsMetrics::~BoundsMetrics() { OnDestroy(); }
 void BoundsMetrics::RecalculateMetrics() {
   RoomObject* ro = ro_.Get();
   if (!ro) return;
-  RecalculateMetrics(ro->LocalBounds(), ro->GetTransform().GetLocalToWorldMatrix());
+  engine::Matrix4x4 fdTrs;
+  const engine::Bounds seen = ro->GetFDLocalBounds(fdTrs);
+  RecalculateMetrics(seen, fdTrs);
 }
 
 void BoundsMetrics::RecalculateMetrics(const engine::Bounds& b) {
@@ -69,7 +71,8 @@ void BoundsMetrics::RecalculateMetrics(const engine::Bounds& b) {
 void BoundsMetrics::RecalculateMetrics(const engine::Bounds& b, const engine::Matrix4x4& tfmMat) {
   MetricsManger* manager = MetricsManger::inst();
   if (!manager) return;
-  const float offset = 0.1f;
+  const RoomObject* ro = ro_.Get();
+  const float offset = ro ? ro->MetricsOffset() : 0.1f;
   if (alignToCamera)
     manager->UpdateArrowMetersForBounds_WithCameraDist(lengthMeter.Get(), widthMeter.Get(), heightMeter.Get(), b, tfmMat,
                                                        offset);

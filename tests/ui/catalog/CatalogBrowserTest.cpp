@@ -22,6 +22,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/catalog/CatalogCategoryPanel.h"
+#include "engine/render/Texture2D.h"
+#include "ui/toolkit/TabWithIndicator.h"
 #include "ui/catalog/CatalogItemView.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/ComplexObjectElementsPanel.h"
@@ -157,6 +159,35 @@ TEST_F(CatalogBrowser, TheStripHasATabPerCatalogAndChoosingOneTwiceHidesTheList)
   EXPECT_EQ(names, (std::vector<std::string>{"Шкафы", "Шкафы"}));
   strip.SelectItem(again);  // a highlight from code raises nothing
   EXPECT_EQ(names.size(), 2u);
+}
+
+TEST_F(CatalogBrowser, APickedTabShowsItsSelectedPictureAndItsDeselectedOneWhenLeft) {
+  CatalogCategoryPanel& strip = *menus->catalogCategoryPanel.Get();
+  CatalogCategoryPanelItem* plain = strip.FindTab("Кухни");
+  CatalogCategoryPanelItem* tab = strip.FindTab("Шкафы");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(tab, nullptr);
+  ASSERT_TRUE(tab->icon.Exists());
+  const engine::Handle<engine::Object> before = plain->icon->GetTexture();
+  plain->OnSelect();
+  EXPECT_EQ(plain->icon->GetTexture(), before) << "without pictures the icon stays";
+
+  engine::Texture2D* on = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
+  engine::Texture2D* off = engine::Texture2D::Create(8, 8, engine::TextureFormat::RGBA32, false);
+  tab->selectedStateImage = on;
+  tab->deselectedSateImage = off;
+  tab->OnSelect();
+  EXPECT_EQ(tab->icon->GetTexture().Get(), on);
+  tab->DeselectItem();
+  EXPECT_EQ(tab->icon->GetTexture().Get(), off);
+
+  // Hooked to its tab's deactivation (as the All tab is), leaving it shows the deselected picture.
+  if (!tab->tabWithIndicator.Exists()) tab->tabWithIndicator = tab->GetSceneObject().AddComponent<TabWithIndicator>();
+  tab->InitOnDeselect();
+  tab->InitOnDeselect();  // one hook
+  tab->icon->SetTexture(on, tab->icon->GetTextureSize());
+  tab->tabWithIndicator->OnDeactivate();  // another tab of the strip is picked
+  EXPECT_EQ(tab->icon->GetTexture().Get(), off);
 }
 
 TEST_F(CatalogBrowser, TheStripNarrowsAtOnceBeforeItsAnimationIsSetUpAndAnimatedAfter) {

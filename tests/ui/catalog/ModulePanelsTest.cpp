@@ -398,6 +398,46 @@ TEST_F(ModulePanels, TheSizeFilterShowsCardsWhoseSizeOrAVariantLiesInTheRanges) 
   EXPECT_EQ(Shown(floor).size(), 3u) << "a reset shows every card again";
 }
 
+TEST_F(ModulePanels, ABoundTypedIntoItsFieldIsClampedAndAResetLiftsEveryRange) {
+  Module("Узкая", "Нижние модули", 0.3f, 0.72f);
+  Module("Широкая", "Нижние модули", 0.8f, 0.72f);
+  groups->Show(All(), pick);
+  ElementItemsPanel& floor = *groups->panels[0].Get();
+  const auto type = [](DropdownWithInput* combo, const std::string& text) {
+    combo->input->SetText(text);
+    combo->input->ActivateInputField();
+    combo->input->DeactivateInputField();
+  };
+  struct Case {
+    DropdownWithInput* field;
+    std::string text;
+    float min, max;  // the width range after it
+  };
+  const std::vector<Case> cases{
+      {view->widthMin.Get(), "0.5", 0, 0},        // no minimum above the maximum
+      {view->widthMax.Get(), "0.6", 0, 0.6f},
+      {view->widthMin.Get(), "0.5", 0.5f, 0.6f},
+      {view->widthMin.Get(), "0.9", 0.6f, 0.6f},  // up to the maximum
+      {view->widthMax.Get(), "0.4", 0.6f, 0.6f},  // down to the minimum
+      {view->widthMax.Get(), "500", 0.6f, FilterElements::kMaxSize},
+      {view->widthMin.Get(), "-1", 0, FilterElements::kMaxSize},
+      {view->widthMin.Get(), "abc", 0, FilterElements::kMaxSize},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    type(c.field, c.text);
+    EXPECT_FLOAT_EQ(filterElements->width.Min(), c.min);
+    EXPECT_FLOAT_EQ(filterElements->width.Max(), c.max);
+  }
+  EXPECT_EQ(Shown(floor).size(), 2u) << "typing a bound filters nothing until applied";
+  filterElements->SetMinMax(0, 0, 0.7f, 1, 0, 0);
+  filterElements->ApplySizeFilter();
+  EXPECT_EQ(Shown(floor), (std::vector<std::string>{"Широкая"}));
+  filterElements->ResetAll();
+  EXPECT_TRUE(filterElements->width.IsUnset());
+  EXPECT_EQ(Shown(floor).size(), 2u) << "a reset shows every card again";
+}
+
 TEST_F(ModulePanels, TheSearchRowsFilterButtonShowsOnlyForModulesWithSizes) {
   SceneObject& searchObject = *SceneObject::Create("Search");
   auto* search = searchObject.AddComponent<FurnitureSearchView>();
