@@ -19,6 +19,7 @@
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/room/RoomArea.h"
 #include "tests/support/TempDir.h"
+#include "ui/toolkit/CustomInput.h"
 #include "tests/support/start/RoomProjects.h"
 #include "tests/support/start/StartSceneFixture.h"
 
@@ -46,6 +47,15 @@ engine::Vector3 OnScreen(const CDCDoorObject& door) {
 std::string Click(const engine::Vector3& at) {
   const std::string x = std::to_string(static_cast<int>(at.x)), y = std::to_string(static_cast<int>(at.y));
   return "move " + x + " " + y + "\nwait 1\ndown 0\nwait 1\nup 0\n";
+}
+
+// Puts the pointer on the point and waits, as a person does, until nothing of the interface (a
+// loading line, a message) lies over it, then clicks.
+void ClickWhenFree(StartSceneFixture& program, const engine::Vector3& at) {
+  program.Play("move " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) + "\n", 2);
+  EXPECT_TRUE(testing_support::StepFramesUntil(program, [] { return !CustomInput::IsPointerOverUI(); }, 60))
+      << "the interface leaves the door free";
+  program.Play(Click(at), 40);  // 0.4 s slide at 2 m/s, with time to spare
 }
 
 // The collider under a screen point, as a press there finds it.
@@ -83,6 +93,7 @@ TEST(SlidingDoors, AClickSlidesADoorOfAnOpenedProjectAndTheNextDoorOnItsRailStay
   ASSERT_NE(set, nullptr) << "the opened project holds the door set";
   ASSERT_EQ(set->DoorsCount(), 3);
   program.Play("move 1878 1050\nwait 1\ndown 0\nwait 1\nup 0\n", 20);  // to the 3D view
+  testing_support::SettleQualityMeasurement(program);  // the 3D view's pieces are counted too
   CDCDoorObject* door0 = set->Doors()[0];
   CDCDoorObject* door2 = set->Doors()[2];
   const engine::Vector3 closed0 = door0->GetTransform().GetLocalPosition();
@@ -93,7 +104,7 @@ TEST(SlidingDoors, AClickSlidesADoorOfAnOpenedProjectAndTheNextDoorOnItsRailStay
   ASSERT_EQ(PressedAt(at0), &door0->GetSceneObject()) << "the pointer is over door 0";
 
   const engine::Texture2D before = program.Shot();
-  program.Play(Click(at0), 40);  // 0.4 s slide at 2 m/s, with time to spare
+  ClickWhenFree(program, at0);
   const engine::Texture2D opened = program.Shot();
   EXPECT_TRUE(door0->DoorAnim()->isOpen);
   EXPECT_NEAR((door0->GetTransform().GetLocalPosition() - closed0).Magnitude(), door0->Width(), 1e-3f);
@@ -101,7 +112,7 @@ TEST(SlidingDoors, AClickSlidesADoorOfAnOpenedProjectAndTheNextDoorOnItsRailStay
 
   // Door 2 would open onto the place door 0 took: the click reaches it and moves nothing.
   ASSERT_EQ(PressedAt(at2), &door2->GetSceneObject()) << "the pointer is over door 2";
-  program.Play(Click(at2), 40);
+  ClickWhenFree(program, at2);
   const engine::Texture2D after = program.Shot();
   EXPECT_FALSE(door2->DoorAnim()->isOpen);
   EXPECT_EQ(door2->GetTransform().GetLocalPosition(), closed2);
@@ -112,7 +123,7 @@ TEST(SlidingDoors, AClickSlidesADoorOfAnOpenedProjectAndTheNextDoorOnItsRailStay
   // A second click on door 0, where it stands open, closes it.
   const engine::Vector3 open0 = OnScreen(*door0);
   ASSERT_EQ(PressedAt(open0), &door0->GetSceneObject()) << "the open door 0 is in front of door 1";
-  program.Play(Click(open0), 40);
+  ClickWhenFree(program, open0);
   EXPECT_FALSE(door0->DoorAnim()->isOpen);
   EXPECT_EQ(door0->GetTransform().GetLocalPosition(), closed0);
   EXPECT_LT(Changed(before, program.Shot(), at0, halfDoor / 2, halfDoor), 0.01f) << "door 0 is back in its place";

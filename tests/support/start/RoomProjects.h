@@ -49,10 +49,18 @@ inline void SaveARoomProject(const std::filesystem::path& data, const std::strin
 // then two seconds of frames.
 // The grown scene's frame rate is measured in real seconds, and the level it picks changes the
 // picture: a loaded machine ends the measurement frames later. Pictures are compared after it.
+// A measurement that ends counts the renderers of that moment; models that come later make the
+// scene grow past it and start another within the next check (about a second of frames), so the
+// wait ends only when a whole check's frames passed without one.
 inline void SettleQualityMeasurement(StartSceneFixture& program) {
   const DuduverudIzeriv::GraphicQualityManager* quality = DuduverudIzeriv::GraphicQualityManager::Find();
   if (!quality) return;
-  EXPECT_TRUE(StepFramesUntil(program, [&] { return !quality->measuring; }, 120)) << "the frame rate is measured";
+  for (int round = 0; round < 5; ++round) {
+    EXPECT_TRUE(StepFramesUntil(program, [&] { return !quality->measuring; }, 120)) << "the frame rate is measured";
+    program.Frames(65);
+    if (!quality->measuring) return;
+  }
+  ADD_FAILURE() << "the frame rate is measured again and again";
 }
 
 inline void OpenTheProject(StartSceneFixture& program, const std::string& name) {
