@@ -103,12 +103,19 @@ void HalvorkastenShop::Distribute(const std::string& json) {
     } catch (const std::exception& e) {
       engine::Log::Error(std::string("Trellhaven price parsing: ") + e.what());
     }
-    if (const auto tabletops = halvorkastenShopPrice->GetHalvorkastenTabletop())
-      if (HalvorkastenRouter* router = halvorkastenRouter.Get()) router->ParseHalvorkastenShopTabletops(*tabletops);
-    WarnOfTabletopsOutsideSubsections();
+    ReadTabletopsIntoTheRouter();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Halvorkasten price parsing: ") + e.what());
   }
+}
+
+void HalvorkastenShop::ReadTabletopsIntoTheRouter() {
+  if (const auto tabletops = halvorkastenShopPrice->GetHalvorkastenTabletop())
+    if (HalvorkastenRouter* router = halvorkastenRouter.Get()) {
+      router->ParseHalvorkastenShopTabletops(*tabletops);
+      engine::Log::Info("[HalvorkastenShop] the retailer's tabletops are in the tabletop router");
+    }
+  WarnOfTabletopsOutsideSubsections();
 }
 
 void HalvorkastenShop::WarnOfTabletopsOutsideSubsections() const {
@@ -131,9 +138,7 @@ void HalvorkastenShop::SetPrice(const std::string& json) {
     // A catalog without a part (a retailer that sells only tabletops) leaves that router as it is.
     if (TrellhavenRouter2* router = trellhaven.Get())
       if (const auto kitchens = halvorkastenShopPrice->GetTrellhaven()) router->SetFromShopJson(kitchens);
-    if (const auto tabletops = halvorkastenShopPrice->GetHalvorkastenTabletop())
-      if (HalvorkastenRouter* router = halvorkastenRouter.Get()) router->ParseHalvorkastenShopTabletops(*tabletops);
-    WarnOfTabletopsOutsideSubsections();
+    ReadTabletopsIntoTheRouter();
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("Halvorkasten price parsing: ") + e.what());
   }

@@ -82,6 +82,8 @@ class HalvorkastenShop : public engine::Component, public ShopSystem::IShop {
  private:
   void FindCollaborators();
   void Distribute(const std::string& json);
+  // The catalog's tabletops handed to the tabletop router (logged), then the warning below.
+  void ReadTabletopsIntoTheRouter();
   void WarnOfTabletopsOutsideSubsections() const;
 };
 

@@ -76,6 +76,8 @@ TEST(HalvorkastenPersonTest, TheTabletopsOfTheThreeShapesCostTheRetailersCatalog
   session.Wait(2s);
   session.Screenshot(session.WorkDir() / "tabletops-placed.png");
 
+  // The retailer's catalog, asked for with the company, may still be on its way on a loaded machine.
+  ASSERT_TRUE(session.WaitForLog("the retailer's tabletops are in the tabletop router", 60s)) << session.Log();
   ASSERT_TRUE(session.ClickText("Смета"));
   ASSERT_TRUE(session.WaitForText("Итого по смете", 30s)) << session.Log();
   // The catalog's prices and their sum, not the cards' 3900, 6400 and 5200.
