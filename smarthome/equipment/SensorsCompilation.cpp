@@ -502,15 +502,7 @@ void SensorsCompilation::AddActuator(SensorsSolution& solution, const Actuator& 
 void SensorsCompilation::CollectFinalSolutions() {
   // Gathered again from the trees: a node that has grown sub-solutions since is no longer final.
   // Each node has one parent, so the walk meets every leaf once.
-  _finalSolutions.clear();
-  const auto descend = [this](auto&& self, SensorsSolution* node) -> void {
-    if (node->subSolutions.empty()) {
-      _finalSolutions.push_back(node);
-      return;
-    }
-    for (const auto& sub : node->subSolutions) self(self, sub.get());
-  };
-  for (const auto& top : _solutions) descend(descend, top.get());
+  _finalSolutions = Leaves();
 }
 
 void SensorsCompilation::CalculateBestSolution() {
