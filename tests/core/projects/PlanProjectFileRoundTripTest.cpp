@@ -30,25 +30,7 @@ using plan_testing::MakePaintable;
 using plan_testing::SurfaceOf;
 namespace fs = std::filesystem;
 
-// The real plan manager with its default 5 × 5 m room, every wall side and room plane paintable.
-struct PlanScene {
-  engine::World world;
-  PlanManager* plan = nullptr;
-  RoomSaver* saver = nullptr;
-  PlanScene() {
-    plan = SceneObject::Create("Plan")->AddComponent<PlanManager>();
-    plan->height = 2.7f;
-    auto* mode = SceneObject::Create("Mode")->AddComponent<FakeMode>();
-    mode->plan = plan;
-    saver = SceneObject::Create("Saver")->AddComponent<RoomSaver>();
-    saver->planProjectManager = mode;
-    plan->CreateRoom();
-    MakePaintable(*plan->Area());
-    world.Step(0.02f);
-  }
-  PlanArea& Area() const { return *plan->Area(); }
-  void Open(const fs::path& path) { project_file_testing::OpenFile(world, *saver, path); }
-};
+using project_file_testing::PlanScene;
 
 struct FloorPicture {
   float height = 0;

@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "plan/PlanManager.h"
 #include "projects/FileJsonSaver.h"
+#include "tests/plan/PlanRecordsFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -39,6 +40,27 @@ inline void OpenFile(engine::World& world, ProjectSaver::RoomSaver& saver, const
   saver.OnLoadFile(path.string(), json);
   world.StepFrames(80, 1.0f / 60.0f);
 }
+
+// The real plan manager with its default 5 × 5 m room, every wall side and room plane paintable,
+// and the projects front over it.
+struct PlanScene {
+  engine::World world;
+  PlanManager* plan = nullptr;
+  ProjectSaver::RoomSaver* saver = nullptr;
+  PlanScene() {
+    plan = engine::SceneObject::Create("Plan")->AddComponent<PlanManager>();
+    plan->height = 2.7f;
+    auto* mode = engine::SceneObject::Create("Mode")->AddComponent<FakeMode>();
+    mode->plan = plan;
+    saver = engine::SceneObject::Create("Saver")->AddComponent<ProjectSaver::RoomSaver>();
+    saver->planProjectManager = mode;
+    plan->CreateRoom();
+    plan_testing::MakePaintable(*plan->Area());
+    world.Step(0.02f);
+  }
+  PlanArea& Area() const { return *plan->Area(); }
+  void Open(const std::filesystem::path& path) { OpenFile(world, *saver, path); }
+};
 
 class ProjectFileTest : public ::testing::Test {
  protected:

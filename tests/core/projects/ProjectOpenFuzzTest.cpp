@@ -31,21 +31,7 @@ namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(ID_PROJECT_OPEN_CORPUS);
 
-struct FuzzScene {
-  engine::World world;
-  PlanManager* plan = nullptr;
-  RoomSaver* saver = nullptr;
-  FuzzScene() {
-    plan = engine::SceneObject::Create("Plan")->AddComponent<PlanManager>();
-    plan->height = 2.7f;
-    auto* mode = engine::SceneObject::Create("Mode")->AddComponent<project_file_testing::FakeMode>();
-    mode->plan = plan;
-    saver = engine::SceneObject::Create("Saver")->AddComponent<RoomSaver>();
-    saver->planProjectManager = mode;
-    plan->CreateRoom();
-    plan_testing::MakePaintable(*plan->Area());
-    world.Step(0.02f);
-  }
+struct FuzzScene : project_file_testing::PlanScene {
   // Opens the text as a file's, lets the restore run for `frames` (a restore takes about a second:
   // fewer frames make the next open replace it, as a person opening files quickly does), and tells
   // whether the plan survived.
