@@ -4,8 +4,6 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -178,24 +176,17 @@ bool SceneFileExport::ExportFBX(const std::vector<engine::SceneObject*>& objects
   std::copy(materials.begin(), materials.end(), scene->mMaterials);
   if (!texturesWritten) return false;
 
-  // Written beside the file under a name the stale-temporary sweep knows, renamed over it at the end.
-  static int serial = 0;
-  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".tmp-" +
-                                                   std::to_string(::getpid()) + "-" + std::to_string(++serial));
+  // Exported into memory and written whole: a process killed during the export leaves neither a
+  // half file nor a temporary one beside it.
   Assimp::Exporter exporter;
-  if (exporter.Export(scene.get(), fbxFormat.c_str(), temporary.string()) != aiReturn_SUCCESS) {
+  const aiExportDataBlob* blob = exporter.ExportToBlob(scene.get(), fbxFormat.c_str());
+  if (blob == nullptr || blob->data == nullptr) {
     error = exporter.GetErrorString();
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
+    if (error.empty()) error = "the exporter wrote nothing";
     return false;
   }
-  std::error_code ec;
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    error = "the file cannot be replaced: " + ec.message();
-    fs::remove(temporary, ec);
+  if (!engine::WriteFileAtomic(file, std::string_view(static_cast<const char*>(blob->data), blob->size), &error))
     return false;
-  }
   return true;
 }
 

@@ -113,6 +113,21 @@ TEST_F(SceneExport, TheFbxFileIsBinaryWithEveryRecordInItsPlace) {
   EXPECT_EQ(std::count(objects.begin(), objects.end(), "Texture"), 1);
 }
 
+// The file is written whole over the older one: the folder then holds it and its picture only,
+// no temporary file of the export beside them.
+TEST_F(SceneExport, AnFbxWrittenOverAnOlderOneLeavesOnlyTheFileAndItsPicture) {
+  const fs::path file = dir / "Комната.fbx";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, "old"));
+  engine::SceneObject* table = Part("Стол", {2, 0, 0}, Mat("Дерево", {1, 1, 1, 1}, true));
+  std::string error;
+  ASSERT_TRUE(exporter.ExportFBX({table}, file, error)) << error;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Комната.fbx", "Комната_Дуб.png"}));
+  EXPECT_FALSE(FbxRecordNames(engine::ReadFile(file).value_or(""), "").empty());
+}
+
 // The same scene in FBX's text form, which this assimp reads back.
 TEST_F(SceneExport, AnFbxFileReadsBackWithItsMeshesMaterialsAndPicture) {
   exporter.fbxFormat = "fbxa";
