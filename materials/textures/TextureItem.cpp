@@ -269,7 +269,14 @@ void TextureItem::CreatePoolItem() {
 bool TextureItem::IsVisible() const {
   const engine::ui::RectTransform* root = rootRect.Get();
   if (!root) return false;
-  const engine::Vector3 local = root->GetTransform().InverseTransformPoint(GetTransform().GetPosition());
+  // The tile's middle: a tile placed by its top corner has that corner on the view's top edge in
+  // the first row, which the edge test leaves outside.
+  engine::Vector3 at = GetTransform().GetPosition();
+  if (const engine::ui::RectTransform* own = engine::ui::RectTransform::Of(GetSceneObject())) {
+    const engine::Vector2 middle = own->GetRect().center();
+    at = GetTransform().TransformPoint({middle.x, middle.y, 0});
+  }
+  const engine::Vector3 local = root->GetTransform().InverseTransformPoint(at);
   return root->GetRect().Contains({local.x, local.y});
 }
 

@@ -156,6 +156,29 @@ TEST_F(TextureTilesTest, OnlyVisibleTilesHoldAVisualAndAScrolledOutTileDropsItsP
   EXPECT_EQ(pool->Size(), 24u);
 }
 
+// The panel lays its tiles by their top-left corner from the view's top-left corner: the first
+// row's corners lie on the view's top edge, and those tiles are in view as much as the next row's.
+TEST_F(TextureTilesTest, TilesOfTheFirstRowLaidByTheirTopCornerOnTheViewsTopEdgeAreInView) {
+  const auto corner = [&](const char* name, engine::Vector2 at) -> TextureItem& {
+    engine::SceneObject& o = engine::ui::CreateUIObject(name, &viewport->GetTransform());
+    auto* rect = engine::ui::RectTransform::Of(o);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta({50, 50});
+    return *o.AddComponent<TextureItem>();
+  };
+  TextureItem& first = corner("first row", {10, 0});
+  TextureItem& second = corner("second row", {10, -60});
+  TextureItem& below = corner("below the view", {10, -400});
+  for (TextureItem* t : {&first, &second, &below}) t->SetPool(pool.get(), engine::ui::RectTransform::Of(*viewport));
+  EXPECT_TRUE(first.IsVisible());
+  EXPECT_TRUE(first.currentPoolItem.Exists());
+  EXPECT_TRUE(second.IsVisible());
+  EXPECT_FALSE(below.IsVisible()) << "its top corner on the bottom edge, the whole tile under it";
+}
+
 // The picture a tile shows now.
 engine::Object* Shown(const TextureItem& tile) { return tile.rawImage.Exists() ? tile.rawImage->GetTexture().Get() : nullptr; }
 

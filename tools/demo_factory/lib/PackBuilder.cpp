@@ -8,6 +8,7 @@
 #include "tools/demo_factory/lib/CompaniesRootBuilder.h"
 #include "tools/demo_factory/lib/FurnitureCatalogsBuilder.h"
 #include "tools/demo_factory/lib/PackCredits.h"
+#include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackKit.h"
 #include "tools/demo_factory/lib/PackPictures.h"
 
@@ -53,10 +54,13 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[iconsFolder + "CatalogsIcons/Избранное_icon.png"] = StarIcon();
   files[iconsFolder + "CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
   const std::string priceFile = std::string("Prices/") + kPriceRouter + ".json";
+  const Json finishes = AddFinishesCatalog(files, kResourcesFolder);
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
-                {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs}, {"sensorsCatalogs", Json::array({sensorsCatalog})}}},
+                {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs},
+                                     {"texturesCatalog", Json::array({finishes})},
+                                     {"sensorsCatalogs", Json::array({sensorsCatalog})}}},
                 {"functionalityConfig", {{"serverRenderer", true},
                                                  {"serverPanorams", true},
                                                  {"smartHome", true},
