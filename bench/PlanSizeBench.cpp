@@ -240,8 +240,9 @@ void BM_OpenGridOfRooms(benchmark::State& state) {
   const int k = static_cast<int>(state.range(0));
   OpenTimed(state, OneFloorPlan(GridScheme(k, true)), 2.0 * k * (k + 1), "wall");
 }
-// 99,904 walls (k = 223) would hold about 6.8 GB (68 KB a wall: every side is a scene object with
-// meshes and colliders), too much beside other work on a shared machine.
+// 99,904 walls (k = 223) are opened through the projects front by PlanFileOpenBench, which
+// measures the process's peak memory (about 2 GB: every side is a scene object with meshes and
+// colliders).
 BENCHMARK(BM_OpenGridOfRooms)->Arg(22)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_OpenStoreys(benchmark::State& state) {

@@ -163,6 +163,8 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   // checked first: a record of another kind or one whose schemes do not hold together throws
   // std::invalid_argument with the reason and leaves the plan as it was.
   bool Deserialize(const Serialization::BoxAreaData& data) override;
+  // Each floor's nodes, walls and rooms are released once they are built.
+  bool DeserializeReleasing(Serialization::BoxAreaData& data) override;
   void DeserializeAttributes(const Serialization::PlanAreaData& data);
   // The bottom floor's scheme as JSON text.
   std::string SerializeWallsToJSON() const;

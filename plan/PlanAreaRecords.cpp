@@ -49,6 +49,24 @@ bool PlanArea::Deserialize(const Serialization::BoxAreaData& data) {
   return objectsComplete;
 }
 
+bool PlanArea::DeserializeReleasing(Serialization::BoxAreaData& data) {
+  auto* plan = dynamic_cast<PlanAreaData*>(&data);
+  if (!plan) throw std::invalid_argument("the record is not a plan record");
+  if (std::string error = plan->FindError(); !error.empty()) throw std::invalid_argument(error);
+  ClearFloors();
+  const auto addFloor = [this](Serialization::FloorSchemeData& scheme) {
+    PlanFloor* floor = AddNewFloor(scheme.GetHeightOrDefault(defaultFloorHeight));
+    floor->CeilShadowsEnabled = PlanManager::CeilShadowsActive;
+    floor->DeserializeScheme(std::move(scheme));
+  };
+  addFloor(plan->schemeData);
+  for (Serialization::FloorSchemeData& scheme : plan->otherFloorsData) addFloor(scheme);
+  const bool objectsComplete = BoxArea::Deserialize(data);
+  SelectFloorAt(FloorsCount() - 1);
+  DeserializeAttributes(*plan);
+  return objectsComplete;
+}
+
 void PlanArea::DeserializeAttributes(const PlanAreaData& data) {
   if (!data.planAttributesData.empty()) PlanAttributes.Replace(data.planAttributesData);
 }

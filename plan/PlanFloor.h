@@ -158,6 +158,9 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
   // then runs the rebuild step at once. Throws std::invalid_argument with the reason before
   // anything changes when the scheme's ids or positions do not hold together.
   void DeserializeScheme(const Serialization::FloorSchemeData& psd);
+  // The same for a scheme nobody reads afterwards: its nodes and walls are released once the
+  // walls are built, its rooms once the rooms are, before the rooms' objects are made.
+  void DeserializeScheme(Serialization::FloorSchemeData&& psd);
   // The rooms' walls, their nodes and the rooms as a scheme of height 0; null without rooms.
   static std::shared_ptr<Serialization::FloorSchemeData> SerializeRooms(const std::vector<RoomPtr>& roomsArr);
   static void SerializeNodes(Serialization::FloorSchemeData& scheme, const std::vector<NodePtr>& nodesArr);
@@ -242,6 +245,8 @@ class PlanArea::PlanFloor : public std::enable_shared_from_this<PlanArea::PlanFl
 
  private:
   bool m_bIsSelected = false;
+  // Builds the scheme; `release` (the scheme itself or null) loses each list once it is built.
+  void BuildScheme(const Serialization::FloorSchemeData& scheme, Serialization::FloorSchemeData* release);
 
  public:
   // The compact copy of the walls and nodes the room search walks. Last, so it goes first when the

@@ -86,13 +86,23 @@ std::shared_ptr<FloorSchemeData> PlanArea::PlanFloor::SerializeRooms(const std::
 
 void PlanArea::PlanFloor::DeserializeScheme(const FloorSchemeData& source) {
   if (std::string error = source.FindError(); !error.empty()) throw std::invalid_argument(error);
-  const FloorSchemeData* psd = &source;
-  FloorSchemeData upgraded;
-  if (!source.nodes.empty()) {
-    upgraded = source;
-    upgraded.UpgradeOldNodes();
-    psd = &upgraded;
+  if (source.nodes.empty()) {
+    BuildScheme(source, nullptr);
+    return;
   }
+  FloorSchemeData upgraded = source;
+  upgraded.UpgradeOldNodes();
+  BuildScheme(upgraded, &upgraded);
+}
+
+void PlanArea::PlanFloor::DeserializeScheme(FloorSchemeData&& source) {
+  if (std::string error = source.FindError(); !error.empty()) throw std::invalid_argument(error);
+  if (!source.nodes.empty()) source.UpgradeOldNodes();
+  BuildScheme(source, &source);
+}
+
+void PlanArea::PlanFloor::BuildScheme(const FloorSchemeData& scheme, FloorSchemeData* release) {
+  const FloorSchemeData* psd = &scheme;
   auto self = shared_from_this();
   std::unordered_map<std::uint32_t, NodePtr> table;
   for (const Serialization::PlanNodeData& record : psd->nodesD) {
@@ -107,6 +117,13 @@ void PlanArea::PlanFloor::DeserializeScheme(const FloorSchemeData& source) {
     schemeWalls.push_back(wall);
     wall->Deserialize(&record);
   }
+  table.clear();
+  if (release) {
+    // Built: the records of a large plan go before its rooms and their objects come.
+    std::vector<Serialization::PlanWallData>().swap(release->walls);
+    std::vector<Serialization::PlanNodeData>().swap(release->nodesD);
+    decltype(release->nodes)().swap(release->nodes);
+  }
   for (const Serialization::PlanRoomData& record : psd->rooms) {
     std::vector<WallPtr> roomWalls;
     roomWalls.reserve(record.wallIds.size());
@@ -114,6 +131,7 @@ void PlanArea::PlanFloor::DeserializeScheme(const FloorSchemeData& source) {
     RoomPtr room = CreateNewRoom(roomWalls);
     room->Deserialize(&record);
   }
+  if (release) std::vector<Serialization::PlanRoomData>().swap(release->rooms);
   // Nothing waits for the next frame: the walls, rooms and their events are ready on return.
   Update();
 }

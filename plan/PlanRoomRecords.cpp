@@ -34,6 +34,9 @@ void PlanRoom::Deserialize(const Serialization::PlanRoomData* data) {
   SetRoomName(data->name);
   const engine::Vector3& offs = data->uiOffs;
   if (std::isfinite(offs.x) && std::isfinite(offs.z)) SetUiOffset(offs);
+  // The room's object (its floor and ceiling planes) is made here only for a material to read
+  // into; else on first use, the floor's next step at the latest, once the plan's record is gone.
+  if (Serialization::IsDefaultRecord(data->floorMC) && Serialization::IsDefaultRecord(data->roofMC)) return;
   if (PlanRoomMono* mono = RoomMono()) {
     ReadWrittenMaterial(mono->Floor().FirstMaterial(), data->floorMC);
     ReadWrittenMaterial(mono->Ceil().FirstMaterial(), data->roofMC);

@@ -576,6 +576,7 @@ void PlanArea::Wall::ShowHide() {
 }
 
 void PlanArea::Wall::SetActiveRenderers(bool active) {
+  renderersActive_ = active;
   PlanWallMono* mono = wallMono.Get();
   if (!mono) return;
   for (auto* renderer : mono->GetSceneObject().GetComponentsInChildren<engine::Renderer>(true)) renderer->SetEnabled(active);

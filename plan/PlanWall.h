@@ -249,8 +249,10 @@ class PlanArea::Wall : public engine::Object,
   // An inactive wall stops being a neighbour; the walls at both nodes are queued.
   void SetActive(bool active);
   void ShowHide();
-  // Every renderer under the scene object, inactive ones included; queues nothing.
+  // Every renderer under the scene object, inactive ones included; queues nothing. Renderers
+  // made later under it (a side's plinths and panel) take the last value.
   void SetActiveRenderers(bool active);
+  bool RenderersActive() const { return renderersActive_; }
   // The scene object exists and is switched on.
   bool IsActive() const;
 
@@ -294,6 +296,7 @@ class PlanArea::Wall : public engine::Object,
 
   const std::uint64_t serial_ = NextSerial();
   bool disposed_ = false;
+  bool renderersActive_ = true;
   std::array<NodePtr, 2> nodes_;
   bool curvedShape_ = false;
   static inline std::size_t s_curvedWalls = 0;  // live walls with a curved shape

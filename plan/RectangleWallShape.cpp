@@ -23,7 +23,26 @@ Vector2 EndRange(float angle) {
   return open ? Vector2(0.2f, 0.8f) : Vector2(0.0f, 1.0f);
 }
 
+// The frame of the box mesh as it is now: the one the last side took while the mesh still holds
+// the same, else a new one. Plan sides are built on the main thread; each thread keeps its own.
+std::shared_ptr<const RectangleWallShape::BoxFrame> SharedBoxFrame(const engine::Mesh& box) {
+  thread_local std::weak_ptr<const RectangleWallShape::BoxFrame> last;
+  const std::vector<Vector2>& uv = box.GetUV();
+  const std::vector<Vector3>& vertices = box.GetVertices();
+  if (auto kept = last.lock(); kept && kept->uv == uv && kept->vertices == vertices) return kept;
+  auto made = std::make_shared<const RectangleWallShape::BoxFrame>(RectangleWallShape::BoxFrame{uv, vertices});
+  last = made;
+  return made;
+}
+
+const std::shared_ptr<const RectangleWallShape::BoxFrame>& EmptyBoxFrame() {
+  static const auto empty = std::make_shared<const RectangleWallShape::BoxFrame>();
+  return empty;
+}
+
 }  // namespace
+
+RectangleWallShape::RectangleWallShape() : m_frame(EmptyBoxFrame()) {}
 
 std::unique_ptr<RectangleWallShape> RectangleWallShape::Construct() {
   return std::unique_ptr<RectangleWallShape>(new RectangleWallShape());
@@ -34,8 +53,7 @@ engine::Mesh* RectangleWallShape::Initialize(WallPartMono* parentPart) {
   const engine::Mesh* box = PrimitiveHelper::GetCachedPrimitiveMesh(ExtendedPrimitiveType::Cube);
   engine::Mesh* copy = box ? engine::Mesh::Copy(*box) : engine::Mesh::Create("Cube");
   m_mesh = copy;
-  m_normalizedUV = copy->GetUV();
-  m_boxVertices = copy->GetVertices();
+  m_frame = SharedBoxFrame(*copy);
   return copy;
 }
 
@@ -73,20 +91,21 @@ void RectangleWallShape::UpdateMesh(const Vector2& top, const Vector2& bot, cons
 
 void RectangleWallShape::UpdateBoxMesh(const std::array<Vector3, 8>& nv, float h, float ta, float ba) {
   engine::Mesh* mesh = m_mesh.Get();
-  if (!mesh || mesh->GetVertexCount() != m_boxVertices.size()) return;
+  const std::vector<Vector3>& boxVertices = m_frame->vertices;
+  if (!mesh || mesh->GetVertexCount() != boxVertices.size()) return;
   const bool positive = !m_parentPart || m_parentPart->IsPositive();
   // Corner slots of the top row; the bottom row is 4 further.
   const int faceN2 = positive ? 1 : 0, axisN2 = positive ? 0 : 1, axisN1 = positive ? 3 : 2, faceN1 = positive ? 2 : 3;
   const Vector2 a = EndRange(ta), b = EndRange(ba);
 
-  std::vector<Vector3> verts(m_boxVertices.size());
+  std::vector<Vector3> verts(boxVertices.size());
   std::vector<Vector2> uv = mesh->GetUV();
-  std::vector<Vector2> uv2 = m_normalizedUV;
+  std::vector<Vector2> uv2 = m_frame->uv;
   const std::vector<Vector3>& normals = mesh->GetNormals();
   uv.resize(verts.size());
   uv2.resize(verts.size());
   for (std::size_t i = 0; i < verts.size(); ++i) {
-    const Vector3& o = m_boxVertices[i];
+    const Vector3& o = boxVertices[i];
     const bool face = positive ? o.x > 0.0f : o.x < 0.0f;
     const bool n2 = o.z > 0.0f;
     const bool upper = o.y > 0.0f;

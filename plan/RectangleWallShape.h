@@ -36,12 +36,18 @@ class RectangleWallShape final : public WallShapeBase {
   static void ShrinkLoverPart(std::vector<engine::Vector3>& verts, const std::vector<engine::Vector3>& normals,
                               float value);
 
-  const std::vector<engine::Vector2>& NormalizedUV() const { return m_normalizedUV; }
+  const std::vector<engine::Vector2>& NormalizedUV() const { return m_frame->uv; }
+
+  // The unit box as created: its texture coordinates and its corners (their signs). The same
+  // for every straight side, so the sides share one copy while the box mesh holds it.
+  struct BoxFrame {
+    std::vector<engine::Vector2> uv;
+    std::vector<engine::Vector3> vertices;
+  };
 
  private:
-  RectangleWallShape() = default;
-  std::vector<engine::Vector2> m_normalizedUV;
-  std::vector<engine::Vector3> m_boxVertices;  // the unit box as created: its corners' signs
+  RectangleWallShape();
+  std::shared_ptr<const BoxFrame> m_frame;
 };
 
 }  // namespace DuduverudIzeriv

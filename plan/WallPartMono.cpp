@@ -62,6 +62,7 @@ void WallPartMono::OnDestroy() {
   currentShape_.reset();
   edgeMetrics_.reset();  // its line goes with it
   // The panel unbinds its handlers; the plinths' meshes go at once.
+  primitivesGone_ = true;
   additionalPlane_.reset();
   topPlinth_.reset();
   bottomPlinth_.reset();
@@ -74,14 +75,7 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
   parentMono_ = parent;
   initialized_ = true;
   sign_ = isPositive ? 1.0f : -1.0f;
-  topPlinth_ = std::make_unique<Plinth>(this, false, true);
-  bottomPlinth_ = std::make_unique<Plinth>(this, false, false);
-  additionalPlane_ = std::make_unique<AdditionalPlane>(this, false);
-  if (WallController* fc = fc_.Get()) {
-    fc->SetPlinth(topPlinth_->GO(), bottomPlinth_->GO());
-    fc->SetWallPartMono(this);
-    fc->SetAdditionalPanel(additionalPlane_.get());
-  }
+  if (WallController* fc = fc_.Get()) fc->SetWallPartMono(this);
   layerMask_ = GetSceneObject().GetLayer();
   // Under the wall, whose frame keeps scale 1 (the side's own is stretched to the wall's height).
   edgeMetrics_ = IWallMetricsFactory::MakeEdgeMetrics(parent ? &parent->GetTransform() : &GetTransform());
@@ -93,6 +87,24 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
     if (!source) source = mr->GetSharedMaterial();
     if (!source) source = engine::Material::GetDefault();
     if (source) mr->SetMaterial(engine::Material::Create(*source));
+    // The plinths will share this material, the panel take a grey copy of it.
+    primitivesMaterial_ = source;
+    primitivesMaterialSet_ = source != nullptr;
+  }
+}
+
+void WallPartMono::MakePlinthsAndPanel() {
+  if (additionalPlane_ || !initialized_ || primitivesGone_) return;
+  topPlinth_ = std::make_unique<Plinth>(this, false, true);
+  bottomPlinth_ = std::make_unique<Plinth>(this, false, false);
+  additionalPlane_ = std::make_unique<AdditionalPlane>(this, false);
+  if (WallController* fc = fc_.Get()) {
+    fc->SetPlinth(topPlinth_->GO(), bottomPlinth_->GO());
+    fc->SetAdditionalPanel(additionalPlane_.get());
+  }
+  if (primitivesMaterialSet_) {
+    engine::Material* source = primitivesMaterial_.Get();
+    if (!source) source = engine::Material::GetDefault();
     if (source) {
       // The plinths share the plan's wall material; the panel gets its own grey one.
       for (const Plinth* p : {topPlinth_.get(), bottomPlinth_.get()})
@@ -104,6 +116,34 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
       }
     }
   }
+  // Where the wall's renderers are switched off (the substrate view), theirs are too.
+  if (const auto wall = Wall(); wall && !wall->RenderersActive())
+    for (const PrimitiveContainer* p : {static_cast<const PrimitiveContainer*>(topPlinth_.get()),
+                                        static_cast<const PrimitiveContainer*>(bottomPlinth_.get()),
+                                        static_cast<const PrimitiveContainer*>(additionalPlane_.get())})
+      if (auto* r = p->GO() ? p->GO()->GetComponent<engine::MeshRenderer>() : nullptr) r->SetEnabled(false);
+  if (plinthsPlaced_) UpdatePlinths(plinthsTop_, plinthsBottom_, plinthsWallHeight_, plinthsHalfLength_);
+  Serialization::AdditionalPlaneData margins;
+  margins.aTop = panelMargins_[0];
+  margins.aBot = panelMargins_[1];
+  margins.aLeft = panelMargins_[2];
+  margins.aRight = panelMargins_[3];
+  additionalPlane_->Deserialize(margins);
+}
+
+WallPartMono::Plinth* WallPartMono::TopPlinth() const {
+  const_cast<WallPartMono*>(this)->MakePlinthsAndPanel();
+  return topPlinth_.get();
+}
+
+WallPartMono::Plinth* WallPartMono::BottomPlinth() const {
+  const_cast<WallPartMono*>(this)->MakePlinthsAndPanel();
+  return bottomPlinth_.get();
+}
+
+WallPartMono::AdditionalPlane* WallPartMono::Panel() const {
+  const_cast<WallPartMono*>(this)->MakePlinthsAndPanel();
+  return additionalPlane_.get();
 }
 
 void WallPartMono::SetShape(std::unique_ptr<WallShapeBase> shape) {
@@ -142,6 +182,11 @@ void WallPartMono::UpdateMesh(const Vector2& top, const Vector2& bot, PlanArea::
 }
 
 void WallPartMono::UpdatePlinths(const Vector2& top, const Vector2& bot, float wallHeight, float hl) {
+  plinthsPlaced_ = true;
+  plinthsTop_ = top;
+  plinthsBottom_ = bot;
+  plinthsWallHeight_ = wallHeight;
+  plinthsHalfLength_ = hl;
   if (topPlinth_) topPlinth_->UpdateSize(wallHeight);
   if (bottomPlinth_) bottomPlinth_->UpdateSize(0.0f);
   const engine::Ray2D topR(Vector2(0.0f, hl), Vector2(top.x, top.y - hl));
@@ -273,7 +318,7 @@ float WallPartMono::Square() const {
 
 float WallPartMono::GetMaxPlinthsDepth() const {
   float depth = 0.0f;
-  for (const Plinth* p : {topPlinth_.get(), bottomPlinth_.get()})
+  for (const Plinth* p : {TopPlinth(), BottomPlinth()})
     if (p) depth = std::max(depth, p->Depth());
   return depth;
 }
@@ -411,6 +456,17 @@ MaterialContainer* WallPartMono::FirstMaterial() const {
 Serialization::WallPartData WallPartMono::Serialize() const {
   Serialization::WallPartData data;
   if (const MaterialContainer* mc = FirstMaterial()) data.mc = *mc;
+  if (!HasPlinthsAndPanel()) {
+    // What new hidden ones write: hidden, no material (a hidden surface lists none), the margins.
+    data.topPlinthData = Serialization::PrimitiveContainerData();
+    data.bottomPlinthData = Serialization::PrimitiveContainerData();
+    data.additionalPlaneData = Serialization::AdditionalPlaneData();
+    data.additionalPlaneData.aTop = panelMargins_[0];
+    data.additionalPlaneData.aBot = panelMargins_[1];
+    data.additionalPlaneData.aLeft = panelMargins_[2];
+    data.additionalPlaneData.aRight = panelMargins_[3];
+    return data;
+  }
   if (topPlinth_) data.topPlinthData = topPlinth_->Serialize();
   if (bottomPlinth_) data.bottomPlinthData = bottomPlinth_->Serialize();
   if (additionalPlane_) data.additionalPlaneData = additionalPlane_->Serialize();
@@ -422,9 +478,27 @@ void WallPartMono::Deserialize(const Serialization::WallPartData* data) {
   // A container left at its defaults was not written by a surface.
   if (!Serialization::IsDefaultRecord(data->mc))
     if (MaterialContainer* mc = FirstMaterial()) mc->Deserialize(&data->mc);
+  bool madeNow = false;
+  if (!HasPlinthsAndPanel()) {
+    if (!data->topPlinthData.active && !data->bottomPlinthData.active && !data->additionalPlaneData.active) {
+      // Hidden ones would take nothing from their records but the panel's margins (a hidden
+      // surface lists no material to read into): the side keeps those, clamped as the panel does.
+      const Serialization::AdditionalPlaneData& apd = data->additionalPlaneData;
+      panelMargins_[0] = AdditionalPlane::Clamp(apd.aTop, 0.0f);
+      panelMargins_[1] = AdditionalPlane::Clamp(apd.aBot, panelMargins_[0]);
+      panelMargins_[2] = AdditionalPlane::Clamp(apd.aLeft, 0.0f);
+      panelMargins_[3] = AdditionalPlane::Clamp(apd.aRight, panelMargins_[2]);
+      return;
+    }
+    MakePlinthsAndPanel();
+    madeNow = HasPlinthsAndPanel();
+  }
   if (topPlinth_) topPlinth_->Deserialize(&data->topPlinthData);
   if (bottomPlinth_) bottomPlinth_->Deserialize(&data->bottomPlinthData);
   if (additionalPlane_) additionalPlane_->Deserialize(data->additionalPlaneData);
+  // The wall's windows and doors cut what was made now.
+  if (madeNow)
+    if (const PlanWallMono* mono = ParentMono(); mono && mono->WallObjectsCount() > 0) UpdateWindows();
 }
 
 /* SURFACE SIDE */

@@ -7,7 +7,11 @@
 // panel (plan/WallPartPrimitives.h); it answers its length and area, finds the sides that
 // continue it around the wall's corners and corrects physics hits that reach it from behind.
 // Lifecycle: OnCreate takes the primitive's parts and adds the mesh collider, the cut-out surface
-// and the surface controller; Initialize makes the plinths and the panel. Main thread only.
+// and the surface controller. The plinths and the panel (three objects with their meshes and
+// surface controllers, hidden at first) are made on first need: when one is shown, read shown
+// from a record or asked for (TopPlinth, BottomPlinth, Panel, GetMaxPlinthsDepth); until then
+// the side keeps what they need (the placement, the panel's margins) and writes what new hidden
+// ones write, so a large plan holds none of its hidden ones. Main thread only.
 
 #include <memory>
 #include <unordered_set>
@@ -24,6 +28,7 @@
 
 namespace engine {
 class BoxCollider;
+class Material;
 class MeshCollider;
 class MeshFilter;
 class MeshRenderer;
@@ -98,9 +103,12 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix, public
   float Sign() const { return sign_; }
   bool IsBezierShape() const;
   WallShapeBase* CurrentShape() const { return currentShape_.get(); }
-  Plinth* TopPlinth() const { return topPlinth_.get(); }
-  Plinth* BottomPlinth() const { return bottomPlinth_.get(); }
-  AdditionalPlane* Panel() const { return additionalPlane_.get(); }
+  // Each makes the plinths and the panel when the side has none yet.
+  Plinth* TopPlinth() const;
+  Plinth* BottomPlinth() const;
+  AdditionalPlane* Panel() const;
+  // Whether the plinths and the panel are made.
+  bool HasPlinthsAndPanel() const { return additionalPlane_ != nullptr; }
   WallController* FC() const { return fc_.Get(); }
   engine::MeshRenderer* MR() const { return mr_.Get(); }
   engine::MeshFilter* MF() const { return mf_.Get(); }
@@ -180,6 +188,12 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix, public
   float SideHeight() const override;
   float SideSquare() const override { return Square(); }
   float WallObjectsSquare() const override { return GetWallObjectsSquare(); }
+  // Makes the plinths and the panel hidden, placed where the side's last rebuild put them, with
+  // the margins the side keeps; nothing when they are there or before Initialize.
+  void MakePlinthsAndPanel() override;
+
+  // The margins of a new panel, fractions of the wall height and face length.
+  static constexpr float kPanelMargin = 0.2f;
 
  protected:
   void OnCreate() override;
@@ -194,6 +208,16 @@ class WallPartMono : public engine::Component, public IWallRaycastHitFix, public
   std::unique_ptr<WallShapeBase> currentShape_;
   std::unique_ptr<Plinth> topPlinth_, bottomPlinth_;
   std::unique_ptr<AdditionalPlane> additionalPlane_;
+  // Kept for the plinths and the panel while they are not made: the material they take (set
+  // when the side has a renderer), the last plinth placement, the panel's margins (top, bottom,
+  // left, right, as read).
+  engine::Handle<engine::Material> primitivesMaterial_;
+  bool primitivesMaterialSet_ = false;
+  bool plinthsPlaced_ = false;
+  bool primitivesGone_ = false;  // destroyed: nothing is made any more
+  engine::Vector2 plinthsTop_, plinthsBottom_;
+  float plinthsWallHeight_ = 0.0f, plinthsHalfLength_ = 0.0f;
+  float panelMargins_[4] = {kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin};
   engine::Handle<WallController> fc_;
   engine::Handle<PlanWallMono> parentMono_;
   bool initialized_ = false;

@@ -128,7 +128,7 @@ class WallPartMono::Plinth final : public WallPartMono::PrimitiveContainer {
 
 class WallPartMono::AdditionalPlane final : public WallPartMono::PrimitiveContainer, public IWallPanel {
  public:
-  static constexpr float DEFAULT_OFFSET = 0.2f;
+  static constexpr float DEFAULT_OFFSET = WallPartMono::kPanelMargin;
 
   AdditionalPlane(WallPartMono* parentWPM, bool active);
   // Unbinds the selection handlers and the scale handle.

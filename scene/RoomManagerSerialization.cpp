@@ -235,7 +235,7 @@ void RoomManager::DeserializeRoomObjects(RoomAreaData& data) {
   bool complete = area != nullptr;
   if (area) {
     try {
-      complete = area->Deserialize(data);
+      complete = area->DeserializeReleasing(data);  // nothing reads the floors' records after it
       // A record the area skipped (unknown or unreadable) would be lost by the next save.
       if (area->BoxObjects().size() < data.objects.size()) complete = false;
     } catch (...) {

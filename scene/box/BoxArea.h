@@ -134,6 +134,10 @@ class BoxArea : public engine::Component {
   // Destroys the objects, resizes and rebuilds from the record. False when an object failed (it
   // was logged and the others were still built), so callers can warn before the next save.
   virtual bool Deserialize(const Serialization::BoxAreaData& data);
+  // The same for a record nobody reads afterwards: an area may release what it has built from
+  // as it goes (a plan its floors' nodes, walls and rooms), so a large record and what is built from it
+  // are not held at once. The objects' records stay. By default Deserialize.
+  virtual bool DeserializeReleasing(Serialization::BoxAreaData& data) { return Deserialize(data); }
   // Rebuilds the objects in order; each failure is logged and counted in `failures`.
   static std::vector<BoxObject*> DeserializeObjects(const std::vector<Serialization::ObjectData>& objects,
                                                     BoxArea& area, int* failures = nullptr);

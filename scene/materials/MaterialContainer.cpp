@@ -41,7 +41,7 @@ bool IsMobileShader(const engine::Material& m) {
 
 }  // namespace
 
-MaterialContainer::MaterialContainer() { onChanged += [](MaterialContainer*, bool) {}; }
+MaterialContainer::MaterialContainer() = default;
 
 MaterialContainer::MaterialContainer(engine::Material* mat) : MaterialContainer() { SetMaterial(mat); }
 

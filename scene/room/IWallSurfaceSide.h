@@ -31,6 +31,9 @@ class IWallSurfaceSide {
   virtual float SideSquare() const = 0;
   // The summed area of the wall's windows and doors.
   virtual float WallObjectsSquare() const = 0;
+  // A side makes its plinths and panel on first need (most never show them): this makes them
+  // now and hands them to the surface controller; nothing when they are there.
+  virtual void MakePlinthsAndPanel() = 0;
 };
 
 class IWallPanel {

@@ -19,6 +19,26 @@ void WallController::SetWallPartMono(engine::Component* side) {
 
 IWallSurfaceSide* WallController::Side() const { return dynamic_cast<IWallSurfaceSide*>(wpm_.Get()); }
 
+void WallController::MakeSidePrimitives() const {
+  if (additionalPlane_ && (topPlinth_.Exists() || bottomPlinth_.Exists())) return;
+  if (IWallSurfaceSide* side = Side()) side->MakePlinthsAndPanel();
+}
+
+engine::SceneObject* WallController::TopPlinth() const {
+  if (!topPlinth_.Exists()) MakeSidePrimitives();
+  return topPlinth_.Get();
+}
+
+engine::SceneObject* WallController::BottomPlinth() const {
+  if (!bottomPlinth_.Exists()) MakeSidePrimitives();
+  return bottomPlinth_.Get();
+}
+
+IWallPanel* WallController::AdditionalPanel() const {
+  if (!additionalPlane_) MakeSidePrimitives();
+  return additionalPlane_;
+}
+
 std::vector<MaterialContainer*> WallController::GetMaterials(bool includeInactive) {
   (void)includeInactive;
   return SurfaceController::GetMaterials(false);
@@ -60,14 +80,15 @@ void WallController::InitRelatedMateials() {
 /* PLINTHS AND PANEL */
 
 void WallController::ShowTopPlinth(bool show) {
-  engine::SceneObject* p = topPlinth_.Get();
+  // A plinth not made yet is hidden already.
+  engine::SceneObject* p = show ? TopPlinth() : topPlinth_.Get();
   if (!p) return;
   p->SetActive(show);
   if (show) UpdateWindows();
 }
 
 void WallController::ShowBottomPlinth(bool show) {
-  engine::SceneObject* p = bottomPlinth_.Get();
+  engine::SceneObject* p = show ? BottomPlinth() : bottomPlinth_.Get();
   if (!p) return;
   p->SetActive(show);
   if (show) UpdateWindows();
@@ -78,21 +99,22 @@ void WallController::UpdateWindows() {
 }
 
 void WallController::ShowAdditionalPanel(bool show) {
-  engine::SceneObject* go = additionalPlane_ ? additionalPlane_->PanelObject() : nullptr;
+  IWallPanel* panel = AdditionalPanel();
+  engine::SceneObject* go = panel ? panel->PanelObject() : nullptr;
   if (!go) return;
   go->SetActive(show);
   if (show)
-    additionalPlane_->ShowScaleHandle();
+    panel->ShowScaleHandle();
   else
-    additionalPlane_->HideScaleHandle();
+    panel->HideScaleHandle();
 }
 
 void WallController::ShowPanelHandles() {
-  if (additionalPlane_) additionalPlane_->ShowScaleHandle();
+  if (IWallPanel* panel = AdditionalPanel()) panel->ShowScaleHandle();
 }
 
 void WallController::HidePanelHandles() {
-  if (additionalPlane_) additionalPlane_->HideScaleHandle();
+  if (IWallPanel* panel = AdditionalPanel()) panel->HideScaleHandle();
 }
 
 bool WallController::IsTopPlinthShown() const {

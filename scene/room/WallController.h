@@ -29,9 +29,10 @@ class WallController : public SurfaceController, public IMaterialExtractor, publ
   void SetAdditionalPanel(IWallPanel* panel) { additionalPlane_ = panel; }
   // A component that implements IWallSurfaceSide (the plan's WallPartMono); null forgets it.
   void SetWallPartMono(engine::Component* side);
-  engine::SceneObject* TopPlinth() const { return topPlinth_.Get(); }
-  engine::SceneObject* BottomPlinth() const { return bottomPlinth_.Get(); }
-  IWallPanel* AdditionalPanel() const { return additionalPlane_; }
+  // A plan side makes its plinths and panel on first need: these ask it to when they are missing.
+  engine::SceneObject* TopPlinth() const;
+  engine::SceneObject* BottomPlinth() const;
+  IWallPanel* AdditionalPanel() const;
   // The side; null on the walls of the single-room mode.
   IWallSurfaceSide* Side() const;
   engine::Component* SideComponent() const { return wpm_.Get(); }
@@ -64,10 +65,11 @@ class WallController : public SurfaceController, public IMaterialExtractor, publ
   void ShowAdditionalPanel(bool show);
   void ShowPanelHandles();
   void HidePanelHandles();
-  bool IsPlinthsSetted() const { return topPlinth_.Exists() || bottomPlinth_.Exists(); }
+  // A plan side has them (made on first need); the queries below make nothing.
+  bool IsPlinthsSetted() const { return topPlinth_.Exists() || bottomPlinth_.Exists() || Side() != nullptr; }
   bool IsTopPlinthShown() const;
   bool IsBottomPlinthShown() const;
-  bool IsPanelSetted() const { return additionalPlane_ != nullptr; }
+  bool IsPanelSetted() const { return additionalPlane_ != nullptr || Side() != nullptr; }
   bool IsPanelActive() const;
   // Null without a plan manager or without its default profile.
   static engine::Mesh* GetPlinthMesh();
@@ -88,6 +90,8 @@ class WallController : public SurfaceController, public IMaterialExtractor, publ
 
  private:
   void UpdateWindows();
+  // Asks the side for its plinths and panel when they are not there yet.
+  void MakeSidePrimitives() const;
 
   engine::Handle<engine::SceneObject> topPlinth_, bottomPlinth_;
   IWallPanel* additionalPlane_ = nullptr;  // owned by the side, which outlives this component's use
