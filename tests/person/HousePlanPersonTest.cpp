@@ -1,7 +1,10 @@
 // The house plan as a person reaches it: «Проект» → «План дома» photographs the room's walls and
 // opens the window «План дома» with the floor's plan and one picture of each wall; «Закрыть»
-// closes it, and asking again shows the pictures once more, not twice.
+// closes it, and asking again shows the pictures once more, not twice. Each tile shows its own
+// picture: the floor's plan (as wide as the screen, so bands of the tile's colour above and below
+// it) in the floor's tile, a square wall picture filling each wall's tile.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,6 +44,35 @@ int HousePlanShades(const person::Image& image, const person::Box& box) {
       seen[(p[0] + p[1] + p[2]) / 3] = true;
     }
   return static_cast<int>(std::count(seen.begin(), seen.end(), true));
+}
+
+// The share of the pixels of row `y` between `x0` and `x1` in the tiles' pale colour.
+double TileColourShare(const person::Image& image, int x0, int x1, int y) {
+  int pale = 0, all = 0;
+  for (int x = std::max(0, x0); x < std::min(image.width, x1); ++x, ++all) {
+    const std::uint8_t* p = image.At(x, y);
+    if (std::abs(p[0] - 237) <= 6 && std::abs(p[1] - 240) <= 6 && std::abs(p[2] - 245) <= 6) ++pale;
+  }
+  return all ? static_cast<double>(pale) / all : 0;
+}
+
+// Whether the tile's picture stands in bands of the tile's colour above and below (a picture
+// wider than tall) rather than filling the tile.
+bool PictureInBands(const person::Image& image, const person::Box& icon) {
+  const int inset = icon.w / 10;
+  return TileColourShare(image, icon.x + inset, icon.Right() - inset, icon.y + 3) > 0.9 &&
+         TileColourShare(image, icon.x + inset, icon.Right() - inset, icon.Bottom() - 4) > 0.9;
+}
+
+// The share of near-white pixels (the plan's paper) across the box's middle row.
+double PaperShare(const person::Image& image, const person::Box& box) {
+  int white = 0, all = 0;
+  const int y = box.y + box.h / 2;
+  for (int x = std::max(0, box.x); x < std::min(image.width, box.Right()); ++x, ++all) {
+    const std::uint8_t* p = image.At(x, y);
+    if (p[0] > 248 && p[1] > 248 && p[2] > 248) ++white;
+  }
+  return all ? static_cast<double>(white) / all : 0;
 }
 
 // «Проект» → «План дома», then waits for the window's tiles; the boxes once `count` tiles show
@@ -88,6 +120,33 @@ TEST(HousePlanPersonTest, TheHousePlanShowsTheFloorAndEveryWallAndShowsThemOnceW
   session.WaitFrames(30);
   EXPECT_EQ(HousePlanTiles(session.Boxes()).size(), tiles.size()) << "each picture once";
   session.Screenshot(session.WorkDir() / "house-plan-again.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+TEST(HousePlanPersonTest, EachTileShowsItsOwnPictureThePlanInTheFloorsTileAndAWallInEachWallsTile) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  // The start room's floor and its four walls.
+  const person::UiBoxes shown = OpenTheHousePlan(session, 5);
+  session.WaitFrames(10);
+  const person::Image picture = session.Screenshot(session.WorkDir() / "house-plan-tiles.png");
+  ASSERT_FALSE(picture.Empty());
+  int walls = 0;
+  for (const person::UiBox* icon : HousePlanTiles(shown)) {
+    const std::string tile = icon->path.substr(0, icon->path.rfind('/'));
+    const person::Box at = icon->Seen();
+    if (tile == std::string(kHousePlanTiles) + "Floor") {
+      EXPECT_TRUE(PictureInBands(picture, at)) << "the floor's tile shows the screen-wide plan, " << person::Describe(*icon);
+      EXPECT_GT(PaperShare(picture, at), 0.3) << "the plan's white paper in the floor's tile";
+      EXPECT_GT(HousePlanShades(picture, at), 8) << "the plan's lines in the floor's tile";
+      continue;
+    }
+    ++walls;
+    EXPECT_FALSE(PictureInBands(picture, at)) << "a square wall picture fills its tile: " << tile;
+    EXPECT_LT(PaperShare(picture, at), 0.3) << "the plan is not in the wall's tile " << tile;
+  }
+  EXPECT_EQ(walls, 4) << "one tile per wall";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

@@ -38,6 +38,12 @@ void WallPlanItemView::InitIcon(engine::Texture2D* texture) {
   image->SetSprite(engine::ui::Sprite::Create(texture, size, engine::Rect(0, 0, size.x, size.y), {0.5f, 0.5f}));
 }
 
+void WallPlanItemView::OnCloned(const engine::CloneMap& map) {
+  icon = map.Remap(icon);
+  hide = map.Remap(hide);
+  del = map.Remap(del);
+}
+
 void HousePlanViewItem::FillItem(std::shared_ptr<engine::ui::Sprite> floorSprite,
                                  const std::vector<std::shared_ptr<engine::ui::Sprite>>& wallSprites) {
   if (engine::ui::Image* floor = floorPlan.Get()) floor->SetSprite(std::move(floorSprite));

@@ -31,6 +31,10 @@ class WallPlanItemView : public engine::Component {
   engine::Handle<engine::ui::Button> hide, del;
   // The icon shows the whole texture (pivot at its centre).
   void InitIcon(engine::Texture2D* texture);
+
+ protected:
+  // A tile copied from the template shows its picture in its own icon, not the template's.
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 class HousePlanViewItem : public engine::Component {
