@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "materials/editor/ColorPresets.h"
 #include "materials/editor/ColorsCollection.h"
+#include "ui/toolkit/ColorItem.h"
 #include "ui/toolkit/ColorPickerWidget.h"
 
 namespace {
@@ -87,6 +88,23 @@ class ColorPresetsTest : public ::testing::Test {
   ColorPickerWidget* widget = nullptr;
   ColorPresets* presets = nullptr;
 };
+
+TEST_F(ColorPresetsTest, ThePickersSwatchIsAColourItemShowingTheColourPickedSetOrAssigned) {
+  ColorItem* item = widget->swatchItem.Get();
+  ASSERT_NE(item, nullptr) << "the picker's swatch";
+  ASSERT_EQ(item->image.Get(), widget->swatch.Get());
+  EXPECT_NEAR(item->color.r, 1, 1e-4f) << "white at first";
+  widget->SetCurrentColor(engine::Color(0.2f, 0.8f, 0.4f, 1));
+  EXPECT_NEAR(item->color.g, 0.8f, 1e-3f);
+  EXPECT_NEAR(widget->swatch->GetColor().g, 0.8f, 1e-3f) << "its image takes the colour";
+  widget->PickHue(0.5f);  // cyan, saturation and brightness kept
+  EXPECT_NEAR(item->color.r, widget->CurrentColor().r, 1e-4f);
+  EXPECT_NEAR(widget->swatch->GetColor().b, widget->CurrentColor().b, 1e-4f);
+  widget->AssignColor(engine::Color(0.1f, 0.1f, 0.9f, 1));
+  EXPECT_NEAR(widget->swatch->GetColor().b, 0.9f, 1e-3f) << "also without the event";
+  item->SelectColor();  // its choice is bound by whoever lays it out: nothing changes
+  EXPECT_NEAR(widget->CurrentColor().b, 0.9f, 1e-3f);
+}
 
 TEST_F(ColorPresetsTest, ASetFillsTheSwatchesItHasAndDropsTheRest) {
   ColorsPressets wood{"Дерево", true, {{{0.5f, 0.3f, 0.1f, 1}, 1}, {{0.6f, 0.4f, 0.2f, 1}, 2}}};

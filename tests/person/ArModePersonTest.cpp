@@ -1,6 +1,6 @@
 // The selection ring's «Режим AR» on a desktop, as a person meets it: the alert says that the
 // device does not support AR, «Понятно» closes it, and the room's view is back with the chair in
-// its place.
+// its place, the AR menu not left on the screen and the camera controls back.
 #include <cstdint>
 #include <string>
 
@@ -23,6 +23,13 @@ const person::UiBox* RingControl(const person::UiBoxes& boxes, const std::string
   return nullptr;
 }
 
+// Whether anything under `prefix` is shown.
+bool ArPartShownUnder(const person::UiBoxes& boxes, const std::string& prefix) {
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.path.rfind(prefix, 0) == 0 && !b.Seen().Empty()) return true;
+  return false;
+}
+
 TEST(ArModePersonTest, TheRingsArButtonSaysTheDeviceDoesNotSupportArAndTheRoomStays) {
   PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
   ASSERT_TRUE(person::DropAndSelectTheChair(session)) << session.Log();
@@ -32,6 +39,7 @@ TEST(ArModePersonTest, TheRingsArButtonSaysTheDeviceDoesNotSupportArAndTheRoomSt
   const person::UiBoxes ring = session.Boxes();
   const person::UiBox* ar = RingControl(ring, "ArButton");
   ASSERT_NE(ar, nullptr) << "the ring's «Режим AR»";
+  const bool cameraControls = ArPartShownUnder(ring, "ScreenFrameCanvas/CameraPanel/");
   const person::Box at = ar->Seen();
   session.Click(at.CenterX(), at.CenterY());
   ASSERT_TRUE(session.WaitForText(kUnsupported, 20s)) << "no alert after «Режим AR»\n" << session.Log();
@@ -42,6 +50,8 @@ TEST(ArModePersonTest, TheRingsArButtonSaysTheDeviceDoesNotSupportArAndTheRoomSt
   const person::UiBoxes after =
       session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText(kUnsupported) == nullptr; }, 10s);
   EXPECT_EQ(after.FindText(kUnsupported), nullptr) << "the alert stayed";
+  EXPECT_FALSE(ArPartShownUnder(after, "ARMenuCanvas/")) << "the AR menu left on the screen";
+  EXPECT_EQ(ArPartShownUnder(after, "ScreenFrameCanvas/CameraPanel/"), cameraControls) << "the camera controls as before";
   // The room's view is back with the blue chair where it was set down (not taken off to AR).
   session.WaitFrames(30);
   const person::Image back = session.Screenshot(session.WorkDir() / "ar-back.png");

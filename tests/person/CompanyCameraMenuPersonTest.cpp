@@ -2,7 +2,8 @@
 // (the demo factory's companies root whose application configuration allows changing the company,
 // «Демо Gravo» chosen): «Снимок» opens the screenshot panel down the right edge, and the camera
 // menu, closed and opened, stays wholly visible beside it, inside the window, with neither lying
-// over the other nor over the change-company button.
+// over the other nor over the change-company button; with no VR viewer on this desktop it offers
+// no «Режим VR».
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,7 @@ TEST_P(CompanyCameraMenuPersonTest, TheCameraMenuStaysClearOfTheScreenshotPanelU
   const person::UiBoxes open = session.Boxes();
   session.Screenshot(session.WorkDir() / ("camera-menu-open-" + shot + ".png"));
   ASSERT_NE(TextIn(open, "Показать объект", kCameraMenu), nullptr) << "the camera menu's rows";
+  EXPECT_EQ(TextIn(open, "Режим VR", kCameraMenu), nullptr) << "no VR viewer on this desktop: the menu offers no VR";
   faults = Faults(open, window);
   EXPECT_TRUE(faults.empty()) << "the camera menu open:" << Join(faults);
 

@@ -30,6 +30,7 @@
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/catalog/SubcatalogMenu.h"
 #include "ui/toolkit/DragItem.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -383,6 +384,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   SceneObject& itemsObject =
       Box("SubcatalogItemsPanel", browser, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight - kToolRowHeight});
   auto* items = itemsObject.AddComponent<SubcatalogItemsPanel>();
+  itemsObject.AddComponent<SubcatalogMenu>();
   items->title = &Title(itemsObject, false, nullptr);
   SceneObject& cardsArea = Box("Cards", itemsObject, {0, 0}, {1, 1}, {0, 0}, {0, -kTitleHeight});
   ui::ScrollRect* cardsScroll = nullptr;

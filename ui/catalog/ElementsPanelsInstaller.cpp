@@ -29,6 +29,7 @@
 #include "ui/toolkit/layout/HeaderPanel.h"
 #include "ui/catalog/IComplexObjectMenu.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/catalog/SelectableItemView.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DropdownWithInput.h"
 
@@ -248,7 +249,7 @@ ComplexObjectElementsPanel& InstallElementsPanels(SceneObject& browser, float to
   // Its own title: the composite item's name, the count and the back button that closes it.
   {
     SceneObject& t = Box("Title", o, {0, 1}, {1, 1}, {0, -kTitleHeight}, {0, 0});
-    auto* title = t.AddComponent<CatalogItemBase>();
+    CatalogItemBase* title = t.AddComponent<SelectableItemView>();
     title->background = Paint(t, engine::Color(0.85f, 0.88f, 0.92f, 1));
     SceneObject& row = Fill("TitlePanel", t);
     title->titlePanel = &row;

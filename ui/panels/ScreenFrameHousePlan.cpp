@@ -1,8 +1,11 @@
 // The house plan window: the floor's plan picture and one picture of each wall, in rows of three
-// down a scrolling list, over the panels.
+// down a scrolling list, over the panels. A wall's picture opens its room's page: the floor's plan
+// above the room's walls, in the same rows; «Назад» goes back to the pictures.
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -34,6 +37,34 @@ WallPlanItemView& HousePlanTileTemplate(SceneObject& window) {
   return *item;
 }
 
+// The room's page under the viewport: the floor's plan across the list's width, the room's walls
+// in rows of three below it. Hidden until a wall's picture is pressed.
+HousePlanViewItem& HousePlanRoomPage(SceneObject& viewport, float listWidth) {
+  SceneObject& page = ui::CreateUIObject("RoomView", &viewport.GetTransform());
+  Place(page, {0, 1}, {0, 1}, {0, 0}, {listWidth, 0});
+  auto* column = page.AddComponent<ui::VerticalLayoutGroup>();
+  column->spacing = kHousePlanGap;
+  column->childForceExpandHeight = false;
+  page.AddComponent<ui::ContentSizeFitter>()->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  auto* item = page.AddComponent<HousePlanViewItem>();
+  SceneObject& floor = ui::CreateUIObject("FloorPlan", &page.GetTransform());
+  auto* floorImage = floor.AddComponent<ui::Image>();
+  floorImage->preserveAspect = true;
+  floorImage->SetRaycastTarget(false);
+  auto* floorSize = floor.AddComponent<ui::LayoutElement>();
+  floorSize->preferredHeight = floorSize->minHeight = kHousePlanTile;
+  item->floorPlan = floorImage;
+  SceneObject& walls = ui::CreateUIObject("Walls", &page.GetTransform());
+  auto* grid = walls.AddComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {kHousePlanTile, kHousePlanTile};
+  grid->spacing = {kHousePlanGap, kHousePlanGap};
+  grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 3;
+  item->wallsView = &walls.GetTransform();
+  page.SetActive(false);
+  return *item;
+}
+
 }  // namespace
 
 HousePlanView& BuildHousePlanWindow(SceneObject& canvasObject) {
@@ -58,6 +89,19 @@ HousePlanView& BuildHousePlanWindow(SceneObject& canvasObject) {
   auto* view = window.AddComponent<HousePlanView>();
   view->item = &HousePlanTileTemplate(window);
   view->tilesParent = &content.GetTransform();
+  view->scroll = scroll;
+  view->roomView = &HousePlanRoomPage(viewport, kListWidth);
+  // Left of «Закрыть» while a room shows; the title leaves it room.
+  if (engine::Transform* title = window.GetTransform().Find("Title"))
+    ui::RectTransform::Of(title->GetSceneObject())->SetSizeDelta({kListWidth - 220, 32});
+  SceneObject& back = NamedButton(window, "HousePlanBackButton", "Назад", {-112, -10}, {1, 1});
+  ui::RectTransform::Of(back)->SetPivot({1, 1});
+  const engine::Handle<HousePlanView> self(view);
+  back.GetComponent<ui::Button>()->onClick.AddListener([self] {
+    if (self.Exists()) self->ShowTiles();
+  });
+  back.SetActive(false);
+  view->backButton = &back;
   return *view;
 }
 

@@ -27,6 +27,7 @@
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/SmallViews.h"
 #include "ui/panels/TopPanelButtonsManager.h"
+#include "ui/panels/ShowVrModeButton.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "views/CharacterKeyboardInput.h"
 #include "views/FPSModeSwitcher.h"
@@ -89,6 +90,7 @@ void BuildCameraMenu(SceneObject& canvasObject, SceneObject& managers, TopPanelB
     if (vrHandle.Exists() && !VrViewerModeController::IsXrDisplayOn()) vrHandle->EnableVrViewerMode();
   });
   vrButton.SetActive(false);
+  menu.AddComponent<ShowVrModeButton>()->vrModeButton = &vrButton;
   auto* expand = menu.AddComponent<ExpandAnimationPanel>();
   expand->cameraMenuHandleImage = handle;
   expand->panel = &rect;

@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/toolkit/ColorItem.h"
 
 namespace DuduverudIzeriv {
 
@@ -116,7 +117,10 @@ void ColorPickerWidget::Changed() {
 }
 
 void ColorPickerWidget::Redraw(bool hueChanged) {
-  if (swatch.Exists()) swatch->SetColor(CurrentColor());
+  if (ColorItem* item = swatchItem.Get())
+    item->SetColorItem(CurrentColor());
+  else if (swatch.Exists())
+    swatch->SetColor(CurrentColor());
   if (square.Exists() && (hueChanged || !squareTexture_.Exists())) {
     engine::Texture2D* texture = squareTexture_.Get();
     if (!texture) {
@@ -171,6 +175,9 @@ ColorPickerWidget& CreateColorPickerWidget(engine::SceneObject& parent, engine::
   stripArea->hueStrip = true;
   engine::SceneObject& swatch = Area(root, "Swatch", {0, -156}, {184, 24});
   widget->swatch = swatch.AddComponent<engine::ui::Image>();
+  auto* item = swatch.AddComponent<ColorItem>();
+  item->image = widget->swatch;
+  widget->swatchItem = item;
   widget->AssignColor(engine::Color::White());
   return *widget;
 }

@@ -23,11 +23,14 @@ class RawImage;
 
 namespace DuduverudIzeriv {
 
+class ColorItem;
+
 class ColorPickerWidget : public engine::Component {
  public:
   engine::Event<engine::Color> onValueChanged;
   engine::Handle<engine::ui::RawImage> square, strip;
   engine::Handle<engine::ui::Image> swatch;
+  engine::Handle<ColorItem> swatchItem;  // shows the current colour in `swatch`
 
   engine::Color CurrentColor() const;
   // Sets the colour and raises onValueChanged.

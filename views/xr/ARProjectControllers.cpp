@@ -265,6 +265,7 @@ void VuforiaProjectController::Init() {
   if (mainCamera.Exists()) mainCamera->GetSceneObject().SetActive(false);
   if (!arCamera.Exists()) arCamera = engine::SceneObject::Create("Camera")->AddComponent<engine::Camera>();
   arCamera->GetSceneObject().SetActive(true);
+  if (ARModeChecker* checker = arModeChecker.Get()) checker->StartCheckVuforiaMode();
 }
 
 void VuforiaProjectController::SetARObject(engine::SceneObject* go, const engine::Vector3& offset) {

@@ -21,6 +21,7 @@
 #include "engine/tasks/Task.h"
 #include "views/IARManager.h"
 #include "views/xr/ARCoreController.h"
+#include "views/xr/ARModeChecker.h"
 #include "views/xr/IARMenu.h"
 
 namespace DuduverudIzeriv {
@@ -85,6 +86,7 @@ class VuforiaProjectController : public engine::Component, public IARManager {
  public:
   engine::Handle<engine::SceneObject> imageTarget;
   engine::Handle<engine::Component> arMenu;  // an IARMenu; looked up in the scene when missing
+  engine::Handle<ARModeChecker> arModeChecker;  // its check starts with every Init
   engine::Handle<engine::SceneObject> arImageTargetMode;
   engine::Handle<engine::SceneObject> groundPlaneModeObj;
   bool groundPlaneMode = false;

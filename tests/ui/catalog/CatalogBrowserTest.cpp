@@ -31,6 +31,7 @@
 #include "ui/catalog/FavoritesManager.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/catalog/SubcatalogMenu.h"
 #include "ui/toolkit/DragItemController.h"
 
 namespace {
@@ -92,6 +93,7 @@ TEST_F(CatalogBrowser, TheMainListIsTitledAllFurnitureAndACatalogOfOneSubcatalog
   list.FindItem("Кухни")->Select();
   EXPECT_TRUE(Panel().GetSceneObject().ActiveSelf()) << "one subcatalog: straight to its cards";
   EXPECT_EQ(Panel().CurrentActiveCatalog, &registry->catalogs[0].subCatatlogs[0]);
+  EXPECT_NE(Panel().GetSceneObject().GetComponent<SubcatalogMenu>(), nullptr) << "the subcatalog's list is marked so";
 }
 
 TEST_F(CatalogBrowser, CardsComeUnderHeadingsInDescendingOrderWithOtherLast) {

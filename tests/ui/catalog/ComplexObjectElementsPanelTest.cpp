@@ -25,6 +25,7 @@
 #include "ui/catalog/ElementItemsPanel.h"
 #include "ui/catalog/ElementsGroupPanels.h"
 #include "ui/catalog/IComplexObjectMenu.h"
+#include "ui/catalog/SelectableItemView.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 
 namespace {
@@ -103,6 +104,7 @@ TEST_F(ElementsPanel, ElementsOfOneGroupGoToTheFlatListAndOfTwoToTheGroups) {
   EXPECT_TRUE(panel->HaveVisibleElements());
   EXPECT_FALSE(CatalogList().ActiveSelf()) << "in the catalog's place";
   EXPECT_EQ(panel->title->name->GetText(), "Кухня");
+  EXPECT_NE(dynamic_cast<SelectableItemView*>(panel->title.Get()), nullptr) << "the title is the editor's catalog entry";
   ASSERT_TRUE(panel->title->complexObjectSettingsButton.Exists());
   EXPECT_TRUE(panel->title->complexObjectSettingsButton->ActiveSelf());
   EXPECT_FALSE(panel->title->homeButton.Exists() && panel->title->homeButton->ActiveSelf());

@@ -31,6 +31,7 @@
 #include "engine/xr/XrPlatform.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/ScreenLayout.h"
+#include "ui/panels/ShowVrModeButton.h"
 #include "ui/panels/SmallViews.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/panels/UIConfiguration.h"
@@ -301,6 +302,25 @@ TEST_F(Frame, TheCameraMenuOffersVrOnlyWithAViewerOnTheDeviceAndFullScreenWhenAs
   menu.SetActive(true);
   engine::xr::XrPlatform::SetVrViewer(nullptr);
   EXPECT_TRUE(vr.ActiveSelf()) << "shown each time the menu is enabled";
+}
+
+TEST_F(Frame, TheVrModeButtonShowsWhenItsComponentIsEnabledOnlyWhereAViewerCanBeEntered) {
+  SceneObject& menu = Ui("CameraMenu");
+  menu.SetActive(false);
+  SceneObject& vr = Ui("VrModeButton", &menu);
+  vr.SetActive(false);
+  menu.AddComponent<ShowVrModeButton>()->vrModeButton = &vr;
+  menu.SetActive(true);
+  EXPECT_FALSE(vr.ActiveSelf()) << "a desktop without a viewer: the button stays hidden";
+  NoVrViewer viewer;
+  engine::xr::XrPlatform::SetVrViewer(&viewer);
+  menu.SetActive(false);
+  menu.SetActive(true);
+  EXPECT_TRUE(vr.ActiveSelf()) << "shown each time it is enabled";
+  engine::xr::XrPlatform::SetVrViewer(nullptr);
+  menu.SetActive(false);
+  menu.SetActive(true);
+  EXPECT_FALSE(vr.ActiveSelf()) << "the viewer gone, the button hidden again";
 }
 
 TEST_F(Frame, TheCameraMenuGrowsOnItsHandleAndItsItemsWaitForASelection) {
