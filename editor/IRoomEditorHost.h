@@ -17,6 +17,7 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class Material;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -55,6 +56,15 @@ struct TransformPanelValues {
   // What choosing a tab does; true when the user clicked the tab (false when it came forward
   // because its values changed under a gizmo).
   std::function<void(bool)> onMove, onScale, onRotation;
+};
+
+// The door count and materials a new free-standing sliding-door set starts with (materials not
+// owned; none: the set's standard ones).
+struct SlidingDoorsStart {
+  int doorsCount = 2;
+  engine::Material* doorsSegmentMaterial = nullptr;
+  engine::Material* doorsMaterial = nullptr;
+  engine::Material* frameMaterial = nullptr;
 };
 
 class IRoomEditorHost {
@@ -98,6 +108,10 @@ class IRoomEditorHost {
   }
   // The align button and the close-kit button.
   virtual void ShowAlliginButton(bool show) { (void)show; }
+  // The side panel's sliding-door controller: what a new set starts with, and its doors section
+  // bound to the set of `object` and the object's own catalog item.
+  virtual SlidingDoorsStart SlidingDoorsDefaults() const { return {}; }
+  virtual void ShowDoorsPanel(ConstructorRoomObject* object, const Furniture* item) { (void)object, (void)item; }
   // Hides the estimate and static toggles (a floor's panel).
   virtual void HideStaticToggles() {}
   virtual void SelectAdditionalPartsGroup(const std::string& group) { (void)group; }

@@ -389,6 +389,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // A furniture-module constructor object (0.85 × 0.6 × 0.8 m) on its own copy of the item,
   // opened in the module constructor with only its size metrics, and registered.
   void CreateFMObject(const Furniture* furniture);
+  // A free-standing sliding-door set (catalog type DoubleDoor), edited in the side panel's doors section.
+  void CreateCDObject(const Furniture* furniture);
   // The first furniture component of the skin (or the object's own) takes the item and the object.
   FurnitureController* TakeSkinFurniture(RoomObject* object, const Furniture* item);
   // The placed modular furniture of that name on the selected floor, or none.

@@ -13,6 +13,7 @@
 #include "core/undo/IObjectCommands.h"
 #include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/SceneObject.h"
@@ -168,7 +169,7 @@ void RoomTestGUI::CreateSimpleOrComplexFurniture(const Furniture* furniture, boo
     createMethods[T::Complex] = [this](const Furniture* f) { CreateComplexFurniture(f); };
     createMethods[T::Door] = [this](const Furniture* f) { CreateDoorOrWindow(f); };
     createMethods[T::Window] = [this](const Furniture* f) { CreateDoorOrWindow(f); };
-    createMethods[T::DoubleDoor] = [this](const Furniture* f) { CreateDoorOrWindow(f); };
+    createMethods[T::DoubleDoor] = [this](const Furniture* f) { CreateCDObject(f); };
     createMethods[T::ModularKitchen] = [this](const Furniture* f) { CreateKitchen(f); };
     createMethods[T::CompositeGarniture] = [this](const Furniture* f) { CreateCompositeGarniture(f); };
     createMethods[T::GroupObject] = [this](const Furniture* f) { CreateGroupObject(f); };
@@ -338,7 +339,13 @@ void RoomTestGUI::PlaceNewObject(RoomObject* ro) {
 namespace {
 
 // The selection's model has become its skin.
-bool ModelLoaded(const RoomObject& ro) { return ro.SkinTrs() != nullptr; }
+// A constructor object (a sliding-door set) has its constructor's root for a model, there from
+// its creation on.
+bool ModelLoaded(const RoomObject& ro) {
+  if (ro.SkinTrs()) return true;
+  const auto* constructor = dynamic_cast<const ConstructorRoomObject*>(&ro);
+  return constructor && constructor->CurrentConstructor() && constructor->ConstructorSkinTrs();
+}
 
 bool HasRenderers(const RoomObject& ro) {
   return !ro.GetSceneObject().GetComponentsInChildren<engine::Renderer>(true).empty();

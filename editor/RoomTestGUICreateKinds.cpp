@@ -181,4 +181,31 @@ void RoomTestGUI::CreateFMObject(const Furniture* furniture) {
   if (FurnitureController* fc = ro->furnitureController.Get()) AddToRoomObjects(fc);
 }
 
+/* SLIDING DOORS */
+
+void RoomTestGUI::CreateCDObject(const Furniture* furniture) {
+  auto* area = dynamic_cast<RoomArea*>(CurrentArea());
+  PlanManager* manager = roomManager.Get();
+  if (!area || !manager) throw std::runtime_error("no room to place the sliding doors in");
+  IRoomEditorHost* host = Host();
+  const SlidingDoorsStart start = host ? host->SlidingDoorsDefaults() : SlidingDoorsStart{};
+  ConstructorRoomObject* ro = area->CreateNewCDConstructorRoomObject(
+      2, 0.1f, 3, manager->ObjectsLayer(), P::Floor, start.doorsCount, start.doorsSegmentMaterial, start.doorsMaterial,
+      start.frameMaterial);
+  ro->GetSceneObject().SetName(furniture->name);
+  // The set's own copy of its item: the doors section keeps the chosen sliding system in it.
+  auto copy = std::make_unique<Furniture>();
+  furniture->CopyTo(*copy);
+  const Furniture* item = copy.get();
+  moduleItems_.push_back(std::move(copy));
+  lastCreated_ = ro;
+  if (host) host->ShowDoorsPanel(ro, item);
+  InitCustomRo(ro, item);
+  if (FurnitureController* fc = currentFurnitureController.Get()) AddToRoomObjects(fc);
+  // Set into a wall opening, it keeps its depth inside the wall.
+  ro->NormalOffsetDynamic = true;
+  ro->normalOffset -= 0.1f;
+  if (FurnitureController* fc = ro->furnitureController.Get()) fc->InitBooleanOperator();
+}
+
 }  // namespace DuduverudIzeriv

@@ -1,5 +1,7 @@
 #include "core/app/RoomEditorHost.h"
 #include "constructors/cupboard/CupboardManager.h"
+#include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
+#include "constructors/cupboard/doors/CupboardDoorsPanel.h"
 #include "constructors/modules/FurnitureModuleArea.h"
 #include "core/app/CupboardProjectManager.h"
 #include "core/app/ModuleDirazuvudOzezavoManager.h"
@@ -92,6 +94,24 @@ void RoomEditorHost::ShowSurfaceSettings(FurnitureController* surface) {
 
 void RoomEditorHost::ShowAlliginButton(bool show) {
   if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->ShowAlliginButton(show);
+}
+
+SlidingDoorsStart RoomEditorHost::SlidingDoorsDefaults() const {
+  SlidingDoorsStart start;
+  DescriptionMenu* menu = DescriptionMenu::inst();
+  if (Cupboard::Doors::CupboardDoorsController* doors = menu ? menu->doorsController.Get() : nullptr) {
+    start.doorsCount = doors->DoorsCount;
+    start.doorsSegmentMaterial = doors->DoorsSegmentMaterial;
+    start.doorsMaterial = doors->DoorsMaterial;
+    start.frameMaterial = doors->FrameMaterial;
+  }
+  return start;
+}
+
+void RoomEditorHost::ShowDoorsPanel(ConstructorRoomObject* object, const Furniture* item) {
+  DescriptionMenu* menu = DescriptionMenu::inst();
+  auto* cdc = object ? dynamic_cast<Cupboard::Doors::CupboardDoorsConstuctor*>(object->CDConstructor()) : nullptr;
+  if (menu && cdc && item) menu->ShowDoorsPanel(cdc, const_cast<Furniture*>(item));
 }
 
 void RoomEditorHost::HideStaticToggles() {

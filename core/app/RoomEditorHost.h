@@ -25,6 +25,8 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   void SelectAdditionalPartsGroup(const std::string& group) override;
   void ShowSurfaceSettings(FurnitureController* surface) override;
   void ShowAlliginButton(bool show) override;
+  SlidingDoorsStart SlidingDoorsDefaults() const override;
+  void ShowDoorsPanel(ConstructorRoomObject* object, const Furniture* item) override;
   void HideStaticToggles() override;
   // The transform panel of the bottom slot (TransformPanel): the size tab by the item's size rules
   // in the display units, position in metres, rotation in degrees; refreshed each frame.

@@ -178,6 +178,8 @@ SettingsWindows CreateSettingsWindows(engine::SceneObject& canvas) {
   y -= kRow;
   settings->defaultHandleGizmo = &AddToggle(panel, "Стрелки перемещения", y, true);
   y -= kRow;
+  settings->alignmentPanel = &AddToggle(panel, "Выравнивание", y, true);
+  y -= kRow;
   settings->objectsCollisions = &AddToggle(panel, "Столкновения объектов", y, true);
   y -= kRow;
   settings->showObjectsSizePermanent = &AddToggle(panel, "Размеры объектов", y, false);

@@ -41,6 +41,7 @@
 #include "tools/demo_factory/lib/ModelReader.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "tools/demo_factory/lib/Properties.h"
+#include "tools/demo_factory/lib/WardrobeSlidingSystems.h"
 #include "tools/demo_factory/lib/ZipArchive.h"
 
 namespace {
@@ -508,6 +509,22 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
   DuduverudIzeriv::Furniture wardrobeCopy = *wardrobe;
   EXPECT_GT(PictureSize(res / "Textures" / wardrobeCopy.GetIconPath()).first, 0) << wardrobeCopy.GetIconPath();
 
+  // The sliding-door set: a constructor of its own subcatalog, with the wardrobe's door systems.
+  const DuduverudIzeriv::Furniture* doors = nullptr;
+  for (const auto& sub : bedroom.catalogs[0].subCatatlogs)
+    for (const auto& item : sub.furnitures)
+      if (item.name == kSlidingDoorsName) {
+        doors = &item;
+        EXPECT_EQ(sub.name, kSlidingDoorsSubcatalog);
+      }
+  ASSERT_NE(doors, nullptr);
+  EXPECT_EQ(doors->type, FurnitureType::DoubleDoor);
+  EXPECT_TRUE(doors->IsContructor()) << "it needs no model of its own";
+  ASSERT_EQ(doors->slidingSystem.size(), 2u);
+  EXPECT_EQ(doors->currentSlydingSystemName, kWardrobeSlidingSystem);
+  DuduverudIzeriv::Furniture doorsCopy = *doors;
+  EXPECT_GT(PictureSize(res / "Textures" / doorsCopy.GetIconPath()).first, 0) << doorsCopy.GetIconPath();
+
   // The kitchen set: a modular kitchen whose elements catalog lists the modules, each with its
   // model bundle and icon where the program asks for them.
   const auto kitchen = ReadCatalog(res / "CatalogsJson/kitchen.json");
@@ -542,6 +559,7 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
     EXPECT_FLOAT_EQ(router.GetModulePrice(module.name), static_cast<float>(PriceOf(module.id)));
   }
   EXPECT_FLOAT_EQ(router.GetModulePrice(kWardrobeName), static_cast<float>(PriceOf(kWardrobeId)));
+  EXPECT_FLOAT_EQ(router.GetModulePrice(kSlidingDoorsName), static_cast<float>(PriceOf(kSlidingDoorsId)));
   EXPECT_FLOAT_EQ(router.GetModulePrice(kKitchenName), static_cast<float>(PriceOf(kKitchenId)));
 
   // Tables, desks, shelves and cabinets are made to size: the width and depth typed, the height

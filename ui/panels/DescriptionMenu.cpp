@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "constructors/cupboard/doors/CupboardDoorsConstuctor.h"
+#include "constructors/cupboard/doors/CupboardDoorsPanel.h"
 #include "constructors/kitchen/KitchenOptions.h"
 #include "furniture/animation/AnimationController.h"
 #include "materials/MaterialsPanel.h"
@@ -18,6 +20,7 @@
 #include "plan/PlanManager.h"
 #include "plan/surfaces/FloorController.h"
 #include "scene/objects/AttachedRoomObject.h"
+#include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/PartitionRoomObject.h"
 #include "scene/room/ComplexObject.h"
 #include "scene/room/RoomObject.h"
@@ -152,6 +155,7 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   SetActive(goToOrderPanel, false);
   SetActive(selectComplexObject, false);
   SetActive(position, false);
+  SetActive(doorsSection, false);
   // 3. Name and description.
   objectName = name;
   if (engine::ui::Text* t = title.Get()) t->SetText(titleValue);
@@ -222,6 +226,13 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   }
   // 19. Upper modules height.
   SetUpperModules(*furC);
+  // 20. A sliding-door set: its doors section, bound to this set (another set may have been
+  // shown since this one was made).
+  if (furC->furnitureModel && furC->furnitureModel->type == FurnitureType::DoubleDoor) {
+    auto* holder = dynamic_cast<ConstructorRoomObject*>(ro);
+    auto* cdc = holder ? dynamic_cast<Cupboard::Doors::CupboardDoorsConstuctor*>(holder->CDConstructor()) : nullptr;
+    if (cdc) ShowDoorsPanel(cdc, furC->furnitureModel);
+  }
   // 22. Inside a composite.
   SetActive(selectComplexObject, ro && ro->parentComplexObj.Exists());
   // 23. The placeholder goes.
@@ -263,6 +274,14 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
       if (g.Exists()) g->CheckActiveTabsAmount();
     }(handle));
   }
+}
+
+void DescriptionMenu::ShowDoorsPanel(Cupboard::Doors::CupboardDoorsConstuctor* cdc, Furniture* furniture) {
+  Cupboard::Doors::CupboardDoorsController* controller = doorsController.Get();
+  if (!controller) return;
+  if (cdc != controller->cupboardDoorsConstuctor.Get() || furniture != controller->currentFurniture)
+    controller->InitDoorsConstructor(cdc, furniture);
+  SetActive(doorsSection, true);
 }
 
 void DescriptionMenu::AnimationOpen() {

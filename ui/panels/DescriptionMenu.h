@@ -28,6 +28,11 @@
 
 namespace DuduverudIzeriv {
 
+namespace Cupboard::Doors {
+class CupboardDoorsConstuctor;
+class CupboardDoorsController;
+}  // namespace Cupboard::Doors
+
 class CharacterMenu;
 
 class MaterialsPanel;
@@ -84,6 +89,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
   engine::Handle<AdditionalPartsGroupView> additionalPartsGroupView;  // the piece's additional parts
   engine::Handle<FurnitureMaterialsPanel> furnitureMaterialsPanel;    // the piece's material presets
+  // The doors section of a free-standing sliding-door set and the controller that fills it.
+  engine::Handle<engine::SceneObject> doorsSection;
+  engine::Handle<Cupboard::Doors::CupboardDoorsController> doorsController;
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;
@@ -143,6 +151,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void UpdatePositionPanel(float x, float y, float z, Units units);
   void UpdateRotationPanel(float x, float y, float z);
   void ShowAlliginButton(bool show);
+  // The doors controller bound to the set and its item, and the doors section shown.
+  void ShowDoorsPanel(Cupboard::Doors::CupboardDoorsConstuctor* cdc, Furniture* furniture);
   void ShowStickAlignButtons(bool show);
   void RemeberComplexObject() { _currentComplexController = currentFurnitureController; }
   void ResetComplexObject() { _currentComplexController.Reset(); }

@@ -32,6 +32,7 @@
 #include "ui/panels/CharacterMenuUi.h"
 #include "views/presence/CharacterMenu.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/DoorsSectionUi.h"
 #include "ui/panels/SelectedObjectPanelsUi.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/AdditionalPartsViews.h"
@@ -485,6 +486,7 @@ DescriptionMenu& BuildSidePanel() {
   BuildObjectIconAndGroups(*menu, panel, content, descriptionSection, common, destroy, flipRow, orderRow, wallSection,
                            roomSection);
   BuildSelectedObjectPanels(*menu, content);
+  BuildDoorsSection(*menu, content);
   BuildWallSwitches(*menu, wallSection);
   DescriptionMenu::inst();  // found while its object is active, remembered when it is not
   panel.SetActive(false);

@@ -426,7 +426,10 @@ void CupboardDoorsController::InitPanel() {
     panel->doors->SetChangeTextureCallback([self](TextureContainer* texture, const DoorInfo& info) {
       if (self.Exists()) self->SetDoorsSegmentsTexture(texture, info);
     });
-  panel->SetDoorsAmount(DoorsCount, MaxDoorsAmount, [self](float amount) {
+  // A set that has its doors already shows their count; the configured start value is a new one's.
+  const std::size_t doorsNow = cdc->Doors().size();
+  const int shownCount = doorsNow == 0 ? DoorsCount : static_cast<int>(doorsNow);
+  panel->SetDoorsAmount(shownCount, MaxDoorsAmount, [self](float amount) {
     if (self.Exists()) self->SetDoorsCount(amount);
   });
   const auto [minSegments, maxSegments] = SlidingSystemRange(currentFurniture);

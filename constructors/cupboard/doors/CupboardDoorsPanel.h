@@ -15,6 +15,7 @@
 #include "engine/tasks/Task.h"
 
 namespace engine {
+class Material;
 class SceneObject;
 class Transform;
 namespace ui {
@@ -183,6 +184,10 @@ class CupboardDoorsController : public engine::Component {
  public:
   int DoorsCount = 3;
   int MaxDoorsAmount = 6;
+  // The materials a new free-standing set starts with (not owned; none: the set's standard ones).
+  engine::Material* DoorsSegmentMaterial = nullptr;
+  engine::Material* DoorsMaterial = nullptr;
+  engine::Material* FrameMaterial = nullptr;
   engine::Handle<CupboardDoorsPanel> cupboardDoorsPanel;
   engine::Handle<CupboardDoorsConstuctor> cupboardDoorsConstuctor;
   Furniture* currentFurniture = nullptr;  // not owned

@@ -512,6 +512,22 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
                        {"currentSlydingSystemName", kWardrobeSlidingSystem},
                        {"iconFolder", kModelFolder}},
                   MadeToOrderIcon({200, 170, 130}, 2, false, 1.6 / 2.4));
+      // Stands on the floor by itself (or in an opening); its doors are edited in the side panel.
+      madeToOrder(kSlidingDoorsSubcatalog,
+                  Json{{"name", kSlidingDoorsName},
+                       {"id", kSlidingDoorsId},
+                       {"vendorCode", "DF-" + std::to_string(kSlidingDoorsId)},
+                       {"description", "Раздвижные двери: число дверей, система и секции настраиваются"},
+                       {"factory", kCompanyName},
+                       {"size", {{"width", 3.0}, {"height", 2.0}, {"length", 0.1}}},
+                       {"price", PriceOf(kSlidingDoorsId)},
+                       {"currency", "руб."},
+                       {"type", 12},
+                       {"estimate", true},
+                       {"slidingSystem", WardrobeSlidingSystems()},
+                       {"currentSlydingSystemName", kWardrobeSlidingSystem},
+                       {"iconFolder", kModelFolder}},
+                  MadeToOrderIcon({170, 190, 200}, 3, false, 3.0 / 2.0));
     }
     if (c == CatalogOf("Kitchen")) {
       // A kitchen set: edited in the kitchen mode, which places its modules.
@@ -578,6 +594,8 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
         files[path] = *icon;
       else if (sub == kWardrobeSubcatalog)
         files[path] = files.at(iconsFolder + kModelFolder + "/" + kWardrobeName + "_icon.png");
+      else if (sub == kSlidingDoorsSubcatalog)
+        files[path] = files.at(iconsFolder + kModelFolder + "/" + kSlidingDoorsName + "_icon.png");
       else if (sub == kKitchenSubcatalog)
         files[path] = files.at(iconsFolder + kModelFolder + "/" + kKitchenName + "_icon.png");
     }

@@ -163,10 +163,14 @@ inline constexpr int kMadeToSizeType = 1;
 inline constexpr int kMadeToSizeLocked = 2;
 
 // The made-to-order pieces beside the libraries' items (with the Bedroom and Kitchen catalogs):
-// a wardrobe for the wardrobe constructor and a kitchen set with its modules for the kitchen mode.
+// a wardrobe for the wardrobe constructor, a sliding-door set and a kitchen set with its modules for the kitchen mode.
 inline constexpr const char* kWardrobeSubcatalog = "Шкафы на заказ";
 inline constexpr const char* kWardrobeName = "Шкаф-купе на заказ";
 inline constexpr int kWardrobeId = 9001;
+// A free-standing sliding-door set (3 m wide, 2 m high), its doors edited in the side panel.
+inline constexpr const char* kSlidingDoorsSubcatalog = "Двери-купе";
+inline constexpr const char* kSlidingDoorsName = "Двери-купе на заказ";
+inline constexpr int kSlidingDoorsId = 9002;
 inline constexpr const char* kKitchenSubcatalog = "Кухни на заказ";
 inline constexpr const char* kKitchenName = "Кухонный гарнитур";
 inline constexpr int kKitchenId = 9101;
