@@ -128,6 +128,23 @@ OctaneRenderView& BuildRenderPanel(engine::SceneObject& sub) {
 
 // The camera-height settings at the bottom middle: the slider moves the 3D camera, the picture
 // button orders and closes them.
+// The fast order's settings buttons show the camera settings; their picture button then presses
+// the fast order's own button, so the order is the one it offers (or its reason why not).
+void WireFastOrderSettings(FastRenderPanel& fast) {
+  const auto wire = [](engine::Handle<engine::ui::Button> settings, engine::Handle<engine::ui::Button> order) {
+    if (!settings.Exists()) return;
+    settings->onClick.AddListener([order] {
+      RenderCameraSettingsController* camera = RenderCameraSettingsController::Instance();
+      if (!camera || !order.Exists()) return;
+      camera->ShowRenderCamerasSettingsView([order] {
+        if (order.Exists()) order->onClick.Invoke();
+      });
+    });
+  };
+  wire(fast.fastRendetSettingsButton, fast.fastRenderButton);
+  wire(fast.fastPanoramaButtonSettings, fast.fastPanoramaButton);
+}
+
 void BuildCameraSettings(engine::SceneObject& canvasObject, engine::SceneObject& managers) {
   engine::SceneObject& root = engine::ui::CreateUIObject("RenderCameraSettings", &canvasObject.GetTransform());
   auto* rect = engine::ui::RectTransform::Of(root);
@@ -545,6 +562,7 @@ void InstallRenders(StartScene& scene) {
   panoramas->SetActive(true);
   const engine::Handle<OctanePanoramaRenderController> panoramaHandle(panoramaOrders);
   Provider<IPanoramasList>::Set([panoramaHandle]() -> IPanoramasList* { return panoramaHandle.Get(); });
+  WireFastOrderSettings(fast);
 }
 
 void ClearRoomViewPanelsUnder(ProjectsWindowView& window, engine::World& world) {

@@ -17,12 +17,22 @@ namespace rows = PanelRows;
 constexpr float kFastCaptionHeight = 20, kFastButtonHeight = 72;
 constexpr float kFastButtonWidth = rows::kWidth - 2 * rows::kPad;
 
-// One of the two order buttons with its caption over it; returns the button's label.
+constexpr float kFastSettingsWidth = 96;
+
+// One of the two order buttons with its caption over it and, at the caption's right end, the
+// button of the camera settings taken before that order; returns the order button's label.
 engine::ui::Text& FastButton(engine::SceneObject& box, const char* name, const char* caption, float y,
-                             engine::Handle<engine::ui::Button>& button) {
+                             engine::Handle<engine::ui::Button>& button, engine::Handle<engine::ui::Button>& settings) {
   engine::ui::Text& title =
       rows::AddLabel(box, (std::string(name) + "Caption").c_str(), caption, y, rows::kPad, kFastCaptionHeight, 13);
-  engine::ui::RectTransform::Of(title.GetSceneObject())->SetSizeDelta({kFastButtonWidth, kFastCaptionHeight});
+  engine::ui::RectTransform::Of(title.GetSceneObject())
+      ->SetSizeDelta({kFastButtonWidth - kFastSettingsWidth - 6, kFastCaptionHeight});
+  engine::SceneObject& settingsObject = rows::AddButton(box, "Настройки", y + 1);
+  settingsObject.SetName(std::string(name) + "Settings");
+  rows::Place(settingsObject, y + 1, kFastCaptionHeight, rows::kPad + kFastButtonWidth - kFastSettingsWidth,
+              kFastSettingsWidth);
+  auto* settingsButton = settingsObject.GetComponent<engine::ui::Button>();
+  settings = settingsButton ? settingsButton : settingsObject.AddComponent<engine::ui::Button>();
   engine::SceneObject& o = engine::ui::CreateUIObject(name, &box.GetTransform());
   rows::Place(o, y - kFastCaptionHeight, kFastButtonHeight, rows::kPad, kFastButtonWidth);
   o.AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 1));
@@ -77,8 +87,10 @@ RenderSideColumn BuildRenderSideColumn(engine::SceneObject& canvasObject, float 
   rows::AddLabel(box, "Title", "Быстрый заказ", -6, rows::kPad, 24, 15);
   auto* panel = box.AddComponent<FastRenderPanel>();
   constexpr float kFirst = -32, kSecond = kFirst - kFastCaptionHeight - kFastButtonHeight - 6;
-  panel->fastRenderButtonText = &FastButton(box, "FastRender", "Рендер", kFirst, panel->fastRenderButton);
-  panel->fastPanoramaButtonText = &FastButton(box, "FastPanorama", "Панорама", kSecond, panel->fastPanoramaButton);
+  panel->fastRenderButtonText =
+      &FastButton(box, "FastRender", "Рендер", kFirst, panel->fastRenderButton, panel->fastRendetSettingsButton);
+  panel->fastPanoramaButtonText =
+      &FastButton(box, "FastPanorama", "Панорама", kSecond, panel->fastPanoramaButton, panel->fastPanoramaButtonSettings);
   column.fast = panel;
 
   // The list: its title, then the items one under another, scrolled inside the rest of the column.

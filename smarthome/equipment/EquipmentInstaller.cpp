@@ -166,6 +166,31 @@ EstimateSensorsTableController* BuildEstimateTab(PlanSensorsController& plan) {
   return controller;
 }
 
+// The plainer list beside the compilation panel, to its left and shown with it: «Показать модули»
+// counts the project's connections again for the vendor last chosen and lists the modules of the
+// best set, one a line, without their price.
+void BuildModulesListPanel(SceneObject& compilationPanel) {
+  SceneObject& plain = ui::CreateUIObject("SensorsCompialtionPanel", &compilationPanel.GetTransform());
+  form::Place(plain, {-250, 0}, {240, 260}, {0, 1});
+  plain.AddComponent<ui::Image>()->SetColor(engine::Color(0.97f, 0.97f, 0.97f, 0.97f));
+  auto* list = plain.AddComponent<SensorsCompialtionPanel>();
+  SceneObject& title = ui::CreateUIObject("Title", &plain.GetTransform());
+  Stretch(title, {0, 1}, {1, 1}, {12, -36}, {-12, -6});
+  AddText(title, "Text", 0, 1, 16).SetText("Список модулей");
+  const engine::Handle<SensorsCompialtionPanel> self(list);
+  SceneObject& show = AddButton(plain, "ShowModules", "Показать модули", [self] {
+    if (self.Exists()) self->GetCompilation();
+  });
+  form::Place(show, {12, -42}, {216, 32}, {0, 1});
+  SceneObject& names = ui::CreateUIObject("SolutionList", &plain.GetTransform());
+  Stretch(names, {0, 0}, {1, 1}, {16, 10}, {-12, -82});
+  auto* text = names.AddComponent<ui::Text>();
+  text->fontSize = 14;
+  text->alignment = ui::TextAnchor::UpperLeft;
+  text->SetColor(kInk);
+  list->solutionList = text;
+}
+
 SensorsCompilationPanelController* BuildCompilationPanel(SceneObject& canvas) {
   SceneObject& panel = ui::CreateUIObject("SensorsCompilationPanel", &canvas.GetTransform());
   form::Place(panel, {-360, -120}, {340, 420}, {1, 1});
@@ -206,6 +231,7 @@ SensorsCompilationPanelController* BuildCompilationPanel(SceneObject& canvas) {
   text->SetColor(kInk);
   view->_devicesNames = text;
   names.SetActive(false);
+  BuildModulesListPanel(panel);
   return controller;
 }
 

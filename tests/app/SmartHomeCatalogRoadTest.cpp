@@ -78,14 +78,14 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
   // The models under their kinds' lists.
   EXPECT_EQ(registry.alertSensors.size(), 2u);  // the wireless and the wired leak sensors
   // The relay, the wall switch and the DIN-rail module.
-  EXPECT_EQ(registry.controlSensors.size(), 3u);
+  EXPECT_EQ(registry.controlSensors.size(), 4u);  // the relays of two channels and of one, the switch, the DIN module
   EXPECT_EQ(registry.dataSensors.size(), 1u);
   EXPECT_EQ(registry.rgbSensors.size(), 1u);
   EXPECT_EQ(registry.hubSensors.size(), 2u);  // the ZigBee hub and the DIN-rail controller
   EXPECT_EQ(registry.openCloseSensors.size(), 1u);
   EXPECT_EQ(registry.motionSensors.size(), 1u);
   EXPECT_EQ(registry.cameraSensors.size(), 1u);
-  EXPECT_EQ(registry.Count(), 12u);
+  EXPECT_EQ(registry.Count(), 13u);
   EXPECT_EQ(registry.controlSensors[0]->values.size(), 2u);
   EXPECT_EQ(registry.dataSensors[0]->sensorParams[0].name, "Температура");
 
@@ -106,7 +106,7 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
   program.Play(testing_support::ClickAt(entry->GetSceneObject()), 3);
   SubcatalogItemsPanel* panel = menus->itemsPanel.Get();
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());
-  std::vector<std::string> cards;
+  std::vector<std::string> cards, pieces;
   bool figure = false;
   for (auto& card : panel->furnitureItems) {
     if (!card.Exists() || !card->furniture) continue;
@@ -119,10 +119,13 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
       EXPECT_EQ(registry.GetBaseSensor(item.name), nullptr);
       continue;
     }
-    // The sofa a walking figure sits on: a piece of furniture in the devices' catalog, no device.
-    if (item.name == demo_factory::kSmartHomeSofaName) {
+    // The sofa a walking figure sits on and the appliances the devices drive: pieces of furniture
+    // in the devices' catalog, no devices themselves.
+    if (item.name == demo_factory::kSmartHomeSofaName || item.name == demo_factory::kSmartHomeConditionerName ||
+        item.name == demo_factory::kSmartHomeSocketName || item.name == demo_factory::kSmartHomeWallSwitchName) {
       EXPECT_EQ(registry.GetBaseSensor(item.name), nullptr);
       EXPECT_GT(item.price, 0);
+      pieces.push_back(item.name);
       continue;
     }
     cards.push_back(item.name);
@@ -132,9 +135,13 @@ TEST(SmartHomeCatalogRoad, TheRegistryHoldsThePacksModelsAndEveryCardOfTheCatalo
     ASSERT_NE(model, nullptr) << "the card's item finds its device model";
     EXPECT_EQ(model->price, item.price);
   }
-  EXPECT_EQ(cards.size(), 12u);
+  EXPECT_EQ(cards.size(), 13u);
+  // The cards made for the list's shown window: the devices' and, after the figure's, the sofa's
+  // first (the appliances' below it are made as the list is scrolled).
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces.front(), demo_factory::kSmartHomeSofaName);
   EXPECT_TRUE(figure) << "the figure's card after the devices";
-  EXPECT_EQ(FurnitureData::inst()->GetAllSensors().size(), 12u);
+  EXPECT_EQ(FurnitureData::inst()->GetAllSensors().size(), 13u);
 
   // A placed device's copy: written and read back, it writes the template's text.
   for (SensorModel::BaseSensor* model : AllModels(registry)) {
@@ -174,10 +181,10 @@ TEST(SmartHomeCatalogRoad, ServedWithASecondSensorsFileBothMergeAndANameInBothIs
   });
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
-  ASSERT_TRUE(StartWithModels(program, 15));
+  ASSERT_TRUE(StartWithModels(program, 16));
   const SensorsModelManager& registry = *SensorsModelManager::Instance();
   EXPECT_GE(server.Hits("/" + std::string(demo_factory::kResourcesFolder) + "/CatalogsJson"), 2);
-  EXPECT_EQ(registry.controlSensors.size(), 5u);
+  EXPECT_EQ(registry.controlSensors.size(), 6u);
   EXPECT_EQ(registry.cameraSensors.size(), 2u);
   ASSERT_NE(registry.GetBaseSensor("Розетка Wi-Fi"), nullptr);
   ASSERT_NE(registry.GetBaseSensor("Уличная камера"), nullptr);

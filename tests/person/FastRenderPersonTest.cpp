@@ -126,4 +126,70 @@ TEST(FastRenderPerson, OnePressOrdersTheBestRenderTheBalanceAffordsAndTheListIsA
   session.Screenshot(session.WorkDir() / "fast-render-listed.png");
 }
 
+// «Настройки» beside the fast render's caption shows the camera's height before the picture; its
+// «Заказать рендер» orders the render the fast button offers, from that height, and closes the
+// settings.
+TEST(FastRenderPerson, TheSettingsBesideTheFastRenderTakeTheCameraHeightThenOrderTheOfferedRender) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  person::ServedDemoServer demo;
+  std::string error;
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Спальня", 120s));
+  ASSERT_TRUE(person::LogInAsDemo(session, demo.Options())) << session.Log();
+  ASSERT_TRUE(session.ClickText("3D"));
+  session.WaitFrames(20);
+  ASSERT_TRUE(session.ClickText("Снимок"));
+  const person::UiBoxes filled = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return FastRenderFilled(b, "FastRender") && FastRenderFigure(b, "Balance") > 0; },
+      60s);
+  ASSERT_TRUE(FastRenderFilled(filled, "FastRender")) << session.Log();
+  const int balance = FastRenderFigure(filled, "Balance");
+  const person::UiBox* label = FastRenderLabel(filled, "FastRender");
+  const std::size_t at = label->text.find("Стоимость: ");
+  ASSERT_NE(at, std::string::npos) << label->text;
+  const int cost = std::atoi(label->text.c_str() + at + std::string("Стоимость: ").size());
+  ASSERT_GT(cost, 0);
+
+  // Each fast order has its settings button, read whole, beside its caption and over no other control.
+  for (const char* name : {"FastRenderSettings", "FastPanoramaSettings"}) {
+    const person::UiBox* settings = filled.FindName(name);
+    ASSERT_NE(settings, nullptr) << name;
+    const person::UiBox* text = nullptr;
+    for (const person::UiBox* t : filled.Texts())
+      if (t->path.find(std::string(name) + "/") != std::string::npos && !t->Seen().Empty()) text = t;
+    ASSERT_NE(text, nullptr) << name;
+    EXPECT_EQ(text->text, "Настройки");
+    EXPECT_FALSE(text->textCut) << name;
+    for (const person::UiBox* control : filled.Controls()) {
+      if (control->path.find(name) == std::string::npos && !control->Seen().Empty() &&
+          control->path.find("FastRenderPanel") != std::string::npos) {
+        EXPECT_FALSE(settings->Seen().Overlaps(control->Seen(), 1)) << name << " over " << control->path;
+      }
+    }
+  }
+  session.Screenshot(session.WorkDir() / "fast-settings-buttons.png");
+  ASSERT_TRUE(person::ClickNamed(session, "FastRenderSettings"));
+  ASSERT_TRUE(session.WaitForText("Высота камеры, м", 30s)) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Заказать рендер", 10s));
+  session.Screenshot(session.WorkDir() / "fast-camera-settings.png");
+  // The settings' own «Заказать рендер» (the render panel has one too).
+  const person::UiBoxes shownSettings = session.Boxes();
+  const person::UiBox* picture = nullptr;
+  for (const person::UiBox* t : shownSettings.Texts())
+    if (t->text == "Заказать рендер" && t->path.find("RenderCameraSettings/") != std::string::npos && !t->Seen().Empty())
+      picture = t;
+  ASSERT_NE(picture, nullptr) << "the settings' picture button";
+  session.Click(picture->Seen().CenterX(), picture->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Рендер поставлен в очередь", 60s)) << session.Log();
+  const person::UiBoxes ordered = session.Boxes();
+  for (const person::UiBox* t : ordered.Texts())
+    EXPECT_FALSE(t->text == "Высота камеры, м" && !t->Seen().Empty()) << "the settings closed with the order";
+  ASSERT_TRUE(session.ClickText("OK"));
+  const person::UiBoxes paid = session.WaitForBoxes(
+      [&](const person::UiBoxes& b) { return FastRenderFigure(b, "Balance") == balance - cost; }, 30s);
+  EXPECT_EQ(FastRenderFigure(paid, "Balance"), balance - cost) << "the offered render's cost is taken";
+}
+
 }  // namespace

@@ -273,4 +273,50 @@ TEST(SmartHomeEquipmentPersonTest, AWiredSensorIsServedByTheCompiledDinModuleAnd
   EXPECT_EQ(session.Stop(), 0) << session.Log();
 }
 
+// Beside the compilation panel, «Список модулей»: «Показать модули» lists the modules of the best
+// set for a wired leak sensor, one a line, without their cost; the panel closes with the
+// compilation panel.
+TEST(SmartHomeEquipmentPersonTest, TheModulesListBesideTheCompilationNamesTheBestSetWithoutItsCost) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  person::ServedDemoServer demo;
+  std::string error;
+  ASSERT_TRUE(demo.Start(error)) << error;
+  person::PersonSession session(demo.Session());
+  ASSERT_TRUE(session.Start(error)) << error;
+  ASSERT_TRUE(session.WaitForText("Умный дом", 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Умный дом"));
+  ASSERT_TRUE(session.WaitForText("Протечка", 90s)) << session.Log();
+  person::PersonSession::Wait(2s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Протечка", 640, 420));
+  session.WaitFrames(30);
+
+  ASSERT_TRUE(person::ClickNamed(session, "SensorsButton")) << "the toolbar offers «Датчики»";
+  ASSERT_TRUE(ClickShownNamed(session, "CompilationButton", "SensorsPanel")) << session.Log();
+  ASSERT_TRUE(session.WaitForText("Список модулей", 20s)) << session.Log();
+  const person::UiBoxes opened = session.Boxes();
+  const person::UiBox* plain = opened.FindName("SensorsCompialtionPanel");
+  const person::UiBox* compilation = opened.FindName("SensorsCompilationPanel");
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(compilation, nullptr);
+  EXPECT_FALSE(plain->Seen().Overlaps(compilation->Seen())) << "beside the compilation panel";
+  EXPECT_GE(plain->Seen().x, 0) << "inside the window";
+  ASSERT_TRUE(ClickShownNamed(session, "ShowModules", "SensorsCompialtionPanel"));
+  const person::UiBoxes listed = session.WaitForBoxes([](const person::UiBoxes& b) {
+    const person::UiBox* names = ShownNamed(b, "SolutionList", "SensorsCompialtionPanel");
+    return names && !names->text.empty();
+  }, 30s);
+  session.Screenshot(session.WorkDir() / "modules-list.png");
+  const person::UiBox* names = ShownNamed(listed, "SolutionList", "SensorsCompialtionPanel");
+  ASSERT_NE(names, nullptr) << session.Log();
+  EXPECT_NE(names->text.find("Релейный модуль DIN\n"), std::string::npos) << names->text;
+  EXPECT_NE(names->text.find("Контроллер DIN\n"), std::string::npos) << names->text;
+  EXPECT_EQ(names->text.find("Стоимость"), std::string::npos) << "no cost: " << names->text;
+  EXPECT_FALSE(names->textCut) << names->text;
+  ASSERT_TRUE(ClickShownNamed(session, "Close", "SensorsCompilationPanel"));
+  const person::UiBoxes closed =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return !ShownNamed(b, "SolutionList", "SensorsCompialtionPanel"); }, 10s);
+  EXPECT_EQ(ShownNamed(closed, "SolutionList", "SensorsCompialtionPanel"), nullptr) << "closed with the compilation panel";
+  EXPECT_EQ(session.Stop(), 0) << session.Log();
+}
+
 }  // namespace

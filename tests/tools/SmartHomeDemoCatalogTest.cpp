@@ -1,6 +1,7 @@
 // The demo factory's «Умный дом»: one catalog item of the furniture type "sensor" per device kind,
-// with its model bundle and icon, the figure that walks through their zones, and the sensors catalog
-// file whose models carry the items' names, all read back by the program's own readers.
+// with its model bundle and icon, the figure that walks through their zones, the appliances whose
+// models carry the activators a device drives, and the sensors catalog file whose models carry the
+// items' names, all read back by the program's own readers.
 
 #include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
 
@@ -30,6 +31,8 @@
 #include "views/presence/HumanoidIKAnimationController.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "smarthome/devices/ActivatorReaders.h"
+#include "smarthome/devices/Activators.h"
 #include "smarthome/model/sensors/SensorModelData.h"
 #include "smarthome/model/sensors/SensorsModelManager.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
@@ -54,7 +57,7 @@ TEST(SmartHomeDemoCatalog, TheSensorsFileHoldsOneModelOfEachKindAndReadsBackToTh
   EXPECT_EQ(data.alertSensors[1].connectionType, DuduverudIzeriv::SensorModel::ConnectionType::DigitalInControllerDIN);
   // The two-channel relay and the one-key wall switch a lamp can be given; the DIN-rail module whose
   // inputs the equipment compilation serves the wired sensor with.
-  ASSERT_EQ(data.controlSensors.size(), 3u);
+  ASSERT_EQ(data.controlSensors.size(), 4u);
   EXPECT_EQ(data.controlSensors[2].name, "Релейный модуль DIN");
   EXPECT_EQ(data.controlSensors[2].sensorGroup.sensorGroupType, DuduverudIzeriv::SensorModel::SensorGroupType::ControllersDYN);
   ASSERT_EQ(data.controlSensors[2].values.size(), 4u);
@@ -151,11 +154,14 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
   ASSERT_EQ(catalog.catalogs.size(), 1u);
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
   const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
-  ASSERT_EQ(listed.size(), 14u);
-  EXPECT_EQ(listed[listed.size() - 2].name, kSmartHomeFigureName) << "the figure after the devices";
-  EXPECT_EQ(listed.back().name, kSmartHomeSofaName) << "the sofa last";
+  // Thirteen devices, the figure, the sofa and the three appliances the devices drive.
+  ASSERT_EQ(listed.size(), 18u);
+  const std::size_t figureAt = listed.size() - 2 - kSmartHomeApplianceCount;
+  EXPECT_EQ(listed[figureAt].name, kSmartHomeFigureName) << "the figure after the devices";
+  EXPECT_EQ(listed[figureAt + 1].name, kSmartHomeSofaName) << "the sofa after the figure";
+  EXPECT_EQ(listed.back().name, kSmartHomeWallSwitchName) << "the appliances last";
   std::vector<const DuduverudIzeriv::Furniture*> items;
-  for (std::size_t i = 0; i + 2 < listed.size(); ++i) items.push_back(&listed[i]);
+  for (std::size_t i = 0; i < figureAt; ++i) items.push_back(&listed[i]);
   std::map<std::string, int> versionSize;
   for (const Json& v : versions) versionSize[v["name"]] = v["variants"][0]["size"];
   std::set<DuduverudIzeriv::SensorModel::SensorType> kinds;
@@ -178,8 +184,8 @@ TEST(SmartHomeDemoCatalog, EveryItemIsASensorWithItsModelIconPriceAndDeviceModel
     EXPECT_EQ(item.layer, looksIntoTheRoom ? DuduverudIzeriv::FurniturePlacementLayer::FloorWall
                                            : DuduverudIzeriv::FurniturePlacementLayer::Floor);
   }
-  EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired leak sensor is an alert, the DIN-rail module a relay, its controller a hub";
-  ASSERT_EQ(sheet.size(), 26u) << "the devices' and the sofa's prices";
+  EXPECT_EQ(kinds.size(), 9u) << "nine kinds: the wired leak sensor is an alert, the DIN-rail module and the one-channel relay relays, its controller a hub";
+  ASSERT_EQ(sheet.size(), 34u) << "the devices', the sofa's and the appliances' prices";
   EXPECT_EQ(sheet[0], items[0]->name);
   EXPECT_EQ(sheet[1], std::to_string(items[0]->price));
 }
@@ -202,8 +208,8 @@ TEST(SmartHomeDemoCatalog, TheFigureIsACharacterWhoseModelCarriesItsWalkingParts
   ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
   const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
   ASSERT_FALSE(listed.empty());
-  ASSERT_GE(listed.size(), 2u);
-  auto figure = listed[listed.size() - 2];
+  ASSERT_GE(listed.size(), 2u + kSmartHomeApplianceCount);
+  auto figure = listed[listed.size() - 2 - kSmartHomeApplianceCount];
   ASSERT_EQ(figure.name, kSmartHomeFigureName);
   EXPECT_EQ(figure.type, DuduverudIzeriv::FurnitureType::Character);
   EXPECT_TRUE(files.count(res + "/Textures/" + figure.GetIconPath())) << figure.GetIconPath();
@@ -243,7 +249,7 @@ TEST(SmartHomeDemoCatalog, TheFigureIsACharacterWhoseModelCarriesItsWalkingParts
   EXPECT_NE(root->GetComponent<DuduverudIzeriv::CharacterAnimation>(), nullptr);
   EXPECT_NE(root->GetComponent<DuduverudIzeriv::HumanoidIKAnimationController>(), nullptr);
   // The sofa beside it: a plain piece tagged "Sofa", with its model and price.
-  const auto& sofa = listed.back();
+  const auto& sofa = listed[listed.size() - 1 - kSmartHomeApplianceCount];
   EXPECT_EQ(sofa.name, kSmartHomeSofaName);
   EXPECT_EQ(sofa.tag.str(), "Sofa");
   EXPECT_EQ(sofa.price, kSmartHomeSofaPrice);
@@ -257,6 +263,66 @@ TEST(SmartHomeDemoCatalog, TheFigureIsACharacterWhoseModelCarriesItsWalkingParts
   }
   EXPECT_NEAR(low, 0, 1e-4f);
   EXPECT_NEAR(high, figure.size.height, 1e-3f);
+}
+
+// The appliances after the sofa: plain pieces with their price, icon and tag, whose bundles, read
+// by the program's readers, carry the activator of their kind, so a device can drive them.
+TEST(SmartHomeDemoCatalog, TheAppliancesModelsCarryTheActivatorsADeviceDrives) {
+  std::map<std::string, std::string> files;
+  Json mainCatalogs = Json::array(), versions = Json::array(), sheet = Json::array();
+  AddSmartHomeCatalog(files, 8, mainCatalogs, versions, sheet);
+  const std::string res = kResourcesFolder;
+  DuduverudIzeriv::FurnitureDataJson catalog;
+  std::string error;
+  ASSERT_TRUE(DuduverudIzeriv::FurnitureDataJson::TryRead(files.at(res + "/CatalogsJson/" + std::string(kSmartHomeCatalogFile)),
+                                                          catalog, error))
+      << error;
+  ASSERT_EQ(catalog.catalogs.size(), 1u);
+  ASSERT_EQ(catalog.catalogs[0].subCatatlogs.size(), 1u);
+  const auto& listed = catalog.catalogs[0].subCatatlogs[0].furnitures;
+  ASSERT_GE(listed.size(), static_cast<std::size_t>(kSmartHomeApplianceCount));
+  engine::World world;
+  DuduverudIzeriv::RegisterActivatorReaders();
+  using DuduverudIzeriv::ActivatorType;
+  const struct {
+    const char* name;
+    ActivatorType type;
+    const char* tag;
+  } cases[] = {{kSmartHomeConditionerName, ActivatorType::Device, "Conditioner"},
+               {kSmartHomeSocketName, ActivatorType::Socket, "Socket"},
+               {kSmartHomeWallSwitchName, ActivatorType::Switch, "Switch"}};
+  std::size_t at = listed.size() - kSmartHomeApplianceCount;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DuduverudIzeriv::Furniture& item = listed[at++];
+    ASSERT_EQ(item.name, c.name);
+    EXPECT_EQ(item.type, DuduverudIzeriv::FurnitureType::Simple);
+    EXPECT_EQ(item.tag.str(), c.tag);
+    EXPECT_GT(item.price, 0);
+    const auto priced = std::find(sheet.begin(), sheet.end(), Json(item.name));
+    ASSERT_NE(priced, sheet.end());
+    EXPECT_EQ(*(priced + 1), std::to_string(item.price));
+    auto copy = item;
+    EXPECT_TRUE(files.count(res + "/Textures/" + copy.GetIconPath())) << copy.GetIconPath();
+    const std::string bundlePath = res + "/Bundles/" + item.GetUrl() + kPlatformSuffix;
+    ASSERT_TRUE(files.count(bundlePath)) << bundlePath;
+    const std::string& glb = files.at(bundlePath);
+    engine::AssetBundle* bundle = engine::AssetBundle::LoadFromMemory(
+        std::span(reinterpret_cast<const std::uint8_t*>(glb.data()), glb.size()), item.GetUrl(), &error);
+    ASSERT_NE(bundle, nullptr) << error;
+    auto* root = dynamic_cast<engine::SceneObject*>(bundle->LoadAllAssets().at(0));
+    ASSERT_NE(root, nullptr);
+    std::vector<DuduverudIzeriv::IActivator*> activators;
+    for (engine::Component* component : root->GetComponentsInChildren<engine::Component>(true))
+      if (auto* a = dynamic_cast<DuduverudIzeriv::IActivator*>(component)) activators.push_back(a);
+    ASSERT_EQ(activators.size(), 1u) << "one activator on the model";
+    EXPECT_EQ(activators[0]->GetActivatorType(), c.type);
+    EXPECT_EQ(activators[0]->GetChannelNumber(), 0) << "a channel of its own";
+    // The conditioner's badge colour comes with its model.
+    if (c.type == ActivatorType::Device) {
+      EXPECT_FLOAT_EQ(activators[0]->GetIconColor().b, 0.9f);
+    }
+  }
 }
 
 }  // namespace

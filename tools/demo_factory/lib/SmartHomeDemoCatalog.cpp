@@ -22,8 +22,11 @@ using Json = nlohmann::ordered_json;
 namespace SM = DuduverudIzeriv::SensorModel;
 
 // Wired: a leak sensor on a digital input line, and the DIN-rail module and controller that serve it.
+// A relay of one channel is the device an appliance or a socket is given (one that drives a piece
+// has a single channel).
 enum class DeviceKind {
-  Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch, WiredAlert, DinRelay, DinController
+  Alert, Control, Data, Rgb, Hub, OpenClose, Motion, Camera, Switch, WiredAlert, DinRelay, DinController,
+  SingleRelay
 };
 
 struct SmartDevice {
@@ -60,6 +63,33 @@ constexpr SmartDevice kSmartDevices[] = {
      "Четыре входа датчиков в щите"},
     {"Контроллер DIN", 9312, DeviceKind::DinController, 8990, {0.11f, 0.09f, 0.06f}, {70, 80, 95},
      "Управляет модулями в щите"},
+    {"Одноканальное реле", 9313, DeviceKind::SingleRelay, 1390, {0.04f, 0.02f, 0.04f}, {230, 235, 240},
+     "Включает и выключает один прибор или розетку"},
+};
+
+// A piece a device drives, with the activator its model carries (the component's name and its
+// record) and the tag that names its icon among the smart-home icons.
+struct SmartAppliance {
+  const char* name;
+  int id;
+  int price;
+  std::array<float, 3> size;  // metres: width, height, depth
+  std::array<std::uint8_t, 3> colour;
+  const char* description;
+  const char* tag;
+  const char* activator;
+  const char* record;
+};
+
+constexpr SmartAppliance kSmartAppliances[] = {
+    {kSmartHomeConditionerName, 9322, 32990, {0.8f, 0.28f, 0.2f}, {245, 245, 245},
+     "Настенный кондиционер: его включает и выключает реле", "Conditioner", "DuduverudIzeriv.DeviceActivator",
+     R"({"iconUrl":"Conditioner","backgroundColor":[0.25,0.6,0.9,1]})"},
+    {kSmartHomeSocketName, 9323, 390, {0.08f, 0.08f, 0.04f}, {240, 240, 235}, "Розетка, которую включает реле",
+     "Socket", "DuduverudIzeriv.SocketActivator", "{}"},
+    {kSmartHomeWallSwitchName, 9324, 290, {0.08f, 0.08f, 0.03f}, {235, 235, 230},
+     "Клавиша выключателя, которую заменяет умный выключатель", "Switch", "DuduverudIzeriv.SwtichActivator",
+     R"({"iconUrl":"Switch"})"},
 };
 
 // Where a dropped device goes: the sensors that look into the room stand on the wall they are
@@ -100,6 +130,7 @@ const char* LookOf(DeviceKind kind) {
   switch (kind) {
     case DeviceKind::Alert: return "SensorAlert";
     case DeviceKind::Control:
+    case DeviceKind::SingleRelay:
     case DeviceKind::Switch: return "SensorControl";
     case DeviceKind::Data: return "SensorData";
     case DeviceKind::Rgb: return "SensorRGB";
@@ -299,12 +330,14 @@ std::string SmartHomeSensorsCatalog() {
         break;
       }
       case DeviceKind::Control:
+      case DeviceKind::SingleRelay:
       case DeviceKind::Switch: {
-        // The relay drives two loads; the wall switch one light, so a lamp can be given it.
+        // The relay drives two loads; the wall switch one light, so a lamp can be given it; the
+        // one-channel relay one load, so an appliance, a socket or a lamp can be given it.
         const bool relay = device.kind == DeviceKind::Control;
         SM::ControlSensor& m = data.controlSensors.emplace_back();
         Describe(m, device, SM::SensorGroupType::Light, "Свет");
-        m.sensorType = relay ? SM::SensorType::Relay : SM::SensorType::RelaySwitch;
+        m.sensorType = device.kind == DeviceKind::Switch ? SM::SensorType::RelaySwitch : SM::SensorType::Relay;
         m.values = {FloatParam("Канал 1", "", 0, 0, 1, 1)};
         if (relay) m.values.push_back(FloatParam("Канал 2", "", 0, 0, 1, 1));
         for (SM::SensorFloatParam& channel : m.values) {
@@ -562,6 +595,39 @@ Json AddSmartHomeCatalog(std::map<std::string, std::string>& files, int catalogI
                               {"iconFolder", kModelFolder}});
     sheet.push_back(kSmartHomeSofaName);
     sheet.push_back(std::to_string(kSmartHomeSofaPrice));
+  }
+  // The appliances a device drives, listed after the sofa: each model carries its activator, so a
+  // placed piece offers the devices that can drive it in its side panel's smart-home section.
+  for (const SmartAppliance& appliance : kSmartAppliances) {
+    const std::string model = "df-smart-" + std::to_string(appliance.id);
+    Model shape = DeviceShape(appliance.colour);
+    FitToSize(shape, appliance.size, nullptr);
+    GlbExtras extras;
+    extras.components = {{appliance.activator, appliance.record}};
+    const std::string bundle = ToGlb(shape, model, folder + "/" + model, {}, {}, extras);
+    files[res + "/Bundles/" + folder + "/" + model + kPlatformSuffix] = bundle;
+    versions.push_back(Json{{"name", model + kPlatformSuffix},
+                            {"variants", Json::array({Json{{"dir", "/" + folder},
+                                                           {"time", 1600000000 + static_cast<std::int64_t>(SmartHash(bundle) % 100000000u)},
+                                                           {"size", static_cast<std::int64_t>(bundle.size())}}})}});
+    files[res + "/Textures/Icons/" + kModelFolder + "/" + appliance.name + "_icon.png"] = DeviceIcon(appliance.colour, 1);
+    furnitures.push_back(Json{{"name", appliance.name},
+                              {"id", appliance.id},
+                              {"UID", appliance.id},
+                              {"vendorCode", "DF-" + std::to_string(appliance.id)},
+                              {"description", appliance.description},
+                              {"factory", kCompanyName},
+                              {"size", {{"width", appliance.size[0]}, {"height", appliance.size[1]}, {"length", appliance.size[2]}}},
+                              {"price", appliance.price},
+                              {"currency", "руб."},
+                              {"type", 0},
+                              {"layer", static_cast<int>(DuduverudIzeriv::FurniturePlacementLayer::FloorWall)},
+                              {"tag", appliance.tag},
+                              {"modelPath", folder},
+                              {"linkModelName", model},
+                              {"iconFolder", kModelFolder}});
+    sheet.push_back(appliance.name);
+    sheet.push_back(std::to_string(appliance.price));
   }
   const int subId = catalogId * 100 + 1;
   files[res + "/CatalogsJson/" + kSmartHomeCatalogFile] =

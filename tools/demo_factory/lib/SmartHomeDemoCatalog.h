@@ -2,7 +2,8 @@
 // «Умный дом» of «Демо-фабрика»: one device of each kind the smart-home planner knows (an alarm,
 // a relay, a climate sensor, an RGB lamp, a hub, a door sensor, a motion sensor and a camera) as
 // catalog items of the furniture type "sensor" with box models and icons, a figure to walk through
-// their zones, and the sensors catalog file that holds the device models under the items' names.
+// their zones, a sofa, the appliances the devices drive (an air conditioner, a socket and a wall
+// switch), and the sensors catalog file that holds the device models under the items' names.
 
 #include <array>
 #include <map>
@@ -31,6 +32,12 @@ inline constexpr const char* kSmartHomeSofaName = "Диван";
 inline constexpr int kSmartHomeSofaId = 9321;
 inline constexpr int kSmartHomeSofaPrice = 32000;
 inline constexpr std::array<float, 3> kSmartHomeSofaSize{1.8f, 0.85f, 0.9f};  // metres: width, height, depth
+// The appliances a device drives, listed after the sofa; their models carry the appliance,
+// socket and wall-switch activators.
+inline constexpr const char* kSmartHomeConditionerName = "Кондиционер";
+inline constexpr const char* kSmartHomeSocketName = "Розетка";
+inline constexpr const char* kSmartHomeWallSwitchName = "Выключатель";
+inline constexpr int kSmartHomeApplianceCount = 3;
 
 // The sensors catalog file's text: the device models, written through SensorsModelConfig.
 std::string SmartHomeSensorsCatalog();
