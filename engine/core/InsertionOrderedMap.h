@@ -17,6 +17,7 @@
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -154,12 +155,12 @@ class InsertionOrderedMap {
     if (slots_.empty()) {
       // Not indexed: at most kScanAtMost entries, compared in order.
       if (const std::size_t at = Locate(key); at != kNone) return at;
-      entries_.emplace_back(std::forward<Key>(key), V{});
+      entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)), std::forward_as_tuple());
       if (entries_.size() > kScanAtMost) Index();
       return entries_.size() - 1;
     }
     if (const std::size_t at = Locate(key, hash); at != kNone) return at;
-    entries_.emplace_back(std::forward<Key>(key), V{});
+    entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Key>(key)), std::forward_as_tuple());
     hashes_.push_back(hash);
     if ((entries_.size() + 1) * 4 > slots_.size() * 3)
       Rebuild(entries_.size());

@@ -8,16 +8,19 @@
 
 namespace engine {
 
-// A parser for one read. The thread keeps one, with its buffers, for texts up to kKeptParserBytes,
-// so a run of reads (a project's records, the catalog files, the price lists) allocates once, and a large project's
-// outer record (tens of MB) lands on pages the previous open already touched instead of on fresh
-// ones, which also spares the rebuild after it the kernel's page work; a larger text, or a read
-// inside a read, gets a parser of its own that goes when the read ends.
+// A parser for one read. The thread keeps one, with its buffers, so a run of reads (a project's
+// records, the catalog files, the price lists) allocates once, and a large project's outer record
+// (tens of MB) lands on pages the previous open already touched instead of on fresh ones, which
+// also spares the rebuild after it the kernel's page work; a read inside a read gets a parser of
+// its own that goes when the read ends. Buffers grown past kKeptParserBytes by a large text (a
+// price list of a hundred MB) are kept for the next large text, which then reads as fast as a
+// small one per byte, and dropped by the first read of a text within that size.
 class JsonParserLease {
  public:
   explicit JsonParserLease(std::size_t bytes) {
     Kept& kept = ThreadKept();
-    if (!kept.busy && bytes <= kKeptParserBytes) {
+    if (!kept.busy) {
+      if (bytes <= kKeptParserBytes && kept.parser.capacity() > kKeptParserBytes) kept.parser = simdjson::dom::parser();
       kept.busy = true;
       kept_ = &kept;
     } else {

@@ -170,19 +170,24 @@ void FactoryRouter::LineKeyOf(const std::string& name, const std::string& color,
     engine::TextCase::ToLower(written, key);
 }
 
-ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amount, float price,
-                                             const std::string& color, const std::string& moduleSystem,
-                                             ExportModuleType exportModuleType, float size,
-                                             const std::string& moduleTag, const std::string& vendorCode) {
+const std::string& FactoryRouter::KeptLineKey(const std::string& name, const std::string& color,
+                                              const std::string& moduleSystem, float size) {
   lineKey_.clear();
   lineKey_.append(name).push_back(':');
   lineKey_.append(moduleSystem).push_back(':');
   lineKey_.append(color).push_back(':');
   AppendSizeText(size, lineKey_);
   // Most keys are written from lower-case texts already: those are not lowered again.
-  const bool lower = engine::TextCase::IsLower(lineKey_);
-  if (!lower) engine::TextCase::ToLower(lineKey_, lowerLineKey_);
-  const std::string& key = lower ? lineKey_ : lowerLineKey_;
+  if (engine::TextCase::IsLower(lineKey_)) return lineKey_;
+  engine::TextCase::ToLower(lineKey_, lowerLineKey_);
+  return lowerLineKey_;
+}
+
+ExportModuleData* FactoryRouter::AddOrSumLine(const std::string& name, int amount, float price,
+                                             const std::string& color, const std::string& moduleSystem,
+                                             ExportModuleType exportModuleType, float size,
+                                             const std::string& moduleTag, const std::string& vendorCode) {
+  const std::string& key = KeptLineKey(name, color, moduleSystem, size);
   return AddOrSumLineUnderKey(key, exportModulesData.HashOf(key), name, amount, price, color, moduleSystem,
                               exportModuleType, size, moduleTag, vendorCode);
 }

@@ -122,6 +122,10 @@ class FactoryRouter : public ExelReader,
   // The key AddModuleData records its line under (lower case), written into `key`.
   static void LineKeyOf(const std::string& name, const std::string& color, const std::string& moduleSystem, float size,
                         std::string& key);
+  // The same key written into a text the router keeps (no text made for it): valid until the next
+  // KeptLineKey or AddModuleData.
+  const std::string& KeptLineKey(const std::string& name, const std::string& color, const std::string& moduleSystem,
+                                 float size);
   // AddModuleData's line under its key and the key's hash made beforehand (LineKeyOf, LineKeyHash):
   // a router that records the same line again and again makes its key once.
   std::size_t LineKeyHash(const std::string& key) const { return exportModulesData.HashOf(key); }

@@ -72,13 +72,13 @@ void TarvikRouter::CollectionSections(Pricing& p) {
       std::string carcassDecor = "графит/белый";
       if (single) carcassDecor += "/" + NeedColour(colour, "a two-tone item");
       if (const TarvikComplexModule* row = p.list.FindComplexModule(name2, coll, carcassDecor))
-        SetCarcass(*this, p, row->fullName.value_or(""), row->price, carcassDecor, coll, ExportModuleType::Other);
+        SetCarcass(*this, p, tarvik_rules::TextOf(row->fullName), row->price, carcassDecor, coll, ExportModuleType::Other);
       else
         Report(*this, name2, carcassDecor, ExportModuleType::Other, coll);
       if (!single && !ContainsAny(name2, v.twoToneOneLookupCodes)) {
         const std::string& front = NeedColour(colour, "a two-tone item's fronts");
         if (const TarvikComplexModule* row = p.list.FindComplexModule(name2, coll, front))
-          AddCarcass(*this, p, row->fullName.value_or(""), row->price, front, coll, ExportModuleType::Other);
+          AddCarcass(*this, p, tarvik_rules::TextOf(row->fullName), row->price, front, coll, ExportModuleType::Other);
         else
           Report(*this, name2, front, ExportModuleType::Facade, coll);
       }
@@ -137,7 +137,7 @@ void TarvikRouter::CollectionSections(Pricing& p) {
         }
         if (part) {
           additional = part->price;
-          additionalName = part->fullName.value_or("");
+          additionalName = tarvik_rules::TextOf(part->fullName);
           additionalLine = true;
         } else {
           Report(*this, text, "", ExportModuleType::Other, coll);
@@ -148,10 +148,10 @@ void TarvikRouter::CollectionSections(Pricing& p) {
         SetCarcass(*this, p, additionalName, additional, "", coll, ExportModuleType::Other);
       if (module) {
         if (additionalLine)
-          AddCarcass(*this, p, module->fullName.value_or(""), module->price, colour.value_or(""), coll,
+          AddCarcass(*this, p, tarvik_rules::TextOf(module->fullName), module->price, colour.value_or(""), coll,
                      ExportModuleType::Other);
         else
-          SetCarcass(*this, p, module->fullName.value_or(""), module->price, colour.value_or(""), coll,
+          SetCarcass(*this, p, tarvik_rules::TextOf(module->fullName), module->price, colour.value_or(""), coll,
                      ExportModuleType::Other);
       } else {
         Report(*this, name, "", ExportModuleType::Other, coll);
@@ -171,13 +171,13 @@ void TarvikRouter::CollectionSections(Pricing& p) {
                                                      : "";
     const std::string model = Lower(v.diningTableModel);
     if (const TarvikComplexModule* row = p.list.FindComplexModule("к с/о " + v.diningTableModel, "опоры"))
-      SetCarcass(*this, p, row->fullName.value_or(""), row->price, "", group, ExportModuleType::Other);
+      SetCarcass(*this, p, tarvik_rules::TextOf(row->fullName), row->price, "", group, ExportModuleType::Other);
     else
       Report(*this, "опора к столу " + model, "", ExportModuleType::Other, group);
     if (const TarvikComplexModule* row = p.list.FindComplexModule(
             "к с/о " + v.diningTableModel + " " + size + " фотопечать " + glass, "столешница")) {
       p.facadePrice = row->price;
-      Record(*this, row->fullName.value_or(""), row->price, "", group, ExportModuleType::Other);
+      Record(*this, tarvik_rules::TextOf(row->fullName), row->price, "", group, ExportModuleType::Other);
     } else {
       Report(*this, "столешница к столу " + model + " " + size + " " + glass, "", ExportModuleType::Other, group);
     }
@@ -205,14 +205,14 @@ void TarvikRouter::CollectionSections(Pricing& p) {
     // An item of the group that is neither a bed nor a bedside cabinet has no row to look for.
     if (part.empty()) return;
     if (const TarvikComplexModule* row = p.list.FindComplexModule(lookupName, part))
-      SetCarcass(*this, p, row->fullName.value_or(""), row->price, "", group, ExportModuleType::Other);
+      SetCarcass(*this, p, tarvik_rules::TextOf(row->fullName), row->price, "", group, ExportModuleType::Other);
     else
       Report(*this, part + " " + lookupName, "", ExportModuleType::Other, group);
     const std::string* extra = p.Find("Добавочные элементы");
     if (extra && !extra->empty() && !Contains(*extra, "Отсутствует")) {
       const std::string text = Trim(*extra);
       if (const TarvikComplexModule* row = p.list.FindAdditionalParts(text))
-        AddCarcass(*this, p, row->fullName.value_or(""), row->price, "", group, ExportModuleType::Other);
+        AddCarcass(*this, p, tarvik_rules::TextOf(row->fullName), row->price, "", group, ExportModuleType::Other);
       else
         Report(*this, text, "", ExportModuleType::Other, group);
     }

@@ -7,7 +7,11 @@
 // C and D may both look for one tabletop: it is reported missing once, only when neither found it.
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/core/TextCase.h"
 #include "prices/factories/tarvik/TarvikPricing.h"
 
 namespace DuduverudIzeriv {
@@ -18,6 +22,7 @@ using router_kit::Contains;
 using router_kit::Lower;
 using router_kit::RemoveAll;
 using router_kit::ReplaceAll;
+using router_kit::ReplaceAllIn;
 using router_kit::Trim;
 using tarvik_rules::Record;
 using tarvik_rules::Report;
@@ -26,32 +31,53 @@ constexpr const char* kNbsp = "\u00A0";
 
 // The modules whose missing facade is never reported: equal to one of the first, or holding
 // one of the second.
-constexpr std::array<const char*, 4> kNoFacadeModules = {"65СМ", "ШНТОЛ", "ШНТОП", "ШВТО"};
-constexpr std::array<const char*, 6> kNoFacadeParts = {"ШВО", "ШВВО", "ШБО", "ШНО", "ШВВТО", "ШБВ"};
+constexpr std::array<std::string_view, 4> kNoFacadeModules = {"65СМ", "ШНТОЛ", "ШНТОП", "ШВТО"};
+constexpr std::array<std::string_view, 6> kNoFacadeParts = {"ШВО", "ШВВО", "ШБО", "ШНО", "ШВВТО", "ШБВ"};
 
 bool FacadeIsReported(const std::string& module) {
-  for (const char* m : kNoFacadeModules)
+  for (const std::string_view m : kNoFacadeModules)
     if (module == m) return false;
-  for (const char* m : kNoFacadeParts)
+  for (const std::string_view m : kNoFacadeParts)
     if (Contains(module, m)) return false;
   return true;
 }
 
-// A front colour as the price list writes it: "темный бетон" turned round, lower case, without
-// "лдсп", no-break spaces as blanks, trimmed.
-std::string FrontColour(std::string colour) {
+// The text without the white space at its ends, in its own storage.
+void TrimIn(std::string& text) {
+  const std::string_view kept = engine::TextCase::Trim(text);
+  if (kept.size() == text.size()) return;
+  const std::size_t from = static_cast<std::size_t>(kept.data() - text.data());
+  text.erase(from + kept.size());
+  text.erase(0, from);
+}
+
+// A front colour as the price list writes it, in its own storage: "темный бетон" turned round,
+// lower case, without "лдсп", no-break spaces as blanks, trimmed.
+void ToFrontColour(std::string& colour) {
   if (Contains(colour, "темный бетон")) colour = "бетон темный";
-  return Trim(ReplaceAll(RemoveAll(Lower(colour), "лдсп"), kNbsp, " "));
+  if (!engine::TextCase::IsLower(colour)) colour = Lower(colour);
+  ReplaceAllIn(colour, "лдсп", "");
+  ReplaceAllIn(colour, kNbsp, " ");
+  TrimIn(colour);
+}
+
+// A colour of the parts lowered, its alias named as the price list names it.
+std::string PriceColour(const std::string& colour, const TarvikVocabulary& v) {
+  std::string lowered = Lower(colour);
+  ReplaceAllIn(lowered, v.decorAlias, v.decorPriceName);
+  return lowered;
 }
 
 // The module code: " х" closed up, and " 2" closed up unless the code has one of `keep`.
 template <std::size_t N>
 std::string ModuleCode(const std::string& body, const std::array<const char*, N>& keep) {
-  std::string module = ReplaceAll(body, " х", "х");
+  std::string module = body;
+  ReplaceAllIn(module, " х", "х");
   const std::string lower = Lower(module);
   for (const char* k : keep)
     if (Contains(lower, k)) return module;
-  return ReplaceAll(module, " 2", "2");
+  ReplaceAllIn(module, " 2", "2");
+  return module;
 }
 
 // One section's look-up of a module's facade.
@@ -81,35 +107,45 @@ void TarvikRouter::KitchenSections(Pricing& p) {
   const std::string* carcassDecor = p.Find("Корпус цвет");
   const std::string* colour = p.Find("Цвет");
   const bool kitchen = body && system && Contains(*system, "Кухня");
-  const std::string ms = kitchen ? Trim(RemoveAll(*system, "Кухня")) : std::string();
-  const std::string msText = system ? *system : std::string();
+  std::string ms;
+  if (kitchen) {
+    ms = RemoveAll(*system, "Кухня");
+    TrimIn(ms);
+  }
+  static const std::string kNoSystem;
+  const std::string& msText = system ? *system : kNoSystem;
 
   // A. Kitchen carcass and facade.
   FacadeLookup a;
   if (kitchen && carcassDecor && colour) {
-    const std::string carcassColour = ReplaceAll(Lower(*carcassDecor), v.decorAlias, v.decorPriceName);
-    std::string frontColour = ReplaceAll(Lower(*colour), v.decorAlias, v.decorPriceName);
-    const std::string module = ModuleCode(*body, std::array{"шво", "шн", "швво", "шпт", "шбо"});
+    const std::string carcassColour = PriceColour(*carcassDecor, v);
+    std::string frontColour = PriceColour(*colour, v);
+    std::string module = ModuleCode(*body, std::array{"шво", "шн", "швво", "шпт", "шбо"});
     if (Contains(frontColour, "темный бетон")) frontColour = "бетон темный";
     if (Contains(Lower(ms), v.concreteKitchenCollection) && Contains(Lower(module), "швр")) frontColour = "бетон темный";
-    frontColour = FrontColour(frontColour);
+    ToFrontColour(frontColour);
     if (frontColour == v.shortFrontDecor) frontColour = v.fullFrontDecor;
 
     if (const TarvikCorpus* row = p.list.FindCorpus(module, carcassColour)) {
-      tarvik_rules::SetCarcass(*this, p, row->name.value_or(""), row->price, row->color.value_or(""), ms,
+      tarvik_rules::SetCarcass(*this, p, tarvik_rules::TextOf(row->name), row->price, tarvik_rules::TextOf(row->color), ms,
                                ExportModuleType::Carcass);
     } else {
       p.carcassPrice = 0.0f;
       Report(*this, module, carcassColour, ExportModuleType::Carcass, ms);
     }
-    a = {true, p.list.FindFacade(ms, module, frontColour), module, frontColour, FacadeIsReported(module)};
+    const bool reported = FacadeIsReported(module);
+    const TarvikFacade* facade = p.list.FindFacade(ms, module, frontColour);
+    a = {true, facade, std::move(module), std::move(frontColour), reported};
   }
 
   // B. Facade-only modules.
   FacadeLookup b;
   if (kitchen && colour && (Contains(*body, "45ПМ") || Contains(*body, "6ПМ"))) {
-    const std::string frontColour =
-        colour->empty() ? std::string() : FrontColour(ReplaceAll(Lower(*colour), v.decorAlias, v.decorPriceName));
+    std::string frontColour;
+    if (!colour->empty()) {
+      frontColour = PriceColour(*colour, v);
+      ToFrontColour(frontColour);
+    }
     const std::string module = ModuleCode(*body, std::array{"шво", "шн"});
     b = {true, p.list.FindFacade(ms, module, frontColour), module, frontColour, true};
   }
@@ -117,7 +153,7 @@ void TarvikRouter::KitchenSections(Pricing& p) {
   // The module's facade, once.
   if (const FacadeLookup* found = b.row ? &b : a.row ? &a : nullptr) {
     p.facadePrice = found->row->price;
-    Record(*this, found->row->module.value_or(""), found->row->price, found->row->color.value_or(""), ms,
+    Record(*this, tarvik_rules::TextOf(found->row->module), found->row->price, tarvik_rules::TextOf(found->row->color), ms,
            ExportModuleType::Facade);
   } else if (b.applies) {
     Report(*this, b.module, b.colour, ExportModuleType::Facade, ms);
@@ -142,7 +178,7 @@ void TarvikRouter::KitchenSections(Pricing& p) {
     const std::string colourText = tabletopColour.value_or("");
     if (const TarvikTabletop* row = p.list.FindTabletop(weight, type, size, colourText, orientation)) {
       p.tabletopPrice = row->price;
-      Record(*this, row->fullName.value_or(""), row->price, colourText, msText, ExportModuleType::Other);
+      Record(*this, tarvik_rules::TextOf(row->fullName), row->price, colourText, msText, ExportModuleType::Other);
     } else {
       tabletopMiss = TabletopMiss{TabletopMissName(weight, size, type, orientation), colourText};
     }
@@ -159,7 +195,7 @@ void TarvikRouter::KitchenSections(Pricing& p) {
     const std::optional<std::string> orientation = GetTabletopOrientation(orientationValue, type);
     if (const TarvikTabletop* row = p.list.FindTabletop(weight, type, size, colourText, std::nullopt)) {
       p.tabletopPrice = row->price;
-      Record(*this, row->fullName.value_or(""), row->price, colourText, msText, ExportModuleType::Other);
+      Record(*this, tarvik_rules::TextOf(row->fullName), row->price, colourText, msText, ExportModuleType::Other);
       tabletopMiss.reset();
     } else if (!tabletopMiss) {
       tabletopMiss = TabletopMiss{TabletopMissName(weight, size, type, orientation), colourText};
@@ -173,7 +209,7 @@ void TarvikRouter::KitchenSections(Pricing& p) {
     for (const auto& [from, to] : v.panelDecorRenames) decor = ReplaceAll(decor, from, to);
     if (const TarvikWallPanel* row = p.list.FindWallPanel(decor)) {
       p.wallPanelPrice = row->price;
-      Record(*this, row->fullName.value_or(""), row->price, row->name.value_or(""), msText, ExportModuleType::Other);
+      Record(*this, tarvik_rules::TextOf(row->fullName), row->price, tarvik_rules::TextOf(row->name), msText, ExportModuleType::Other);
     } else {
       Report(*this, "Стеновая панель", decor, ExportModuleType::Other, msText);
     }

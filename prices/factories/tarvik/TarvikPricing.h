@@ -3,6 +3,7 @@
 // the four components of the price, the parts read, and the lines that make up the carcass
 // component, so that a section that prices the carcass anew takes the earlier lines back.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,34 +35,43 @@ struct TarvikRouter::Pricing {
 
 namespace DuduverudIzeriv::tarvik_rules {
 
-// A line of amount 1, size 0, no tag and no article; its key. Lines are keyed by name, module
-// system, colour and size; a part of another kind under a key already taken (a module's carcass
-// and its facade, both named by the module code) gets a line of its own, so that neither is
-// counted as the other.
-inline std::string Record(TarvikRouter& router, const std::string& name, float price, const std::string& colour,
-                          const std::string& ms, ExportModuleType type) {
-  std::string key = router_kit::Lower(name + ":" + ms + ":" + colour + ":" + router_kit::DefaultFloatText(0.0f));
-  const ExportModuleData* taken = router.exportModulesData.Find(key);
+// A row's text, empty when absent (read where it stands, not copied).
+inline const std::string& TextOf(const std::optional<std::string>& text) {
+  static const std::string kNone;
+  return text ? *text : kNone;
+}
+
+// A line of amount 1, size 0, no tag and no article; its key written into `keyOut` when one is
+// given. Lines are keyed by name, module system, colour and size; a part of another kind under a
+// key already taken (a module's carcass and its facade, both named by the module code) gets a line
+// of its own, so that neither is counted as the other.
+inline void Record(TarvikRouter& router, const std::string& name, float price, const std::string& colour,
+                   const std::string& ms, ExportModuleType type, std::string* keyOut = nullptr) {
+  const std::string& key = router.KeptLineKey(name, colour, ms, 0.0f);
+  const std::size_t hash = router.LineKeyHash(key);
+  const ExportModuleData* taken = router.exportModulesData.FindHashed(key, hash);
   if (!taken || taken->exportModuleType == type) {
-    router.AddModuleData(name, 1, price, colour, ms, type, 0.0f, "", "");
-    return key;
+    if (keyOut) *keyOut = key;
+    static const std::string kNone;
+    router.AddModuleDataUnderKey(key, hash, name, 1, price, colour, ms, type, 0.0f, kNone, kNone);
+    return;
   }
-  key += ":" + std::to_string(static_cast<int>(type));
-  if (ExportModuleData* line = router.exportModulesData.Find(key)) {
+  std::string typed = key + ":" + std::to_string(static_cast<int>(type));
+  if (ExportModuleData* line = router.exportModulesData.Find(typed)) {
     line->amount += 1;
     line->price += price;
-    return key;
+  } else {
+    ExportModuleData& added = router.exportModulesData[typed];
+    added.name = name;
+    added.amount = 1;
+    added.price = price;
+    added.moduleSystem = ms;
+    added.color = colour;
+    added.exportModuleType = type;
+    added.size = 0.0f;
+    if (FurnitureController* piece = router.CurrentCalculatedModule()) added.furnitureId = piece->GUID();
   }
-  ExportModuleData& line = router.exportModulesData[key];
-  line.name = name;
-  line.amount = 1;
-  line.price = price;
-  line.moduleSystem = ms;
-  line.color = colour;
-  line.exportModuleType = type;
-  line.size = 0.0f;
-  if (FurnitureController* piece = router.CurrentCalculatedModule()) line.furnitureId = piece->GUID();
-  return key;
+  if (keyOut) *keyOut = std::move(typed);
 }
 
 inline void Report(TarvikRouter& router, const std::string& name, const std::string& colour, ExportModuleType type,
@@ -85,14 +95,18 @@ inline void SetCarcass(TarvikRouter& router, TarvikRouter::Pricing& p, const std
   for (const TarvikRouter::Pricing::Line& line : p.carcassLines) Withdraw(router, line);
   p.carcassLines.clear();
   p.carcassPrice = price;
-  p.carcassLines.push_back({Record(router, name, price, colour, ms, type), price});
+  TarvikRouter::Pricing::Line& line = p.carcassLines.emplace_back();
+  line.price = price;
+  Record(router, name, price, colour, ms, type, &line.key);
 }
 
 // A part added to the carcass component.
 inline void AddCarcass(TarvikRouter& router, TarvikRouter::Pricing& p, const std::string& name, float price,
                        const std::string& colour, const std::string& ms, ExportModuleType type) {
   p.carcassPrice += price;
-  p.carcassLines.push_back({Record(router, name, price, colour, ms, type), price});
+  TarvikRouter::Pricing::Line& line = p.carcassLines.emplace_back();
+  line.price = price;
+  Record(router, name, price, colour, ms, type, &line.key);
 }
 
 }  // namespace DuduverudIzeriv::tarvik_rules

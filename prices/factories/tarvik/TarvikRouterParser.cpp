@@ -136,15 +136,8 @@ const auto& Kept(auto& normalised, const std::vector<Row>& rows, Make... make) {
 
 bool Is(const std::optional<std::string>& text, const std::string& normalised) { return text && *text == normalised; }
 
-// The key of normalised texts, in order.
-std::string KeyOf(std::initializer_list<std::string_view> texts) {
-  std::string key;
-  for (std::string_view text : texts) router_kit::RowIndex::AddPart(key, text);
-  return key;
-}
-
-// The rows of `t` whose `fields` are all present and equal the texts of `key` (made by KeyOf in
-// the same order); `slot` names the look-up among the list's kept indexes.
+// The rows of `t` whose `fields` are all present and equal the texts of `key` (made by
+// RowIndex::NormalisedKey in the same order); `slot` names the look-up among the list's kept indexes.
 const std::vector<std::uint32_t>* RowsOf(const auto& t, std::size_t slot, std::initializer_list<std::size_t> fields,
                                          const std::string& key) {
   if (t.keyed.size() <= slot) t.keyed.resize(slot + 1);
@@ -195,31 +188,23 @@ const TarvikRouterParser::Normalised& TarvikRouterParser::ComplexTexts() const {
 }
 
 const TarvikCorpus* TarvikRouterParser::FindCorpus(const std::string& module, const std::string& color) const {
-  const std::string m = Norm(module);
-  const std::string c = Norm(color);
-  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 0, {0, 1}, KeyOf({m, c}));
+  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 0, {0, 1}, router_kit::RowIndex::NormalisedKey({module, color}));
   return rows ? &corpuses[rows->front()] : nullptr;
 }
 
 const TarvikFacade* TarvikRouterParser::FindFacade(const std::string& ms, const std::string& module,
                                                    const std::string& color) const {
-  const std::string s = Norm(ms);
-  const std::string m = Norm(module);
-  const std::string c = Norm(color);
-  const std::vector<std::uint32_t>* rows = RowsOf(FacadeTexts(), 0, {0, 1, 2}, KeyOf({c, s, m}));
+  const std::vector<std::uint32_t>* rows = RowsOf(FacadeTexts(), 0, {0, 1, 2}, router_kit::RowIndex::NormalisedKey({color, ms, module}));
   return rows ? &facades[rows->front()] : nullptr;
 }
 
 const TarvikWallPanel* TarvikRouterParser::FindWallPanel(const std::string& name) const {
-  const std::string n = Norm(name);
-  const std::vector<std::uint32_t>* rows = RowsOf(WallPanelTexts(), 0, {0}, KeyOf({n}));
+  const std::vector<std::uint32_t>* rows = RowsOf(WallPanelTexts(), 0, {0}, router_kit::RowIndex::NormalisedKey({name}));
   return rows ? &wallPanels[rows->front()] : nullptr;
 }
 
 const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::string& name, const std::string& ms) const {
-  const std::string n = Norm(name);
-  const std::string s = Norm(ms);
-  const std::vector<std::uint32_t>* rows = RowsOf(ComplexTexts(), 0, {0, 1}, KeyOf({n, s}));
+  const std::vector<std::uint32_t>* rows = RowsOf(ComplexTexts(), 0, {0, 1}, router_kit::RowIndex::NormalisedKey({name, ms}));
   return rows ? &complexModules[rows->front()] : nullptr;
 }
 
@@ -235,8 +220,7 @@ const TarvikComplexModule* TarvikRouterParser::FindComplexModule(const std::stri
 }
 
 const TarvikComplexModule* TarvikRouterParser::FindAdditionalParts(const std::string& name) const {
-  const std::string n = Norm(name);
-  const std::vector<std::uint32_t>* rows = RowsOf(ComplexTexts(), 1, {3}, KeyOf({n}));
+  const std::vector<std::uint32_t>* rows = RowsOf(ComplexTexts(), 1, {3}, router_kit::RowIndex::NormalisedKey({name}));
   return rows ? &complexModules[rows->front()] : nullptr;
 }
 

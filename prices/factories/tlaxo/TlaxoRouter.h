@@ -130,7 +130,8 @@ class TlaxoRouter : public FactoryRouter {
   // A line of amount 1, size 0, no tag or article.
   void Record(const std::string& name, float price, const std::string& color, const std::string& ms,
               ExportModuleType type) {
-    AddModuleData(name, 1, price, color, ms, type, 0.0f, "", "");
+    static const std::string kNone;
+    AddModuleData(name, 1, price, color, ms, type, 0.0f, kNone, kNone);
   }
   void Report(const std::string& name, const std::string& color, ExportModuleType type, const std::string& ms) {
     AddNotFoundModuleData(name, color, type, ms, "");

@@ -49,12 +49,6 @@ const std::vector<std::uint32_t>* RowsOf(const Kept& texts, std::size_t slot, st
   return index.Rows(key);
 }
 
-std::string KeyOf(std::initializer_list<std::string_view> texts) {
-  std::string key;
-  for (std::string_view text : texts) router_kit::RowIndex::AddPart(key, text);
-  return key;
-}
-
 }  // namespace
 
 /* ROWS */
@@ -201,23 +195,27 @@ const TlaxoRouterParser::Normalised& TlaxoRouterParser::FacadeTexts() const {
 }
 
 const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name) const {
-  const std::string n = Norm(name);
-  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 0, {0}, KeyOf({n}));
+  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 0, {0}, router_kit::RowIndex::NormalisedKey({name}));
   return rows ? &corpuses[rows->front()] : nullptr;
 }
 
 const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name, const std::string& color) const {
-  const std::string n = Norm(name), c = Norm(color);
-  const std::vector<std::uint32_t>* rows = RowsOf(CorpusTexts(), 1, {0, 1}, KeyOf({n, c}));
+  const std::vector<std::uint32_t>* rows =
+      RowsOf(CorpusTexts(), 1, {0, 1}, router_kit::RowIndex::NormalisedKey({name, color}));
   return rows ? &corpuses[rows->front()] : nullptr;
 }
 
 const TlaxoFacade* TlaxoRouterParser::FindFacade(const std::string& moduleSystem, const std::string& module,
                                                  const std::optional<std::string>& color) const {
-  const std::string ms = Norm(moduleSystem), m = Norm(module);
-  const std::optional<std::string> c = color ? std::optional<std::string>(Norm(*color)) : std::nullopt;
-  std::string key = KeyOf({ms, m});
-  router_kit::RowIndex::AddPart(key, c ? "+" + *c : std::string("-"));
+  // The key made in texts the thread keeps: a look-up makes no text of its own.
+  thread_local std::string key, scratch;
+  key.clear();
+  router_kit::RowIndex::AddNormalisedPart(key, moduleSystem, scratch);
+  router_kit::RowIndex::AddNormalisedPart(key, module, scratch);
+  if (color)
+    router_kit::RowIndex::AddNormalisedPart(key, *color, scratch, "+");
+  else
+    router_kit::RowIndex::AddPart(key, "-");
   const std::vector<std::uint32_t>* rows = RowsOf(FacadeTexts(), 0, {0, 1, 2}, key, true);
   return rows ? &facades[rows->front()] : nullptr;
 }
