@@ -53,6 +53,7 @@ namespace DuduverudIzeriv {
 class BoxArea;
 class ComplexObject;
 class GroupObject;
+class PlanRoom;
 class RoomArea;
 class FurnitureController;
 struct FurnitureElement;
@@ -340,6 +341,14 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // along the camera's view succeeds, in front of the camera and, when it did not land on another
   // object, stuck to a wall in the camera's view direction.
   void PlaceNewObject(RoomObject* ro);
+  // The room the view's centre looks at (RoomTestGUIFreeFloor.cpp): the selected floor's room
+  // where the camera's centre line meets the floor's level, else the room whose centre is nearest
+  // that point; null without rooms.
+  std::shared_ptr<PlanRoom> RoomInViewCentre() const;
+  // A piece standing on the floor alone is moved to the nearest place of that room's floor where
+  // it meets no wall and no other piece, beginning where it stands (at the room's centre when it
+  // stands outside that room); false when it was left (it may stand on others, or no place fits).
+  bool SetDownOnFreeFloor(RoomObject& piece);
 
   /* CREATE TASKS (RoomTestGUICreateTasks.cpp). Each runs on the editor, waits for the item's
      model and ends by itself; several may run at once, and the one that ends last leaves the

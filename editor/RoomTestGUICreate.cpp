@@ -333,7 +333,11 @@ void RoomTestGUI::PlaceNewObject(RoomObject* ro) {
   if (!camera) return;
   const engine::Transform& ct = camera->GetTransform();
   if (ro->SmartAutoPlacement(ct.GetForward())) return;
-  if (!PlaceCurrentRoomObject(ct.GetPosition())) ro->TryStickToWallByDirection(ct.GetForward());
+  // A piece standing on the floor goes onto free floor of the room in view, before and after it
+  // is stood against the wall in view.
+  const bool onAnother = PlaceCurrentRoomObject(ct.GetPosition());
+  SetDownOnFreeFloor(*ro);
+  if (!onAnother && ro->TryStickToWallByDirection(ct.GetForward())) SetDownOnFreeFloor(*ro);
 }
 
 namespace {

@@ -309,15 +309,19 @@ void RoomTestGUI::InitComplexFurniture(ComplexObject* object, const Furniture* i
       const engine::Vector3 forward = ct ? ct->GetForward() : engine::Vector3::Forward();
       if (!object->SmartAutoPlacement(forward)) {
         // Set down in front of the camera; stuck to a wall in view unless it landed on another piece.
+        // A kit standing on the floor goes onto free floor of the room in view, before and after
+        // it is stood against the wall.
         const bool onAnother = ct && PlaceCurrentRoomObject(ct->GetPosition());
+        SetDownOnFreeFloor(*object);
         if (object->HaveStaticComposition()) {
           object->CheckCompositionsSkinsCoroutine([self, kit, onAnother] {
             // Only while it is still the selection: stuck in its own forward direction.
-            if (!onAnother && self.Exists() && kit.Exists() && self->CurrentRoomObject == kit)
-              kit->TryStickToWallByDirection(kit->ForwardDirection());
+            if (!onAnother && self.Exists() && kit.Exists() && self->CurrentRoomObject == kit &&
+                kit->TryStickToWallByDirection(kit->ForwardDirection()))
+              self->SetDownOnFreeFloor(*kit.Get());
           });
-        } else if (!onAnother) {
-          object->TryStickToWallByDirection(forward);
+        } else if (!onAnother && object->TryStickToWallByDirection(forward)) {
+          SetDownOnFreeFloor(*object);
         }
       }
     }
