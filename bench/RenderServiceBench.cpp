@@ -1,24 +1,33 @@
 // The render service's drawings: the demo room with 20 of the catalog's furniture items ordered as a
 // 1920 × 1080 still render, and as a 4096 × 2048 panorama.
 //
-// BM_StillRenderOfTheDemoRoom: the whole drawing as the demo server runs it (the program started
-// as its own process with --render, the project read, the content loaded from the demo content
-// folder, the frame drawn and written) against the same frame drawn by the program headless at
-// the same quality: the project opened in the program's start scene in this process, at rest, and
-// its 1920 × 1080 picture drawn again and again (RenderSystem::Screenshot of the saved view).
-// Counters: "ms" of the render process, "frame_ms" of the frame, "ratio" of the two (goal ≤ 1.5).
+// BM_StillRenderOfTheDemoRoom: an order as the demo server draws it, from its queueing to its
+// written picture (the project's text turned into a project file, handed to the render service's
+// warm worker, read, its content loaded, the picture at rest, drawn and written as PNG), against
+// the same frame drawn by the program headless at the same quality: the project opened in the
+// program's start scene in this process, at rest, and its 1920 × 1080 picture drawn again and
+// again (RenderSystem::Screenshot of the saved view). Counters: "ms" of a warm order (the worker
+// running, started by the first order), "cold_ms" of that first order (the worker's start
+// included), "frame_ms" of the frame, "ratio" of the warm order to the frame (goal ≤ 1.5),
+// "cold_ratio", and "workers" started over the run (1: every order after the first reused it).
 //
 // BM_PanoramaOfTheDemoRoom: the 4096 × 2048 equirectangular picture (the six cube views drawn and
 // resampled) against one still frame of the same size in the same program. Counters: "ms",
-// "frame_ms", "ratio" (goal ≤ 6), and "process_ms" of the whole panorama order's process.
+// "frame_ms", "ratio" (goal ≤ 6), and "order_ms" / "cold_order_ms" of a panorama order through the
+// service with its worker warm and cold.
 // The project is made once, outside every timing.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/lib/RenderOrderRun.h"
 #include "bench/BenchTiming.h"
@@ -27,14 +36,17 @@
 #include "engine/gfx/RenderSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "materials/MaterialsInstaller.h"
 #include "projects/FileJsonSaver.h"
+#include "renders/orders/RenderProjectText.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/FurnishedRoomProject.h"
 #include "tests/support/start/StartSceneFixture.h"
-#include "tools/demo_server/lib/BoundedProcess.h"
+#include "tools/demo_server/lib/RenderService.h"
 
 namespace {
 
@@ -54,20 +66,50 @@ const std::filesystem::path& ProjectFile(std::string& error) {
   return file;
 }
 
-// One render order's process as the demo server starts it; its wall time in ms, or -1.
-double RenderProcessMs(const std::filesystem::path& project, const std::string& size, const std::string& panorama) {
-  testing_support::TempDir work;
-  std::vector<std::string> argv{ID_PROGRAM, "--data-dir", (work.Path() / "data").string(), "--content",
-                                testing_support::DemoContentPack::Folder().string(), "--render",
-                                (work.Path() / "picture.png").string(), "--render-size", size, "--render-quality", "2"};
-  if (!panorama.empty()) argv.insert(argv.end(), {"--render-panorama", panorama});
-  argv.push_back(project.string());
-  demo_server::BoundedRun run;
-  const double ms = bench::TimeMs([&] {
-    run = demo_server::RunBounded(argv, work.Path() / "render.log", std::chrono::minutes(5), std::size_t{8} << 30);
-  });
-  return run.started && run.exitCode == 0 ? ms : -1;
-}
+// A render service drawing with the program and the demo content folder, and the time of one
+// order from its queueing until its picture is written; -1 when it is not drawn.
+struct Service {
+  testing_support::TempDir folder;
+  std::unique_ptr<demo_server::RenderService> service;
+  std::string text;  // the project as an order carries it
+  std::string error;  // why the last order that failed failed
+
+  explicit Service(const std::filesystem::path& project) {
+    demo_server::RenderServiceOptions options;
+    options.renderer = ID_PROGRAM;
+    options.folder = folder.Path() / "renders";
+    service = std::make_unique<demo_server::RenderService>(options);
+    service->SetContent(testing_support::DemoContentPack::Folder().string(), {});
+    std::string json;
+    if (DuduverudIzeriv::FileJsonSaver::LoadFromFile(project.string(), json))
+      text = DuduverudIzeriv::OctaneNetwork::RenderProjectText::FromProjectJson(json);
+  }
+
+  double OrderMs(const std::string& resolution, const std::optional<std::array<float, 3>>& panoramaAt) {
+    demo_server::RenderOrderRequest order;
+    order.account = 1;
+    order.panorama = panoramaAt.has_value();
+    order.projectText = text;
+    order.quality = "2";
+    order.resolution = resolution;
+    order.camPos = panoramaAt;
+    bool failed = false;
+    std::string id;
+    std::optional<std::filesystem::path> picture;
+    const double ms = bench::TimeMs([&] {
+      id = service->Queue(order);
+      for (;;) {
+        picture = service->Picture(id, failed);
+        if (picture || failed) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      }
+    });
+    if (picture && std::filesystem::exists(*picture)) return ms;
+    for (const nlohmann::json& r : service->List(order.account, order.panorama, "https://demo"))
+      if (r.value("id", "") == id) error = "order " + id + ": " + r.value("error", "") + " (" + r.value("status", "") + ")";
+    return -1;
+  }
+};
 
 // The project opened by the program in this process and drawn once by the render-only run (its
 // look set as for an order), so that the frames after it draw the same picture.
@@ -96,11 +138,19 @@ struct OpenedProject {
       error = program->Error();
       return;
     }
+    // The look the program's headless runs draw with: the sun's soft shadows, the sky and the
+    // post stack (ambient occlusion, anti-aliasing), as in the render worker.
+    DuduverudIzeriv::ShowLightingEffects(program->World());
     for (int frame = 0; frame < 20000; ++frame) {
       program->Frames(1);
       if (run.AfterFrame(program->World(), engine::RenderSystem::Current())) break;
     }
     if (run.ExitCode() != 0 || !std::filesystem::exists(options.picture)) error = "not drawn: " + run.Reason();
+    // The frames timed beside the orders are drawn from the view the still render is drawn from.
+    if (engine::Camera* camera = engine::Camera::GetMain(); camera && !panorama && run.SavedPosition()) {
+      camera->GetTransform().SetPosition(*run.SavedPosition());
+      camera->GetTransform().SetRotation(run.SavedRotation());
+    }
   }
 };
 
@@ -113,22 +163,30 @@ void BM_StillRenderOfTheDemoRoom(benchmark::State& state) {
   if (!opened.error.empty()) return state.SkipWithError(opened.error.c_str());
   engine::RenderSystem* render = engine::RenderSystem::Current();
   engine::Camera* camera = engine::Camera::GetMain();
-  bench::Samples process, frame;
+  Service orders(project);
+  // The first order starts the worker.
+  const double cold = orders.OrderMs("1920*1080", std::nullopt);
+  if (cold < 0) return state.SkipWithError(("the first order was not drawn: " + orders.error).c_str());
+  bench::Samples order, frame;
   for (auto _ : state) {
-    const double ms = RenderProcessMs(project, "1920x1080", "");
-    if (ms < 0) return state.SkipWithError("the render process did not draw");
-    process.Add(ms);
+    const double ms = orders.OrderMs("1920*1080", std::nullopt);
+    if (ms < 0) return state.SkipWithError(("an order was not drawn: " + orders.error).c_str());
+    order.Add(ms);
     state.PauseTiming();
     camera->SetAspect(1920.0f / 1080.0f);
     frame.Time([&] { benchmark::DoNotOptimize(render->Screenshot(*camera, 1920, 1080, false)); });
     camera->ResetAspect();
     state.ResumeTiming();
   }
-  state.counters["ms"] = process.Median();
+  state.counters["ms"] = order.Median();
+  state.counters["cold_ms"] = cold;
   state.counters["frame_ms"] = frame.Median();
-  state.counters["ratio"] = process.Median() / frame.Median();
+  state.counters["ratio"] = order.Median() / frame.Median();
+  state.counters["cold_ratio"] = cold / frame.Median();
+  state.counters["workers"] = orders.service->WorkersStarted();
+
 }
-BENCHMARK(BM_StillRenderOfTheDemoRoom)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StillRenderOfTheDemoRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_PanoramaOfTheDemoRoom(benchmark::State& state) {
   engine::Log::SetStderr(false);
@@ -158,7 +216,10 @@ void BM_PanoramaOfTheDemoRoom(benchmark::State& state) {
   state.counters["ms"] = panorama.Median();
   state.counters["frame_ms"] = frame.Median();
   state.counters["ratio"] = panorama.Median() / frame.Median();
-  state.counters["process_ms"] = RenderProcessMs(project, "4096x2048", "-5,1.5,-5");
+  Service orders(project);
+  const std::array<float, 3> around{-5, 1.5f, -5};
+  state.counters["cold_order_ms"] = orders.OrderMs("4096*2048", around);
+  state.counters["order_ms"] = orders.OrderMs("4096*2048", around);
 }
 BENCHMARK(BM_PanoramaOfTheDemoRoom)->Unit(benchmark::kMillisecond)->Iterations(3);
 

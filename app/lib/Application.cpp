@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <iostream>
 #include <cstdlib>
 #include <cstdio>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/lib/ContentRoot.h"
 #include "app/lib/InputScript.h"
+#include "app/lib/RenderWorker.h"
 #include "app/lib/ProgramState.h"
 #include "app/lib/StartScene.h"
 #include "app/lib/UiBoxesFile.h"
@@ -63,7 +65,8 @@ const char* kUsage =
     "                         [--color-space gamma|linear]\n"
     "                         [--bake-host PORT [--bake-peer-port PORT] [--bake-peer-root DIR]]\n"
     "                         [--bake-server URL] [--ui-boxes FILE] [--frame-counter FILE] [--picture-counter FILE]\n"
-    "                         [--render FILE [--render-size WxH] [--render-quality N] [--render-panorama X,Y,Z]] [PROJECT]\n"
+    "                         [--render FILE [--render-size WxH] [--render-quality N] [--render-panorama X,Y,Z]]\n"
+    "                         [--render-worker] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
@@ -107,6 +110,9 @@ const char* kUsage =
     "  --render-quality N the render's quality, 0 (low) to 3 (very high); 0 by default\n"
     "  --render-panorama X,Y,Z  draw the whole sphere around the point X,Y,Z as an equirectangular\n"
     "                     picture (2:1) instead of the saved camera's view\n"
+    "  --render-worker    stay running and draw the render orders read from the standard input, one\n"
+    "                     JSON line each ({\"id\": ..., \"arguments\": [\"--render\", FILE, ..., PROJECT]}),\n"
+    "                     each answered by a line \"render-worker: {...}\" on the standard output\n"
     "  PROJECT.qzx        open that project file once the program has started\n";
 
 // The window when a display is present, else a headless context; null when neither works.
@@ -184,6 +190,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     };
     if (const int render = ParseRenderOrderOption(args, i, options.render, error); render != 0) {
       if (render < 0) return std::nullopt;
+    } else if (a == "--render-worker") {
+      options.renderWorker = true;
     } else if (a == "--help" || a == "-h") {
       options.help = true;
     } else if (a == "--frames") {
@@ -291,6 +299,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.arguments.push_back(a);
     }
   }
+  if (options.renderWorker && (options.render.Wanted() || !options.arguments.empty())) {
+    error = "--render-worker takes its orders from the standard input, not --render or a project";
+    return std::nullopt;
+  }
   if (options.render.Wanted() && options.arguments.empty()) {
     error = "--render needs a project file to draw";
     return std::nullopt;
@@ -386,7 +398,18 @@ int RunApplication(const std::vector<std::string>& args) {
 
   // A render-only run reads its project first: one that cannot be read ends the run before the start.
   std::unique_ptr<RenderOrderRun> renderOrder;
-  if (options->render.Wanted()) {
+  // A render worker's first order opens as the command-line project does; it waits for it here.
+  std::unique_ptr<RenderWorker> renderWorker;
+  std::vector<std::string> arguments = options->arguments;
+  if (options->renderWorker) {
+    renderWorker = std::make_unique<RenderWorker>(std::cin, stdout);
+    if (!renderWorker->NextOrder()) {
+      engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+      engine::Log::SetFile({});
+      return 0;
+    }
+    arguments = {renderWorker->Current()->Project().string()};
+  } else if (options->render.Wanted()) {
     renderOrder = std::make_unique<RenderOrderRun>(options->render, options->arguments.front());
     if (!renderOrder->CheckProject()) {
       engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
@@ -397,7 +420,7 @@ int RunApplication(const std::vector<std::string>& args) {
 
   int exitCode = 0;
   {
-    Graphics graphics = OpenGraphics(options->headless || renderOrder);
+    Graphics graphics = OpenGraphics(options->headless || renderOrder || renderWorker);
     engine::World world;
     std::unique_ptr<engine::RenderSystem> render;
     if (graphics.context) {
@@ -409,7 +432,7 @@ int RunApplication(const std::vector<std::string>& args) {
     }
     if (graphics.window)
       engine::RenderSystem::SetScreenSize(graphics.window->Width(), graphics.window->Height());
-    if (!BuildStartScene(world, options->arguments, error)) {
+    if (!BuildStartScene(world, arguments, error)) {
       std::fprintf(stderr, "interior-designer: the program could not start: %s\n", error.c_str());
       world.Quit();
       engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
@@ -491,7 +514,14 @@ int RunApplication(const std::vector<std::string>& args) {
     };
     // The frames' info lines are written once a frame, each sink's in one write (see Log.h).
     engine::Log::SetBatching(true);
-    if (renderOrder) {
+    if (renderWorker) {
+      // As fast as the frames go while an order is drawn; between orders it waits for the next.
+      while (running()) {
+        step(kFrameSeconds);
+        if (renderWorker->AfterFrame(world, render.get())) break;
+      }
+      exitCode = gStopRequested ? 5 : renderWorker->ExitCode();
+    } else if (renderOrder) {
       // As fast as the frames go, until the picture is drawn or the run gives up.
       while (running()) {
         step(kFrameSeconds);

@@ -33,6 +33,7 @@ struct Options {
   std::vector<std::string> shopActions;
   bool linearColorSpace = false;    // light in the linear colour space (gamma otherwise)
   RenderOrderOptions render;        // a render-only run (see RenderOrderRun.h)
+  bool renderWorker = false;        // the render service's warm worker (see RenderWorker.h)
   bool help = false;
   std::vector<std::string> arguments;  // a project file to open (the first with an extension)
 };

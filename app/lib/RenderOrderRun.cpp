@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/BundlesLoader.h"
+#include "content/TexturesLoader.h"
+#include "core/projects/ProjectsManager.h"
 #include "engine/core/FileUtil.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "materials/GraphicQualityManager.h"
 #include "materials/GraphicQualitySettings.h"
 #include "materials/postprocessing/AmbientOcclusionController.h"
 #include "materials/postprocessing/AntiAliasingController.h"
@@ -34,9 +38,10 @@ namespace {
 // The picture sides the run draws: an ordered size outside them is refused.
 constexpr int kMinSide = 16, kMaxSide = 8192;
 // Frames the screen's picture must keep its signature before it is taken as at rest (a picture
-// arriving later changes it), and the most frames waited for that once the project's objects are
-// in. Each such frame draws the room in full (shadow maps, its reflection probe).
-constexpr int kStillFrames = 4, kMostSettlingFrames = 600;
+// arriving later changes it): kStillFrames while models or pictures are still on their way, and
+// kIdleStillFrames once nothing is; and the most frames waited for that once the project's objects
+// are in. Each such frame draws the room in full (shadow maps, its reflection probe).
+constexpr int kStillFrames = 4, kIdleStillFrames = 2, kMostSettlingFrames = 600;
 // The screen the run waits on is small: nobody sees it, and only its signature is read.
 constexpr int kWaitingScreenWidth = 320, kWaitingScreenHeight = 180;
 
@@ -66,6 +71,17 @@ void SeenFrom(engine::World& world, const engine::Vector3& eye) {
   if (PlanArea* area = plan->Area())
     if (PlanArea::PlanFloor* floor = area->SelectedFloor()) floor->UpdateWallsCullByCamera(eye, plan->cullCameraHeight);
   plan->SetActiveCeiling(eye.y < plan->height);
+}
+
+// Whether models or pictures are still on their way: a model queued or waited for, a picture
+// whose load runs.
+bool ContentOnItsWay() {
+  using namespace DuduverudIzeriv;
+  if (const BundlesLoader* bundles = BundlesLoader::Instance())
+    if (bundles->LeftBundlesToLoad() > 0 || !bundles->pendingRequests.empty()) return true;
+  if (const TexturesLoader* textures = TexturesLoader::Instance())
+    if (textures->CalculateLoadedAmount() > 0) return true;
+  return false;
 }
 
 }  // namespace
@@ -127,7 +143,7 @@ bool RenderOrderRun::Fail(int code, std::string reason) {
 
 bool RenderOrderRun::CheckProject() {
   if (project_.empty()) return !Fail(4, "no project file is named");
-  std::string json;
+  std::string& json = json_;
   if (!DuduverudIzeriv::FileJsonSaver::LoadFromFile(project_.string(), json) || json.empty())
     return !Fail(4, "the project file " + project_.string() + " cannot be read as a project");
   rejectedBefore_ = DuduverudIzeriv::RoomManager::RejectedLoads();
@@ -157,11 +173,22 @@ bool RenderOrderRun::AfterFrame(engine::World& world, engine::RenderSystem* rend
       // The command-line road opens the project a few frames after the start.
       PlanManager* plan = world.FindObjectOfType<PlanManager>();
       if (!plan) return Fail(5, "the program has no plan to open the project in");
+      // A render's look is the order's, the same however long the program has run: the frame-rate
+      // measurement of an interactive start, which would switch the quality pattern once it ends
+      // (a render worker outlives it), is stopped, and with it its drawing of every frame in full;
+      // a frame that changed nothing shows the kept picture, and keeps its signature.
+      if (GraphicQualityManager* quality = GraphicQualityManager::Find()) quality->DisableFPSCounter();
       // Nothing is drawn while the project comes in; the picture settles on a small screen.
       engine::RenderSystem::SetScreenSize(kWaitingScreenWidth, kWaitingScreenHeight);
       render->SetHeadlessScreenEvery(1 << 30);
       deserializeComplete_ = plan->onDeserializeComplete.Subscribe([this] { deserialized_ = true; });
       phase_ = Phase::Loading;
+      if (opensItself_) {
+        ProjectsManager* projects = ProjectsManager::inst();
+        if (!projects) return Fail(5, "the program has no projects front to open the project in");
+        projects->LoadProjectFromJson(json_);
+        json_.clear();
+      }
       return false;
     }
     case Phase::Loading:
@@ -175,8 +202,9 @@ bool RenderOrderRun::AfterFrame(engine::World& world, engine::RenderSystem* rend
       const std::uint64_t signature = render->LastPictureSignature();
       stillFrames_ = signature != 0 && signature == lastSignature_ ? stillFrames_ + 1 : 0;
       lastSignature_ = signature;
-      if (stillFrames_ < kStillFrames && settlingFrames_ < kMostSettlingFrames) return false;
-      if (stillFrames_ < kStillFrames)
+      const bool atRest = stillFrames_ >= kStillFrames || (stillFrames_ >= kIdleStillFrames && !ContentOnItsWay());
+      if (!atRest && settlingFrames_ < kMostSettlingFrames) return false;
+      if (!atRest)
         engine::Log::Warning("Render: the picture did not come to rest; drawn as it stands");
       if (!Draw(world, *render)) return true;
       phase_ = Phase::Done;

@@ -53,6 +53,13 @@ class RenderOrderRun {
 
   // Before the start scene: the project file must be there and read as a project container.
   bool CheckProject();
+  // The project is opened by the run itself in the program already running (a render worker's
+  // later orders) rather than by the command-line road of the start.
+  void OpenInTheRunningProgram() { opensItself_ = true; }
+  const std::filesystem::path& Project() const { return project_; }
+  // The camera pose the project was saved with (a still render's view), once CheckProject has read it.
+  const std::optional<engine::Vector3>& SavedPosition() const { return savedPosition_; }
+  const engine::Quaternion& SavedRotation() const { return savedRotation_; }
   // After each frame: true once the run is over (the picture written or the reason told).
   bool AfterFrame(engine::World& world, engine::RenderSystem* render);
   int ExitCode() const { return exitCode_; }
@@ -66,6 +73,8 @@ class RenderOrderRun {
 
   RenderOrderOptions options_;
   std::filesystem::path project_;
+  std::string json_;  // the project's text, as CheckProject read it
+  bool opensItself_ = false;
   Phase phase_ = Phase::Opening;
   std::uint64_t rejectedBefore_ = 0;
   // The camera the project was saved with (its 3D pose), when it has one.

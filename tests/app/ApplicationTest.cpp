@@ -169,6 +169,19 @@ TEST_F(Application, TheRenderOnlyOptionsAreReadAndTheirWrongValuesRefused) {
   }
 }
 
+TEST_F(Application, TheRenderWorkerOptionStandsAlone) {
+  std::string error;
+  const auto worker = interior::ParseOptions({"--render-worker", "--content", "/c"}, error);
+  ASSERT_TRUE(worker) << error;
+  EXPECT_TRUE(worker->renderWorker);
+  EXPECT_FALSE(worker->render.Wanted());
+  EXPECT_FALSE(interior::ParseOptions({}, error)->renderWorker);
+  // Its orders come from its input: a picture or a project of the command line is refused.
+  EXPECT_FALSE(interior::ParseOptions({"--render-worker", "room.qzx"}, error));
+  EXPECT_NE(error.find("--render-worker"), std::string::npos) << error;
+  EXPECT_FALSE(interior::ParseOptions({"--render-worker", "--render", "out.png", "room.qzx"}, error));
+}
+
 // A render-only run of a project file that is not a project ends at once with its code.
 TEST_F(Application, ARenderOfAnUnreadableProjectEndsWithItsCode) {
   const std::filesystem::path project = dir / "broken.qzx";

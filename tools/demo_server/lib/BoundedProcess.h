@@ -5,6 +5,8 @@
 // error written to a log file and no other file of the caller open. Past its time, or when the
 // caller cancels, the whole group is killed.
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -28,5 +30,19 @@ struct BoundedRun {
 BoundedRun RunBounded(const std::vector<std::string>& argv, const std::filesystem::path& log,
                       std::chrono::milliseconds limit, std::size_t memoryBytes,
                       const std::atomic<bool>* cancel = nullptr);
+
+// Starts `argv` as RunBounded does, without waiting: its process id (its group's too), or -1 with
+// `error`. With `channel` given, the program's standard input and output are one end of a local
+// stream socket pair and *channel the caller's end (its standard error alone goes to the log);
+// otherwise its input is empty and both outputs go to the log. A program that cannot be executed
+// ends at once with status 127.
+pid_t StartBounded(const std::vector<std::string>& argv, const std::filesystem::path& log, std::size_t memoryBytes,
+                   int* channel, std::string& error);
+
+// Kills the process group of `pid` and waits for `pid`; how it ended goes to `run`.
+void KillBounded(pid_t pid, BoundedRun& run);
+
+// The end of `pid` as waitpid's `status` tells it.
+void ReadEnd(int status, BoundedRun& run);
 
 }  // namespace demo_server

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "tools/demo_server/lib/BoundedProcess.h"
+#include "tools/demo_server/lib/RenderWorkerProcess.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -195,8 +195,22 @@ void RenderService::Work() {
     Order order;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
+      const auto ready = [this] { return stop_ || !queue_.empty(); };
+      if (process_) {
+        // A worker with nothing to draw for a while ends; it is started again for the next order.
+        if (!wake_.wait_for(lock, options_.idle, ready)) {
+          lock.unlock();
+          RetireWorker(std::chrono::seconds(2));
+          continue;
+        }
+      } else {
+        wake_.wait(lock, ready);
+      }
+      if (stop_) {
+        lock.unlock();
+        RetireWorker(std::chrono::milliseconds(500));
+        return;
+      }
       const std::string id = queue_.front();
       queue_.pop_front();
       const auto it = orders_.find(id);
@@ -252,7 +266,7 @@ bool RenderService::Draw(const Order& order, std::string& error) {
   std::error_code ec;
   const fs::path work = options_.folder / "work" / order.id;
   fs::remove_all(work, ec);
-  fs::create_directories(work / "data", ec);
+  fs::create_directories(work, ec);
   {
     std::ofstream out(work / "project.qzx", std::ios::binary);
     out.write(project->data(), static_cast<std::streamsize>(project->size()));
@@ -265,42 +279,91 @@ bool RenderService::Draw(const Order& order, std::string& error) {
   int quality = 0;
   std::from_chars(r.quality.data(), r.quality.data() + r.quality.size(), quality);
   quality = std::clamp(quality, 0, 3);
-  std::vector<std::string> argv{options_.renderer.string(), "--data-dir", (work / "data").string()};
+  const fs::path picture = work / "picture.png";
+  std::vector<std::string> arguments{"--render",         picture.string(), "--render-size",
+                                     std::to_string(width) + "x" + std::to_string(height), "--render-quality",
+                                     std::to_string(quality)};
+  if (r.panorama) {
+    const std::array<float, 3> at = r.camPos.value_or(std::array<float, 3>{0, 1.5f, 0});
+    arguments.insert(arguments.end(), {"--render-panorama", Number(at[0]) + "," + Number(at[1]) + "," + Number(at[2])});
+  }
+  arguments.push_back((work / "project.qzx").string());
+  // The order's time counts from here: a fresh worker's start is part of it.
+  const auto deadline = std::chrono::steady_clock::now() + options_.limit;
+  bool drawn = false;
+  std::string why;
+  if (!EnsureWorker(content, caFile, why)) {
+    error = "рендерер не запустился";
+    fs::remove_all(work, ec);
+    return false;
+  }
+  const RenderWorkerAnswer answer = process_->Draw(order.id, arguments, deadline, &stop_);
+  using Outcome = RenderWorkerAnswer::Outcome;
+  if (answer.outcome == Outcome::Answered) {
+    if (answer.exitCode == 0) {
+      fs::rename(picture, options_.folder / (order.id + ".png"), ec);
+      drawn = !ec;
+      if (!drawn) error = "рисунок не сохранён";
+    } else {
+      error = answer.exitCode == 4 ? "проект не читается" : "проект не удалось нарисовать";
+    }
+    if (!answer.reusable) RetireWorker(std::chrono::seconds(2));
+  } else {
+    const BoundedRun& end = answer.end;
+    if (answer.outcome == Outcome::Cancelled) {
+      error = "сервер остановлен";
+    } else if (answer.outcome == Outcome::TimedOut) {
+      error = "рендер не успел за " + std::to_string(options_.limit.count()) + " с";
+    } else if (!end.started || end.exitCode == 127) {
+      error = "рендерер не запустился";
+    } else if (end.signal != 0) {
+      error = "рендер прерван";
+    } else if (end.exitCode == 4) {
+      error = "проект не читается";
+    } else {
+      error = "проект не удалось нарисовать";
+    }
+    // The worker is gone; the next order starts a fresh one.
+    RetireWorker(std::chrono::milliseconds(0));
+  }
+  fs::remove_all(work, ec);
+  return drawn;
+}
+
+bool RenderService::EnsureWorker(const std::string& content, const fs::path& caFile, std::string& error) {
+  const std::string drawsWith = content + '\n' + caFile.string();
+  if (process_ && process_->Running() && processContent_ == drawsWith) return true;
+  RetireWorker(std::chrono::seconds(2));
+  const int n = ++workersStarted_;
+  std::error_code ec;
+  processFolder_ = options_.folder / "work" / ("worker-" + std::to_string(n));
+  fs::remove_all(processFolder_, ec);
+  fs::create_directories(processFolder_ / "data", ec);
+  std::vector<std::string> argv{options_.renderer.string(), "--data-dir", (processFolder_ / "data").string()};
   if (!content.empty()) {
     argv.insert(argv.end(), {"--content", content});
     if (!caFile.empty()) argv.insert(argv.end(), {"--trust-ca", caFile.string()});
   }
-  const fs::path picture = work / "picture.png";
-  argv.insert(argv.end(), {"--render", picture.string(), "--render-size", std::to_string(width) + "x" + std::to_string(height),
-                           "--render-quality", std::to_string(quality)});
-  if (r.panorama) {
-    const std::array<float, 3> at = r.camPos.value_or(std::array<float, 3>{0, 1.5f, 0});
-    argv.insert(argv.end(), {"--render-panorama", Number(at[0]) + "," + Number(at[1]) + "," + Number(at[2])});
+  argv.push_back("--render-worker");
+  process_ = std::make_unique<RenderWorkerProcess>();
+  if (!process_->Start(argv, options_.folder / "logs" / ("render-worker-" + std::to_string(n) + ".log"),
+                       options_.memoryBytes, error)) {
+    process_.reset();
+    fs::remove_all(processFolder_, ec);
+    return false;
   }
-  argv.push_back((work / "project.qzx").string());
-  const BoundedRun run = RunBounded(argv, options_.folder / "logs" / (order.id + ".log"),
-                                    std::chrono::duration_cast<std::chrono::milliseconds>(options_.limit),
-                                    options_.memoryBytes, &stop_);
-  bool drawn = false;
-  if (!run.started || run.exitCode == 127) {
-    error = "рендерер не запустился";
-  } else if (run.cancelled) {
-    error = "сервер остановлен";
-  } else if (run.timedOut) {
-    error = "рендер не успел за " + std::to_string(options_.limit.count()) + " с";
-  } else if (run.signal != 0) {
-    error = "рендер прерван";
-  } else if (run.exitCode == 4) {
-    error = "проект не читается";
-  } else if (run.exitCode != 0) {
-    error = "проект не удалось нарисовать";
-  } else {
-    fs::rename(picture, options_.folder / (order.id + ".png"), ec);
-    drawn = !ec;
-    if (!drawn) error = "рисунок не сохранён";
-  }
-  fs::remove_all(work, ec);
-  return drawn;
+  processContent_ = drawsWith;
+  workerPid_ = process_->Pid();
+  return true;
+}
+
+void RenderService::RetireWorker(std::chrono::milliseconds grace) {
+  if (!process_) return;
+  process_->Retire(grace);
+  process_.reset();
+  workerPid_ = 0;
+  std::error_code ec;
+  fs::remove_all(processFolder_, ec);
 }
 
 }  // namespace demo_server

@@ -3,8 +3,12 @@
 // resolution (the products the server lists), keeps each account's still renders and panoramas,
 // and draws the orders one at a time on a thread of its own: the order's project (the hex pairs
 // of its project container, as the program sends it) is written as a project file and drawn by
-// the program itself off screen (`--render`, see app/lib/RenderOrderRun.h), with the content of
-// this server, bounded in time and memory. A still render is drawn from the project's camera at
+// the program itself off screen, with the content of this server. The drawing program is one warm
+// worker process (`--render-worker`, see app/lib/RenderWorker.h and RenderWorkerProcess.h), started
+// at the first order and kept for the next ones, so that its start scene and the models it has
+// loaded serve them all; its memory is bounded, and each order's drawing in time: a worker past
+// its time, or that dies, is killed, its order fails, and the next order starts a fresh worker; so
+// does an order after one that left the worker unfit. A worker idle for `idle` ends. A still render is drawn from the project's camera at
 // the ordered size; a panorama is the equirectangular picture of the sphere around the order's
 // `camPos`. An order whose project cannot be read or drawn is finished as failed: its name says
 // so, its points are given back, and its picture is the server's failure picture.
@@ -24,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,11 +39,14 @@
 
 namespace demo_server {
 
+class RenderWorkerProcess;
+
 struct RenderServiceOptions {
   std::filesystem::path renderer;  // the program that draws (empty: every order fails, told so)
   std::filesystem::path folder;    // the finished pictures, the orders' logs and their scratch files
   std::chrono::seconds limit{300}; // the longest one drawing may take
   std::size_t memoryBytes = std::size_t{8} << 30;  // its address space at most
+  std::chrono::seconds idle{300};  // a worker with no order this long ends
 };
 
 // The products of the price list, in the order the server lists them (each group cheap to dear).
@@ -82,6 +90,10 @@ class RenderService {
   // Stops drawing (a running drawing is killed) and waits for the thread.
   void Stop();
 
+  // The drawing workers started so far, and the process id of the one running (0: none).
+  int WorkersStarted() const { return workersStarted_.load(); }
+  int WorkerPid() const { return workerPid_.load(); }
+
  private:
   enum class State { Queued, Drawing, Finished, Failed };
   struct Order {
@@ -93,6 +105,10 @@ class RenderService {
   void Work();
   // Draws one order: the picture's file, or why not.
   bool Draw(const Order& order, std::string& error);
+  // The worker for an order, drawing with `content` and `caFile`: the running one when it draws
+  // with those, else a fresh one; false with `error` when none starts.
+  bool EnsureWorker(const std::string& content, const std::filesystem::path& caFile, std::string& error);
+  void RetireWorker(std::chrono::milliseconds grace);
   static std::int64_t Now();
 
   RenderServiceOptions options_;
@@ -106,6 +122,11 @@ class RenderService {
   std::vector<std::string> placed_;      // the ids in the order they were placed
   int renders_ = 0, panoramas_ = 0;
   std::atomic<bool> stop_{false};
+  // The drawing worker: touched by the service's thread alone.
+  std::unique_ptr<RenderWorkerProcess> process_;
+  std::string processContent_;  // the content (and certificates) it draws with
+  std::filesystem::path processFolder_;  // its data folder
+  std::atomic<int> workersStarted_{0}, workerPid_{0};
   std::thread worker_;
 };
 
