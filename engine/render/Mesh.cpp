@@ -135,6 +135,12 @@ bool Mesh::IndicesFit(const std::vector<int>& indices, MeshTopology topology) co
     Log::Error("Mesh " + GetName() + ": " + std::to_string(indices.size()) + " indices are not a whole number of primitives");
     return false;
   }
+  // One pass that only gathers whether an index is outside (a loop the compiler widens), and the
+  // search for the first such only when there is one.
+  const std::size_t vertexCount = vertices_.size();
+  bool outside = false;
+  for (int i : indices) outside |= i < 0 || static_cast<std::size_t>(i) >= vertexCount;
+  if (!outside) return true;
   for (int i : indices) {
     if (i < 0 || static_cast<std::size_t>(i) >= vertices_.size()) {
       Log::Error("Mesh " + GetName() + ": index " + std::to_string(i) + " is outside the " +
@@ -179,8 +185,19 @@ void Mesh::RecalculateBounds() {
     hasIndices = true;
     for (int i : s.indices) used[static_cast<std::size_t>(i)] = 1;
   }
-  for (std::size_t i = 0; i < vertices_.size(); ++i)
-    if (!hasIndices || used[i]) add(vertices_[i]);
+  if (!hasIndices) {
+    for (const Vector3& v : vertices_) add(v);
+  } else {
+    // From the first vertex used on, each further one widens the box without the first's test.
+    std::size_t i = 0;
+    while (i < vertices_.size() && !used[i]) ++i;
+    if (i < vertices_.size()) add(vertices_[i]);
+    for (++i; i < vertices_.size(); ++i)
+      if (used[i]) {
+        mn = Vector3::Min(mn, vertices_[i]);
+        mx = Vector3::Max(mx, vertices_[i]);
+      }
+  }
   bounds_ = Bounds();
   if (any) bounds_.SetMinMax(mn, mx);
 }
