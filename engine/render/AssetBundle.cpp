@@ -11,6 +11,10 @@
 #include <new>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Cubemap.h"
@@ -150,6 +154,52 @@ struct GltfReader {
     return AppendEach<2>(index, into, [](Vector2& v, const float* f) { v = Vector2(f[0], 1.0f - f[1]); });
   }
 
+  // Packed 16- or 32-bit indices, eight or four at a time: each value with `offset` added into
+  // `out`, `largest` raised to the largest value; the number read (the rest is the caller's; none
+  // without the processor's lanes).
+  template <class T>
+  static std::size_t ReadPackedIndices(const unsigned char* in, std::size_t count, int offset, int* out,
+                                       std::uint32_t& largest) {
+    (void)in, (void)count, (void)offset, (void)out, (void)largest;
+#if defined(__SSE2__)
+    std::size_t i = 0;
+    if constexpr (sizeof(T) == 2) {
+      const __m128i add = _mm_set1_epi32(offset);
+      // The largest as signed 16-bit lanes of the values less 0x8000.
+      const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+      const __m128i zero = _mm_setzero_si128();
+      __m128i most = _mm_set1_epi16(static_cast<short>(0x8000));
+      for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * 2));
+        most = _mm_max_epi16(most, _mm_xor_si128(v, bias));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(_mm_unpacklo_epi16(v, zero), add));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_add_epi32(_mm_unpackhi_epi16(v, zero), add));
+      }
+      alignas(16) std::uint16_t lanes[8];
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_xor_si128(most, bias));
+      for (const std::uint16_t lane : lanes) largest = std::max<std::uint32_t>(largest, lane);
+    } else if constexpr (sizeof(T) == 4) {
+      const __m128i add = _mm_set1_epi32(offset);
+      // The largest as signed 32-bit lanes of the values less 2^31.
+      const __m128i bias = _mm_set1_epi32(static_cast<int>(0x80000000u));
+      __m128i most = bias;
+      for (; i + 4 <= count; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * 4));
+        const __m128i biased = _mm_xor_si128(v, bias);
+        const __m128i more = _mm_cmpgt_epi32(biased, most);
+        most = _mm_or_si128(_mm_and_si128(more, biased), _mm_andnot_si128(more, most));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(v, add));
+      }
+      alignas(16) std::uint32_t lanes[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_xor_si128(most, bias));
+      for (const std::uint32_t lane : lanes) largest = std::max(largest, lane);
+    }
+    return i;
+#else
+    return 0;
+#endif
+  }
+
   // The indices with `base` added (the primitive's first vertex in the mesh).
   // With `reverseWinding`, a list of whole triangles comes with each triangle's second and third
   // corner swapped (a list of another length comes as it is).
@@ -165,12 +215,29 @@ struct GltfReader {
     const unsigned char* first = First(a, static_cast<std::size_t>(size), stride);
     reverseWinding = reverseWinding && a.count % 3 == 0;
     // One loop a width, every element inside the buffer (CheckBounds); the largest index checked
-    // once; packed indices (the usual) in a loop of fixed steps the compiler widens.
+    // once; packed indices (the usual) in a loop of fixed steps, 16- and 32-bit ones several at a
+    // time where the processor has the lanes.
     const auto take = [&](auto width) {
       using T = decltype(width);
       std::uint32_t largest = 0;
       const int offset = static_cast<int>(base);
       int* o = out.data();
+      if (stride == sizeof(T) && sizeof(T) > 1) {
+        const std::size_t done = ReadPackedIndices<T>(first, a.count, offset, o, largest);
+        if (done > 0) {
+          for (std::size_t i = done; i < a.count; ++i) {
+            T value;
+            std::memcpy(&value, first + i * sizeof(T), sizeof(T));
+            const auto v = static_cast<std::uint32_t>(value);
+            largest = std::max(largest, v);
+            o[i] = static_cast<int>(v) + offset;
+          }
+          if (largest >= vertexCount) Fail("an index names a missing vertex");
+          if (reverseWinding)
+            for (std::size_t t = 0; t < a.count; t += 3) std::swap(o[t + 1], o[t + 2]);
+          return;
+        }
+      }
       const auto at = [&](std::size_t i, std::size_t step) {
         T value;
         std::memcpy(&value, first + i * step, sizeof(T));

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -135,11 +140,25 @@ bool Mesh::IndicesFit(const std::vector<int>& indices, MeshTopology topology) co
     Log::Error("Mesh " + GetName() + ": " + std::to_string(indices.size()) + " indices are not a whole number of primitives");
     return false;
   }
-  // One pass that only gathers whether an index is outside (a loop the compiler widens), and the
-  // search for the first such only when there is one.
+  // One pass that only gathers whether an index is outside, four at a time where the processor
+  // has the lanes, and the search for the first such only when there is one.
   const std::size_t vertexCount = vertices_.size();
   bool outside = false;
-  for (int i : indices) outside |= i < 0 || static_cast<std::size_t>(i) >= vertexCount;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  if (vertexCount <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    // No vertex leaves the last index -1: every index is then outside.
+    const __m128i last = _mm_set1_epi32(static_cast<int>(vertexCount) - 1);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i bad = zero;
+    for (; at + 4 <= indices.size(); at += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices.data() + at));
+      bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmplt_epi32(v, zero), _mm_cmpgt_epi32(v, last)));
+    }
+    outside = _mm_movemask_epi8(bad) != 0;
+  }
+#endif
+  for (; at < indices.size(); ++at) outside |= indices[at] < 0 || static_cast<std::size_t>(indices[at]) >= vertexCount;
   if (!outside) return true;
   for (int i : indices) {
     if (i < 0 || static_cast<std::size_t>(i) >= vertices_.size()) {
