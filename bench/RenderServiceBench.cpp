@@ -5,8 +5,9 @@
 // written picture (the project's text turned into a project file, handed to the render service's
 // warm worker, read, its content loaded, the picture at rest, drawn and written as PNG), against
 // the same frame drawn by the program headless at the same quality: the project opened in the
-// program's start scene in this process, at rest, and its 1920 × 1080 picture drawn again and
-// again (RenderSystem::Screenshot of the saved view). Counters: "ms" of a warm order (the worker
+// program's start scene in this process with the look of the program's headless runs, at rest, and
+// its 1920 × 1080 picture drawn again and again from the still's view (RenderSystem::Screenshot of
+// the saved camera pose). Counters: "ms" of a warm order (the worker
 // running, started by the first order), "cold_ms" of that first order (the worker's start
 // included), "frame_ms" of the frame, "ratio" of the warm order to the frame (goal ≤ 1.5),
 // "cold_ratio", and "workers" started over the run (1: every order after the first reused it).

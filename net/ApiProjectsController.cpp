@@ -271,24 +271,25 @@ engine::Task ApiProjectsController::GetPublicProjects(int page, int perPage, std
                                                       HttpResponseCallback OnError) {
   const std::string url = HttpConfigController::PublicProjectsUrl() + "?page=" + std::to_string(page) +
                           "&count=" + std::to_string(perPage);
-  co_await Http::Get(
-      url, AuthHeaders(token, !token.empty()),
-      [OnSuccess, OnError](const HttpResponse& response) {
-        std::vector<ProjectData> list;
-        try {
-          list = ProjectDataResponse::ListFromJson(response.text);
-        } catch (const std::exception& e) {
-          engine::Log::Error(std::string("[ApiProjectsController] ") + kParseError + e.what());
-          HttpResponse failed = response;
-          failed.error = std::string(kParseError) + e.what();
-          if (OnError) OnError(failed);
-          return;
-        }
-        if (OnSuccess) OnSuccess(list);
-      },
-      [OnError](const HttpResponse& response) {
-        if (OnError) OnError(response);
-      });
+  // The answers are named before the wait: a callback made from a lambda inside the awaited call
+  // was destroyed twice when the task ended (a double free once the lambda held a callback).
+  HttpResponseCallback parsed = [&OnSuccess, &OnError](const HttpResponse& response) {
+    std::vector<ProjectData> list;
+    try {
+      list = ProjectDataResponse::ListFromJson(response.text);
+    } catch (const std::exception& e) {
+      engine::Log::Error(std::string("[ApiProjectsController] ") + kParseError + e.what());
+      HttpResponse failed = response;
+      failed.error = std::string(kParseError) + e.what();
+      if (OnError) OnError(failed);
+      return;
+    }
+    if (OnSuccess) OnSuccess(list);
+  };
+  HttpResponseCallback refused = [&OnError](const HttpResponse& response) {
+    if (OnError) OnError(response);
+  };
+  co_await Http::Get(url, AuthHeaders(token, !token.empty()), parsed, refused);
 }
 
 engine::Task ApiProjectsController::GetPublicPagesCount(std::string token, int perPage, HttpResponseCallback OnSuccess,

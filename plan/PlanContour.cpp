@@ -1,6 +1,7 @@
 #include "plan/PlanContour.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <span>
@@ -958,10 +959,19 @@ void PlanArea::Contour::MatchLoops(PlanFloor& floor, std::vector<RoomPtr> existi
           floor.network.PrefetchForFound(key.slot);
         }
       };
+      // The next room's digest is made, and its place in the rooms' table fetched, while this
+      // room is made.
+      std::array<PlanRoom::FoundDigest, 2> digests;
+      const auto prepare = [&](std::size_t j) {
+        if (j < newRooms.size() && !taken[j])
+          digests[j & 1] = PlanRoom::PrepareFound(floor.network, newRooms[j], (*keys)[j]);
+      };
       for (std::size_t j = 0; j < kAhead; ++j) prefetch(j);
+      prepare(0);
       for (std::size_t j = 0; j < newRooms.size(); ++j) {
         prefetch(j + kAhead);
-        if (!taken[j]) PlanRoom::InstantiateFound(floorPtr, newRooms[j], (*keys)[j]);
+        prepare(j + 1);
+        if (!taken[j]) PlanRoom::InstantiateFound(floorPtr, newRooms[j], (*keys)[j], &digests[j & 1]);
       }
       return;
     }

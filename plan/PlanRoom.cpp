@@ -3,7 +3,9 @@
 #include <nettle/md5.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -55,14 +57,19 @@ struct GuidOrderKey {
 };
 
 GuidOrderKey OrderKeyOf(const engine::Guid& g) {
-  const auto field = [&g](int at, int size) {
-    std::uint64_t v = 0;
-    for (int i = size - 1; i >= 0; --i) v = (v << 8) | g.bytes[static_cast<std::size_t>(at + i)];
-    return v;
-  };
+  // The first eight bytes read as one little-endian number hold the three fields, each in its
+  // own bits (the first field in the low four bytes); the last eight read big-endian are `low`.
+  std::uint64_t head = 0, tail = 0;
+  std::memcpy(&head, g.bytes.data(), 8);
+  std::memcpy(&tail, g.bytes.data() + 8, 8);
+  if constexpr (std::endian::native == std::endian::big) {
+    head = __builtin_bswap64(head);
+  } else {
+    tail = __builtin_bswap64(tail);
+  }
   GuidOrderKey key;
-  key.high = field(0, 4) << 32 | field(4, 2) << 16 | field(6, 2);
-  for (std::size_t i = 8; i < 16; ++i) key.low = (key.low << 8) | g.bytes[i];
+  key.high = (head & 0xFFFFFFFFull) << 32 | ((head >> 32) & 0xFFFFull) << 16 | head >> 48;
+  key.low = tail;
   key.id = g;
   return key;
 }
@@ -188,7 +195,11 @@ class PlanRoom::RoomsByDigest {
   }
   // Asks for the digest's first place to be fetched into the cache (a hint only).
   void Prefetch(const Digest& digest) const {
-    if (!entries_.empty()) __builtin_prefetch(&entries_[Home(digest)]);
+    if (entries_.empty()) return;
+    // An entry may straddle two cache lines: both are asked for, to be written.
+    const Entry& entry = entries_[Home(digest)];
+    __builtin_prefetch(&entry, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(&entry + 1) - 1, 1);
   }
   // Enters or overwrites.
   void Set(const Digest& digest, std::weak_ptr<PlanRoom> room) {
@@ -832,9 +843,19 @@ bool FoundLoopNodes(std::span<PlanArea::Wall* const> walls, std::span<const Plan
 
 }  // namespace
 
+PlanRoom::FoundDigest PlanRoom::PrepareFound(const WallNetwork& network, std::span<PlanArea::Wall* const> walls,
+                                             std::span<const PlanWallKey> keys) {
+  FoundDigest prepared;
+  prepared.digest = FoundWallsDigest(network, walls, keys);
+  prepared.known = true;
+  RoomsMap().Prefetch(prepared.digest);
+  return prepared;
+}
+
 std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                      std::span<PlanArea::Wall* const> walls,
-                                                     std::span<const PlanWallKey> keys) {
+                                                     std::span<const PlanWallKey> keys,
+                                                     const FoundDigest* prepared) {
   std::array<const PlanArea::Node*, 16> nodes{};
   if (!floor || !FoundLoopNodes(walls, keys, nodes)) {
     // Any other loop goes the general way, its walls held.
@@ -845,9 +866,15 @@ std::shared_ptr<PlanRoom> PlanRoom::InstantiateFound(const std::shared_ptr<PlanA
     return InstantiateRoom(floor, held);
   }
   WallNetwork& network = floor->network;
-  // The digest first: its place in the rooms' table is fetched while the room is made.
-  const Digest digest = FoundWallsDigest(network, walls, keys);
-  RoomsMap().Prefetch(digest);
+  // The digest first: its place in the rooms' table is fetched while the room is made (made
+  // ahead by the search, and fetched while the rooms before it were made).
+  Digest digest;
+  if (prepared && prepared->known) {
+    digest = prepared->digest;
+  } else {
+    digest = FoundWallsDigest(network, walls, keys);
+    RoomsMap().Prefetch(digest);
+  }
   auto room = NewRoom();
   room->parentFloor_ = floor;
   room->StoreFoundLoop(walls, keys, std::span<const PlanArea::Node* const>(nodes.data(), walls.size()));

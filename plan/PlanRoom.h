@@ -63,9 +63,19 @@ class PlanRoom : public std::enable_shared_from_this<PlanRoom> {
   // InstantiateRoom for a loop as the room search gives it: its walls in loop order, each with the
   // serial and ends the search saw (`keys`, one per wall), so the walls' serials and ends are not
   // read again. The room is the one InstantiateRoom makes of the same walls.
+  // `prepared`, when given, is the loop's PrepareFound, made a room or two ahead.
+  struct FoundDigest {
+    std::array<std::uint8_t, 16> digest{};
+    bool known = false;
+  };
   static std::shared_ptr<PlanRoom> InstantiateFound(const std::shared_ptr<PlanArea::PlanFloor>& floor,
                                                     std::span<PlanArea::Wall* const> walls,
-                                                    std::span<const PlanWallKey> keys);
+                                                    std::span<const PlanWallKey> keys,
+                                                    const FoundDigest* prepared = nullptr);
+  // The search's look-ahead for InstantiateFound: the digest the loop's room will have, made now,
+  // and its place in the rooms' table fetched into the cache while the rooms before it are made.
+  static FoundDigest PrepareFound(const WallNetwork& network, std::span<PlanArea::Wall* const> walls,
+                                  std::span<const PlanWallKey> keys);
   // A new loop; throws as InstantiateRoom, before anything changes.
   void ReplaceWalls(const std::vector<WallPtr>& walls);
   // The room already lies on exactly this loop: its own live walls round the same loop (listed

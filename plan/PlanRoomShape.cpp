@@ -22,6 +22,7 @@
 #include "core/geometry/Triangulator.h"
 #include "core/utils/Utils.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -255,9 +256,11 @@ void PlanRoom::RecalculateNodesBounds() {
   const Vector3 height = t ? t->GetUp() * floor->Height() : Vector3::Zero();
   // CalculateGlobalBounds, with the transform of the room's floor looked up once for the nodes
   // on that floor (the world position each node gives).
+  // The floor's matrix read once (TransformPoint's own product).
+  const engine::Matrix4x4* toWorld = t ? &t->GetLocalToWorldMatrix() : nullptr;
   const auto worldOf = [&](const PlanArea::Node& n) {
-    if (t && !n.parentFloor.owner_before(parentFloor_) && !parentFloor_.owner_before(n.parentFloor))
-      return t->TransformPoint(Vector3(n.position.x, 0.0f, n.position.y));
+    if (toWorld && !n.parentFloor.owner_before(parentFloor_) && !parentFloor_.owner_before(n.parentFloor))
+      return toWorld->MultiplyPoint3x4(Vector3(n.position.x, 0.0f, n.position.y));
     return n.WorldPosition();
   };
   Bounds b;

@@ -18,6 +18,7 @@
 #include "projects/PlanTemplates.h"
 #include "projects/PlanTemplatesController.h"
 #include "projects/ProjectsWindowCotroller.h"
+#include "projects/PublicProjectsView.h"
 #include "projects/RoomManagerNetController.h"
 #include "projects/RoomsListPanel.h"
 #include "projects/SearchController.h"
@@ -156,6 +157,26 @@ PlanTemplatesView& TemplatesGrid(SceneObject& window, const char* name, SceneObj
   return *grid;
 }
 
+// The public projects' panel: the page buttons over a grid of the page's projects.
+SceneObject& BuildPublicProjectsPanel(SceneObject& window) {
+  SceneObject& area = Box(window, "PublicProjectsPanel", {0, 0}, {1, 1}, {20, 20}, {-20, -kTopBar});
+  auto* view = area.AddComponent<PublicProjectsView>();
+  SceneObject& pagesRow = Fixed(area, "Pages", {0, 0}, {600, 36});
+  view->pagesContainer = &pagesRow.GetTransform();
+  SceneObject& list = Box(area, "Projects", {0, 0}, {1, 1}, {0, 0}, {0, -52});
+  auto* layout = list.AddComponent<engine::ui::GridLayoutGroup>();
+  layout->cellSize = {220, 72};
+  layout->spacing = {16, 16};
+  view->projectsContainer = &list.GetTransform();
+  SceneObject& empty = Fixed(area, "Empty", {0, -52}, {600, 32});
+  view->emptyText = &Label(empty, "Text", PublicProjectsView::kEmptyText, 18);
+  empty.SetActive(false);
+  auto* controller = area.AddComponent<PublicProjectsViewController>();
+  controller->view = view;
+  area.SetActive(false);
+  return area;
+}
+
 }  // namespace
 
 ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
@@ -189,6 +210,7 @@ ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
   tab("Статичные сцены", {420, -16}, &ProjectsWindowView::OnSelectBakedPlans);
   tab("Мои проекты", {20, -64}, &ProjectsWindowView::OnSelectMyProjects);
   tab("Шаблоны", {170, -64}, &ProjectsWindowView::OnSelectTemplatesProjects);
+  tab("Общие проекты", {300, -64}, &ProjectsWindowView::OnSelectSharedProjects);
 
   SceneObject& newProject = CreateLabelledButton(window, "Новый проект", {-180, -16}, {1, 1});
   Rect(newProject)->SetPivot({1, 1});
@@ -290,6 +312,15 @@ ProjectsWindowCotroller& BuildProjectsWindow(SceneObject& managers) {
   SceneObject* panoramasGrid = nullptr;
   SceneObject& panoramas = ListArea(window, "PanoramsProjectsPanel", panoramasGrid);
   panoramas.AddComponent<PanoramsProjectsPanel>();
+
+  // The public projects of all users, page by page, shown by the shared-projects tab.
+  SceneObject& publicArea = BuildPublicProjectsPanel(window);
+  view->onSelectSharedProjects.Add([viewHandle, publicHandle = engine::Handle<SceneObject>(&publicArea)] {
+    ProjectsWindowView* v = viewHandle.Get();
+    if (!v) return;
+    v->SetActiveSearch(false);
+    v->SetCurrentPanel(publicHandle.Get());
+  });
 
   auto* controller = managers.AddComponent<ProjectsWindowCotroller>();
   controller->view = &window;

@@ -1,10 +1,12 @@
 #pragma once
 // RenderOrderRun: the program's render-only run (`--render FILE`), the drawing of one render order
-// off screen: the project file named on the command line opens as any command-line project does,
-// the run waits until its objects' models have arrived and the picture has come to rest, then
-// draws, with shadows, ambient occlusion, anti-aliasing and the sky, either what the project's
-// saved camera saw (a still render, at the ordered size, the camera's pose as the project holds it) or the whole sphere around a point (a panorama, an
-// equirectangular picture of the ordered size), writes it as PNG and ends the program.
+// off screen: the project file named on the command line opens as any command-line project does
+// (a render worker's later orders open theirs in the running program, see RenderWorker.h), the
+// run waits until its objects' models have arrived and the picture has come to rest, then draws,
+// with shadows, ambient occlusion, anti-aliasing and the sky, either what the project's saved
+// camera saw (a still render, at the ordered size, the camera's pose as the project holds it) or
+// the whole sphere around a point (a panorama, an equirectangular picture of the ordered size),
+// and writes it as PNG; a render-only run then ends the program.
 //
 // Exit codes: 0 the picture is written; 4 the project cannot be read or opened; 5 it could not be
 // drawn (no drawing context, its content never came to rest, the picture not written). The reason

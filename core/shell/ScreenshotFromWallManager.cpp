@@ -53,6 +53,8 @@ engine::Task ScreenshotFromWallManager::TakeScreenshots() {
     co_return;
   }
   view->GetSceneObject().SetActive(true);
+  // Each run shows every picture once, whichever control started it: the tiles of a run before go.
+  view->Clear();
   shots = ScreenshotManager::inst();
   if (auto floorImage = shots ? shots->GetScreenshotAtIndex(0) : std::nullopt) view->Set2DScreenshot(*floorImage);
   view->FillPlanView(screenshotDictionary);

@@ -94,6 +94,12 @@ class InsertionOrderedMap {
     return at == kNone ? nullptr : &entries_[at].second;
   }
   V& GetHashed(const K& key, std::size_t hash) { return Get(key, hash); }
+  // GetHashed that also tells whether the key was new: a find-or-add in one search.
+  std::pair<V*, bool> TryEmplaceHashed(const K& key, std::size_t hash) {
+    const std::size_t before = entries_.size();
+    const std::size_t at = GetPosition(key, hash);
+    return {&entries_[at].second, entries_.size() != before};
+  }
   // The position in the order of the key's entry (operator[]'s: a default one appended at the end
   // when the key is new), and the value at a position: a key written again and again is looked up
   // once and then reached by its position, which holds until an erase.

@@ -11,6 +11,10 @@
 #include <new>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
 #include "engine/render/Cubemap.h"
@@ -118,8 +122,88 @@ struct GltfReader {
     return out;
   }
 
+  // A float attribute of `components` floats an element, checked as Floats checks it, appended
+  // to `into`: `put(element, floats)` writes each; the number of elements.
+  template <int components, class T, class Put>
+  std::size_t AppendEach(int index, std::vector<T>& into, Put put) const {
+    if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
+    const tinygltf::Accessor& a = model.accessors[index];
+    if (a.componentType != TINYGLTF_COMPONENT_TYPE_FLOAT || tinygltf::GetNumComponentsInType(a.type) != components)
+      Fail("an attribute is not of " + std::to_string(components) + " floats");
+    const std::size_t elementSize = sizeof(float) * static_cast<std::size_t>(components);
+    CheckBounds(a, elementSize);
+    if (a.count == 0) return 0;
+    std::size_t stride = 0;
+    const unsigned char* p = First(a, elementSize, stride);
+    const std::size_t at = into.size();
+    into.resize(at + a.count);
+    T* out = into.data() + at;
+    for (std::size_t i = 0; i < a.count; ++i) {
+      float f[components];
+      std::memcpy(f, p + i * stride, sizeof f);
+      put(out[i], f);
+    }
+    return a.count;
+  }
+  // Positions and normals mirrored in x (the engine's left-handed space).
+  std::size_t AppendMirrored(int index, std::vector<Vector3>& into) const {
+    return AppendEach<3>(index, into, [](Vector3& v, const float* f) { v = Vector3(-f[0], f[1], f[2]); });
+  }
+  // Texture coordinates with v turned upside down (the engine's v runs up).
+  std::size_t AppendFlipped(int index, std::vector<Vector2>& into) const {
+    return AppendEach<2>(index, into, [](Vector2& v, const float* f) { v = Vector2(f[0], 1.0f - f[1]); });
+  }
+
+  // Packed 16- or 32-bit indices, eight or four at a time: each value with `offset` added into
+  // `out`, `largest` raised to the largest value; the number read (the rest is the caller's; none
+  // without the processor's lanes).
+  template <class T>
+  static std::size_t ReadPackedIndices(const unsigned char* in, std::size_t count, int offset, int* out,
+                                       std::uint32_t& largest) {
+    (void)in, (void)count, (void)offset, (void)out, (void)largest;
+#if defined(__SSE2__)
+    std::size_t i = 0;
+    if constexpr (sizeof(T) == 2) {
+      const __m128i add = _mm_set1_epi32(offset);
+      // The largest as signed 16-bit lanes of the values less 0x8000.
+      const __m128i bias = _mm_set1_epi16(static_cast<short>(0x8000));
+      const __m128i zero = _mm_setzero_si128();
+      __m128i most = _mm_set1_epi16(static_cast<short>(0x8000));
+      for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * 2));
+        most = _mm_max_epi16(most, _mm_xor_si128(v, bias));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(_mm_unpacklo_epi16(v, zero), add));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_add_epi32(_mm_unpackhi_epi16(v, zero), add));
+      }
+      alignas(16) std::uint16_t lanes[8];
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_xor_si128(most, bias));
+      for (const std::uint16_t lane : lanes) largest = std::max<std::uint32_t>(largest, lane);
+    } else if constexpr (sizeof(T) == 4) {
+      const __m128i add = _mm_set1_epi32(offset);
+      // The largest as signed 32-bit lanes of the values less 2^31.
+      const __m128i bias = _mm_set1_epi32(static_cast<int>(0x80000000u));
+      __m128i most = bias;
+      for (; i + 4 <= count; i += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i * 4));
+        const __m128i biased = _mm_xor_si128(v, bias);
+        const __m128i more = _mm_cmpgt_epi32(biased, most);
+        most = _mm_or_si128(_mm_and_si128(more, biased), _mm_andnot_si128(more, most));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(v, add));
+      }
+      alignas(16) std::uint32_t lanes[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_xor_si128(most, bias));
+      for (const std::uint32_t lane : lanes) largest = std::max(largest, lane);
+    }
+    return i;
+#else
+    return 0;
+#endif
+  }
+
   // The indices with `base` added (the primitive's first vertex in the mesh).
-  std::vector<int> Indices(int index, std::size_t vertexCount, std::size_t base) const {
+  // With `reverseWinding`, a list of whole triangles comes with each triangle's second and third
+  // corner swapped (a list of another length comes as it is).
+  std::vector<int> Indices(int index, std::size_t vertexCount, std::size_t base, bool reverseWinding = false) const {
     if (index < 0 || index >= static_cast<int>(model.accessors.size())) Fail("a primitive names a missing accessor");
     const tinygltf::Accessor& a = model.accessors[index];
     const int size = tinygltf::GetComponentSizeInBytes(a.componentType);
@@ -129,18 +213,54 @@ struct GltfReader {
     if (a.count == 0) return out;
     std::size_t stride = 0;
     const unsigned char* first = First(a, static_cast<std::size_t>(size), stride);
-    // One loop a width, every element inside the buffer (CheckBounds); the largest index checked once.
+    reverseWinding = reverseWinding && a.count % 3 == 0;
+    // One loop a width, every element inside the buffer (CheckBounds); the largest index checked
+    // once; packed indices (the usual) in a loop of fixed steps, 16- and 32-bit ones several at a
+    // time where the processor has the lanes.
     const auto take = [&](auto width) {
       using T = decltype(width);
       std::uint32_t largest = 0;
       const int offset = static_cast<int>(base);
-      for (std::size_t i = 0; i < a.count; ++i) {
+      int* o = out.data();
+      if (stride == sizeof(T) && sizeof(T) > 1) {
+        const std::size_t done = ReadPackedIndices<T>(first, a.count, offset, o, largest);
+        if (done > 0) {
+          for (std::size_t i = done; i < a.count; ++i) {
+            T value;
+            std::memcpy(&value, first + i * sizeof(T), sizeof(T));
+            const auto v = static_cast<std::uint32_t>(value);
+            largest = std::max(largest, v);
+            o[i] = static_cast<int>(v) + offset;
+          }
+          if (largest >= vertexCount) Fail("an index names a missing vertex");
+          if (reverseWinding)
+            for (std::size_t t = 0; t < a.count; t += 3) std::swap(o[t + 1], o[t + 2]);
+          return;
+        }
+      }
+      const auto at = [&](std::size_t i, std::size_t step) {
         T value;
-        std::memcpy(&value, first + i * stride, sizeof(T));
+        std::memcpy(&value, first + i * step, sizeof(T));
         const auto v = static_cast<std::uint32_t>(value);
         largest = std::max(largest, v);
-        out[i] = static_cast<int>(v) + offset;
-      }
+        return static_cast<int>(v) + offset;
+      };
+      const auto read = [&](std::size_t step) {
+        if (!reverseWinding) {
+          for (std::size_t i = 0; i < a.count; ++i) o[i] = at(i, step);
+          return;
+        }
+        // The second and third corner of each triangle swapped as they are read.
+        for (std::size_t i = 0; i < a.count; i += 3) {
+          o[i] = at(i, step);
+          o[i + 2] = at(i + 1, step);
+          o[i + 1] = at(i + 2, step);
+        }
+      };
+      if (stride == sizeof(T))
+        read(sizeof(T));
+      else
+        read(stride);
       if (largest >= vertexCount) Fail("an index names a missing vertex");
     };
     if (size == 1) take(std::uint8_t{});
@@ -195,20 +315,14 @@ struct GltfReader {
       const auto position = p.attributes.find("POSITION");
       if (position == p.attributes.end()) Fail("mesh " + m.name + " has a primitive without positions");
       const std::size_t base = positions.size();
-      const std::vector<float> pos = Floats(position->second, 3);
-      const std::size_t count = pos.size() / 3;
-      for (std::size_t i = 0; i < count; ++i) positions.emplace_back(-pos[i * 3], pos[i * 3 + 1], pos[i * 3 + 2]);
+      const std::size_t count = AppendMirrored(position->second, positions);
       if (const auto n = p.attributes.find("NORMAL"); n != p.attributes.end()) {
-        const std::vector<float> nor = Floats(n->second, 3);
-        if (nor.size() != pos.size()) Fail("mesh " + m.name + " has normals of another count");
-        for (std::size_t i = 0; i < count; ++i) normals.emplace_back(-nor[i * 3], nor[i * 3 + 1], nor[i * 3 + 2]);
+        if (AppendMirrored(n->second, normals) != count) Fail("mesh " + m.name + " has normals of another count");
       } else {
         normals.resize(positions.size());
       }
       if (const auto t = p.attributes.find("TEXCOORD_0"); t != p.attributes.end()) {
-        const std::vector<float> tex = Floats(t->second, 2);
-        if (tex.size() / 2 != count) Fail("mesh " + m.name + " has texture coordinates of another count");
-        for (std::size_t i = 0; i < count; ++i) uv.emplace_back(tex[i * 2], 1.0f - tex[i * 2 + 1]);
+        if (AppendFlipped(t->second, uv) != count) Fail("mesh " + m.name + " has texture coordinates of another count");
       } else {
         uv.resize(positions.size());
       }
@@ -219,16 +333,17 @@ struct GltfReader {
         if (uv2.size() == base)
           for (std::size_t i = 0; i < count; ++i) uv2.emplace_back(tex[i * 2], 1.0f - tex[i * 2 + 1]);
       }
+      // The mirrored model looks as before, so glTF's counter-clockwise fronts are reversed into
+      // the engine's clockwise ones (the read indices as they are read).
       std::vector<int> indices;
       if (p.indices >= 0) {
-        indices = Indices(p.indices, count, base);
+        indices = Indices(p.indices, count, base, true);
       } else {
         for (std::size_t i = 0; i < count; ++i) indices.push_back(static_cast<int>(i) + static_cast<int>(base));
+        if (indices.size() % 3 == 0)
+          for (std::size_t t = 0; t < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
       }
       if (indices.size() % 3) Fail("mesh " + m.name + " has a triangle list of " + std::to_string(indices.size()) + " indices");
-      // The mirrored model looks as before, so glTF's counter-clockwise fronts are reversed into
-      // the engine's clockwise ones.
-      for (std::size_t t = 0; t < indices.size(); t += 3) std::swap(indices[t + 1], indices[t + 2]);
       subMeshes.push_back(std::move(indices));
     }
     if (positions.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) Fail("mesh " + m.name + " is too large");

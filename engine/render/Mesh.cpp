@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Assets.h"
@@ -135,6 +140,26 @@ bool Mesh::IndicesFit(const std::vector<int>& indices, MeshTopology topology) co
     Log::Error("Mesh " + GetName() + ": " + std::to_string(indices.size()) + " indices are not a whole number of primitives");
     return false;
   }
+  // One pass that only gathers whether an index is outside, four at a time where the processor
+  // has the lanes, and the search for the first such only when there is one.
+  const std::size_t vertexCount = vertices_.size();
+  bool outside = false;
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  if (vertexCount <= static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    // No vertex leaves the last index -1: every index is then outside.
+    const __m128i last = _mm_set1_epi32(static_cast<int>(vertexCount) - 1);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i bad = zero;
+    for (; at + 4 <= indices.size(); at += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices.data() + at));
+      bad = _mm_or_si128(bad, _mm_or_si128(_mm_cmplt_epi32(v, zero), _mm_cmpgt_epi32(v, last)));
+    }
+    outside = _mm_movemask_epi8(bad) != 0;
+  }
+#endif
+  for (; at < indices.size(); ++at) outside |= indices[at] < 0 || static_cast<std::size_t>(indices[at]) >= vertexCount;
+  if (!outside) return true;
   for (int i : indices) {
     if (i < 0 || static_cast<std::size_t>(i) >= vertices_.size()) {
       Log::Error("Mesh " + GetName() + ": index " + std::to_string(i) + " is outside the " +
@@ -179,8 +204,19 @@ void Mesh::RecalculateBounds() {
     hasIndices = true;
     for (int i : s.indices) used[static_cast<std::size_t>(i)] = 1;
   }
-  for (std::size_t i = 0; i < vertices_.size(); ++i)
-    if (!hasIndices || used[i]) add(vertices_[i]);
+  if (!hasIndices) {
+    for (const Vector3& v : vertices_) add(v);
+  } else {
+    // From the first vertex used on, each further one widens the box without the first's test.
+    std::size_t i = 0;
+    while (i < vertices_.size() && !used[i]) ++i;
+    if (i < vertices_.size()) add(vertices_[i]);
+    for (++i; i < vertices_.size(); ++i)
+      if (used[i]) {
+        mn = Vector3::Min(mn, vertices_[i]);
+        mx = Vector3::Max(mx, vertices_[i]);
+      }
+  }
   bounds_ = Bounds();
   if (any) bounds_.SetMinMax(mn, mx);
 }

@@ -3,7 +3,8 @@
 // closes it, and asking again shows the pictures once more, not twice. Each tile shows its own
 // picture: the floor's plan (as wide as the screen, so bands of the tile's colour above and below
 // it) in the floor's tile, a square wall picture filling each wall's tile. A wall's picture opens
-// its room: the floor's plan above the room's walls, «Назад» back to the pictures.
+// its room: the floor's plan above the room's walls, «Назад» back to the pictures. The estimate's
+// «Снимки стен» runs the same photographs and shows the same pictures, each once however often.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -252,6 +253,52 @@ TEST(HousePlanPersonTest, AWallsPictureOpensItsRoomWithTheFloorsPlanAboveItsWall
   EXPECT_EQ(HousePlanTiles(back).size(), 5u);
   EXPECT_TRUE(RoomWallImages(back).empty()) << "the room's page closed";
   EXPECT_EQ(back.FindText("Назад", true), nullptr);
+  // The room opened again (from its first wall): its four walls once, from the top of the page.
+  const std::vector<const person::UiBox*> tilesAgain = HousePlanTiles(back);
+  ASSERT_EQ(tilesAgain.size(), 5u);
+  const person::Box firstWall = tilesAgain[1]->Seen();
+  session.Click(firstWall.CenterX(), firstWall.CenterY());
+  const person::UiBoxes again =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return !RoomWallImages(b).empty() && b.FindName("FloorPlan"); }, 20s);
+  session.WaitFrames(5);
+  std::size_t images = 0;
+  for (const person::UiBox& b : session.Boxes().boxes)
+    if (b.path.rfind(kRoomWalls, 0) == 0 && b.name == "WallImage") ++images;
+  EXPECT_EQ(images, 4u) << "the room's walls once, not after the ones shown before";
+  const std::vector<const person::UiBox*> againWalls = RoomWallImages(again);
+  ASSERT_FALSE(againWalls.empty());
+  const person::UiBox* againFloor = again.FindName("FloorPlan");
+  ASSERT_NE(againFloor, nullptr);
+  EXPECT_LT(againWalls.front()->Seen().y - againFloor->Seen().Bottom(), 20) << "the first wall right under the plan";
+  ASSERT_TRUE(session.ClickText("Назад"));
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+TEST(HousePlanPersonTest, TheEstimatesWallPicturesShowTheHousePlansPicturesEachOnceHoweverOftenAsked) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Ремонт", 30s)) << "the estimate's tabs\n" << session.Log();
+  ASSERT_TRUE(session.ClickText("Ремонт"));
+  ASSERT_TRUE(session.WaitForText("Снимки стен", 20s)) << "the repair tab's button";
+  for (int run = 0; run < 2; ++run) {
+    ASSERT_TRUE(session.ClickText("Снимки стен")) << "run " << run;
+    const person::UiBoxes shown =
+        session.WaitForBoxes([](const person::UiBoxes& b) { return HousePlanTiles(b).size() >= 5; }, 40s);
+    session.Screenshot(session.WorkDir() / ("estimate-walls-" + std::to_string(run) + ".png"));
+    ASSERT_EQ(HousePlanTiles(shown).size(), 5u) << "run " << run << ": the floor and the four walls\n" << session.Log();
+    EXPECT_TRUE(HasHousePlanTile(shown, "Floor")) << "run " << run;
+    // «Закрыть» puts the pictures away; the estimate stays.
+    const person::UiBox* close = nullptr;
+    for (const person::UiBox& b : shown.boxes)
+      if (b.path == "FrameWindowsCanvas/HousePlanWindow/CloseButton") close = &b;
+    ASSERT_NE(close, nullptr);
+    session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+    session.WaitForBoxes([](const person::UiBoxes& b) { return HousePlanTiles(b).empty(); }, 20s);
+    ASSERT_TRUE(HousePlanTiles(session.Boxes()).empty());
+    ASSERT_TRUE(session.WaitForText("Снимки стен", 20s));
+  }
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

@@ -19,12 +19,21 @@ void HousePlanView::Clear() {
   ShowTiles();
   if (HousePlanViewItem* room = roomView.Get()) room->Clear();
   sprites.clear();
+  // Out of the layout at once: tiles added in the same frame take the first places.
+  auto takeAway = [](engine::SceneObject& tile) {
+    tile.SetActive(false);
+    tile.GetTransform().SetParent(nullptr, false);
+    engine::Object::Destroy(&tile);
+  };
   for (const auto& tile : tiles_)
-    if (engine::ui::RawImage* image = tile.Get()) engine::Object::Destroy(&image->GetSceneObject());
+    if (engine::ui::RawImage* image = tile.Get()) takeAway(image->GetSceneObject());
   for (const auto& view : items_)
-    if (WallPlanItemView* itemView = view.Get()) engine::Object::Destroy(&itemView->GetSceneObject());
+    if (WallPlanItemView* itemView = view.Get()) takeAway(itemView->GetSceneObject());
   tiles_.clear();
   items_.clear();
+  if (engine::Transform* parent = tilesParent.Get())
+    if (auto* parentRect = engine::ui::RectTransform::Of(parent->GetSceneObject()))
+      engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*parentRect);
 }
 
 void HousePlanView::ShowRoom(const std::string& room) {
@@ -107,8 +116,14 @@ void HousePlanViewItem::FillItem(std::shared_ptr<engine::ui::Sprite> floorSprite
 }
 
 void HousePlanViewItem::Clear() {
+  // Out of the walls' layout at once: images filled in the same frame take the first places.
   for (const auto& image : images)
-    if (engine::ui::Image* shown = image.Get()) engine::Object::Destroy(&shown->GetSceneObject());
+    if (engine::ui::Image* shown = image.Get()) {
+      engine::SceneObject& object = shown->GetSceneObject();
+      object.SetActive(false);
+      object.GetTransform().SetParent(nullptr, false);
+      engine::Object::Destroy(&object);
+    }
   images.clear();
   if (engine::ui::Image* floor = floorPlan.Get()) floor->SetSprite(nullptr);
 }

@@ -198,12 +198,13 @@ ExportModuleData* FactoryRouter::AddOrSumLineUnderKey(const std::string& key, st
                                                      const std::string& moduleSystem,
                                                      ExportModuleType exportModuleType, float size,
                                                      const std::string& moduleTag, const std::string& vendorCode) {
-  if (ExportModuleData* line = exportModulesData.FindHashed(key, hash)) {
-    line->amount += amount;
-    line->price += price;
+  const auto [entry, added] = exportModulesData.TryEmplaceHashed(key, hash);
+  if (!added) {
+    entry->amount += amount;
+    entry->price += price;
     return nullptr;
   }
-  ExportModuleData& line = exportModulesData.GetHashed(key, hash);
+  ExportModuleData& line = *entry;
   line.name = name;
   line.amount = amount;
   line.price = price;

@@ -227,6 +227,11 @@ TEST_F(WallScreenshots, ASecondRunKeepsOnePicturePerKeyTheNewerOne) {
   EXPECT_GT(first.g, 0.9f);
   EXPECT_LT(first.r, 0.1f);
   EXPECT_EQ(manager->GetScreenshots("старая"), std::vector<Bytes>{old});
+  // The view shows this run's floor plan and each stored picture once, not the first run's too.
+  const auto tiles = view->Tiles();
+  ASSERT_EQ(tiles.size(), 4u);
+  EXPECT_EQ(tiles[0]->GetSceneObject().GetName(), "Floor");
+  EXPECT_EQ(tiles[3]->GetSceneObject().GetName(), "Старая_0");
 }
 
 TEST_F(WallScreenshots, MissingPartsAreLoggedAndTheRestStillRuns) {

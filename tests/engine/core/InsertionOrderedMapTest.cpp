@@ -49,11 +49,18 @@ void RunAgainstReference() {
   int sets = 0;
   const auto set = [&](const std::string& key, int value) {
     const auto it = std::find_if(reference.begin(), reference.end(), [&](const auto& e) { return e.first == key; });
-    // In turn: by the key, through the hash made beforehand, and through the entry's position
-    // (the key copied in, or moved in when it is new and left as it is when found).
-    switch (sets++ % 4) {
+    // In turn: by the key, through the hash made beforehand (also as a find-or-add that tells
+    // whether the key was new), and through the entry's position (the key copied in, or moved in
+    // when it is new and left as it is when found).
+    switch (sets++ % 5) {
       case 0: map[key] = value; break;
       case 1: map.GetHashed(key, map.HashOf(key)) = value; break;
+      case 4: {
+        const auto [entry, added] = map.TryEmplaceHashed(key, map.HashOf(key));
+        EXPECT_EQ(added, it == reference.end()) << key;
+        *entry = value;
+        break;
+      }
       case 2: {
         const std::size_t at = map.PositionOf(key);
         EXPECT_EQ(at, static_cast<std::size_t>(it - reference.begin())) << key;

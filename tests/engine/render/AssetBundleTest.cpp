@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,78 @@ TEST(AssetBundle, BrokenFilesAreRefusedWithAReasonAndLeaveNothing) {
   Assets::CollectGarbage();
   EXPECT_EQ(Assets::Count(), before) << "a refused bundle leaves no asset";
   EXPECT_EQ(world.AllObjects().size(), objects) << "nor an object";
+}
+
+// The last mesh's index list written again at `width` bytes an index into a view of its own,
+// its `at`-th index set to `value` when `at` names one.
+void RewriteIndices(GlbWriter& glb, int width, std::size_t at = static_cast<std::size_t>(-1), std::uint32_t value = 0) {
+  tinygltf::Model& m = glb.Model();
+  tinygltf::Accessor& a = m.accessors[static_cast<std::size_t>(m.meshes.back().primitives[0].indices)];
+  const tinygltf::BufferView& view = m.bufferViews[static_cast<std::size_t>(a.bufferView)];
+  std::vector<unsigned char>& buffer = m.buffers[0].data;
+  std::vector<std::uint32_t> values(a.count);
+  for (std::size_t i = 0; i < a.count; ++i) {
+    std::uint16_t v = 0;
+    std::memcpy(&v, buffer.data() + view.byteOffset + a.byteOffset + 2 * i, 2);
+    values[i] = v;
+  }
+  if (at < values.size()) values[at] = value;
+  while (buffer.size() % 4) buffer.push_back(0);
+  tinygltf::BufferView written;
+  written.buffer = 0;
+  written.byteOffset = buffer.size();
+  written.byteLength = values.size() * static_cast<std::size_t>(width);
+  for (const std::uint32_t v : values)
+    for (int b = 0; b < width; ++b) buffer.push_back(static_cast<unsigned char>(v >> (8 * b)));
+  m.bufferViews.push_back(written);
+  a.bufferView = static_cast<int>(m.bufferViews.size()) - 1;
+  a.byteOffset = 0;
+  a.componentType = width == 1   ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE
+                    : width == 2 ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT
+                                 : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+}
+
+std::vector<int> BoxTriangles(const std::vector<std::uint8_t>& bytes, std::string& error) {
+  AssetBundle* bundle = AssetBundle::LoadFromMemory(bytes, "box_android", &error);
+  if (!bundle) return {};
+  auto* box = dynamic_cast<SceneObject*>(bundle->LoadAllAssets().front());
+  // The template is inactive: its filter is found among the inactive ones.
+  const MeshFilter* filter = box ? box->GetComponentInChildren<MeshFilter>(true) : nullptr;
+  const Mesh* mesh = filter ? filter->GetSharedMesh() : nullptr;
+  const std::vector<int> triangles = mesh ? mesh->GetTriangles() : std::vector<int>{};
+  bundle->Unload(true);
+  Object::DestroyImmediate(bundle);
+  return triangles;
+}
+
+// Indices of each width read into the same triangles, read many at a time or one by one; an
+// index past the vertices is refused wherever it stands in the list.
+TEST(AssetBundle, IndicesOfEveryWidthReadAlikeAndAnIndexPastTheVerticesIsRefused) {
+  World world;
+  GlbWriter plain("model");
+  plain.AddBox(GlbBox{"Box", "M"});
+  std::string error;
+  const std::vector<int> expected = BoxTriangles(plain.Data(), error);
+  ASSERT_EQ(expected.size(), 36u) << error;
+  // Each triangle's second and third corners are swapped from the file's (0, 2, 1), the first stays.
+  EXPECT_EQ(std::vector<int>(expected.begin(), expected.begin() + 3), (std::vector<int>{0, 1, 2}));
+  for (const int width : {1, 2, 4}) {
+    GlbWriter glb("model");
+    glb.AddBox(GlbBox{"Box", "M"});
+    RewriteIndices(glb, width);
+    EXPECT_EQ(BoxTriangles(glb.Data(), error), expected) << width << " bytes an index: " << error;
+  }
+  // 24 vertices: the first index, one in the middle of a run read at once, and the last.
+  for (const int width : {1, 2, 4})
+    for (const std::size_t at : {std::size_t{0}, std::size_t{5}, std::size_t{35}})
+      for (const std::uint32_t value : {24u, width == 1 ? 255u : width == 2 ? 65535u : 4294967295u}) {
+        GlbWriter glb("model");
+        glb.AddBox(GlbBox{"Box", "M"});
+        RewriteIndices(glb, width, at, value);
+        error.clear();
+        EXPECT_TRUE(BoxTriangles(glb.Data(), error).empty()) << width << " bytes, index " << at << " = " << value;
+        EXPECT_NE(error.find("an index names a missing vertex"), std::string::npos) << error;
+      }
 }
 
 TEST(AssetBundle, UnloadWithItsObjectsDestroysTheTemplate) {

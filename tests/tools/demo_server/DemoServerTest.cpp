@@ -293,6 +293,43 @@ TEST_F(DemoServerTest, CloudProjectsAreSavedListedOpenedSharedAndDeleted) {
   EXPECT_EQ(gone->status, 404);
 }
 
+// The public projects come a page of six at a time, from page 1 (0 reads as 1), and the number of
+// pages follows the count asked for; a project not public is never listed; a page or count that is
+// no number falls back.
+TEST_F(DemoServerTest, PublicProjectsArePagedAndTheirPagesCounted) {
+  Start();
+  const std::string token = Login();
+  for (int i = 1; i <= 8; ++i) {
+    const Json meta{{"id", 0}, {"name", "Общий " + std::to_string(i)}, {"format", "json"}, {"icon_data", ""},
+                    {"is_public", i == 8 ? 0 : 1}};
+    auto saved = client->Post("/api/v2/projects", Bearer(token),
+                              httplib::Params{{"meta_data", meta.dump()}, {"data", "{}"}, {"company", "Демо-фабрика"}});
+    ASSERT_TRUE(saved && saved->status == 200);
+  }
+  const auto names = [&](const std::string& query) {
+    std::vector<std::string> out;
+    auto reply = client->Get("/api/v2/projects/public/list" + query);
+    if (!reply) return out;
+    for (const Json& p : Json::parse(reply->body)) out.push_back(p["name"]);
+    return out;
+  };
+  const std::vector<std::string> first{"Общий 1", "Общий 2", "Общий 3", "Общий 4", "Общий 5", "Общий 6"};
+  EXPECT_EQ(names("?page=1"), first);
+  EXPECT_EQ(names("?page=0"), first);
+  EXPECT_EQ(names("?page=x"), first);
+  EXPECT_EQ(names("?page=2"), (std::vector<std::string>{"Общий 7"}));
+  EXPECT_TRUE(names("?page=3").empty());
+  const auto pages = [&](const std::string& query) {
+    auto reply = client->Get("/api/v2/projects/public/pages" + query);
+    return reply ? reply->body : std::string("-");
+  };
+  EXPECT_EQ(pages("?count=6"), "2");
+  EXPECT_EQ(pages("?count=7"), "1");
+  EXPECT_EQ(pages("?count=3"), "3");
+  EXPECT_EQ(pages("?count=0"), "2") << "no count: six a page";
+  EXPECT_EQ(pages(""), "2");
+}
+
 // Deleting "8 комнаты" once deleted the project with id 8 too: a name is an id only when it is a
 // number and nothing else, and no project has it as its name.
 TEST_F(DemoServerTest, DeletingByANameThatStartsWithAnIdKeepsTheProjectOfThatId) {

@@ -3,7 +3,8 @@
 // the ordered file and answers each order, with a line of other output before the answer): orders
 // one after the other go to the one worker; an order past its time fails as late and the next is
 // drawn by a fresh worker; so is the next after a worker killed mid-order, one that ends without
-// answering, and one that answers that it cannot go on.
+// answering, one that answers that it cannot go on, one idle for long and one drawing with content
+// that is no longer the service's.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -70,11 +71,13 @@ struct StandInService {
   testing_support::TempDir folder;
   std::unique_ptr<demo_server::RenderService> service;
 
-  StandInService(const std::filesystem::path& renderer, std::chrono::seconds limit) {
+  StandInService(const std::filesystem::path& renderer, std::chrono::seconds limit,
+                 std::chrono::seconds idle = std::chrono::seconds(300)) {
     demo_server::RenderServiceOptions options;
     options.renderer = renderer;
     options.folder = folder.Path() / "renders";
     options.limit = limit;
+    options.idle = idle;
     service = std::make_unique<demo_server::RenderService>(options);
   }
   std::string Queue() {
@@ -179,6 +182,27 @@ TEST(RenderWorkerService, AWorkerKilledMidOrderFailsItAndTheNextOrderHasAFreshWo
   EXPECT_EQ(list[1]["status"], "finished") << list[1].dump();
   EXPECT_EQ(s.service->WorkersStarted(), 2);
   EXPECT_NE(s.service->WorkerPid(), pid);
+}
+
+// A worker with nothing to draw for the idle time ends; the next order starts a fresh one. So does
+// an order after the content the drawings take changed.
+TEST(RenderWorkerService, AnIdleWorkerEndsAndOneOfOtherContentIsReplaced) {
+  StandInWorker worker;
+  StandInService s(worker.Script(), std::chrono::seconds(30), std::chrono::seconds(1));
+  s.Queue();
+  ASSERT_EQ(s.WhenOver()[0]["status"], "finished");
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (s.service->WorkerPid() != 0 && std::chrono::steady_clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(s.service->WorkerPid(), 0) << "the idle worker has ended";
+  s.Queue();
+  ASSERT_EQ(s.WhenOver()[1]["status"], "finished");
+  EXPECT_EQ(worker.Starts(), 2);
+  s.service->SetContent("https://127.0.0.1:1/", {});
+  s.Queue();
+  ASSERT_EQ(s.WhenOver()[2]["status"], "finished");
+  EXPECT_EQ(worker.Starts(), 3) << "drawn by a worker taking the new content";
+  EXPECT_EQ(s.service->WorkersStarted(), 3);
 }
 
 // A drawing program that is not there fails each order as not started; the service goes on.

@@ -6,10 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tools/demo_server/lib/DemoServerRoutes.h"
 #include "tools/demo_server/lib/DemoStore.h"
@@ -38,6 +40,22 @@ Json ProjectReply(const StoredProject& p, bool withData) {
 }  // namespace
 }  // namespace routes
 
+namespace {
+
+constexpr int kPublicPerPage = 6;
+
+// The query parameter `name` as a whole number from 0 (1 for "count") to `most`; `fallback` when it
+// is missing or another text.
+int PublicNumber(const httplib::Request& req, const char* name, int fallback, int most) {
+  const std::string text = req.get_param_value(name);
+  if (text.empty() || text.size() > 7 || text.find_first_not_of("0123456789") != std::string::npos) return fallback;
+  const int n = std::stoi(text);
+  if (n > most || (n == 0 && std::string(name) == "count")) return fallback;
+  return n;
+}
+
+}  // namespace
+
 void DemoServer::ProjectRoutes(httplib::Server& s, DemoStore& store) {
   using namespace routes;
   const auto account = AccountLookup(store);
@@ -53,13 +71,20 @@ void DemoServer::ProjectRoutes(httplib::Server& s, DemoStore& store) {
   s.Get(R"(/api/v2/projects/templates/list/([^/]+))", [](const httplib::Request&, httplib::Response& res) {
     Reply(res, 200, Json::array());
   });
-  s.Get("/api/v2/projects/public/list", [&store](const httplib::Request&, httplib::Response& res) {
+  // The public projects of all users, a page (from 1; 0 reads as 1) of kPublicPerPage at a time;
+  // the number of pages for `count` a page (kPublicPerPage when it is no number from 1 to 100).
+  s.Get("/api/v2/projects/public/list", [&store](const httplib::Request& req, httplib::Response& res) {
+    const std::vector<StoredProject> all = store.PublicProjects();
+    const std::size_t page = static_cast<std::size_t>(std::max(1, PublicNumber(req, "page", 1, 1000000)));
     Json list = Json::array();
-    for (const StoredProject& p : store.PublicProjects()) list.push_back(ProjectReply(p, false));
+    for (std::size_t i = (page - 1) * kPublicPerPage; i < all.size() && i < page * kPublicPerPage; ++i)
+      list.push_back(ProjectReply(all[i], false));
     Reply(res, 200, list);
   });
-  s.Get("/api/v2/projects/public/pages", [&store](const httplib::Request&, httplib::Response& res) {
-    res.set_content(std::to_string(store.PublicProjects().empty() ? 0 : 1), "text/plain");
+  s.Get("/api/v2/projects/public/pages", [&store](const httplib::Request& req, httplib::Response& res) {
+    const std::size_t perPage = static_cast<std::size_t>(PublicNumber(req, "count", kPublicPerPage, 100));
+    const std::size_t count = store.PublicProjects().size();
+    res.set_content(std::to_string((count + perPage - 1) / perPage), "text/plain");
   });
   s.Get(R"(/api/v2/projects/by/reference/([^/]+))", [&store](const httplib::Request& req, httplib::Response& res) {
     const auto p = store.ProjectByLink(req.matches[1]);

@@ -293,6 +293,7 @@ bool RenderService::Draw(const Order& order, std::string& error) {
   bool drawn = false;
   std::string why;
   if (!EnsureWorker(content, caFile, why)) {
+    std::fprintf(stderr, "demo-server: the render worker does not start: %s\n", why.c_str());
     error = "рендерер не запустился";
     fs::remove_all(work, ec);
     return false;
