@@ -14,6 +14,7 @@
 #include "projects/PlanTemplates.h"
 #include "projects/RoomManagerNetController.h"
 #include "ui/toolkit/SmallLoader.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -22,7 +23,7 @@ namespace {
 IProjectsBrowserHost* Host() { return Provider<IProjectsBrowserHost>::Get(); }
 
 void OneButtonAlert(const std::string& body, const std::string& title) {
-  engine::ui::DialogManager::ShowAlert(body, "OK", {}, title);
+  HideAlertCancelButton(engine::ui::DialogManager::ShowAlert(body, "OK", {}, title));
 }
 
 std::string CompanyName() {

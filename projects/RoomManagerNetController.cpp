@@ -19,6 +19,7 @@
 #include "projects/RoomsListPanel.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/toolkit/SmallLoader.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -37,7 +38,7 @@ int HexDigit(char c) {
 }
 
 void ShowOneButtonAlert(const std::string& body, const std::string& title, const std::string& icon = "") {
-  engine::ui::DialogManager::ShowAlert(body, "OK", {}, title, icon);
+  HideAlertCancelButton(engine::ui::DialogManager::ShowAlert(body, "OK", {}, title, icon));
 }
 
 }  // namespace

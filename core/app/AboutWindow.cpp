@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "content/CatalogLoader.h"
+#include "core/projects/OpenLinkHelper.h"
 #include "core/shell/AboutProgramController.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
@@ -36,7 +38,7 @@ engine::ui::Text& AboutLabel(SceneObject& parent, const char* name, const std::s
 }  // namespace
 
 AboutProgramController& InstallAboutWindow(StartScene& scene) {
-  constexpr float kWidth = 380, kHeight = 170;
+  constexpr float kWidth = 380, kHeight = 206;
   SceneObject& canvasObject = engine::ui::CreateUIObject("AboutProgramCanvas", nullptr);
   canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(27);
   SceneObject& window = engine::ui::CreateUIObject("AboutProgramView", &canvasObject.GetTransform());
@@ -47,6 +49,17 @@ AboutProgramController& InstallAboutWindow(StartScene& scene) {
   AboutLabel(window, "Title", "О программе", {20, 12}, {kWidth - 40, 30}, 18);
   AboutLabel(window, "VersionTitle", "Версия", {20, 56}, {90, 26}, 14);
   view->buildVersion = &AboutLabel(window, "BuildVersion", "", {110, 56}, {kWidth - 130, 26}, 14);
+  // The company's web address, opened in the desktop's browser by a click on it; the row is shown
+  // only when the company's configuration names one.
+  SceneObject& site = form::Block(window, "CompanySite", {20, 90}, {kWidth - 40, 26});
+  AboutLabel(site, "SiteTitle", "Сайт", {0, 0}, {90, 26}, 14);
+  engine::ui::Text& address = AboutLabel(site, "SiteLink", "", {90, 0}, {kWidth - 130, 26}, 14);
+  address.SetColor(engine::Color(0.1f, 0.35f, 0.8f, 1));
+  address.SetRaycastTarget(true);
+  address.SetEnabled(false);
+  auto* link = address.GetSceneObject().AddComponent<OpenLinkHelper>();
+  link->simpleText = &address;
+  site.SetActive(false);
   SceneObject& close = CreateLabelledButton(window, "Закрыть", {-20, 16}, {1, 0});
   engine::ui::RectTransform::Of(close)->SetPivot({1, 0});
   const engine::Handle<AboutProgramView> self(view);
@@ -62,8 +75,16 @@ AboutProgramController& InstallAboutWindow(StartScene& scene) {
     ShowupMenuConfigItem row;
     row.id = "AboutProgramButton";
     row.name = "О программе";
-    row.clickedEvent->AddListener([c = engine::Handle<AboutProgramController>(controller)] {
-      if (c.Exists()) c->Show();
+    row.clickedEvent->AddListener([c = engine::Handle<AboutProgramController>(controller),
+                                   l = engine::Handle<OpenLinkHelper>(link), siteRow = engine::Handle<SceneObject>(&site)] {
+      if (!c.Exists()) return;
+      if (OpenLinkHelper* helper = l.Get()) {
+        const CatalogLoader* loader = CatalogLoader::Instance();
+        helper->link = loader ? loader->GetCompanyUrl() : std::string();
+        if (engine::ui::Text* text = helper->simpleText.Get()) text->SetText(helper->link);
+        if (siteRow.Exists()) siteRow->SetActive(!helper->link.empty());
+      }
+      c->Show();
     });
     // After «Новости».
     common->items.insert(common->items.begin() + (common->items.empty() ? 0 : 1), std::move(row));

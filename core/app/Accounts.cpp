@@ -258,11 +258,14 @@ SharePersonManager& BuildSharePopup(engine::SceneObject& canvasObject) {
   helper->outputShareLinkGO = &token;
   helper->outputShareLinkText = &Field(token, "LinkText", "", -48);
   helper->canvasGroup = token.AddComponent<engine::ui::CanvasGroup>();
+  // The switch stands in the popup's bottom left corner, wide enough for either of its captions.
   engine::SceneObject& toggle = CreateLabelledButton(popupObject, "ShareSwitch", {20, 20}, {0, 0});
+  engine::ui::RectTransform::Of(toggle)->SetPivot({0, 0});
+  engine::ui::RectTransform::Of(toggle)->SetSizeDelta({200, 36});
   helper->button = toggle.AddComponent<engine::ui::Button>();
   helper->shareButtonText = toggle.GetComponentInChildren<engine::ui::Text>(true);
   const engine::Handle<SharePersonManager> popupHandle(popup);
-  ButtonOf(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
+  BottomButton(popupObject, "Закрыть", {-20, 20}, {1, 0}).onClick.AddListener([popupHandle] {
     if (popupHandle.Exists()) popupHandle->Hide();
   });
   return *popup;

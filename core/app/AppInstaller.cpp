@@ -29,6 +29,7 @@
 #include "core/app/CacheToolsInstaller.h"
 #include "core/app/ArModeInstaller.h"
 #include "core/app/ShellInstaller.h"
+#include "core/app/SharedLinkWindow.h"
 #include "core/app/PriceAndObjectsIntegrationTest.h"
 #include "core/app/ContentUpdatesInstaller.h"
 #include "core/app/CupboardProjectManager.h"
@@ -521,6 +522,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   // The price and objects self-test, started by the developer option; idle until then.
   managers.AddComponent<PriceAndObjectsIntegrationTest>()->SetEnabled(false);
   BindScreenFrame(scene);
+  // The file menu's «Открыть по ссылке»: a shared project opened in the plan by its link.
+  InstallSharedLinkWindow(plan);
 
   ShowSettingsProblem();
 

@@ -34,6 +34,7 @@
 #include "ui/catalog/FurnitureManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/panels/MenuManager.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -303,6 +304,7 @@ void ProjectManager::OnQuit(bool cancelAlert) {
         [self] {
           if (self.Exists()) self->quitAlert.Reset();
         });
+    HideAlertCancelButton(quitAlert.Get());
     return;
   }
   if (cancelAlert) {

@@ -1,6 +1,7 @@
 #include "core/app/ShellInstaller.h"
 
 #include "core/app/AboutWindow.h"
+#include "core/app/ChangelogWindow.h"
 #include "core/app/ConsoleWindows.h"
 #include "core/app/GlobalUnitsManager.h"
 #include "core/app/GuidesWindows.h"
@@ -19,6 +20,9 @@ void InstallShell(StartScene& scene) {
   InstallConsoleWindows(scene);
   // The about dialog, «О программе» in «Общее» (above the console's rows).
   InstallAboutWindow(scene);
+  // What is new in each version, «Что нового» in «Общее» (after «О программе»); it opens by
+  // itself once after an update whose version has a description.
+  InstallChangelogWindow(scene);
   // The first-run guides, shown when the plan first switches to 3D.
   InstallGuides(scene);
   // The company's usage statistics: the client stays off until a catalogs load brings settings

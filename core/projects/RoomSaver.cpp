@@ -25,6 +25,7 @@
 #include "scene/store/INetSaver.h"
 #include "scene/store/PlayersPrefsJSONSaver.h"
 #include "ui/panels/RightPanelTitle.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv::ProjectSaver {
 
@@ -64,7 +65,7 @@ fs::path BackupFolder(const std::string& folderName) {
 }
 
 void ShowSaveError() {
-  engine::ui::DialogManager::ShowAlert("Не удалось сохранить проект!", "OK", {}, "Ошибка");
+  HideAlertCancelButton(engine::ui::DialogManager::ShowAlert("Не удалось сохранить проект!", "OK", {}, "Ошибка"));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "core/shell/ChangelogController.h"
 
+#include <optional>
+#include <utility>
+
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
+#include "content/LocalContent.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/net/WebRequest.h"
@@ -90,6 +94,19 @@ engine::Task ChangelogController::UpdateChangelog() {
 }
 
 engine::Task ChangelogController::LoadChangelog(std::string url) {
+  // A content root that is a local folder: its file is read, arriving a frame later as a download.
+  if (LocalContent::IsLocal(url)) {
+    co_await engine::NextFrame();
+    std::string error;
+    std::optional<std::string> text = LocalContent::Read(url, kMaxChangelogBytes, error);
+    if (!text) {
+      engine::Log::Info("Fail to load changelog from URL " + url + " " + error);
+      changelogData->ChangelogJson.clear();
+    } else {
+      changelogData->ChangelogJson = std::move(*text);
+    }
+    co_return;
+  }
   std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   co_await request->SendWebRequest();
   if (request->HasError()) {

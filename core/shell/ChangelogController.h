@@ -3,6 +3,7 @@
 // opens the window when the program version changed and has a description.
 // Lifecycle: OnCreate (version-updated event), OnStart (download), OnDestroy (leaves the event).
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@ class ChangelogController : public engine::Component {
   std::shared_ptr<ChangelogData> changelogData = std::make_shared<ChangelogData>();
   engine::Handle<ChangelogView> changelogView;
   bool updateChangelogAtStart = true;
+  // The largest changelog file read from a local content folder.
+  static constexpr std::size_t kMaxChangelogBytes = 4 * 1024 * 1024;
 
   void Init();
   bool HasVersionDescription(const std::string& version) const;

@@ -7,6 +7,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <string_view>
+#include <thread>
+
 
 #include "core/utils/Utils.h"
 #include "engine/core/Log.h"
@@ -19,7 +22,9 @@ extern char** environ;
 namespace DuduverudIzeriv {
 namespace {
 
-// The desktop's default handler; the address is one argument, never seen by a shell.
+// The desktop's default handler; the address is one argument, never seen by a shell. The
+// handler may run the browser itself and stay until it closes: it is waited for on a thread of
+// its own, so that the program's frames go on and no finished handler is left unreaped.
 void SpawnOpener(const std::string& url) {
   const char* program = "xdg-open";
   std::string arg = url;
@@ -29,9 +34,17 @@ void SpawnOpener(const std::string& url) {
     engine::Log::Warning("Cannot open the address: no default handler");
     return;
   }
-  // xdg-open hands the address over and returns at once.
-  int status = 0;
-  waitpid(pid, &status, 0);
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+}
+
+bool StartsWithNoCase(const std::string& text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  return true;
 }
 
 bool IsAbsoluteAddress(const std::string& text) {
@@ -75,8 +88,34 @@ std::string RectText(const engine::Rect& r) {
 
 }  // namespace
 
+bool UtilsUrls::IsOpenableAddress(const std::string& url) {
+  // No control character anywhere (a line break would start a new line in whatever logs or hands
+  // the address on).
+  const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+  if (!plain) return false;
+  // A mail link names its address after the scheme.
+  if (StartsWithNoCase(url, "mailto:")) return url.size() > 7 && url[7] != '-';
+  std::size_t rest = 0;
+  if (StartsWithNoCase(url, "https://"))
+    rest = 8;
+  else if (StartsWithNoCase(url, "http://"))
+    rest = 7;
+  else
+    return false;
+  // A host must follow.
+  return url.size() > rest && url[rest] != '/';
+}
+
 void UtilsUrls::OpenUrl(const std::string& url) {
   if (url.empty()) return;
+  if (!IsOpenableAddress(url)) {
+    // The address itself is not logged: a link may carry a token.
+    engine::Log::Warning("Cannot open the address: only web (http, https) and mail addresses are opened");
+    return;
+  }
   if (urlOpener) {
     urlOpener(url);
     return;

@@ -13,9 +13,14 @@ class UtilsUrls {
   UtilsUrls() = delete;
 
   /* LINKS AND NAMES */
-  // Ignores an empty address. The default opener hands the address as one argument (no shell)
-  // to the desktop's default handler; `urlOpener` replaces it.
+  // Ignores an empty address and refuses (with a warning) any that is not a web or mail address
+  // (IsOpenableAddress): no file, program or other scheme is handed to the desktop. The default opener
+  // hands the address as one argument (no shell) to the desktop's default handler (xdg-open, not
+  // waited for); `urlOpener` replaces it.
   static void OpenUrl(const std::string& url);
+  // An http or https address (any case) with a host, or a mail link ("mailto:" and an address),
+  // with no control character.
+  static bool IsOpenableAddress(const std::string& url);
   static inline std::function<void(const std::string&)> urlOpener;
   // Without a hosting page (this build) the same as OpenUrl.
   static void OpenURLinNewWindow(const std::string& url);

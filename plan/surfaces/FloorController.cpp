@@ -11,6 +11,7 @@
 #include "plan/WallPartMono.h"
 #include "prices/model/IRoomRepairEstimator.h"
 #include "scene/room/WallController.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -110,13 +111,14 @@ void FloorController::SetRoomWallsWidth(float value) {
   }
   // The room may go while the alert is open: the answer looks it up again.
   const engine::Handle<PlanRoomMono> mono = planRoomMono_;
-  engine::ui::DialogManager::ShowAlert(
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::ShowAlert(
       "Стены в проекте имеют разную толщину! Применить новую толщину ко всем текущем стенам?", "Применить ко всем стенам",
       [mono, value] {
         const auto room = mono.Exists() ? mono->Room() : nullptr;
         if (room) room->SetWallsWidth(value);
       },
       "Внимание!", "", "Только для новых стен", [] {});
+  HideAlertCancelButton(alert);
 }
 
 void FloorController::SetActiveBottomPlinths(bool active) {

@@ -12,6 +12,7 @@
 #include "net/HttpConfigController.h"
 #include "prices/factories/mokvirs/MokvirsRouter.h"
 #include "prices/factories/router/RouterKit.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -95,7 +96,7 @@ void MokvirsShop::OnColorsLoadSuccess(const std::string& text) {
 void MokvirsShop::ShowSendOrderMessage() {
   // An order that waits for the user's word, or that had no page to go to, is not in the cart.
   if (awaitingConfirmation_ || !engine::HostPage::Attached()) return;
-  engine::ui::DialogManager::ShowAlert("Заказ отправлен в корзину", "OK", {}, "Заказ в корзине");
+  HideAlertCancelButton(engine::ui::DialogManager::ShowAlert("Заказ отправлен в корзину", "OK", {}, "Заказ в корзине"));
 }
 
 std::optional<std::string> MokvirsShop::GetColor(const std::optional<std::string>& color, const std::string& ms) const {

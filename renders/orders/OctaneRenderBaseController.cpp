@@ -156,6 +156,8 @@ void OctaneRenderBaseController::AskGuestForList(const std::string& body, std::f
         q->onNo.clear();
         for (const auto& call : calls) call();
       });
+  if (auto* popup = alert ? alert->GetSceneObject().GetComponent<CustomAlertPopup>() : nullptr)
+    popup->ShowCancelButton(false);
   question->alert = alert;
   current = question;
   if (!alert) return;

@@ -550,6 +550,24 @@ bool PersonSession::Start(std::string& error) {
   std::vector<std::string> env = ChildEnvironment(Display());
   std::erase_if(env, [](const std::string& e) { return e.rfind("XDG_DATA_HOME=", 0) == 0; });
   env.push_back("XDG_DATA_HOME=" + (work_ / "xdg-data").string());
+  // No session opens a real browser: the desktop's handler the program runs for a link is a
+  // stand-in, found first on the path, that writes down how it was called (OpenedLinks).
+  {
+    const std::filesystem::path bin = work_ / "bin";
+    std::error_code made;
+    std::filesystem::create_directories(bin, made);
+    std::ofstream script(bin / "xdg-open", std::ios::trunc);
+    script << "#!/bin/sh\n"
+           << "{ printf '%s' \"$#\"; for a in \"$@\"; do printf '\\t%s' \"$a\"; done; printf '\\n'; } >> '"
+           << (work_ / "opened-links.txt").string() << "'\n";
+    script.close();
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all, made);
+    auto path = std::find_if(env.begin(), env.end(), [](const std::string& e) { return e.rfind("PATH=", 0) == 0; });
+    if (path == env.end())
+      env.push_back("PATH=" + bin.string() + ":/usr/bin:/bin");
+    else
+      *path = "PATH=" + bin.string() + ":" + path->substr(5);
+  }
   programPid_ = Spawn(argv, env, work_ / "stdout.txt", work_ / "stderr.txt");
   if (programPid_ <= 0) {
     error = "the program could not be started: " + std::string(ID_PROGRAM);
@@ -976,6 +994,25 @@ UiBoxes PersonSession::WaitForBoxes(const std::function<bool(const UiBoxes&)>& u
 
 bool PersonSession::WaitForText(const std::string& text, std::chrono::milliseconds timeout) {
   return WaitForBoxes([&](const UiBoxes& b) { return b.FindText(text) != nullptr; }, timeout).FindText(text) != nullptr;
+}
+
+std::vector<std::vector<std::string>> PersonSession::OpenedLinks() const {
+  std::vector<std::vector<std::string>> calls;
+  std::istringstream lines(ReadAll(work_ / "opened-links.txt"));
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    while (true) {
+      const std::size_t tab = line.find('\t', from);
+      fields.push_back(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    // The count of arguments first, then the arguments.
+    calls.emplace_back(fields.begin() + 1, fields.end());
+  }
+  return calls;
 }
 
 std::string PersonSession::Log() const {

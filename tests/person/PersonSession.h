@@ -191,6 +191,9 @@ class PersonSession {
 
   /* WHAT THE PROGRAM TELLS */
   std::string Log() const;
+  // The calls the program made of the desktop's link handler (`xdg-open`, a stand-in of the
+  // session that opens nothing), in order, each with its arguments.
+  std::vector<std::vector<std::string>> OpenedLinks() const;
   bool LogContains(const std::string& text) const { return Log().find(text) != std::string::npos; }
   bool WaitForLog(const std::string& text, std::chrono::milliseconds timeout = 60s) const;
 

@@ -139,4 +139,37 @@ TEST(ShellWindowsPersonTest, AboutTheProgramTellsItsVersionAndCloses) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// «О программе» names the company's site; a click on the address hands it to the desktop's
+// browser as the one argument of its handler (the session's stand-in writes the call down), and
+// nothing else is opened.
+TEST(ShellWindowsPersonTest, TheCompanysSiteInAboutOpensInTheBrowserWhenClicked) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Общее", "О программе"));
+  const std::string site = "https://demo-factory.example/";
+  const auto link = [&](const person::UiBoxes& b) -> const person::UiBox* {
+    for (const person::UiBox& x : b.boxes)
+      if (x.IsText() && x.name == "SiteLink" && StartsWith(x.path, "AboutProgramCanvas/") && x.text == site &&
+          !x.Seen().Empty())
+        return &x;
+    return nullptr;
+  };
+  const person::UiBoxes shown = session.WaitForBoxes([&](const person::UiBoxes& b) { return link(b) != nullptr; }, 20s);
+  session.Screenshot(session.WorkDir() / "about-site.png");
+  ASSERT_NE(link(shown), nullptr) << "the company's site is not shown";
+  ASSERT_NE(shown.FindText("Сайт", true), nullptr);
+  EXPECT_TRUE(session.OpenedLinks().empty()) << "nothing opened before the click";
+  const person::Box at = link(shown)->Seen();
+  session.Click(at.CenterX(), at.CenterY());
+  ASSERT_TRUE(person::WaitUntil([&] { return !session.OpenedLinks().empty(); }, 20s)) << session.Log();
+  session.WaitFrames(10);
+  EXPECT_EQ(session.OpenedLinks(), (std::vector<std::vector<std::string>>{{site}}));
+  // The window stays, and the program goes on while the browser would be open.
+  session.WaitFrames(10);
+  EXPECT_NE(link(session.Boxes()), nullptr);
+  ASSERT_TRUE(ClickControl(session, "AboutProgramCanvas", "Закрыть"));
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "plan/PlanRoomMono.h"
 #include "plan/surfaces/FloorController.h"
 #include "ui/panels/WallRoomPanels.h"
+#include "ui/toolkit/PopupPanel.h"
 
 namespace DuduverudIzeriv {
 
@@ -175,12 +176,13 @@ void RoomsPanelController::SetRoomыWallsWidth(float value) {
   }
   // The plan may go while the alert is open: the answer looks it up again.
   const engine::Handle<PlanManager> handle(plan);
-  engine::ui::DialogManager::ShowAlert(
+  engine::ui::DialogAlert* alert = engine::ui::DialogManager::ShowAlert(
       "Стены в проекте имеют разную толщину! Применить новую толщину ко всем текущем стенам?", "Применить ко всем стенам",
       [handle, value] {
         if (handle.Exists()) handle->ChangeWallsWidth(value);
       },
       "Внимание!", "", "Только для новых стен", [] {});
+  HideAlertCancelButton(alert);
 }
 
 void RoomsPanelController::OnUpdateRoomSize(PlanArea::Wall* wall) {

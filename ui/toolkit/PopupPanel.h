@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/dialogs/DialogAlert.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 
 namespace DuduverudIzeriv {
@@ -49,13 +50,25 @@ class PopupPanel : public engine::Component {
   engine::ActionList onHideNow_, onShowNow_;
 };
 
-// CustomAlertPopup: on the kit's alert dialog; hides its cancel button for one-button messages.
+// CustomAlertPopup: on the kit's alert dialog (the UI toolkit's installer puts it on every alert);
+// hides its cancel button for one-button messages. The button shows again whenever the alert is
+// enabled.
 class CustomAlertPopup : public engine::Component {
  public:
   engine::Handle<engine::SceneObject> cancelButton;
   void ShowCancelButton(bool show) {
     if (cancelButton.Exists()) cancelButton->SetActive(show);
   }
+
+ protected:
+  void OnEnable() override { ShowCancelButton(true); }
 };
+
+// Hides the cancel button of an alert the dialog kit returned (a one-button message); nothing for
+// none.
+inline void HideAlertCancelButton(engine::ui::DialogAlert* alert) {
+  if (!alert) return;
+  if (auto* custom = alert->GetSceneObject().GetComponent<CustomAlertPopup>()) custom->ShowCancelButton(false);
+}
 
 }  // namespace DuduverudIzeriv

@@ -5,7 +5,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/dialogs/DialogManager.h"
 #include "ui/toolkit/CursorOverlay.h"
+#include "ui/toolkit/PopupPanel.h"
 #include "ui/toolkit/TipsPanel.h"
 #include "ui/toolkit/ToolkitOverlays.h"
 #include "ui/toolkit/WindowCanvasScaler.h"
@@ -23,6 +25,12 @@ void InstallUiToolkit(StartScene&) {
   BuildSmallLoader();
   BuildTipsPanel();
   BuildCursorManager();
+  // Every alert of the dialog kit carries the component through which a one-button message hides
+  // its cancel button.
+  engine::ui::DialogManager::onAlertMade = [](engine::ui::DialogAlert& alert) {
+    auto* custom = alert.GetSceneObject().AddComponent<CustomAlertPopup>();
+    custom->cancelButton = alert.GetCancelButton();
+  };
 }
 
 }  // namespace DuduverudIzeriv

@@ -67,6 +67,11 @@ void DialogAlert::PressDismissive() {
   if (!IsDestroyed()) Hide();
 }
 
+void DialogAlert::PressCancel() {
+  if (!IsOpen() || !ButtonUsable(cancelButton_)) return;
+  Hide();
+}
+
 void DialogAlert::Hide() {
   if (hiding_ || IsDestroyed()) return;
   hiding_ = true;

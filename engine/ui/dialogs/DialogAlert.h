@@ -37,11 +37,17 @@ class DialogAlert : public Component {
   // The button objects; the dismissive one is inactive when the alert has no dismissive text.
   SceneObject* GetAffirmativeButton() const { return affirmativeButton_.Get(); }
   SceneObject* GetDismissiveButton() const { return dismissiveButton_.Get(); }
+  // The cancel button ("×" in the panel's top right corner) of an alert: it closes the alert
+  // without running either callback. Null for a prompt.
+  SceneObject* GetCancelButton() const { return cancelButton_.Get(); }
 
   // Presses a button as the user would: its callback runs first (the alert is still open while
   // it runs), then the alert hides. Pressing a hidden or inactive button does nothing.
   void PressAffirmative();
   void PressDismissive();
+  // Closes the alert as its cancel button does: no callback runs. Nothing when the button is
+  // hidden or absent.
+  void PressCancel();
 
   // Hides and then destroys the alert; no callback runs. A second call does nothing.
   void Hide();
@@ -59,7 +65,7 @@ class DialogAlert : public Component {
   std::string title_, body_, icon_, affirmativeText_, dismissiveText_;
   std::function<void()> onAffirmative_, onDismissive_;
   Handle<Text> titleText_, bodyText_;
-  Handle<SceneObject> affirmativeButton_, dismissiveButton_;
+  Handle<SceneObject> affirmativeButton_, dismissiveButton_, cancelButton_;
   bool hiding_ = false;
 };
 

@@ -119,7 +119,8 @@ SceneObject& DialogManager::CreateDialogObject(const std::string& name, DialogAl
   panel.AddComponent<Image>()->SetColor(kPanelColor);
 
   SceneObject& title = CreateChild("Title", panel.GetTransform());
-  Place(title, {24, 20}, {kPanelSize.x - 48, 40});
+  // Clear of an alert's cancel button in the top right corner.
+  Place(title, {24, 20}, {kPanelSize.x - 84, 40});
   dialog.titleText_ = &Label(title, "Text", dialog.title_, 20, TextAnchor::MiddleLeft, kTextColor);
   SceneObject& body = CreateChild("Body", panel.GetTransform());
   Place(body, {24, 70}, {kPanelSize.x - 48, 150});
@@ -155,7 +156,20 @@ DialogAlert* DialogManager::ShowAlert(std::string body, std::string affirmativeT
   alert->dismissiveText_ = std::move(dismissiveText);
   alert->onAffirmative_ = std::move(onAffirmative);
   alert->onDismissive_ = std::move(onDismissive);
-  manager.CreateDialogObject("DialogAlert", *alert, alert->HasDismissive());
+  SceneObject& dialog = manager.CreateDialogObject("DialogAlert", *alert, alert->HasDismissive());
+  // The cancel button: a small "×" in the panel's top right corner, beside the title.
+  if (Transform* panel = dialog.GetTransform().Find("Panel")) {
+    const Handle<DialogAlert> handle(alert);
+    SceneObject& cancel = CreateChild("CancelButton", *panel);
+    Place(cancel, {kPanelSize.x - 52, 16}, {40, 40});
+    cancel.AddComponent<Image>()->SetColor(kPanelColor);
+    cancel.AddComponent<Button>()->onClick.AddPersistentListener([handle] {
+      if (DialogAlert* d = handle.Get()) d->PressCancel();
+    });
+    Label(cancel, "Text", "×", 22, TextAnchor::MiddleCenter, kTextColor);
+    alert->cancelButton_ = &cancel;
+  }
+  if (onAlertMade) onAlertMade(*alert);
   return alert;
 }
 

@@ -48,6 +48,9 @@ class DialogManager : public Component {
   static DialogAlert* ShowAlert(std::string body, std::string affirmativeText, std::function<void()> onAffirmative,
                                 std::string title = "", std::string icon = "", std::string dismissiveText = "",
                                 std::function<void()> onDismissive = {});
+  // Runs on every new alert (not a prompt) once it is built: the UI toolkit puts its component
+  // for the cancel button on it.
+  static inline std::function<void(DialogAlert&)> onAlertMade;
   // A prompt with one input field, pre-filled with `text` and showing `hint` while empty.
   static DialogPrompt* ShowPrompt(std::string title, std::string text, std::string hint, std::string affirmativeText,
                                   std::function<void(const std::string&)> onAffirmative,

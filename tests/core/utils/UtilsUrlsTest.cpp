@@ -63,6 +63,51 @@ TEST(UtilsNames, OpenUrlSkipsEmptyAddresses) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a b", "https://example.com/\"'"}));
 }
 
+// Only web and mail addresses reach the desktop's handler: a file, a program, another scheme, an
+// option or a text with a control character in it is refused with a warning that does not repeat it.
+TEST(UtilsNames, OnlyWebAndMailAddressesAreOpened) {
+  struct Case {
+    std::string url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://demo-factory.example/", true},
+      {"HTTP://demo-factory.example/a?b=c&d", true},
+      {"http://127.0.0.1:8080/путь", true},
+      {"file:///etc/passwd", false},
+      {"/usr/bin/xterm", false},
+      {"--help", false},
+      {"javascript:alert(1)", false},
+      {"mailto:someone@example.com", true},
+      {"MAILTO:sales@example.com?subject=Заказ", true},
+      {"mailto:", false},
+      {"mailto:--help", false},
+      {"smb://host/share", false},
+      {"https://", false},
+      {"https:///etc/passwd", false},
+      {"https://example.com/a\nsecret-token", false},
+      {"mailto:a@example.com\r\nBcc: b@example.com", false},
+      {"https://example.com/\x7f", false},
+      {"www.example.com", false},
+  };
+  std::vector<std::string> opened;
+  Utils::urlOpener = [&](const std::string& url) { opened.push_back(url); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    testing_support::LogCapture log;
+    opened.clear();
+    Utils::OpenUrl(c.url);
+    EXPECT_EQ(Utils::IsOpenableAddress(c.url), c.opened);
+    EXPECT_EQ(opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    if (!c.opened) {
+      EXPECT_TRUE(log.Has(engine::LogType::Warning, "only web (http, https) and mail addresses are opened"));
+      for (const auto& entry : log.Entries())
+        EXPECT_EQ(entry.message.find(c.url), std::string::npos) << "the refused address is not logged";
+    }
+  }
+  Utils::urlOpener = nullptr;
+}
+
 TEST(UtilsDevice, TabletsAndSafeArea) {
   engine::World world;
   engine::InputDriver drive;

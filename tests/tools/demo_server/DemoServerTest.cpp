@@ -278,17 +278,37 @@ TEST_F(DemoServerTest, CloudProjectsAreSavedListedOpenedSharedAndDeleted) {
   auto shared = client->Put("/api/v2/projects/" + std::to_string(id) + "/share?reference=True", Bearer(token), "data?",
                             "application/x-www-form-urlencoded");
   ASSERT_TRUE(shared);
-  const std::string link = Json::parse(shared->body)["access_link"];
-  ASSERT_FALSE(link.empty());
+  // The answer is the reference itself, a JSON text the program takes with its quotes stripped,
+  // longer than the 29 characters that its "open by link" refuses.
+  const Json reference = Json::parse(shared->body);
+  ASSERT_TRUE(reference.is_string()) << shared->body;
+  const std::string link = reference;
+  EXPECT_EQ(link.size(), 32u);
+  EXPECT_EQ(link.find_first_not_of("0123456789abcdef"), std::string::npos) << link;
+  auto again = client->Put("/api/v2/projects/" + std::to_string(id) + "/share?reference=True", Bearer(token), "data?",
+                           "application/x-www-form-urlencoded");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Json::parse(again->body), link) << "sharing a shared project keeps its reference";
   auto byLink = client->Get("/api/v2/projects/by/reference/" + link);
   ASSERT_TRUE(byLink);
   EXPECT_EQ(Json::parse(byLink->body)["name"], "Гостиная");
+  auto closed = client->Put("/api/v2/projects/" + std::to_string(id) + "/share?reference=False", Bearer(token), "data?",
+                            "application/x-www-form-urlencoded");
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(Json::parse(closed->body), "killed");
+  EXPECT_EQ(client->Get("/api/v2/projects/by/reference/" + link)->status, 404) << "a closed link opens nothing";
+  auto reopened = client->Put("/api/v2/projects/" + std::to_string(id) + "/share?reference=True", Bearer(token), "data?",
+                              "application/x-www-form-urlencoded");
+  ASSERT_TRUE(reopened);
+  const std::string newLink = Json::parse(reopened->body);
+  EXPECT_NE(newLink, link) << "a link opened again is a new one";
+  EXPECT_EQ(client->Get("/api/v2/projects/by/reference/" + newLink)->status, 200);
 
   auto removed = client->Delete("/api/v2/projects/%D0%93%D0%BE%D1%81%D1%82%D0%B8%D0%BD%D0%B0%D1%8F", Bearer(token));
   ASSERT_TRUE(removed);
   EXPECT_EQ(removed->status, 200) << removed->body;
   EXPECT_EQ(Json::parse(client->Get("/api/v2/projects/list/x/ALL", Bearer(token))->body).size(), 0u);
-  auto gone = client->Get("/api/v2/projects/by/reference/" + link);
+  auto gone = client->Get("/api/v2/projects/by/reference/" + newLink);
   ASSERT_TRUE(gone);
   EXPECT_EQ(gone->status, 404);
 }

@@ -132,6 +132,11 @@ TEST_F(Popups, AlertCancelButtonSwitch) {
   EXPECT_FALSE(cancel->ActiveSelf());
   alert->ShowCancelButton(true);
   EXPECT_TRUE(cancel->ActiveSelf());
+  // Hidden for one showing only: the alert enabled again shows it.
+  alert->ShowCancelButton(false);
+  alert->GetSceneObject().SetActive(false);
+  alert->GetSceneObject().SetActive(true);
+  EXPECT_TRUE(cancel->ActiveSelf());
 }
 
 class Loader : public ::testing::Test {

@@ -1,4 +1,5 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "tools/demo_factory/lib/DemoChangelog.h"
 #include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
 
 #include <map>
@@ -57,6 +58,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   const Json finishes = AddFinishesCatalog(files, kResourcesFolder);
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
+                {"companyUrl", kCompanyUrl},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
                 {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs},
                                      {"texturesCatalog", Json::array({finishes})},
@@ -69,6 +71,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                                  {"solutionCompilation", true}}}});
   // The company's constructor configuration: none of its items is a module, so it sets no presets.
   files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
+  files[std::string(kResourcesFolder) + "/" + kChangelogPath] = DemoChangelog();
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
   files[std::string(kResourcesFolder) + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
   const std::string sheetText = OwnRouterSheet(sheet);

@@ -63,6 +63,8 @@
 namespace demo_factory {
 
 inline constexpr const char* kCompanyName = "Демо-фабрика";
+// The company's web address (the about window's «Сайт»); nothing is served there.
+inline constexpr const char* kCompanyUrl = "https://demo-factory.example/";
 inline constexpr const char* kResourcesFolder = "DirazuvudOzezavo";
 inline constexpr const char* kModelFolder = "DemoFactory";
 inline constexpr const char* kPriceRouter = "DemoFactoryRouter";

@@ -101,9 +101,11 @@ void DemoServer::ProjectRoutes(httplib::Server& s, DemoStore& store) {
   s.Put(R"(/api/v2/projects/(\d+)/share)", FormHandler(options_.maxBody, [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);
     if (!a) return;
-    const auto p = store.ShareProject(a->id, IdOf(req.matches[1]), req.get_param_value("reference") == "True");
+    const bool share = req.get_param_value("reference") == "True";
+    const auto p = store.ShareProject(a->id, IdOf(req.matches[1]), share);
     if (!p) return Refuse(res, 404, "Проект не найден");
-    Reply(res, 200, ProjectReply(*p, false));
+    // The answer is the new reference as a JSON text, or "killed" once the link is closed.
+    Reply(res, 200, Json(share ? p->accessLink : std::string("killed")));
   }));
   s.Get(R"(/api/v2/projects/([^/]+)/(\d+))", [&store, account](const httplib::Request& req, httplib::Response& res) {
     const auto a = account(req, res);

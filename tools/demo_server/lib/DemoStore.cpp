@@ -322,8 +322,9 @@ std::optional<StoredProject> DemoStore::ShareProject(std::int64_t userId, std::i
   {
     std::lock_guard lock(mutex_);
     if (share) {
+      // A reference of 32 characters: the program's "open by link" refuses texts of 29 or fewer.
       Statement(db_, "UPDATE projects SET access_link = COALESCE(access_link, ?) WHERE user_id = ? AND id = ?")
-          .Bind(RandomHex(12)).Bind(userId).Bind(id).Run();
+          .Bind(RandomHex(kShareReferenceBytes)).Bind(userId).Bind(id).Run();
     } else {
       Statement(db_, "UPDATE projects SET access_link = NULL WHERE user_id = ? AND id = ?").Bind(userId).Bind(id).Run();
     }

@@ -68,6 +68,8 @@ class DemoStore {
   // the project of that id. A name that only starts with a number ("8 комнаты") never names an id.
   bool DeleteProject(std::int64_t userId, const std::string& nameOrId);
   // Gives the project an access link (a random one) or takes it away; the project after.
+  // Random bytes of a share reference (written as twice as many hex digits).
+  static constexpr std::size_t kShareReferenceBytes = 16;
   std::optional<StoredProject> ShareProject(std::int64_t userId, std::int64_t id, bool share);
 
   StoredOrder AddOrder(StoredOrder order);

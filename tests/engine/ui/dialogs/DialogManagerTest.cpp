@@ -56,6 +56,31 @@ TEST(DialogManagerTest, DismissiveButtonOnlyWithDismissiveText) {
   EXPECT_EQ(dismissed, 1);
 }
 
+// An alert's cancel button closes it without either callback; hidden, it does nothing. A prompt
+// has none. Every new alert is handed to `onAlertMade` once, an alert told again is not.
+TEST(DialogManagerTest, TheCancelButtonClosesAnAlertWithoutItsCallbacks) {
+  World world;
+  int made = 0, answered = 0;
+  DialogManager::onAlertMade = [&](DialogAlert&) { ++made; };
+  DialogAlert* alert = DialogManager::ShowAlert("Очистить кэш?", "Да", [&] { ++answered; }, "Очистка кэша", "", "Нет",
+                                                [&] { ++answered; });
+  DialogManager::ShowAlert("Очистить кэш?", "Да", {}, "Очистка кэша", "", "Нет");
+  EXPECT_EQ(made, 1) << "the same alert told again is the open one";
+  ASSERT_NE(alert->GetCancelButton(), nullptr);
+  EXPECT_TRUE(alert->GetCancelButton()->ActiveSelf());
+  alert->GetCancelButton()->SetActive(false);
+  alert->PressCancel();
+  EXPECT_TRUE(alert->IsOpen()) << "a hidden cancel button does nothing";
+  alert->GetCancelButton()->SetActive(true);
+  alert->PressCancel();
+  EXPECT_FALSE(alert->IsOpen());
+  EXPECT_EQ(answered, 0) << "cancelling answers nothing";
+  DialogPrompt* prompt = DialogManager::ShowPrompt("Название", "", "Название проекта", "Да", [](const std::string&) {});
+  EXPECT_EQ(prompt->GetCancelButton(), nullptr);
+  EXPECT_EQ(made, 1) << "a prompt is no alert";
+  DialogManager::onAlertMade = nullptr;
+}
+
 TEST(DialogManagerTest, ThrowingCallbackIsLoggedAndTheAlertStillHides) {
   World world;
   testing_support::LogCapture log;
