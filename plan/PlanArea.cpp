@@ -48,6 +48,19 @@ void PlanArea::Init(float height, float length, float width, engine::Transform* 
   CreateWhitePlane();
 }
 
+void PlanArea::KeepPrimitivesMaterial(engine::Material* material) {
+  if (!material) return;
+  for (const PrimitivesMaterialKeeper& keeper : primitivesMaterialKeepers_)
+    if (keeper.material.Get() == material && keeper.renderer.Exists()) return;
+  engine::SceneObject* go = engine::SceneObject::Create("WallPrimitivesMaterial");
+  go->GetTransform().SetParent(&GetTransform(), false);
+  go->SetActive(false);
+  auto* renderer = go->AddComponent<engine::MeshRenderer>();
+  renderer->SetSharedMaterial(material);
+  std::erase_if(primitivesMaterialKeepers_, [](const PrimitivesMaterialKeeper& k) { return !k.material.Exists(); });
+  primitivesMaterialKeepers_.push_back({engine::Handle<engine::Material>(material), engine::Handle<engine::MeshRenderer>(renderer)});
+}
+
 void PlanArea::Init(float height, float length, float width, int boundLayer, std::string wallsTag,
                     std::string floorsTag, std::string roofsTag) {
   Init(height, length, width, nullptr, false, 0.2f, boundLayer, std::move(wallsTag), std::move(floorsTag),

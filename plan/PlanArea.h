@@ -77,6 +77,11 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
   float defaultFloorHeight = 2.7f;
   // Given to new wall sides, new room floors and ceilings, and the ground slab; may be empty.
   engine::Handle<engine::Material> wallMaterial, floorMaterial, roofMaterial, groundMaterial;
+  // Wall sides make their plinths and panel on first need, sharing `material` (the panel a copy
+  // of it): meanwhile an inactive renderer under the area keeps it among the scene's renderers,
+  // so that the passes over them (the shader set switched) reach it as they reached the hidden
+  // plinths that shared it. Once per material; null is ignored.
+  void KeepPrimitivesMaterial(engine::Material* material);
   std::vector<std::shared_ptr<PlanFloor>> floorsList;  // bottom up
   // The attributes the plan is tagged with; saved with the plan.
   Serialization::PlanAttributes PlanAttributes;
@@ -237,6 +242,11 @@ class PlanArea : public RoomArea, public IRoomObjectsFloors {
 
   std::weak_ptr<PlanFloor> currentFloor_;
   std::shared_ptr<Furniture> selectionItem_;  // the selection object's catalog item
+  struct PrimitivesMaterialKeeper {
+    engine::Handle<engine::Material> material;
+    engine::Handle<engine::MeshRenderer> renderer;
+  };
+  std::vector<PrimitivesMaterialKeeper> primitivesMaterialKeepers_;
 };
 
 }  // namespace DuduverudIzeriv

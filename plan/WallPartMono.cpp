@@ -82,7 +82,7 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
   // A material of the side's own, so painting one side never changes another.
   if (engine::MeshRenderer* mr = mr_.Get()) {
     const auto wall = Wall();
-    const PlanArea* area = wall ? wall->ParentArea() : nullptr;
+    PlanArea* area = wall ? wall->ParentArea() : nullptr;
     engine::Material* source = area ? area->wallMaterial.Get() : nullptr;  // the plan's wall material
     if (!source) source = mr->GetSharedMaterial();
     if (!source) source = engine::Material::GetDefault();
@@ -90,6 +90,7 @@ void WallPartMono::Initialize(PlanWallMono* parent, bool isPositive) {
     // The plinths will share this material, the panel take a grey copy of it.
     primitivesMaterial_ = source;
     primitivesMaterialSet_ = source != nullptr;
+    if (area) area->KeepPrimitivesMaterial(source);
   }
 }
 

@@ -128,6 +128,23 @@ TEST_F(WallSidePrimitivesOnDemandTest, PlinthsMadeWhileTheWallsRenderersAreOffSt
   EXPECT_TRUE(side->BottomPlinth()->GO()->GetComponent<engine::MeshRenderer>()->IsEnabled());
 }
 
+TEST_F(WallSidePrimitivesOnDemandTest, TheMaterialTheyWillShareStaysAmongTheScenesRenderersMeanwhile) {
+  WallPtr first = NewWall(0);
+  WallPtr second = NewWall(1);
+  std::vector<engine::MeshRenderer*> keepers;
+  const engine::Transform& t = area->GetTransform();
+  for (std::size_t i = 0; i < t.GetChildCount(); ++i)
+    if (t.GetChild(i)->GetSceneObject().GetName() == "WallPrimitivesMaterial")
+      keepers.push_back(t.GetChild(i)->GetSceneObject().GetComponent<engine::MeshRenderer>());
+  ASSERT_EQ(keepers.size(), 1u);  // one for the material all sides share
+  ASSERT_NE(keepers[0], nullptr);
+  EXPECT_FALSE(keepers[0]->GetSceneObject().ActiveSelf());
+  WallPartMono* side = second->wallMono->NegativePart();
+  side->FC()->ShowBottomPlinth(true);
+  EXPECT_EQ(side->BottomPlinth()->GO()->GetComponent<engine::MeshRenderer>()->GetSharedMaterial(),
+            keepers[0]->GetSharedMaterial());
+}
+
 // Two 3 × 3 m rooms side by side as a plan record, every wall with an id of its own.
 Serialization::PlanAreaData TwoRoomsPlan() {
   Serialization::PlanAreaData plan;
