@@ -81,8 +81,10 @@ void AddMetricsManager() {
   engine::SceneObject::Create("OutlineHighlightManager")->AddComponent<OutlineHighlightManager>();
   engine::SceneObject::Create("DimensionsCreator")->AddComponent<DimensionsCreator>();
   // The notes from their templates (a plain note, one with a leader line, a chat bubble), edited
-  // in the notes panel down the right edge.
-  BuildNoteTemplates(*engine::SceneObject::Create("MarkNotesManager")->AddComponent<MarkNotesManager>());
+  // in the notes panel down the right edge; the nearer of two notes is drawn over the farther.
+  engine::SceneObject& notes = *engine::SceneObject::Create("MarkNotesManager");
+  BuildNoteTemplates(*notes.AddComponent<MarkNotesManager>());
+  notes.AddComponent<NotesZSorting>();
   BuildMarkNotesPanel();
   // The measuring tools; the buttons of their strip (opened from the tools menu) start the modes.
   BuildMeasuringToolbar(*engine::SceneObject::Create("MetricsCreationUI")->AddComponent<MetricsCreationUI>());

@@ -106,6 +106,8 @@ void InstallArMode(StartScene&, ProjectManager& modes) {
   controllerObject.GetTransform().SetParent(&arcore.GetTransform(), false);
   controllerObject.SetActive(false);
   backEnd->arCoreController = controllerObject.AddComponent<ARCoreController>();
+  // Two fingers twisting on the screen turn the placed model.
+  backEnd->arCoreController->rotateController = controllerObject.AddComponent<ARRotateController>();
   // The AR camera stays off until a session gives it the device's picture.
   engine::SceneObject& cameraObject = *engine::SceneObject::Create("ARCamera");
   cameraObject.GetTransform().SetParent(&arcore.GetTransform(), false);

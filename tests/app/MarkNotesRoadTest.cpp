@@ -11,6 +11,8 @@
 
 #include "core/projects/RoomSaver.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
 #include "views/metrics/MarkNotes.h"
@@ -60,6 +62,17 @@ TEST(MarkNotesRoad, NotesSurviveOpenAndSaveThroughTheStoreAndTheFile) {
     title->SetText("Заголовок");
     title->SetDoNotSerialize(true);
     program.Frames(2);
+    // The program keeps its notes ordered farthest first, so the nearest is drawn over the others.
+    if (const engine::Camera* eye = engine::Camera::GetMain()) {
+      const engine::Transform& list = notes->GetTransform();
+      const engine::Vector3 at = eye->GetTransform().GetPosition(), forward = eye->GetTransform().GetForward();
+      for (std::size_t i = 1; i < list.GetChildCount(); ++i)
+        EXPECT_GE(engine::Vector3::Dot(list.GetChild(i - 1)->GetPosition() - at, forward),
+                  engine::Vector3::Dot(list.GetChild(i)->GetPosition() - at, forward))
+            << "the note " << i << " is drawn under a farther one";
+    } else {
+      ADD_FAILURE() << "no main camera";
+    }
     auto* saver = DuduverudIzeriv::ProjectSaver::RoomSaver::inst();
     ASSERT_NE(saver, nullptr);
     ASSERT_TRUE(saver->Save());

@@ -8,6 +8,7 @@
 #include "materials/GraphicQualitySettings.h"
 #include "plan/PlanManager.h"
 #include "views/OutlineHighlightManager.h"
+#include "views/Screenshot.h"
 
 namespace DuduverudIzeriv {
 
@@ -47,7 +48,8 @@ void VrViewerModeController::EnableVrViewerMode() {
     object->GetTransform().SetPosition(main->GetTransform().GetPosition());
   }
   if (CharacterKeyboardInput* input = characterKeyboardInput.Get()) input->vrCamnera = &object->GetTransform();
-  // The renderer draws no post-processing, so the main camera has no effects to copy.
+  // The new camera draws the room with the main camera's post-processing.
+  if (const engine::Camera* main = mainCamera.Get()) Screenshot::CopyPosteffects(*camera, *main);
 }
 
 void VrViewerModeController::EnableVrViewerMode(engine::Camera* camera, bool disableMain) {

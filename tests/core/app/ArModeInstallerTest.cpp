@@ -83,6 +83,8 @@ TEST_F(InstalledArMode, TheModeHasItsMenuHiddenAndBothBackEndsShareIt) {
   ASSERT_NE(arcore, nullptr);
   EXPECT_EQ(ar->CurrentManager(), static_cast<IARManager*>(arcore)) << "ARCore is the mode's choice";
   EXPECT_EQ(arcore->arMenu.Get(), static_cast<engine::Component*>(ar->arMenu.Get()));
+  ASSERT_TRUE(arcore->arCoreController.Exists());
+  EXPECT_TRUE(arcore->arCoreController->rotateController.Exists()) << "the placed model's twist";
   ASSERT_TRUE(ar->vuforia.Exists());
   auto* marker = ar->vuforia->GetComponent<VuforiaProjectController>();
   ASSERT_NE(marker, nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/Provider.h"
 #include "engine/input/InputDriver.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -11,6 +12,7 @@
 #include "plan/PlanManager.h"
 #include "tests/support/LogCapture.h"
 #include "views/CharacterController.h"
+#include "views/Screenshot.h"
 #include "views/xr/VrViewerModeController.h"
 
 namespace {
@@ -95,6 +97,29 @@ TEST_F(VrViewerModeTest, ANewCameraStandsAtTheMainCameraAndGoesWhenTheModeIsLeft
   EXPECT_TRUE(MainActive());
   EXPECT_FALSE(vr->roomCamera.Exists());
   EXPECT_FALSE(vr->IsEnabled());
+}
+
+// The new camera draws the room with the main camera's post-processing, copied as a screenshot's
+// camera takes it.
+TEST_F(VrViewerModeTest, ANewCameraTakesTheMainCamerasPostEffects) {
+  struct Recorder : IScreenshotPostEffects {
+    const engine::Camera* to = nullptr;
+    const engine::Camera* from = nullptr;
+    int copies = 0;
+    void CopyPostEffects(engine::Camera& target, const engine::Camera& source, bool) override {
+      to = &target;
+      from = &source;
+      ++copies;
+    }
+  } effects;
+  Provider<IScreenshotPostEffects>::Set([&effects]() -> IScreenshotPostEffects* { return &effects; });
+  vr->EnableVrViewerMode();
+  Provider<IScreenshotPostEffects>::Set(nullptr);
+  ASSERT_TRUE(vr->roomCamera.Exists());
+  EXPECT_EQ(effects.copies, 1);
+  EXPECT_EQ(effects.to, vr->roomCamera.Get());
+  EXPECT_EQ(effects.from, main);
+  vr->DisableVrViewerMode();
 }
 
 TEST_F(VrViewerModeTest, WithoutAMainCameraTheNewCameraStandsAtEyeHeight) {
