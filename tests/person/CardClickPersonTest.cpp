@@ -1,7 +1,8 @@
 // A click on a catalog card sets the piece down on free floor of the room in view, as a new user
 // meets it in the program's window at 1600 × 900: the bed clicked from «Спальня» → «Разное» stands
 // in the room, and the kitchen set clicked from «Кухня» → «Кухни на заказ» after it stands beside
-// the bed, not through it, inside the room's walls in the plan.
+// the bed, not through it, inside the room's walls in the plan; the wardrobe clicked from
+// «Спальня» → «Шкафы на заказ» and kept with its constructor's «Сохранить» stands clear of the bed.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,25 @@ CardClickFootprint CardClickSelected(person::PersonSession& session) {
   return f;
 }
 
+// Opens «Спальня» → «Разное» and clicks the bed's card: the bed set down and selected, its
+// footprint (none when it did not come).
+CardClickFootprint CardClickTheBed(person::PersonSession& session) {
+  if (!session.WaitForText("Кухня")) return {};
+  session.Wait(3s);  // the list settles once every catalog has come
+  if (!CardClickRow(session, "Спальня") || !CardClickRow(session, "Разное") || !session.WaitForText("Тумбочка"))
+    return {};
+  session.Wait(1s);  // the cards' pictures come in
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* card = boxes.FindText("Кровать", true);
+    if (!card) return {};
+    session.Click(card->Seen().CenterX(), card->Seen().CenterY() - 40);  // its picture above its caption
+  }
+  if (!session.WaitForText("Положение", 60s)) return {};
+  session.WaitFrames(10);
+  return CardClickSelected(session);
+}
+
 bool CardClickDark(const std::uint8_t* p) { return p[0] + p[1] + p[2] < 260; }
 
 // The first x (stepping by `dx` from `x`) where the plan's dark wall begins on row `y`: a run of
@@ -80,28 +100,12 @@ int CardClickWallAlong(const person::Image& shot, int x, int y, int dx) {
   return -1;
 }
 
-TEST(KitchenCardClickPersonTest, TheClickedSetStandsOnFreeFloorBesideTheClickedBedInsideTheRoom) {
+TEST(CardClickPersonTest, TheClickedSetStandsOnFreeFloorBesideTheClickedBedInsideTheRoom) {
   person::SessionOptions options;
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(session.WaitForText("Кухня"));
-  session.Wait(3s);  // the list settles once every catalog has come
-
-  // The bed: a click on its card sets it down in the room in view.
-  ASSERT_TRUE(CardClickRow(session, "Спальня"));
-  ASSERT_TRUE(CardClickRow(session, "Разное"));
-  ASSERT_TRUE(session.WaitForText("Тумбочка"));
-  session.Wait(1s);  // the cards' pictures come in
-  {
-    const person::UiBoxes boxes = session.Boxes();
-    const person::UiBox* card = boxes.FindText("Кровать", true);
-    ASSERT_NE(card, nullptr) << "the bed's card";
-    session.Click(card->Seen().CenterX(), card->Seen().CenterY() - 40);  // its picture above its caption
-  }
-  ASSERT_TRUE(session.WaitForText("Положение", 60s)) << "the bed set down and selected\n" << session.Log();
-  session.WaitFrames(10);
-  const CardClickFootprint bed = CardClickSelected(session);
+  const CardClickFootprint bed = CardClickTheBed(session);
   ASSERT_GT(bed.width, 1.5) << "the bed's size tab " << bed;
   session.Screenshot(session.WorkDir() / "bed.png");
 
@@ -145,6 +149,53 @@ TEST(KitchenCardClickPersonTest, TheClickedSetStandsOnFreeFloorBesideTheClickedB
   ASSERT_GE(wallRight, 0) << "the room's right wall on the set's row";
   EXPECT_LT(wallLeft, left) << "the set's frame " << left << "–" << right << " leaves the room";
   EXPECT_GT(wallRight, right) << "the set's frame " << left << "–" << right << " leaves the room";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClickedBed) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const CardClickFootprint bed = CardClickTheBed(session);
+  ASSERT_GT(bed.width, 1.5) << "the bed's size tab " << bed;
+
+  // «Шкафы на заказ» beside «Разное»: back to the bedroom's rows with the rows' «<».
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* back = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "<" && t->path.find("SubcatalogItemsPanel") != std::string::npos && !t->Seen().Empty()) back = t;
+    ASSERT_NE(back, nullptr) << "the rows' back arrow";
+    session.Click(back->Seen().CenterX(), back->Seen().CenterY());
+  }
+  ASSERT_TRUE(CardClickRow(session, "Шкафы на заказ"));
+  const person::UiBoxes cards =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Шкаф-купе") != nullptr; });
+  const person::UiBox* card = cards.FindText("Шкаф-купе");
+  ASSERT_NE(card, nullptr) << "the wardrobe's card";
+  session.Wait(1s);
+  session.Click(card->Seen().CenterX(), card->Seen().y - 40);  // its picture above its caption
+  ASSERT_TRUE(session.WaitForText("Боковые секции", 60s)) << "the wardrobe constructor\n" << session.Log();
+  session.Wait(2s);
+  session.Screenshot(session.WorkDir() / "constructor.png");
+  // Kept with the toolbar's «Сохранить» (the leftmost of the two).
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* save = nullptr;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == "Сохранить" && !t->Seen().Empty() && (!save || t->Seen().x < save->Seen().x)) save = t;
+    ASSERT_NE(save, nullptr) << "«Сохранить»";
+    session.Click(save->Seen().CenterX(), save->Seen().CenterY());
+  }
+  session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; });
+  ASSERT_TRUE(session.WaitForText("Положение", 60s)) << "the made wardrobe placed and selected";
+  session.WaitFrames(20);
+  const CardClickFootprint wardrobe = CardClickSelected(session);
+  session.Screenshot(session.WorkDir() / "wardrobe.png");
+  ASSERT_GT(wardrobe.width, 1.5) << "the wardrobe's size tab " << wardrobe;
+  EXPECT_FALSE(wardrobe.Overlaps(bed)) << "the wardrobe " << wardrobe << " stands through the bed " << bed;
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
