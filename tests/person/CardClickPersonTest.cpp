@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,35 @@ CardClickFootprint CardClickTheBed(person::PersonSession& session) {
   return CardClickSelected(session);
 }
 
+// The number in a shown text such as «12.6 руб.» or «13 062,6 руб.»: its digits, its decimal mark
+// read as a point, its spaces dropped; -1 when it holds no digit.
+double CardClickNumber(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+    else if ((c == ',' || c == '.') && !digits.empty() && digits.find('.') == std::string::npos) digits += '.';
+    else if (c != ' ' && !digits.empty()) break;
+  }
+  if (!digits.empty() && digits.back() == '.') digits.pop_back();
+  return digits.empty() ? -1 : std::atof(digits.c_str());
+}
+
+// The number shown right of the rightmost text `caption` on its row (the nearest text holding a
+// digit), or null: the rightmost, as a hover card left of it may repeat the caption.
+const person::UiBox* CardClickRightOf(const person::UiBoxes& boxes, const std::string& caption) {
+  const person::UiBox* label = person::RightmostText(boxes, caption);
+  if (!label) return nullptr;
+  const person::Box row = label->Seen();
+  const person::UiBox* best = nullptr;
+  for (const person::UiBox* t : boxes.Texts()) {
+    const person::Box seen = t->Seen();
+    if (t == label || seen.Empty() || seen.x < row.Right() - 2 || CardClickNumber(t->text) < 0) continue;
+    if (std::abs(seen.CenterY() - row.CenterY()) > row.h / 2 + 2) continue;
+    if (!best || seen.x < best->Seen().x) best = t;
+  }
+  return best;
+}
+
 bool CardClickDark(const std::uint8_t* p) { return p[0] + p[1] + p[2] < 260; }
 
 // The first x (stepping by `dx` from `x`) where the plan's dark wall begins on row `y`: a run of
@@ -160,6 +190,21 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
   PERSON_SESSION_OR_SKIP(session, options);
   const CardClickFootprint bed = CardClickTheBed(session);
   ASSERT_GT(bed.width, 1.5) << "the bed's size tab " << bed;
+  // The bed's price as its card shows it: the card's last line.
+  double bedPrice = -1;
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* card = person::ShownCard(boxes, "Кровать");
+    ASSERT_NE(card, nullptr) << "the bed's card";
+    int lowest = -1;
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->Within(*card) && !t->Seen().Empty() && t->Seen().y > lowest && CardClickNumber(t->text) > 100 &&
+          t->text.find_first_not_of("0123456789 ") == std::string::npos) {
+        lowest = t->Seen().y;
+        bedPrice = CardClickNumber(t->text);
+      }
+    ASSERT_GT(bedPrice, 0) << "the bed card's price";
+  }
 
   // «Шкафы на заказ» beside «Разное»: back to the bedroom's rows with the rows' «<».
   {
@@ -180,6 +225,15 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
   ASSERT_TRUE(session.WaitForText("Боковые секции", 60s)) << "the wardrobe constructor\n" << session.Log();
   session.Wait(2s);
   session.Screenshot(session.WorkDir() / "constructor.png");
+  // The price the constructor shows for it, right of its «Цена».
+  double made = -1;
+  {
+    const person::UiBoxes boxes = session.Boxes();
+    const person::UiBox* price = CardClickRightOf(boxes, "Цена");
+    ASSERT_NE(price, nullptr) << "the constructor's price";
+    made = CardClickNumber(price->text);
+    ASSERT_GT(made, 0) << price->text;
+  }
   // Kept with the toolbar's «Сохранить» (the leftmost of the two).
   {
     const person::UiBoxes boxes = session.Boxes();
@@ -196,6 +250,18 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
   session.Screenshot(session.WorkDir() / "wardrobe.png");
   ASSERT_GT(wardrobe.width, 1.5) << "the wardrobe's size tab " << wardrobe;
   EXPECT_FALSE(wardrobe.Overlaps(bed)) << "the wardrobe " << wardrobe << " stands through the bed " << bed;
+
+  // «Смета» counts the made wardrobe at the price its constructor showed, beside the bed at its
+  // card's price.
+  ASSERT_TRUE(session.ClickText("Смета"));
+  ASSERT_TRUE(session.WaitForText("Итого по смете", 30s));
+  session.WaitFrames(20);
+  const person::UiBoxes estimate = session.Boxes();
+  session.Screenshot(session.WorkDir() / "estimate.png");
+  const person::UiBox* total = CardClickRightOf(estimate, "Итого по смете");
+  ASSERT_NE(total, nullptr) << "the estimate's total";
+  EXPECT_NEAR(CardClickNumber(total->text), bedPrice + made, 0.05)
+      << "the total " << total->text << " of the bed at " << bedPrice << " and the wardrobe made for " << made;
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
