@@ -233,7 +233,9 @@ void RoomTestGUI::CreateEmptyCupboard(const Furniture* fur) {
   if (moveCreatedObjectToMousePosition) {
     MoveCurrentRoomObjectToMousePosition();
   } else if (engine::Camera* camera = cam.Exists() ? cam.Get() : engine::Camera::GetMain()) {
+    // A card's click: the wardrobe is made on free floor of the room in view, where it then stands.
     PlaceCurrentRoomObject(camera->GetTransform().GetPosition());
+    SetDownOnFreeFloor(*ro);
   }
   EditCurrentFurniture();
 }

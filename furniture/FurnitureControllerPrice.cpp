@@ -104,6 +104,8 @@ float FurnitureController::GetPrice(bool includeChilds) {
   } catch (const std::exception& e) {
     engine::Log::Error("[FurnitureController] No price for " + furnitureModel->name + ": " + e.what());
   }
+  // A piece its catalog prices at nothing costs what its constructor made it for.
+  if (own == 0.0f && ro) own = ro->MadePrice();
   currentPrice = childsSum + partial + own;
   return currentPrice;
 }
@@ -379,8 +381,10 @@ float FurnitureController::GetModulePriceForEstimate() {
   GetCarcassFacadeAndCountertopFullName();
   // The router stamps its not-found report with the piece it prices: this one, not the last priced.
   furnitureModel->SetCurrentCalculatedFurniture(this);
-  sum += furnitureModel->GetFullPrice(this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice,
-                                      furnitureModel->vendorCode);
+  float own = furnitureModel->GetFullPrice(this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice,
+                                           furnitureModel->vendorCode);
+  if (own == 0.0f && ro) own = ro->MadePrice();
+  sum += own;
   for (const AdditionalPartForEstimate& part : furnitureModel->GetAdditionalPartsForEstimate(
            this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice))
     sum -= part.fullPrice;

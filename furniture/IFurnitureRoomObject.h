@@ -66,6 +66,9 @@ class IFurnitureRoomObject {
   virtual engine::Vector3 FacialOwnSize() const { return {FacialWidth(), FacialHeight(), FacialDepth()}; }
   // Whether parts beyond the object's own box widen its bounds.
   virtual bool HasPartsBeyondOwnBox() const { return false; }
+  // The price the object keeps for what it was made of in its constructor (a made wardrobe: the
+  // total of its own estimate); 0 when it keeps none. A piece whose catalog prices nothing costs it.
+  virtual float MadePrice() const { return 0.0f; }
   virtual void SetFacialWidth(float value) { (void)value; }
   virtual void SetFacialHeight(float value) { (void)value; }
   virtual void SetFacialDepth(float value) { (void)value; }

@@ -1,6 +1,7 @@
 #include "scene/objects/CupboardRoomObject.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <exception>
 
@@ -61,6 +62,7 @@ bool CupboardRoomObject::SetCupboard(const std::string& json) {
   t.SetLocalPosition(lp);
   t.SetRotation(wr);
   m_jsonData = json;
+  madePrice_.reset();
   return true;
 }
 
@@ -68,6 +70,7 @@ bool CupboardRoomObject::SetCupboardWithinFrameBudget(const std::string& json) {
   if (json.empty() || ThisFramesBakes().spentMs < kFrameBakeBudgetMs || !GetSceneObject().ActiveInHierarchy())
     return SetCupboard(json);
   m_jsonData = json;
+  madePrice_.reset();
   if (!bakePending_) {
     bakePending_ = true;
     StartTask(BakeWhenTheFrameAllows(engine::Handle<CupboardRoomObject>(this)));
@@ -99,6 +102,32 @@ std::optional<Serialization::CupboardAreaData> CupboardRoomObject::GetCupboardAr
     engine::Log::Error(std::string("CupboardRoomObject: the wardrobe record does not read: ") + e.what());
     return std::nullopt;
   }
+}
+
+namespace {
+
+// The one field of a wardrobe's estimate model the room's estimate takes.
+struct MadeWardrobeEstimateTotal : engine::JsonRecord {
+  float totalPrice = 0.0f;
+  void Fields(engine::JsonFields& f) override { f("totalPrice", totalPrice); }
+};
+
+}  // namespace
+
+float CupboardRoomObject::MadePrice() const {
+  if (madePrice_) return *madePrice_;
+  float price = 0.0f;
+  if (const std::optional<Serialization::CupboardAreaData> area = GetCupboardAreaData(); area && !area->estimateData.empty()) {
+    try {
+      const auto total = engine::JsonUtility::FromJson<MadeWardrobeEstimateTotal>(area->estimateData);
+      // In whole kopecks, as the constructor shows it.
+      if (std::isfinite(total.totalPrice) && total.totalPrice > 0) price = std::round(total.totalPrice * 100.0f) / 100.0f;
+    } catch (const engine::JsonError& e) {
+      engine::Log::Error(std::string("CupboardRoomObject: the wardrobe's estimate does not read: ") + e.what());
+    }
+  }
+  madePrice_ = price;
+  return price;
 }
 
 std::shared_ptr<Serialization::BoxObjectData> CupboardRoomObject::Serialize() {

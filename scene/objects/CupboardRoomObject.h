@@ -39,6 +39,9 @@ class CupboardRoomObject : public RoomObject {
   static constexpr double kFrameBakeBudgetMs = 25;
   // The wardrobe record read from the kept text; none when it is empty or does not read.
   std::optional<Serialization::CupboardAreaData> GetCupboardAreaData() const;
+  // The total of the estimate the wardrobe's constructor kept with its record, in whole kopecks
+  // (what the constructor showed as its price); 0 without one. Read once per kept text.
+  float MadePrice() const override;
 
   std::shared_ptr<Serialization::BoxObjectData> Serialize() override;
   void Deserialize(const Serialization::BoxObjectData& data) override;
@@ -56,6 +59,8 @@ class CupboardRoomObject : public RoomObject {
 
   std::string m_jsonData;
   bool bakePending_ = false;
+  // MadePrice of the kept text, once read.
+  mutable std::optional<float> madePrice_;
 };
 
 }  // namespace DuduverudIzeriv

@@ -171,8 +171,19 @@ struct SavedScene {
   std::multiset<std::string> objects;   // kind, catalog item, name, price and size of each room object
   int priced = 0;
   long total = 0;  // the sum of the priced pieces' prices
+  double exactTotal = 0;  // the same sum unrounded (a made wardrobe costs kopecks)
 };
 SavedScene SceneNow();
+// The number of an estimate's total as the footer writes it ("315632,6 руб."); -1 without digits.
+double FooterNumber(const std::string& text) {
+  std::string number;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') number += c;
+    else if (c == ',' || c == '.') number += '.';
+    else if (c != ' ') break;
+  }
+  return number.empty() ? -1 : std::atof(number.c_str());
+}
 void ExpectSameScene(const SavedScene& saved, const SavedScene& reopened);
 // Frames until every room object of the saved scene is back with its model, then a second more.
 bool ProjectOpened(StartSceneFixture& program, const SavedScene& saved);
@@ -437,6 +448,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     // footer their sum; exported.
     program.Frames(60);  // the price queue answers half a second after the last request
     long total = 0;
+    double exactTotal = 0;
     int priced = 0;
     std::vector<road::EstimateRow> rows;
     long setPrice = -1, modulesPrice = 0;
@@ -466,6 +478,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
         continue;
       }
       total += price;
+      exactTotal += fc->GetPrice();
       ++priced;
       if (ro == placed[4]) setPrice = price;
       // The made-to-order pieces are counted by their constructors, not as rows of the list.
@@ -503,7 +516,8 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ASSERT_TRUE(form && form->IsShowen()) << "the estimate button opens the window";
     auto* footer = program.World().FindObjectOfType<EstimatePlanFurnitures>(true);
     ASSERT_TRUE(footer && footer->totalPrice.Exists());
-    EXPECT_EQ(footer->totalPrice->GetText(), std::to_string(total) + " руб.");
+    EXPECT_NEAR(FooterNumber(footer->totalPrice->GetText()), exactTotal, 0.01) << footer->totalPrice->GetText();
+    EXPECT_NE(footer->totalPrice->GetText().find(" руб."), std::string::npos) << footer->totalPrice->GetText();
     Shot(program, "7-estimate");
     // Exported from the window's "PDF" and "Excel" buttons; the stored files list every piece.
     road::ExportTheEstimate(program, data.Path(), rows);
@@ -595,7 +609,7 @@ TEST(WholeRoad, PlanFurnishPriceExportSaveAndOpenAgain) {
     ASSERT_TRUE(form && form->IsShowen());
     auto* footer = again.World().FindObjectOfType<EstimatePlanFurnitures>(true);
     ASSERT_TRUE(footer && footer->totalPrice.Exists());
-    EXPECT_EQ(footer->totalPrice->GetText(), std::to_string(beforeQuit.total) + " руб.");
+    EXPECT_NEAR(FooterNumber(footer->totalPrice->GetText()), beforeQuit.exactTotal, 0.01) << footer->totalPrice->GetText();
     Shot(again, "8-reopened-estimate");
     again.Play("tap escape\nwait 3\n");
     Shot(again, "8-reopened");
@@ -769,6 +783,7 @@ SavedScene SceneNow() {
       ++scene.priced;
       // The kitchen set's price holds its modules'.
       scene.total += price;
+      scene.exactTotal += fc->GetPrice();
     } else {
       entry += " without an item";
     }
