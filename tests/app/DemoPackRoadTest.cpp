@@ -144,7 +144,7 @@ TEST(DemoPackRoad, TheFolderRootsCatalogsShowTheFactorysItemsAndAPlacedBedHasIts
     EXPECT_FALSE(items.at(name).empty()) << name;
     total += items.at(name).size();
   }
-  EXPECT_EQ(total, 60u + 2u) << "the libraries' items, the made-to-order wardrobe and kitchen set";
+  EXPECT_EQ(total, 60u + 3u) << "the libraries' items, the made-to-order wardrobe, sliding-door set and kitchen set";
 
   // The price manager binds the factory's router, which reads the pack's sheet.
   ExelManager& prices = *ExelManager::Instance();
