@@ -1,6 +1,5 @@
 #include "editor/RotationButton.h"
 
-#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
@@ -121,21 +120,6 @@ void RotationButton::RotateRight() {
 
 void RotationButton::RotateLeft() {
   if (onFixedRotation) onFixedRotation(-rotateStep);
-}
-
-void FlipTool::FlipX() {
-  engine::Transform& t = GetTransform();
-  const engine::Vector3 s = t.GetLocalScale();
-  t.SetLocalScale({-s.x, s.y, s.z});
-  onFlip.Invoke({-1, 1, 1});
-}
-
-void FlipTool::FlipZ() {
-  engine::Log::Info("FlipZ");
-  engine::Transform& t = GetTransform();
-  const engine::Vector3 s = t.GetLocalScale();
-  t.SetLocalScale({s.x, s.y, -s.z});
-  onFlip.Invoke({1, 1, -1});
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,8 +1,7 @@
 #pragma once
 // RotationButton: the on-screen control that turns the selected room object. A drag that starts
 // on it reports, every frame, the angle −360 × (pointer x − start x) / (screen width / 2) rounded to
-// two decimals; two further controls turn by a fixed step. FlipTool: a model's mirror along x or
-// z, reported through its event.
+// two decimals; two further controls turn by a fixed step.
 //
 // Lifecycle: OnCreate takes the button's rectangle; OnUpdate (while enabled) ends the drag at the
 // primary release and reports the angle while dragging; OnDisable clears `rotating`.
@@ -10,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
@@ -70,13 +68,6 @@ class RotationButton : public engine::Component, public engine::ui::IPointerDown
   engine::Vector2 startMousePos_;
   engine::Vector2 defaultPosition_;
   engine::Handle<engine::ui::RectTransform> rect_;
-};
-
-class FlipTool : public engine::Component {
- public:
-  engine::Event<engine::Vector3> onFlip;
-  void FlipX();
-  void FlipZ();
 };
 
 }  // namespace DuduverudIzeriv

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/RoomObjectsPositioningController.h"
 #include "editor/plan/EditSubstarteMode.h"
 #include "editor/plan/ModesButtons.h"
 #include "editor/plan/PlanFloorsPanel.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/dialogs/DialogManager.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
+#include "plan/pipes/PipesCreationUI.h"
+#include "plan/pipes/PipesManager.h"
 #include "scene/room/SubstrateRoomObject.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -167,6 +171,16 @@ void InstallPlanEditor(StartScene&, PlanManager& plan_) {
   BuildPlanFloorsPanel(canvasObject, planManager);
   // The frame of the selected object in the 2D view.
   engine::SceneObject::Create("SelectionBound2D")->AddComponent<SelectionBound2D>();
+  // The drawn pipes: their registry and the tool's two modes, started from «Инструменты».
+  engine::SceneObject* pipes = engine::SceneObject::Create("Pipes");
+  pipes->AddComponent<PipesConstructor::PipesManager>();
+  auto* pipesTool = pipes->AddComponent<PipesConstructor::PipesCreationUI>();
+  // While the tool runs, a click on the floor or a piece draws or picks a pipe only.
+  pipesTool->onModeRunning = [](bool running) {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (auto* input = world ? world->FindObjectOfType<RoomObjectsPositioningController>(true) : nullptr)
+      input->LockSelectByLeftClick(running);
+  };
 }
 
 }  // namespace DuduverudIzeriv

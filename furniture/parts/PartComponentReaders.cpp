@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "furniture/parts/BooleanOperatorCreator.h"
 #include "furniture/parts/BoundedScale.h"
+#include "furniture/parts/FlipTool.h"
 #include "furniture/parts/TextureTrimScaler.h"
 
 namespace DuduverudIzeriv {
@@ -77,10 +78,19 @@ bool ReadBooleanOperatorCreator(engine::SceneObject& object, const std::string& 
   return true;
 }
 
+bool ReadFlipTool(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!ParsePartRecord(json, record, error)) return false;
+  if (!HasNoPartComponent<FlipTool>(object, "flip tool", error)) return false;
+  object.AddComponent<FlipTool>();
+  return true;
+}
+
 void RegisterPartComponentReaders() {
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.TextureTrimScaler", &ReadTextureTrimScaler);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.BoundedScale", &ReadBoundedScale);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.BooleanOperatorCreator", &ReadBooleanOperatorCreator);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.FlipTool", &ReadFlipTool);
 }
 
 }  // namespace DuduverudIzeriv

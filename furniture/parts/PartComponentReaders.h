@@ -4,7 +4,8 @@
 //   "DuduverudIzeriv.BoundedScale"            {}  the part is sized by its mesh bounds;
 //   "DuduverudIzeriv.BooleanOperatorCreator"  {"meshFilter": "<name>"} (optional) the part cuts
 //       the tabletop like the mesh of the named object (itself or one below it), else like its
-//       box collider.
+//       box collider;
+//   "DuduverudIzeriv.FlipTool"                {}  the model mirrors itself (a corner piece's two hands).
 // Each reader refuses text that is not a JSON object, a second component of its kind on the same
 // object and a mesh name that names no mesh below the object.
 
@@ -19,7 +20,8 @@ namespace DuduverudIzeriv {
 bool ReadTextureTrimScaler(engine::SceneObject& object, const std::string& json, std::string& error);
 bool ReadBoundedScale(engine::SceneObject& object, const std::string& json, std::string& error);
 bool ReadBooleanOperatorCreator(engine::SceneObject& object, const std::string& json, std::string& error);
-// Makes asset bundles read the three components (the start scene calls it once).
+bool ReadFlipTool(engine::SceneObject& object, const std::string& json, std::string& error);
+// Makes asset bundles read the four components (the start scene calls it once).
 void RegisterPartComponentReaders();
 
 }  // namespace DuduverudIzeriv

@@ -23,12 +23,14 @@ void PipesCreationUI::StartCreateMode() {
   StopCurrentMode();
   modeStarted_ = true;
   m_currentMode = StartTask(CreateMode(engine::Handle<PipesCreationUI>(this)));
+  if (onModeRunning) onModeRunning(true);
 }
 
 void PipesCreationUI::StartSelectionMode() {
   StopCurrentMode();
   modeStarted_ = true;
   m_currentMode = StartTask(SelectionMode());
+  if (onModeRunning) onModeRunning(true);
 }
 
 void PipesCreationUI::StopCurrentMode() {
@@ -36,6 +38,7 @@ void PipesCreationUI::StopCurrentMode() {
   m_currentMode.Stop();
   if (PolyPipe* pipe = currPipe.Get()) pipe->RecalculateMesh();
   if (PipesManager* manager = PipesManager::Instance()) manager->SwitchSelectedPipe(nullptr);
+  if (onModeRunning) onModeRunning(false);
 }
 
 engine::Ray PipesCreationUI::GetMouseRay() { return PipesManager::GetMouseRay(); }

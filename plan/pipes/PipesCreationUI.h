@@ -24,6 +24,8 @@ class PipesCreationUI : public engine::Component {
   // Radius of new pipes and distance of their points from the clicked surface, metres.
   float radius = 0.1f;
   engine::Handle<PolyPipe> currPipe;  // the pipe being drawn, or the last one drawn
+  // Told true when a mode starts and false when it stops: the room's own clicks wait meanwhile.
+  std::function<void(bool)> onModeRunning;
 
   void StartCreateMode();
   void StartSelectionMode();

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/parts/FlipTool.h"
 #include "furniture/animation/IAnimationServices.h"
 #include "furniture/resize/ScalePreserver.h"
 #include "furniture/resize/ScalePreserverConfig.h"
@@ -76,6 +77,8 @@ void RoomObject::SetPlacement(ObjectPlacement value) {
 bool RoomObject::IsObjectOnRoof() const {
   return lastPlacement == ObjectPlacement::Roof || Placement() == ObjectPlacement::Roof;
 }
+
+bool RoomObject::HasFlipTool() const { return GetSceneObject().GetComponentInChildren<FlipTool>(true) != nullptr; }
 
 bool RoomObject::IsDragStatic() const {
   return (static_cast<std::int32_t>(m_staticTrsFlags) & static_cast<std::int32_t>(StaticTransformFlags::DragStatic)) != 0;

@@ -120,6 +120,8 @@ class RoomObject : public BoxObject, public IFurnitureRoomObject {
   bool HasFloorPlacement() const { return HasBit(Placement(), ObjectPlacement::Floor); }
   bool IsObjectOnRoof() const;
   bool IsDragStatic() const override;
+  // A FlipTool on the object or below it (a mirrorable model).
+  bool HasFlipTool() const override;
   bool IsHandlesStatic() const;
   bool IsCustomSize() const;
   float CurrentRotation() const { return currentRotation.y; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/RotationButton.h"
+#include "furniture/parts/FlipTool.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/editor/InputFixture.h"

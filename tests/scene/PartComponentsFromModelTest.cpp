@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "furniture/parts/BooleanOperatorCreator.h"
 #include "furniture/parts/BoundedScale.h"
+#include "furniture/parts/FlipTool.h"
 #include "furniture/parts/TextureTrimScaler.h"
 #include "plan/boolean/BooleanOperator.h"
 #include "furniture/parts/PartComponentReaders.h"
@@ -25,11 +26,11 @@ namespace {
 using namespace DuduverudIzeriv;
 
 struct SinkModel {
-  std::string trim = "{}", bounded = "{}", creator = R"({"meshFilter": "Мойка"})";
+  std::string trim = "{}", bounded = "{}", creator = R"({"meshFilter": "Мойка"})", flip = "{}";
 };
 
 // A sink set: a tabletop that keeps its texture density and is sized by its bounds, and a sink
-// that cuts it.
+// that cuts it; the set mirrors itself.
 engine::AssetBundle* LoadSink(const SinkModel& m, std::string& error) {
   testing_support::GlbWriter glb;
   const int root = glb.AddGroup("Kitchen sink");
@@ -46,6 +47,7 @@ engine::AssetBundle* LoadSink(const SinkModel& m, std::string& error) {
   glb.AddComponent(tabletop, "DuduverudIzeriv.TextureTrimScaler", m.trim);
   glb.AddComponent(tabletop, "DuduverudIzeriv.BoundedScale", m.bounded);
   glb.AddComponent(part, "DuduverudIzeriv.BooleanOperatorCreator", m.creator);
+  glb.AddComponent(root, "DuduverudIzeriv.FlipTool", m.flip);
   const std::vector<std::uint8_t> bytes = glb.Data();
   return engine::AssetBundle::LoadFromMemory(std::span(bytes.data(), bytes.size()), "sink_android", &error);
 }
@@ -88,6 +90,11 @@ TEST_F(PartComponentsFromModel, APlacedCopyTrimsSizesAndCutsWithItsOwnParts) {
   EXPECT_EQ(creator->MeshFilter(), sink.GetComponent<engine::MeshFilter>()) << "the copy's own mesh, not the model's";
   ASSERT_NE(creator->BoolOperator(), nullptr) << "the cutter is made when the copy starts";
   EXPECT_EQ(creator->BoolOperator()->GetTransform().GetParent(), part);
+
+  auto* flip = copy->GetComponent<FlipTool>();
+  ASSERT_NE(flip, nullptr) << "the copy mirrors itself";
+  flip->FlipX();
+  EXPECT_LT(copy->GetTransform().GetLocalScale().x, 0);
 }
 
 TEST_F(PartComponentsFromModel, ARecordThatIsNoComponentFailsTheBundleWithTheReason) {
@@ -100,6 +107,7 @@ TEST_F(PartComponentsFromModel, ARecordThatIsNoComponentFailsTheBundleWithTheRea
       {"bounded text is no JSON", {.bounded = "{"}, ""},
       {"mesh named by a number", {.creator = R"({"meshFilter": 3})"}, "meshFilter is not a name"},
       {"mesh the model lacks", {.creator = R"({"meshFilter": "Варочная панель"})"}, "no mesh Варочная панель"},
+      {"flip text is a number", {.flip = "3"}, "not an object"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

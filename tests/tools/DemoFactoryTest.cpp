@@ -575,6 +575,10 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
   EXPECT_EQ(bed.size.typeId, DuduverudIzeriv::SizeType::FixedSize) << "a bed keeps its size";
   EXPECT_FALSE(bed.enableCustomMaterials);
   EXPECT_TRUE(IsMadeToSize("Bookcase", false));
+  EXPECT_TRUE(IsMirroredByItsModel("Corner sofa"));
+  EXPECT_TRUE(IsMirroredByItsModel("L-shaped sofa"));
+  EXPECT_FALSE(IsMirroredByItsModel("Sofa"));
+  EXPECT_FALSE(IsMirroredByItsModel("Corner cupboard"));
   EXPECT_FALSE(IsMadeToSize("Exterior door", true));
 
   // Every catalog and subcatalog has its icon in the icons folder the category strip reads: the

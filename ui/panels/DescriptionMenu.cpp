@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/parts/FlipTool.h"
 #include "plan/PlanManager.h"
 #include "plan/surfaces/FloorController.h"
 #include "scene/objects/AttachedRoomObject.h"
@@ -344,16 +345,30 @@ void DescriptionMenu::SetSizeSection(FurnitureController& fc, bool hasObjects) {
                         });
   }
   if (FlipPanel* flip = flipPanel.Get()) {
-    const bool x = !surface && fc.furnitureModel && fc.furnitureModel->size.enableFlipX;
-    const bool y = !surface && fc.furnitureModel && fc.furnitureModel->size.enableFlipZ;
+    // By the item's size, or by the model's own mirror (a FlipTool it carries), which then does it.
+    const bool x = !surface && fc.IsFlipXEnabled();
+    const bool y = !surface && fc.IsFlipYEnabled();
     const engine::Handle<FurnitureController> piece(&fc);
-    flip->SetFlipXCallback(x ? std::function<void()>([piece] {
-      if (FurnitureController* f = piece.Get()) f->ReflectByX();
+    const auto modelFlip = [](FurnitureController& f) -> FlipTool* {
+      RoomObject* ro = f.roomObject.Get();
+      return ro ? ro->GetSceneObject().GetComponentInChildren<FlipTool>(true) : nullptr;
+    };
+    flip->SetFlipXCallback(x ? std::function<void()>([piece, modelFlip] {
+      FurnitureController* f = piece.Get();
+      if (!f) return;
+      if (FlipTool* own = modelFlip(*f))
+        own->FlipX();
+      else
+        f->ReflectByX();
     })
                              : std::function<void()>());
-    flip->SetFlipYCallback(y ? std::function<void()>([piece] {
-      if (FurnitureController* f = piece.Get())
-        if (RoomObject* ro = f->roomObject.Get()) ro->FlipZ();
+    flip->SetFlipYCallback(y ? std::function<void()>([piece, modelFlip] {
+      FurnitureController* f = piece.Get();
+      if (!f) return;
+      if (FlipTool* own = modelFlip(*f))
+        own->FlipZ();
+      else if (RoomObject* ro = f->roomObject.Get())
+        ro->FlipZ();
     })
                              : std::function<void()>());
     flip->SetActiveButtonX(x);

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "plan/PlanManager.h"
+#include "plan/pipes/PipesCreationUI.h"
 #include "ui/panels/NavDrawerPanel.h"
 #include "ui/panels/News.h"
 #include "ui/panels/OptionPanels.h"
@@ -196,6 +197,14 @@ void AuthorMenus(ShowupMenuConfig& config) {
   tools.items.push_back(Copy("RulerItem", "Линейка", "RulerButton"));
   tools.items.push_back(Item("MeasuringItem", "Размеры и заметки", [] {
     if (MeasuringToolbar* toolbar = MeasuringToolbar::Find()) toolbar->ShowHide();
+  }));
+  tools.items.push_back(Item("DrawPipeItem", "Нарисовать трубу", [] {
+    if (auto* pipes = engine::World::Current().FindObjectOfType<PipesConstructor::PipesCreationUI>(true))
+      pipes->StartCreateMode();
+  }));
+  tools.items.push_back(Item("SelectPipeItem", "Выбрать трубу", [] {
+    if (auto* pipes = engine::World::Current().FindObjectOfType<PipesConstructor::PipesCreationUI>(true))
+      pipes->StartSelectionMode();
   }));
   tools.items.push_back(Copy("WireframeItem", "Каркас", "WireframeMode"));
   tools.items.push_back(Copy("PricesItem", "Цены", "Цены"));

@@ -159,7 +159,10 @@ std::optional<Converted> Convert(const Library& lib, const Item& item, std::stri
                        static_cast<float>((at[1] - item.depth / 2) / 100)},
                       item.lightColors[i]});
   }
-  out.bundle = ToGlb(*model, item.model, std::string(kModelFolder) + "/" + item.model, pictureOf, lights);
+  // A corner piece (an L-shaped sofa) is made for either hand: its model mirrors itself.
+  GlbExtras extras;
+  if (IsMirroredByItsModel(item.englishName)) extras.components.emplace_back("DuduverudIzeriv.FlipTool", "{}");
+  out.bundle = ToGlb(*model, item.model, std::string(kModelFolder) + "/" + item.model, pictureOf, lights, extras);
   return out;
 }
 
@@ -235,6 +238,13 @@ bool IsMadeToSize(const std::string& englishName, bool doorOrWindow) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return std::any_of(std::begin(kMadeToSizeKinds), std::end(kMadeToSizeKinds),
                      [&](const char* kind) { return lower.find(kind) != std::string::npos; });
+}
+
+bool IsMirroredByItsModel(const std::string& englishName) {
+  std::string lower = englishName;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const bool corner = lower.find("l-shaped") != std::string::npos || lower.find("corner") != std::string::npos;
+  return corner && lower.find("sofa") != std::string::npos;
 }
 
 std::string DescriptionOf(const std::string& name, const std::string& catalog, double widthCm, double depthCm,

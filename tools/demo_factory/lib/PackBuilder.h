@@ -330,6 +330,9 @@ int PriceOf(int itemId);
 
 // Whether a library item of this English name is made to size (and takes custom materials).
 bool IsMadeToSize(const std::string& englishName, bool doorOrWindow);
+// Whether a library item of this English name is a corner piece whose model mirrors itself (it
+// carries a FlipTool): an L-shaped or corner sofa.
+bool IsMirroredByItsModel(const std::string& englishName);
 // The Russian description a catalog item shows in its card, the furniture list and the estimate:
 // its name, its catalog and its size in whole centimetres (width × depth × height).
 std::string DescriptionOf(const std::string& name, const std::string& catalog, double widthCm, double depthCm,
