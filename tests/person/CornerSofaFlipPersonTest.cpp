@@ -16,18 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool OpenSubcatalog(person::PersonSession& session, const std::string& catalog, const std::string& sub) {
-  for (const std::string& entry : {catalog, sub}) {
-    session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
-    if (!person::WaitUntilTextStill(session, entry)) return false;
-    const person::UiBoxes shown = session.Boxes();
-    const person::UiBox* e = person::CatalogListEntry(shown, entry);
-    if (!e) return false;
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
-  return true;
-}
-
 const person::UiBox* RingButton(const person::UiBoxes& boxes, const std::string& name) {
   for (const person::UiBox& b : boxes.boxes)
     if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
@@ -61,7 +49,7 @@ TEST(CornerSofaFlipPersonTest, TheSidePanelsMirrorButtonTurnsTheCornerSofaToTheO
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(OpenSubcatalog(session, "Гостиная", "Разное")) << session.Log();
+  ASSERT_TRUE(person::OpenCatalogListEntries(session, "Гостиная", "Разное")) << session.Log();
   ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Угловой диван") != nullptr; }, 30s)
                   .FindText("Угловой диван") != nullptr)
       << "the sofa's card";

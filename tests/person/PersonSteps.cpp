@@ -545,6 +545,18 @@ const UiBox* CatalogListEntry(const UiBoxes& boxes, const std::string& name) {
   return nullptr;
 }
 
+bool OpenCatalogListEntries(PersonSession& session, const std::string& catalog, const std::string& sub) {
+  for (const std::string& entry : {catalog, sub}) {
+    session.WaitForBoxes([&](const UiBoxes& b) { return CatalogListEntry(b, entry) != nullptr; }, 30s);
+    if (!WaitUntilTextStill(session, entry)) return false;
+    const UiBoxes shown = session.Boxes();
+    const UiBox* e = CatalogListEntry(shown, entry);
+    if (!e) return false;
+    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
+  }
+  return true;
+}
+
 const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption) {
   for (const UiBox* t : boxes.Texts()) {
     if (t->text.find(caption) == std::string::npos || t->path.find("/Cards/") == std::string::npos) continue;

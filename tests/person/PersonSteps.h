@@ -216,6 +216,10 @@ std::string FormField(const std::string& body, const std::string& name);
 // The first shown text of the catalog's list (not of the strip beside it) named `name`, or null.
 const UiBox* CatalogListEntry(const UiBoxes& boxes, const std::string& name);
 
+// Clicks the catalog's list entry `catalog`, then its `sub` entry, each once it stands still;
+// false when one does not show.
+bool OpenCatalogListEntries(PersonSession& session, const std::string& catalog, const std::string& sub);
+
 // The shown catalog card whose caption holds `caption`, or null.
 const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption);
 

@@ -16,18 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-bool OpenSubcatalog(person::PersonSession& session, const std::string& catalog, const std::string& sub) {
-  for (const std::string& entry : {catalog, sub}) {
-    session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
-    if (!person::WaitUntilTextStill(session, entry)) return false;
-    const person::UiBoxes shown = session.Boxes();
-    const person::UiBox* e = person::CatalogListEntry(shown, entry);
-    if (!e) return false;
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
-  return true;
-}
-
 const person::UiBox* ShownEndingWith(const person::UiBoxes& boxes, const std::string& end) {
   for (const person::UiBox& b : boxes.boxes)
     if (!b.Seen().Empty() && b.path.size() >= end.size() && b.path.compare(b.path.size() - end.size(), end.size(), end) == 0)
@@ -84,7 +72,7 @@ TEST(SlidingDoorsSetPersonTest, TheDoorsTabChangesTheCountAndTheSystemOfASetPutI
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(OpenSubcatalog(session, "Спальня", "Двери-купе")) << session.Log();
+  ASSERT_TRUE(person::OpenCatalogListEntries(session, "Спальня", "Двери-купе")) << session.Log();
   ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Двери-купе") != nullptr; }, 30s)
                   .FindText("Двери-купе") != nullptr);
   const int dropX = session.ScreenWidth() / 2, dropY = session.ScreenHeight() / 2;
