@@ -60,12 +60,7 @@ AboutProgramController& InstallAboutWindow(StartScene& scene) {
   auto* link = address.GetSceneObject().AddComponent<OpenLinkHelper>();
   link->simpleText = &address;
   site.SetActive(false);
-  SceneObject& close = CreateLabelledButton(window, "Закрыть", {-20, 16}, {1, 0});
-  engine::ui::RectTransform::Of(close)->SetPivot({1, 0});
-  const engine::Handle<AboutProgramView> self(view);
-  close.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-    if (self.Exists()) self->Hide();
-  });
+  CreateCornerCloseButton(window, *view);
   window.SetActive(false);
 
   auto* controller = scene.Managers().AddComponent<AboutProgramController>();

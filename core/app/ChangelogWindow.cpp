@@ -92,12 +92,7 @@ ChangelogController& InstallChangelogWindow(StartScene& scene) {
   text->SetRaycastTarget(false);
   view->changelogText = text;
 
-  SceneObject& close = CreateLabelledButton(window, "Закрыть", {-20, 16}, {1, 0});
-  engine::ui::RectTransform::Of(close)->SetPivot({1, 0});
-  const engine::Handle<ChangelogView> self(view);
-  close.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-    if (self.Exists()) self->Hide();
-  });
+  CreateCornerCloseButton(window, *view);
   window.SetActive(false);
 
   auto* controller = scene.Managers().AddComponent<ChangelogController>();

@@ -66,11 +66,7 @@ GetSharedProjectHelper& InstallSharedLinkWindow(RoomManager& rooms) {
   open.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
     if (self.Exists()) self->GetProject();
   });
-  SceneObject& close = CreateLabelledButton(window, "Закрыть", {-20, 16}, {1, 0});
-  engine::ui::RectTransform::Of(close)->SetPivot({1, 0});
-  close.AddComponent<engine::ui::Button>()->onClick.AddListener([self] {
-    if (self.Exists()) self->Hide();
-  });
+  CreateCornerCloseButton(window, *popup);
 
   ShowupMenuConfig* config = ShowupMenuConfig::Instance();
   if (ShowupMenuConfigGroup* file = config ? config->GetShowupMenuConfig("FileButton") : nullptr) {

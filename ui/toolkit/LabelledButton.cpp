@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,6 +49,13 @@ engine::ui::Image& AddLitFace(engine::SceneObject& button, bool on, const char* 
   faceImage->SetRaycastTarget(false);
   faceImage->SetEnabled(on);
   return *faceImage;
+}
+
+engine::SceneObject& CreateCornerCloseButton(engine::SceneObject& window, std::function<void()> close) {
+  engine::SceneObject& button = CreateLabelledButton(window, "Закрыть", {-20, 16}, {1, 0});
+  engine::ui::RectTransform::Of(button)->SetPivot({1, 0});
+  button.AddComponent<engine::ui::Button>()->onClick.AddListener(std::move(close));
+  return button;
 }
 
 engine::ui::Toggle& AddPressedFace(engine::SceneObject& button, bool on, const char* faceName) {

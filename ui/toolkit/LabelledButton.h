@@ -2,8 +2,11 @@
 // A light rectangle with a centred dark label: the plain control of the start scene's buttons
 // and toggles. Placed in canvas units from its anchor corner.
 
+#include <functional>
+
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class SceneObject;
@@ -19,6 +22,17 @@ namespace DuduverudIzeriv {
 // least 64 wide, as wide as its label needs.
 engine::SceneObject& CreateLabelledButton(engine::SceneObject& parent, const char* label, engine::Vector2 at,
                                           engine::Vector2 anchor = {0, 0});
+
+// A «Закрыть» button in `window`'s bottom right corner (20 units in, 16 up) that calls `close`.
+engine::SceneObject& CreateCornerCloseButton(engine::SceneObject& window, std::function<void()> close);
+
+// The same button hiding `view` (anything with Hide()) while it lives.
+template <class View>
+engine::SceneObject& CreateCornerCloseButton(engine::SceneObject& window, View& view) {
+  return CreateCornerCloseButton(window, [self = engine::Handle<View>(&view)] {
+    if (self.Exists()) self->Hide();
+  });
+}
 
 // Makes a labelled button a toggle that shows pressed while on: a lit face (named `faceName`) under
 // its label. The toggle starts at `on`, its face with it.

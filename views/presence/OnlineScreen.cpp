@@ -110,11 +110,7 @@ OnlinePanel& BuildOnlinePanel(engine::SceneObject& canvas) {
   window.AddComponent<engine::ui::Image>()->SetColor(kPanel);
   Label(window, "Title", "Онлайн", {20, 14}, {320, 28}, 18);
   Label(window, "Status", "Нет подключения", {20, 50}, {320, 28});
-  engine::SceneObject& close = CreateLabelledButton(window, "Закрыть", {-20, 16}, {1, 0});
-  engine::ui::RectTransform::Of(close)->SetPivot({1, 0});
-  close.AddComponent<engine::ui::Button>()->onClick.AddListener([handle = engine::Handle<OnlinePanel>(popup)] {
-    if (handle.Exists()) handle->Hide();
-  });
+  CreateCornerCloseButton(window, *popup);
   popup->panel = &window;
   window.SetActive(false);
   return *popup;
