@@ -209,6 +209,12 @@ TEST(RepairEstimateRoad, AOneFloorPlanShowsItsPictureWhichAClickOpensEnlarged) {
   program.Frames(3);
 
   engine::ui::DialogManager::Instance().HideAll();
+  // The start loading screen covers the window until the program has started; on a busy machine
+  // that comes after the estimate opened, so both pictures would show only it.
+  ASSERT_TRUE(StepUntil(program, [] {
+    const engine::SceneObject* loading = engine::SceneObject::Find("LoadingView");
+    return loading == nullptr || !loading->ActiveInHierarchy();
+  })) << "the start loading screen goes once the program has started";
   const engine::Texture2D before = program.Shot(true);
   program.Play(Click(floor->floorImage->GetSceneObject()), 3);
   engine::SceneObject* zoomObject = Under("EstimateCanvas", ZoomImage::GetPanelName());
