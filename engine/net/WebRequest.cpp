@@ -380,6 +380,11 @@ void WebRequest::Send() {
 
 bool WebRequest::Poll() {
   if (done_ || !sent_) return done_;
+  if (retryPending_) {
+    if (std::chrono::steady_clock::now() < retryAt_) return false;
+    retryPending_ = false;
+    curl_multi_add_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy_));
+  }
   int running = 0;
   const CURLMcode mc = curl_multi_perform(static_cast<CURLM*>(multi_), &running);
   if (mc != CURLM_OK) {
@@ -390,7 +395,10 @@ bool WebRequest::Poll() {
   }
   int queued = 0;
   while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
-    if (message->msg == CURLMSG_DONE) Finish(static_cast<int>(message->data.result));
+    if (message->msg != CURLMSG_DONE) continue;
+    const int result = static_cast<int>(message->data.result);
+    if (RetryDroppedConnection(result)) break;
+    Finish(result);
   }
   return done_;
 }
@@ -406,6 +414,26 @@ void WebRequest::Abort() {
   done_ = true;
   ReleaseCache();
   error_ = "Request aborted";
+}
+
+bool WebRequest::RetryDroppedConnection(int curlCode) {
+  // Only failures of a connection that was made and then dropped before the answer began, never a
+  // refused or timed-out one (those would only make a dead address slower to report).
+  const bool dropped = curlCode == CURLE_SSL_CONNECT_ERROR || curlCode == CURLE_GOT_NOTHING ||
+                       curlCode == CURLE_RECV_ERROR || curlCode == CURLE_SEND_ERROR;
+  const bool read = method_ == "GET" || method_ == "HEAD";
+  if (!dropped || !read || headerStatus_ != 0 || !body_.empty() || !redirectRefused_.empty() ||
+      transportRetries_ >= kTransportRetries)
+    return false;
+  ++transportRetries_;
+  curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy_));
+  errorBuffer_[0] = '\0';
+  responseHeaders_.clear();
+  reason_.clear();
+  downloadTotal_ = downloadNow_ = 0;
+  retryAt_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(300 * transportRetries_);
+  retryPending_ = true;
+  return true;
 }
 
 void WebRequest::Finish(int curlCode) {

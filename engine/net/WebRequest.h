@@ -14,6 +14,7 @@
 // Redirects: followed (at most 10) to http and https addresses; a request with a body, or one
 // told SetRedirectsKeepToHost, is not sent to another server.
 
+#include <chrono>
 #include <cstdint>
 #include <cstddef>
 #include <map>
@@ -62,6 +63,8 @@ class WebRequest {
   static constexpr int kDefaultLowSpeedBytesPerSecond = 16;
   static constexpr int kDefaultLowSpeedSeconds = 30;
   static constexpr std::size_t kDefaultMaxBodyBytes = 256u << 20;
+  // How many times a read is sent again after its connection was dropped before any answer.
+  static constexpr int kTransportRetries = 2;
 
   // Before Send; a later value of the same name replaces the earlier one. A name that is not an
   // HTTP token or a value with CR, LF or NUL is refused: the request then ends at Send with an error.
@@ -133,6 +136,9 @@ class WebRequest {
  private:
   WebRequest(std::string url, std::string method);
   void Finish(int curlCode);
+  // Takes the finished transfer back to be sent again later when its connection was dropped
+  // before any answer; false when the failure stands.
+  bool RetryDroppedConnection(int curlCode);
   // The request with `body` and its Content-Type set.
   static std::unique_ptr<WebRequest> WithBody(std::string url, std::string method, std::string body,
                                               const std::string& contentType);
@@ -166,6 +172,11 @@ class WebRequest {
   std::string error_, body_, reason_;
   char errorBuffer_[256] = {};
   long responseCode_ = 0;
+  // A read (GET or HEAD) whose connection was dropped before any answer came is sent again, a
+  // little later, a few times: a busy server may close connections it could not take in time.
+  int transportRetries_ = 0;
+  std::chrono::steady_clock::time_point retryAt_{};
+  bool retryPending_ = false;
   std::map<std::string, std::string> responseHeaders_;
   long long downloadTotal_ = 0, downloadNow_ = 0;
 };

@@ -1,11 +1,18 @@
 #include "engine/net/WebRequest.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -267,6 +274,81 @@ TEST_F(WebRequests, AbortEndsWithAnError) {
   request->Abort();
   EXPECT_TRUE(request->IsDone());
   EXPECT_EQ(request->Error(), "Request aborted");
+}
+
+// A bare server on loopback that closes its first `drop` connections as soon as it takes them,
+// before any answer, and answers the others with "ok".
+class DroppingServer {
+ public:
+  explicit DroppingServer(int drop) : drop_(drop) {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    listen(listener_, 16);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~DroppingServer() {
+    shutdown(listener_, SHUT_RDWR);
+    close(listener_);
+    thread_.join();
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/file"; }
+  int Taken() const { return taken_; }
+
+ private:
+  void Serve() {
+    while (true) {
+      const int connection = accept(listener_, nullptr, nullptr);
+      if (connection < 0) return;
+      if (++taken_ > drop_) {
+        char buffer[4096];
+        std::string request;
+        while (request.find("\r\n\r\n") == std::string::npos) {
+          const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
+          if (got <= 0) break;
+          request.append(buffer, static_cast<std::size_t>(got));
+        }
+        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+      }
+      close(connection);
+    }
+  }
+  int drop_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<int> taken_{0};
+  std::thread thread_;
+};
+
+TEST_F(WebRequests, AReadWhoseConnectionIsDroppedBeforeAnyAnswerIsSentAgainAFewTimesOnly) {
+  struct Case {
+    int dropped;
+    bool post;
+    bool answered;
+    int connections;
+  } cases[] = {
+      {1, false, true, 2},   // a busy server's one dropped connection costs nothing
+      {2, false, true, 3},
+      {3, false, false, 3},  // a server that keeps dropping is reported, not tried for ever
+      {1, true, false, 1},   // a post is never sent twice
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dropped << " dropped, post " << c.post);
+    DroppingServer dropping(c.dropped);
+    auto request = c.post ? WebRequest::Post(dropping.Url(), {{"x", "1"}}) : WebRequest::Get(dropping.Url());
+    ASSERT_TRUE(Run(*request));
+    EXPECT_EQ(!request->HasError(), c.answered) << request->Error();
+    if (c.answered) {
+      EXPECT_EQ(request->Text(), "ok");
+    }
+    EXPECT_EQ(dropping.Taken(), c.connections);
+  }
 }
 
 }  // namespace
