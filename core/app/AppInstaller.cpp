@@ -13,6 +13,7 @@
 #include "constructors/cupboard/CupboardTestGUI.h"
 #include "core/app/BakedPlanHost.h"
 #include "content/BundlesLoader.h"
+#include "content/CustomCubemapLoader.h"
 #include "content/IBundleCallback.h"
 #include "projects/BakedPlanLoader.h"
 #include "projects/BakedPlanManager.h"
@@ -502,6 +503,7 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
     spot->GetTransform().SetLocalPosition({0, cupboards->height / 2, 0});
     wardrobes->cupboardCameraPosition = &spot->GetTransform();
   }
+  wardrobes->cubemapLoader = scene.World().FindObjectOfType<CustomCubemapLoader>(true);
   modes->cupboardProjectManager = wardrobes;
   // The kitchen mode: its manager, editor and panel from the constructors' part of the scene.
   auto* kitchens = managers.AddComponent<KitchenProjectManager>();

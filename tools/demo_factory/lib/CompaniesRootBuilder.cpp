@@ -11,6 +11,7 @@
 #include "tools/demo_factory/lib/CompanyKitchenSets.h"
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "tools/demo_factory/lib/PackCubemap.h"
 #include "tools/demo_factory/lib/PackKit.h"
 #include "tools/demo_factory/lib/PackPictures.h"
 
@@ -606,6 +607,7 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   files[res + "/Textures/Icons/CatalogsIcons/Избранное_icon.png"] = StarIcon();
   files[res + "/Textures/Icons/CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
   files[root + "/CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
+  AddReflectionCubemap(files, res, versions);
   files[res + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
 }
 

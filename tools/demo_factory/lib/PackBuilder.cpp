@@ -9,6 +9,7 @@
 #include "tools/demo_factory/lib/CompaniesRootBuilder.h"
 #include "tools/demo_factory/lib/FurnitureCatalogsBuilder.h"
 #include "tools/demo_factory/lib/PackCredits.h"
+#include "tools/demo_factory/lib/PackCubemap.h"
 #include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackKit.h"
 #include "tools/demo_factory/lib/PackPictures.h"
@@ -73,6 +74,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
   files[std::string(kResourcesFolder) + "/" + kChangelogPath] = DemoChangelog();
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
+  AddReflectionCubemap(files, kResourcesFolder, versions);
   files[std::string(kResourcesFolder) + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
   const std::string sheetText = OwnRouterSheet(sheet);
   files[priceFile] = sheetText;
