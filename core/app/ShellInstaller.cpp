@@ -5,17 +5,38 @@
 #include "core/app/ConsoleWindows.h"
 #include "core/app/GlobalUnitsManager.h"
 #include "core/app/GuidesWindows.h"
+#include "core/shell/LoadingView.h"
 #include "core/shell/UsageAnalyticsManager.h"
 #include "core/shell/UsageStatisticsClient.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/panels/StartLoadingScreen.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The loading screen's view gets its background component; the screen sets it through it each
+// time a loader shows the view.
+void BindLoadingView() {
+  StartLoadingScreen* screen = StartLoadingScreen::Instance();
+  engine::SceneObject* view = screen ? screen->view.Get() : nullptr;
+  if (!view) return;
+  auto* loadingView = view->AddComponent<LoadingView>();
+  loadingView->background = screen->loadingViewBackground.Get();
+  const engine::Handle<LoadingView> handle(loadingView);
+  screen->initLoadingViewBackground = [handle](float alpha, bool blockRaycast) {
+    if (handle.Exists()) handle->InitBackground(alpha, blockRaycast);
+  };
+}
+
+}  // namespace
 
 void InstallShell(StartScene& scene) {
   engine::SceneObject& managers = scene.Managers();
   // No canvas of its own: it serves the size inputs of every canvas; the stored unit comes back
   // on its first frame.
   managers.AddComponent<GlobalUnitsManager>();
+  BindLoadingView();
   // The log console and the bug report window, with their rows in the main menu's «Общее».
   InstallConsoleWindows(scene);
   // The about dialog, «О программе» in «Общее» (above the console's rows).

@@ -25,6 +25,7 @@
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/toolkit/layout/ScrollRectUtil.h"
 #include "ui/toolkit/CustomInput.h"
 #include "ui/toolkit/DragItemController.h"
 
@@ -101,11 +102,16 @@ TEST(CatalogBrowserRoad, ACardDraggedIntoTheRoomIsSetDownAndSearchListsItsCard) 
   for (int i = 1; i <= 10; ++i) moves += Move(start + (target - start) * (i / 10.0f)) + "wait 1\n";
   program.Play(moves, 1);
   EXPECT_TRUE(DragItemController::isDragging) << "past the threshold the card is dragged";
+  ScrollRectUtil* freeze = program.World().FindObjectOfType<ScrollRectUtil>(true);
+  ASSERT_NE(freeze, nullptr) << "the cards' list is frozen while a card is dragged";
+  ASSERT_TRUE(freeze->scrollRect.Exists());
+  EXPECT_FALSE(freeze->scrollRect->IsEnabled()) << "the list does not scroll under the dragged card";
   ASSERT_TRUE(editor->CurrentRoomObject.Exists()) << "off the panel the editor creates the item";
   std::string more;
   for (int i = 1; i <= 6; ++i) more += "move-by 3 0\nwait 1\n";
   program.Play(more + "up 0\nwait 3\n", 3);
   EXPECT_FALSE(DragItemController::isDragging);
+  EXPECT_TRUE(freeze->scrollRect->IsEnabled()) << "let go, the list scrolls again";
   RoomObject* placed = editor->CurrentRoomObject.Get();
   ASSERT_NE(placed, nullptr) << "the editor holds the new object";
   EXPECT_TRUE(placed->GetSceneObject().ActiveSelf()) << "set down in the room";

@@ -18,6 +18,7 @@
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "materials/MaterialsPanel.h"
+#include "ui/toolkit/icons/ItemTextSizeFitter.h"
 #include "ui/toolkit/SizeValueInput.h"
 #include "ui/toolkit/SizeStepButtons.h"
 #include "ui/toolkit/FormControls.h"
@@ -60,6 +61,14 @@ BaseItemView& PictureEntry(SceneObject& parent, const std::string& name, Vector2
   view->icon->SetRaycastTarget(false);
   picture.AddComponent<ItemSpriteLoader>();
   view->title = &Label(o, "Name", {2, side - 2}, {side - 4, 18}, 11);
+  // The pointer over the entry shows its whole name; leaving it cuts the name back to one line.
+  auto* nameFitter = view->title->GetSceneObject().AddComponent<ui::ContentSizeFitter>();
+  nameFitter->verticalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+  nameFitter->SetEnabled(false);
+  auto* fullName = o.AddComponent<ItemTextSizeFitter>();
+  fullName->title = view->title.Get();
+  fullName->titleSizeFitter = nameFitter;
+  fullName->defaultTitleHeight = 18;
   return *view;
 }
 

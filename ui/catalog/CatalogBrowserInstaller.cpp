@@ -31,6 +31,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/catalog/SubcatalogMenu.h"
+#include "ui/toolkit/layout/ScrollRectUtil.h"
 #include "ui/toolkit/DragItem.h"
 #include "ui/toolkit/LabelledButton.h"
 
@@ -390,6 +391,8 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   ui::ScrollRect* cardsScroll = nullptr;
   SceneObject* cardsViewport = nullptr;
   SceneObject& cards = ScrollView("Scroll", cardsArea, cardsScroll, cardsViewport);
+  // A card dragged out of the list freezes the list until it is let go.
+  cards.AddComponent<ScrollRectUtil>()->scrollRect = cardsScroll;
   auto* grid = cards.AddComponent<ui::GridLayoutGroup>();
   grid->cellSize = {120, 150};
   grid->spacing = {6, 6};

@@ -63,7 +63,9 @@ void StartLoadingScreen::ShowLoadingView(float alpha, bool blockRaycast) {
   Show();
   StopTask(timedHide_);
   timedHide_ = StartTask(TimedHide(timeout));
-  if (engine::ui::Image* background = loadingViewBackground.Get()) {
+  if (initLoadingViewBackground) {
+    initLoadingViewBackground(alpha, blockRaycast);
+  } else if (engine::ui::Image* background = loadingViewBackground.Get()) {
     engine::Color c = background->GetColor();
     c.a = alpha;
     background->SetColor(c);

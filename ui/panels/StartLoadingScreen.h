@@ -8,6 +8,7 @@
 // project-loading view: a project being built shows it, the built scene hides it, and a project
 // that does not read hides it and tells so in an alert.
 
+#include <functional>
 #include <string>
 
 #include "core/base/Singleton.h"
@@ -30,6 +31,9 @@ class StartLoadingScreen : public Singleton<StartLoadingScreen>, public IProject
   engine::Handle<engine::SceneObject> view;
   // The loading view's background (optional): its opacity and whether it takes the pointer.
   engine::Handle<engine::ui::Image> loadingViewBackground;
+  // The loading view's own background step (the shell's LoadingView), used in place of the plain
+  // background when set: it takes the opacity and whether the view takes the pointer.
+  std::function<void(float alpha, bool blockRaycast)> initLoadingViewBackground;
   float timeout = 10;
   bool notHideOnLoad = false;
   // The start flow; the one handed as IStartFlow when not set.

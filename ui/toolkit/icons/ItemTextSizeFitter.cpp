@@ -9,6 +9,11 @@ void ItemTextSizeFitter::OnStart() {
   show_ = _itemTextSizeFitter->onShowFullTitle.Subscribe(engine::Delegate<void()>(this, &ItemTextSizeFitter::ShowFullTitle));
 }
 
+void ItemTextSizeFitter::OnCloned(const engine::CloneMap& map) {
+  title = map.Remap(title);
+  titleSizeFitter = map.Remap(titleSizeFitter);
+}
+
 void ItemTextSizeFitter::ShowFullTitle() {
   if (engine::ui::ContentSizeFitter* fitter = titleSizeFitter.Get()) fitter->SetEnabled(true);
 }

@@ -16,11 +16,21 @@ class ItemTextSizeFitter : public engine::Component {
   engine::Handle<engine::ui::ContentSizeFitter> titleSizeFitter;
   float defaultTitleHeight = 0;  // 0 leaves the title's height alone
 
+  ItemTextSizeFitter() = default;
+  // A copy made with its list item takes the settings; it subscribes to its own view at its start.
+  ItemTextSizeFitter(const ItemTextSizeFitter& other)
+      : engine::Component(other),
+        title(other.title),
+        titleSizeFitter(other.titleSizeFitter),
+        defaultTitleHeight(other.defaultTitleHeight) {}
+  ItemTextSizeFitter& operator=(const ItemTextSizeFitter&) = delete;
+
   void ShowFullTitle();
   void HideFullTitle();
 
  protected:
   void OnStart() override;
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   engine::Subscription show_, hide_;
