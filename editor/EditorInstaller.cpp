@@ -3,6 +3,7 @@
 #include "content/BundlesLoader.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
+#include "editor/TexturesPanelFurniture.h"
 #include "editor/tools/AnimationRaycastController.h"
 #include "editor/tools/DoorAnimationControllerReader.h"
 #include "editor/tools/HotKeysManager.h"
@@ -28,6 +29,8 @@ RoomTestGUI& InstallEditor(StartScene&) {
   object->AddComponent<AnimationRaycastController>()->roomTestGUI = editor;
   // A door model of a wall opening brings its door component, which opens it for a walker.
   RegisterDoorAnimationControllerReader();
+  // The advanced textures panel lists the placed kits and opens their material settings here.
+  HandTexturesPanelFurniture();
   return *editor;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "plan/PlanFloor.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -130,11 +131,18 @@ void RoomCamera::OnStart() {
 }
 
 void RoomCamera::OnEnable() {
+  if (PlanWallsRaycastDisabler* hider = PlanWallsRaycastDisabler::Instance()) hider->SetActive(true);
   if (!onCameraEnabled.Empty()) onCameraEnabled.Invoke();
 }
 
 void RoomCamera::OnDisable() {
+  if (PlanWallsRaycastDisabler* hider = PlanWallsRaycastDisabler::Instance()) hider->SetActive(false);
   if (!onCameraDisabled.Empty()) onCameraDisabled.Invoke();
+}
+
+std::optional<engine::Vector3> RoomCamera::TargetPosition() const {
+  if (const engine::Transform* t = target.Get()) return t->GetPosition();
+  return std::nullopt;
 }
 
 void RoomCamera::OnDestroy() {

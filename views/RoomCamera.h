@@ -15,7 +15,8 @@
 //
 // Lifecycle: OnCreate registers the instance and the touch mapping; OnStart takes the rig, the
 // child camera, the start values and the plan's floor events; OnUpdate reads the input;
-// OnLateUpdate smooths and clamps; OnEnable/OnDisable raise onCameraEnabled/onCameraDisabled;
+// OnLateUpdate smooths and clamps; OnEnable/OnDisable raise onCameraEnabled/onCameraDisabled and
+// switch the hiding of the walls in front of the camera on and off;
 // OnDestroy drops the plan subscriptions.
 
 #include <memory>
@@ -30,6 +31,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Handle.h"
 #include "engine/tasks/Task.h"
+#include "plan/ICameraTarget.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanManager.h"
 #include "scene/ProjectRecordServices.h"
@@ -57,7 +59,7 @@ struct RoomCameraGestures {
   static RoomCameraGestures Read();
 };
 
-class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
+class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord, public ICameraTarget {
  public:
   enum class TargetCaching { None = 0, Enabled = 1, Moving = 2 };
   // The room area's bounds in the plan manager's frame, and that frame.
@@ -174,6 +176,8 @@ class RoomCamera : public Singleton<RoomCamera>, public IRoomCameraRecord {
   // Back to the target kept by the last aim.
   void ResetTargetToCachedPosition();
   void SetEnableCacheTargetPosition(bool enable) { m_bEnableTargetCaching = enable; }
+  // The orbit target's place, for the hiding of the walls in front of the camera.
+  std::optional<engine::Vector3> TargetPosition() const override;
 
   /* FRAMING AND SAVED POSES (views/RoomCameraFraming.cpp) */
   // Frames the world box seen along `lookDirection`: the orthographic size max(Y, X / aspect), or

@@ -16,6 +16,7 @@
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
 #include "plan/PlanNode.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "views/CameraPositionView.h"
 #include "views/CornerGizmoView.h"
@@ -56,6 +57,12 @@ RoomCamera& AddMainCamera() {
   engine::SceneObject* target = engine::SceneObject::Create("RoomCameraTarget");
   auto* room = rig->AddComponent<RoomCamera>();
   room->target = &target->GetTransform();
+  // The wall sides between the orbiting camera and its target hide while they are in the way. The
+  // ray tests the plan's walls' layer and "Ignore Raycast", where a hidden side without openings
+  // goes (it must still be hit to stay hidden).
+  auto* hider = rig->AddComponent<PlanWallsRaycastDisabler>();
+  hider->layer = engine::LayerMask::GetMask({"AreaBound", "Ignore Raycast"});
+  hider->SetCameraTarget(room);
   return *room;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "materials/MaterialsPanel.h"
+#include "plan/PlanWallsRaycastDisabler.h"
 #include "ui/catalog/AdditionalPartsInstaller.h"
 #include "ui/catalog/FurnitureManager.h"
 #include "ui/catalog/FurnitureMenu.h"
@@ -124,6 +125,10 @@ void InstallFurnitureView(StartScene& scene, ProjectManager& modes) {
     orbit->y = 25;
     orbit->EnableCameraLinecast = false;
     orbit->SetEnabled(false);
+    // The view's camera rests until the view opens; its rest must not stop the room camera's
+    // hiding of the walls in front of it.
+    if (PlanWallsRaycastDisabler* hider = PlanWallsRaycastDisabler::Instance(); hider && roomCamera->IsEnabled())
+      hider->SetActive(true);
     stage->cam = orbit;
   }
   // A created piece fills the settings panel.

@@ -6,7 +6,6 @@
 #include <exception>
 #include <unordered_set>
 
-#include "core/utils/UIExtensions.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/plan/CreateWallsMode.h"
 #include "editor/plan/EditNodesMode.h"
@@ -152,11 +151,6 @@ void PlanUIManager::OnUpdate() {
   UpdateCurrentMode();
   if (updateWallsUI_ || !wallsToUpdate_.empty()) WallsUpdate();
   CanvasUpdate();
-  if (SceneObject* marker = createNodePoint.Get(); marker && marker->ActiveSelf() && canvas.Exists())
-    if (auto* rect = engine::ui::RectTransform::Of(*marker)) {
-      const engine::Vector3 mouse = engine::Input::MousePosition();
-      rect->SetAnchoredPosition(UIExtensions::MouseToCanvas(*canvas, {mouse.x, mouse.y}));
-    }
 }
 
 void PlanUIManager::UpdateCurrentMode() {

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plan/CreateNodePoint.h"
 #include "plan/PlanManager.h"
 
 namespace DuduverudIzeriv {
@@ -131,6 +132,20 @@ PlanUIManager* CreatePlanUI(engine::ui::Canvas& canvas, PlanManager* plan, bool 
   manager->canvas = &canvas;
   manager->manager = plan;
   BuildPlanUITemplates(*manager, templates);
+  // The marker under the pointer while walls are drawn (the pointer itself is hidden then): a
+  // square a little larger than a node with a dot at the point the next click puts a node.
+  SceneObject& marker = engine::ui::CreateUIObject("CreateNodePoint", &object.GetTransform());
+  auto* markerRect = engine::ui::RectTransform::Of(marker);
+  markerRect->SetAnchorMin({0, 0});
+  markerRect->SetAnchorMax({0, 0});
+  markerRect->SetPivot({0.5f, 0.5f});
+  markerRect->SetSizeDelta({18, 18});
+  AddImage(marker, engine::Color(1, 0.6f, 0, 1))->SetRaycastTarget(false);
+  SceneObject& dot = Element("dot", marker, {6, 6});
+  AddImage(dot, engine::Color(0.1f, 0.1f, 0.1f, 1))->SetRaycastTarget(false);
+  marker.AddComponent<CreateNodePoint>()->canvas = &canvas;
+  marker.SetActive(false);
+  manager->createNodePoint = &marker;
   // Shown once so that its creation step runs; the plan manager hides it outside the 2D view.
   object.SetActive(true);
   if (!active) object.SetActive(false);

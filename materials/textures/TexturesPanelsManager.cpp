@@ -7,10 +7,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "core/base/Provider.h"
+#include "furniture/FurnitureController.h"
+#include "materials/PanelRows.h"
 #include "materials/TexturesItemsPanel.h"
+#include "materials/textures/ITexturesPanelFurniture.h"
 #include "materials/editor/ColorPickerPanel.h"
 #include "materials/editor/CustomMaterialItem.h"
 #include "materials/editor/CustomMaterialsPanel.h"
@@ -25,6 +30,7 @@
 #include "plan/PlanRoom.h"
 #include "plan/PlanRoomMono.h"
 #include "plan/WallPartMono.h"
+#include "scene/room/RoomObject.h"
 #include "scene/room/SurfaceController.h"
 #include "scene/room/WallController.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -108,6 +114,12 @@ void AdvancedTexturesPanel::FillRoomsList(const std::vector<std::string>& names,
                                                                                       : "Нет комнат");
 }
 
+void AdvancedTexturesPanel::SetActiveComplexObjectsDropdown(bool active) {
+  if (dropDownPanel.Exists()) dropDownPanel->SetActive(active);
+  if (complexObjectButton.Exists()) complexObjectButton->SetActive(active);
+  if (complexDummyText.Exists()) complexDummyText->SetActive(!active);
+}
+
 /* TexturesPanelsManager */
 
 PlanManager* TexturesPanelsManager::Plan() const {
@@ -131,6 +143,10 @@ void TexturesPanelsManager::OnStart() {
     panel->onShow.Add([self] {
       if (self.Exists()) self->OnShowPanel();
     });
+    if (engine::ui::Dropdown* kits = panel->complexObjectsDropdown.Get())
+      kits->onValueChanged.AddListener([self](int index) {
+        if (self.Exists()) self->OnSelectFurnitureIndex(index);
+      });
     if (panel->GetSceneObject().ActiveInHierarchy()) OnShowPanel();
   }
 }
@@ -146,6 +162,50 @@ void TexturesPanelsManager::OnShowPanel() {
   }
   if (currentRoomIndex >= static_cast<int>(names.size())) currentRoomIndex = 0;
   panel->FillRoomsList(names, currentRoomIndex);
+  FillFurnitureDropdown(*panel);
+}
+
+void TexturesPanelsManager::FillFurnitureDropdown(AdvancedTexturesPanel& panel) {
+  furnituresWithMaterials.clear();
+  std::vector<std::string> names;
+  if (ITexturesPanelFurniture* source = Provider<ITexturesPanelFurniture>::Get())
+    for (FurnitureController* fc : source->ComplexFurnituresWithMaterials()) {
+      if (!fc) continue;
+      furnituresWithMaterials.emplace_back(fc);
+      const Furniture* item = fc->GetFurniture();
+      names.push_back(item ? item->name : fc->GetSceneObject().GetName());
+    }
+  panel.SetActiveComplexObjectsDropdown(!names.empty());
+  engine::ui::Dropdown* dropdown = panel.complexObjectsDropdown.Get();
+  if (!dropdown) return;
+  dropdown->ClearOptions();
+  dropdown->AddOptions(names);
+  if (names.empty()) return;
+  // The kit chosen before stays chosen while it is placed; else the first.
+  int index = 0;
+  if (RoomObject* chosen = roomObjectToShowMaterials.Get()) {
+    index = -1;
+    for (std::size_t i = 0; i < furnituresWithMaterials.size(); ++i)
+      if (furnituresWithMaterials[i].Exists() && furnituresWithMaterials[i]->roomObject.Get() == chosen)
+        index = static_cast<int>(i);
+    if (index < 0) return;
+  }
+  // Set through a value no list has, so that the caption is drawn afresh.
+  dropdown->SetValueWithoutNotify(10000);
+  dropdown->SetValueWithoutNotify(index);
+  OnSelectFurnitureIndex(index);
+}
+
+void TexturesPanelsManager::OnSelectFurnitureIndex(int index) {
+  if (index < 0 || index >= static_cast<int>(furnituresWithMaterials.size())) return;
+  if (FurnitureController* fc = furnituresWithMaterials[static_cast<std::size_t>(index)].Get())
+    roomObjectToShowMaterials = fc->roomObject;
+}
+
+void TexturesPanelsManager::OnEditCurrentComplexObjectMaterial() {
+  RoomObject* piece = roomObjectToShowMaterials.Get();
+  ITexturesPanelFurniture* source = Provider<ITexturesPanelFurniture>::Get();
+  if (piece && source) source->SelectAndShowMaterials(*piece);
 }
 
 void TexturesPanelsManager::OnSelectRoomIndex(int index) {
@@ -338,6 +398,21 @@ void CreateTexturesPanels(engine::SceneObject& canvas) {
   AddButton(panelObject, "Закрыть", y, [self] {
     if (self.Exists()) self->CloseAdvancedTexturesPanel();
   });
+  y -= 56;
+  // The placed kits: their names in a dropdown and the button that opens the chosen one's
+  // materials; a line says when there is none.
+  AddText(panelObject, "FurnitureTitle", "Мебель", y);
+  y -= 34;
+  engine::SceneObject& kitsRow = engine::ui::CreateUIObject("ComplexObjects", &panelObject.GetTransform());
+  Place(kitsRow, {0, 1}, {0, 1}, {0, y}, {kPanelWidth, 36});
+  panel->complexObjectsDropdown = &PanelRows::AddDropdown(kitsRow, "ComplexObjectsDropdown", 0, kPad, 36, 16);
+  panel->dropDownPanel = &kitsRow;
+  panel->complexDummyText = &AddText(panelObject, "NoComplexObjects", "Нет мебели с материалами", y - 4).GetSceneObject();
+  y -= 42;
+  panel->complexObjectButton = &AddButton(panelObject, "Материалы мебели", y, [self] {
+    if (self.Exists()) self->OnEditCurrentComplexObjectMaterial();
+  });
+  panel->SetActiveComplexObjectsDropdown(false);
   y -= 56;
   AddText(panelObject, "RoomsTitle", "Комнаты", y);
   engine::SceneObject& rooms = engine::ui::CreateUIObject("Rooms", &panelObject.GetTransform());

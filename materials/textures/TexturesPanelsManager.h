@@ -18,6 +18,7 @@
 namespace engine {
 class SceneObject;
 namespace ui {
+class Dropdown;
 class Text;
 }
 }  // namespace engine
@@ -26,6 +27,8 @@ namespace DuduverudIzeriv {
 
 class CustomMaterialsPanel;
 class CustomMaterialItem;
+class FurnitureController;
+class RoomObject;
 class MaterialContainer;
 class PlanManager;
 class PlanRoom;
@@ -37,6 +40,10 @@ class AdvancedTexturesPanel : public engine::Component {
   engine::Handle<engine::SceneObject> roomsRoot, showCatalogButton, selectWallsButon, selectCeilButon,
       selectFloorButon, complexDummyText;
   engine::Handle<engine::ui::Text> currentRoomText;
+  // The kits' row: the dropdown of their names (in `dropDownPanel`) and the edit button, or the
+  // placeholder text when no kit is placed.
+  engine::Handle<engine::ui::Dropdown> complexObjectsDropdown;
+  engine::Handle<engine::SceneObject> complexObjectButton, dropDownPanel;
   // Raised each time the panel is shown.
   engine::Event<> onShow;
   engine::Event<int> onSelectRoom;
@@ -49,6 +56,8 @@ class AdvancedTexturesPanel : public engine::Component {
   bool IsShown() const;
   // One button per room name; the chosen one is marked.
   void FillRoomsList(const std::vector<std::string>& names, int selected);
+  // The kits' dropdown and edit button shown (the placeholder hidden), or the other way round.
+  void SetActiveComplexObjectsDropdown(bool active);
   std::string GetPanelName() const { return {}; }
 
  protected:
@@ -64,6 +73,9 @@ class TexturesPanelsManager : public Singleton<TexturesPanelsManager> {
   engine::Handle<TexturesPanelController> texturesPanelController;
   int currentRoomIndex = 0;
   bool UseAdvancedTexturesPanel = true;
+  // The kit whose materials the edit button opens, and the kits of the dropdown in its order.
+  engine::Handle<RoomObject> roomObjectToShowMaterials;
+  std::vector<engine::Handle<FurnitureController>> furnituresWithMaterials;
 
   void SetActiveTexturesPanel(bool active);
   void CloseAdvancedTexturesPanel();
@@ -77,6 +89,10 @@ class TexturesPanelsManager : public Singleton<TexturesPanelsManager> {
   // or the surface is missing.
   std::vector<MaterialContainer*> SurfaceMaterials(int surface);
   void OnSelectRoomIndex(int index);
+  // An index of the kits' dropdown: that kit becomes the one to edit; past the end, nothing.
+  void OnSelectFurnitureIndex(int index);
+  // The chosen kit selected and its material settings opened; nothing without one.
+  void OnEditCurrentComplexObjectMaterial();
   void OnShowPanel();
   // The chosen room of the current floor, or null.
   PlanRoom* CurrentRoom() const;
@@ -90,6 +106,7 @@ class TexturesPanelsManager : public Singleton<TexturesPanelsManager> {
   // Binds the editor to the surface's materials with the group on; false for none.
   bool EditSurface(const std::vector<MaterialContainer*>& materials);
   void SetPlanRoom();
+  void FillFurnitureDropdown(AdvancedTexturesPanel& panel);
 
   std::weak_ptr<PlanRoom> planRoom_;
   int lastSurface_ = 0;

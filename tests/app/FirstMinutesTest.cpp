@@ -266,13 +266,15 @@ TEST_F(FirstMinutes, TheTopButtonsKeepToTheTopRightCornerAtEverySize) {
     const engine::Texture2D image = Run("size", 10, "2 size " + std::to_string(s.w) + " " + std::to_string(s.h) + "\n");
     ASSERT_EQ(image.GetWidth(), s.w);
     ASSERT_EQ(image.GetHeight(), s.h);
-    // The faces of the 3D and 2D buttons, beside their labels, 10 px from the right edge; below
-    // 1920 x 1080 the interface is scaled down with the window.
+    // The faces of the 3D and 2D buttons, beside their labels, 10 px from the right edge (the
+    // shown view's, 3D, lit blue, the other plain); below 1920 x 1080 the interface is scaled down
+    // with the window.
     const float k = std::min({1.0f, s.w / 1920.0f, s.h / 1080.0f});
-    for (int x : {s.w - static_cast<int>(16 * k), s.w - static_cast<int>(86 * k)}) {
-      const Rgb p = At(image, x, s.h - static_cast<int>(36 * k));
-      EXPECT_TRUE(p.r > 225 && p.g > 225 && p.b > 225) << x;
-    }
+    const Rgb threeD = At(image, s.w - static_cast<int>(16 * k), s.h - static_cast<int>(36 * k));
+    EXPECT_TRUE(threeD.b > 240 && threeD.r < 175 && threeD.g > 165 && threeD.g < 215)
+        << threeD.r << " " << threeD.g << " " << threeD.b;
+    const Rgb twoD = At(image, s.w - static_cast<int>(86 * k), s.h - static_cast<int>(36 * k));
+    EXPECT_TRUE(twoD.r > 225 && twoD.g > 225 && twoD.b > 225) << twoD.r << " " << twoD.g << " " << twoD.b;
   }
 }
 

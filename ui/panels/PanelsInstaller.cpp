@@ -18,6 +18,7 @@
 #include "ui/panels/EditorPanelsUi.h"
 #include "ui/panels/MenuManager.h"
 #include "ui/panels/NavDrawerPanel.h"
+#include "ui/panels/PlanViewSwitchIndicator.h"
 #include "ui/panels/RightPanelTitle.h"
 #include "ui/panels/SelectedObjectPanels.h"
 #include "ui/panels/ScreenFrameUi.h"
@@ -140,6 +141,7 @@ RightPanelTitle& InstallPanels(StartScene& scene) {
   ringCanvas.AddComponent<engine::ui::Canvas>()->SetSortingOrder(kContextMenusSortingOrder);
   BuildContextMenus(ringCanvas, managers);
   BindPlanEditorPanels();
+  BindPlanViewSwitchIndicator();
   BuildScreenFrame(managers, BottomPanelManager::Instance());
   // The menus that a full-screen mode (the panorama viewer, the render camera's settings) hides
   // and brings back: the toolbar's second row, the catalog column and the quick buttons.
