@@ -84,6 +84,7 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
     InstallSmartHome(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);
+    InstallPointerHelpers(scene);
     return true;
   } catch (const std::exception& e) {
     error = e.what();
