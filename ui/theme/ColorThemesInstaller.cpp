@@ -29,7 +29,8 @@ using engine::SceneObject;
 
 const Color kThemeWindowInk(0.12f, 0.12f, 0.14f, 1);
 
-// The presets the program offers; the first is the one the interface is designed in. Each keeps
+// The presets the program offers; the first is the one the interface is designed in. The slots are
+// the colours of a labelled button's face, of its lit face and of its label. Each preset keeps
 // its labels dark: the labels' slot also holds the texts on the frame's white panels.
 std::vector<UiColorController::UiPreset> BuiltInPresets() {
   return {

@@ -8,10 +8,6 @@ namespace DuduverudIzeriv {
 
 class UiColorManager;
 
-// The colour of a labelled button's face, of its lit face and of its label: the slots of the
-// default preset, the colours the main screen's frame is designed in.
-inline constexpr int kThemeSlotFace = 0, kThemeSlotLitFace = 1, kThemeSlotInk = 2;
-
 // Needs the main screen's frame ("ScreenFrameCanvas") and the main menu built.
 UiColorManager& InstallColorThemes(StartScene& scene);
 
