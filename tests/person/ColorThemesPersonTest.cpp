@@ -82,7 +82,15 @@ TEST(ColorThemesPersonTest, TheBlueThemeRepaintsTheToolbarAndTheNextStartKeepsIt
         return names == 3;
       },
       20s);
-  session.Screenshot(session.WorkDir() / "chooser.png");
+  const person::Image chooserShot = session.Screenshot(session.WorkDir() / "chooser.png");
+  // The demo company's configuration file gives the warm theme its own colours: its swatch shows
+  // the file's face colour, (1, 0.88, 0.75), not the program's (0.97, 0.92, 0.84).
+  for (const person::UiBox& b : chooser.boxes)
+    if (InChooser(b) && b.IsText() && b.text == "Тёплая") {
+      const person::Box label = b.Seen();
+      const std::uint8_t* p = chooserShot.At(label.CenterX(), label.y - 20);
+      EXPECT_TRUE(Near({p[0], p[1], p[2]}, 255, 224, 191)) << int(p[0]) << "," << int(p[1]) << "," << int(p[2]);
+    }
   const person::UiBox* blue = nullptr;
   const person::UiBox* close = nullptr;
   for (const person::UiBox& b : chooser.boxes) {
