@@ -35,6 +35,7 @@
 #include "ui/catalog/CatalogBrowserInstaller.h"
 #include "ui/panels/CirclePointer.h"
 #include "ui/panels/PanelsInstaller.h"
+#include "ui/theme/ColorThemesInstaller.h"
 #include "ui/toolkit/UiToolkitInstaller.h"
 #include "views/ViewsInstaller.h"
 
@@ -78,10 +79,12 @@ bool BuildStartScene(engine::World& world, const std::vector<std::string>& argum
       if (KitchenMenu* menu = KitchenMenu::inst())
         if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(menu->GetSceneObject()))
           ring->keepClearOf.emplace_back(rect);
+    InstallColorThemes(scene);
     InstallRenders(scene);
     InstallSmartHome(scene);
     ProjectSaver::RoomSaver& saver = InstallProjects(scene, editor);
     InstallApp(scene, plan, editor, saver, title);
+    InstallPointerHelpers(scene);
     return true;
   } catch (const std::exception& e) {
     error = e.what();

@@ -281,6 +281,20 @@ void BindScreenFrame(StartScene& scene) {
       companyTemplate.clickedEvent->AddListener([files] {
         if (files.Exists()) files->UploadCompanyTemplate();
       });
+      // The open plan as a VR project, offered while the company's feature flags allow VR projects:
+      // the flags show or hide the panel's VR upload button, an object of no picture whose state
+      // the row follows.
+      engine::SceneObject& vrButton = *engine::SceneObject::Create("UploadVrButton");
+      vrButton.GetTransform().SetParent(&scene.Managers().GetTransform(), false);
+      vrButton.SetActive(FunctionalityManager::VrProjects());
+      files->uploadVrButton = &vrButton;
+      ShowupMenuConfigItem uploadVr;
+      uploadVr.id = "UploadVrProjectButton";
+      uploadVr.name = "Загрузить VR-проект";
+      uploadVr.referenceButtonGO = &vrButton;
+      uploadVr.clickedEvent->AddListener([files] {
+        if (files.Exists()) files->UploadVR();
+      });
       // The 3D file exports: the plan as FBX or OBJ, the scene or the selected object as glTF.
       if (ShowupMenuConfigItem* fbx = menus->GetShowupMenuConfigItem("FileButton", "FbxButton"))
         fbx->clickedEvent->AddListener([] {
@@ -305,6 +319,7 @@ void BindScreenFrame(StartScene& scene) {
         object->clickedEvent->AddListener([] {
           if (GLTFExporter* gltf = GLTFExporter::Instance()) gltf->ExportCurrentSelectedObject();
         });
+      file->items.insert(file->items.begin(), std::move(uploadVr));
       file->items.insert(file->items.begin(), std::move(companyTemplate));
       file->items.insert(file->items.begin(), std::move(attributes));
       file->items.insert(file->items.begin(), std::move(loadFromFile));

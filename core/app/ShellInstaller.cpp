@@ -7,7 +7,7 @@
 #include "core/app/GuidesWindows.h"
 #include "core/shell/LoadingView.h"
 #include "core/shell/UsageAnalyticsManager.h"
-#include "core/shell/UsageStatisticsClient.h"
+#include "core/shell/ServerStatisticsClient.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/panels/StartLoadingScreen.h"
 
@@ -47,10 +47,11 @@ void InstallShell(StartScene& scene) {
   // The first-run guides, shown when the plan first switches to 3D.
   InstallGuides(scene);
   // The company's usage statistics: the client stays off until a catalogs load brings settings
-  // that qualify; the session's length and end are told when the program quits.
+  // that qualify; the session's length and end are told when the program quits. The items go to
+  // the main server's statistics.
   engine::SceneObject& statistics = *engine::SceneObject::Create("UsageAnalytics");
   statistics.SetActive(false);
-  auto* client = statistics.AddComponent<UsageStatisticsClient>();
+  UsageStatisticsClient* client = statistics.AddComponent<ServerStatisticsClient>();
   client->SetEnabled(false);
   statistics.AddComponent<UsageAnalyticsManager>()->usageStatisticsClient = client;
   statistics.AddComponent<SessionTimeManager>();

@@ -29,6 +29,7 @@ void SetOpenWindow(SDL_Window* window) { openWindow = window; }
 }  // namespace detail
 
 Window::~Window() {
+  cursors_.reset();  // while the video system is up
   if (window_ && detail::OpenWindow() == window_) detail::SetOpenWindow(nullptr);
   if (window_) {
     ScreenModes::SetResolutionHandler({});
@@ -137,6 +138,8 @@ bool Window::PumpEvents(InputState& state) {
       events_.Translate(e, state);
     }
   }
+  // The pointer shape the frame before asked for.
+  cursors_->Show(state.GetSystemCursor());
   return !closeRequested_;
 }
 

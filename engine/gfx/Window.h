@@ -7,6 +7,7 @@
 
 #include "engine/gfx/GraphicsContext.h"
 #include "engine/gfx/SdlEvents.h"
+#include "engine/gfx/SystemCursors.h"
 #include "engine/input/InputState.h"
 
 struct SDL_Window;
@@ -50,6 +51,8 @@ class Window final : public GraphicsContext {
   int width_ = 0, height_ = 0;
   bool closeRequested_ = false;
   SdlEvents events_;
+  // Freed first as the window closes.
+  std::unique_ptr<SystemCursors> cursors_ = std::make_unique<SystemCursors>();
 };
 
 }  // namespace engine

@@ -49,6 +49,8 @@ class Cursor {
   static void SetCursor(Handle<Object> texture, Vector2 hotSpot, CursorMode mode) {
     Input::State().SetCursor(std::move(texture), hotSpot, mode);
   }
+  static void SetSystemCursor(SystemCursor shape) { Input::State().SetSystemCursor(shape); }
+  static SystemCursor GetSystemCursor() { return Input::State().GetSystemCursor(); }
 };
 
 }  // namespace engine

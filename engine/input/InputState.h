@@ -21,6 +21,8 @@
 namespace engine {
 
 enum class CursorMode { Auto, ForceSoftware };
+// The desktop's own pointer shapes, shown while no cursor texture is set.
+enum class SystemCursor { Arrow, Hand, IBeam, SizeAll, Crosshair };
 
 // The device's gyroscope: whether the device has one, whether the program switched it on, and the
 // device's orientation it reports (identity while none is reported).
@@ -102,6 +104,9 @@ class InputState {
   const Handle<Object>& CursorTexture() const { return cursorTexture_; }
   Vector2 CursorHotSpot() const { return cursorHotSpot_; }
   CursorMode GetCursorMode() const { return cursorMode_; }
+  // The system pointer shape asked for; the window shows it.
+  void SetSystemCursor(SystemCursor shape) { systemCursor_ = shape; }
+  SystemCursor GetSystemCursor() const { return systemCursor_; }
 
   /* RAW EVENTS (queued until the next BeginFrame; the input driver sends them) */
   void QueueKey(KeyCode key, bool pressed);
@@ -168,6 +173,7 @@ class InputState {
   Handle<Object> cursorTexture_;
   Vector2 cursorHotSpot_;
   CursorMode cursorMode_ = CursorMode::Auto;
+  SystemCursor systemCursor_ = SystemCursor::Arrow;
 };
 
 }  // namespace engine

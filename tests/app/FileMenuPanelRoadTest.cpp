@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/FunctionalityConfig.h"
 #include "core/app/FunctionalityManager.h"
 #include "core/projects/SaveFilesPanel.h"
 #include "engine/scene/SceneObject.h"
@@ -71,6 +72,54 @@ TEST(FileMenuPanelRoad, TheFileRowsOfTheMenuGoThroughTheProgramsFilePanel) {
   program.Play(testing_support::ClickAt(row->GetSceneObject()), 20);
   EXPECT_TRUE(AnAlertReads("Только администраторы могут сохранять шаблоны проектов в облаке"))
       << "a person who is not signed in as an administrator is told why nothing is uploaded";
+}
+
+}  // namespace
+
+namespace {
+
+// The rows the file menu shows when it opens. «Общее» is opened first: the menu shows the rows it
+// built again when the group it shows last is reopened.
+std::vector<std::string> ShownFileRows(StartSceneFixture& program) {
+  std::vector<std::string> rows;
+  ShowupMenuButton* file = FileMenuGroupButton("FileButton");
+  ShowupMenuButton* common = FileMenuGroupButton("CommonButton");
+  if (!file || !common) return rows;
+  program.Play(testing_support::ClickAt(common->GetSceneObject()), 20);
+  program.Play(testing_support::ClickAt(common->GetSceneObject()), 20);
+  program.Play(testing_support::ClickAt(file->GetSceneObject()), 20);
+  if (ShowupMenu* menu = ShowupMenu::Instance(); menu && menu->IsShowen())
+    for (ShowupMenuItem* item : menu->ShownItems()) rows.push_back(item->GetSceneObject().GetName());
+  program.Play(testing_support::ClickAt(file->GetSceneObject()), 20);  // closed again
+  return rows;
+}
+
+bool Has(const std::vector<std::string>& rows, const std::string& name) {
+  for (const std::string& row : rows)
+    if (row == name) return true;
+  return false;
+}
+
+// The company's feature flags show the VR upload row of the file menu, or take it away.
+TEST(FileMenuPanelRoad, TheVrUploadRowFollowsTheCompanysVrProjectsFlag) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(3);
+  engine::ui::DialogManager::Instance().HideAll();
+  program.Frames(2);
+  FunctionalityManager* flags = engine::World::Current().FindObjectOfType<FunctionalityManager>(true);
+  ASSERT_NE(flags, nullptr);
+  ASSERT_TRUE(flags->_saveFilesPanel.Exists());
+  ASSERT_TRUE(flags->_saveFilesPanel->uploadVrButton.Exists()) << "the panel's VR upload button is made";
+
+  for (bool allowed : {true, false, true}) {
+    FunctionalityConfig config;
+    config.vrProjects = allowed;
+    flags->SetConfig(config);
+    const std::vector<std::string> rows = ShownFileRows(program);
+    ASSERT_TRUE(Has(rows, "SaveToFileButton")) << "the file menu opened";
+    EXPECT_EQ(Has(rows, "UploadVrProjectButton"), allowed) << "VR projects allowed: " << allowed;
+  }
 }
 
 }  // namespace

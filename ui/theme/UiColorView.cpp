@@ -1,5 +1,8 @@
 #include "ui/theme/UiColorView.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
 namespace DuduverudIzeriv {
 
 void UiColorView::FillUIPresets(const std::vector<UiColorController::UiPreset>& presets, std::function<void(int)> onSelect) {
@@ -16,6 +19,10 @@ void UiColorView::FillUIPresets(const std::vector<UiColorController::UiPreset>& 
     item->Init(presets[i].colors, static_cast<int>(i), onSelect, presets[i].presetName);
     items.emplace_back(item);
   }
+  // The copies of a template that never took part in a layout are laid out here, at once: the
+  // pending pass would not reach them.
+  if (auto* rect = engine::ui::RectTransform::Of(parent->GetSceneObject()))
+    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 }  // namespace DuduverudIzeriv

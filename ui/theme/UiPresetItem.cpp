@@ -1,6 +1,17 @@
 #include "ui/theme/UiPresetItem.h"
 
+#include "engine/ui/Button.h"
+
 namespace DuduverudIzeriv {
+
+void UiPresetItem::OnStart() {
+  if (auto* button = GetSceneObject().GetComponent<engine::ui::Button>()) {
+    const engine::Handle<UiPresetItem> self(this);
+    button->onClick.AddListener([self] {
+      if (self.Exists()) self->OnSelectPreset();
+    });
+  }
+}
 
 void UiPresetItem::OnCloned(const engine::CloneMap& map) {
   presetImage = map.Remap(presetImage);

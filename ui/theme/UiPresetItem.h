@@ -1,5 +1,6 @@
 #pragma once
-// UiPresetItem: one swatch of the preset chooser. No lifecycle steps of its own.
+// UiPresetItem: one swatch of the preset chooser. OnStart binds the button of its object (each
+// copy of the chooser's template its own) to OnSelectPreset.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ class UiPresetItem : public engine::Component {
   void OnSelectPreset();
 
  protected:
+  void OnStart() override;
   void OnCloned(const engine::CloneMap& map) override;
 };
 

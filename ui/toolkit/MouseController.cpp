@@ -21,19 +21,24 @@ void MouseController::OnStart() {
   for (engine::ui::Button* button : GetSceneObject().GetComponentsInParent<engine::ui::Button>(true)) btn.push_back(button);
 }
 
-void MouseController::SetCursor(const engine::Handle<engine::Texture2D>& texture) {
+void MouseController::SetCursor(const engine::Handle<engine::Texture2D>& texture, engine::SystemCursor shape) {
   lastCursorTexture = texture;
   engine::Cursor::SetCursor(texture.As<engine::Object>(), hotSpot, cursorMode);
+  engine::Cursor::SetSystemCursor(shape);
 }
 
 void MouseController::OnUpdate() {
   if (!PointerOverUi()) {
     UIEnter = true;
-    if (engine::Input::GetMouseButton(0)) SetCursor(leftCursorTexture);
-    if (engine::Input::GetMouseButton(1)) SetCursor(rightCursorTexture);
-    if (engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1)) SetCursor(defaultCursorTexture);
+    if (engine::Input::GetMouseButton(0)) SetCursor(leftCursorTexture, leftSystemCursor);
+    if (engine::Input::GetMouseButton(1)) SetCursor(rightCursorTexture, rightSystemCursor);
+    if (engine::Input::GetMouseButtonUp(0) || engine::Input::GetMouseButtonUp(1)) SetCursor(defaultCursorTexture, defaultSystemCursor);
+    dragShape_ = engine::Input::GetMouseButton(0) || engine::Input::GetMouseButton(1);
   } else if (UIEnter) {
-    SetCursor(defaultCursorTexture);
+    // A drag's shape ends on the interface; the shape a button or field just asked for as the
+    // pointer came onto it stays.
+    if (dragShape_) SetCursor(defaultCursorTexture, defaultSystemCursor);
+    dragShape_ = false;
     UIEnter = false;
   }
 }

@@ -2,6 +2,7 @@
 // MouseController: swaps the system cursor's texture: one while the left or right button is held
 // over the scene, one over buttons, one over input fields, the default one otherwise.
 // ButtonPointerHelper and InputPointerHelper sit on buttons and input fields to ask for theirs.
+// Where a texture is not set, the desktop's own pointer shape of that role is shown.
 // Lifecycle: MouseController OnStart (buttons among its parents) and OnUpdate; the helpers OnStart.
 
 #include <vector>
@@ -28,16 +29,27 @@ class MouseController : public engine::Component {
   engine::CursorMode cursorMode = engine::CursorMode::Auto;
   engine::Vector2 hotSpot;
   std::vector<engine::Handle<engine::ui::Button>> btn;
+  // The system shapes of the five roles, shown while the role's texture is not set.
+  engine::SystemCursor rightSystemCursor = engine::SystemCursor::Crosshair;
+  engine::SystemCursor leftSystemCursor = engine::SystemCursor::SizeAll;
+  engine::SystemCursor defaultSystemCursor = engine::SystemCursor::Arrow;
+  engine::SystemCursor targetSystemCursor = engine::SystemCursor::Hand;
+  engine::SystemCursor inputSystemCursor = engine::SystemCursor::IBeam;
 
-  void SetButtonCursor(bool isSet) { SetCursor(isSet ? targetCursorTexture : defaultCursorTexture); }
-  void SetInputCursor(bool isSet) { SetCursor(isSet ? inputCursorTexture : defaultCursorTexture); }
+  void SetButtonCursor(bool isSet) {
+    isSet ? SetCursor(targetCursorTexture, targetSystemCursor) : SetCursor(defaultCursorTexture, defaultSystemCursor);
+  }
+  void SetInputCursor(bool isSet) {
+    isSet ? SetCursor(inputCursorTexture, inputSystemCursor) : SetCursor(defaultCursorTexture, defaultSystemCursor);
+  }
 
  protected:
   void OnStart() override;
   void OnUpdate() override;
 
  private:
-  void SetCursor(const engine::Handle<engine::Texture2D>& texture);
+  void SetCursor(const engine::Handle<engine::Texture2D>& texture, engine::SystemCursor shape);
+  bool dragShape_ = false;  // a held button's shape is shown
 };
 
 class ButtonPointerHelper : public engine::Component,

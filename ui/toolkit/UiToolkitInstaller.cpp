@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "ui/toolkit/CursorOverlay.h"
+#include "ui/toolkit/MouseController.h"
 #include "ui/toolkit/PopupPanel.h"
 #include "ui/toolkit/TipsPanel.h"
 #include "ui/toolkit/ToolkitOverlays.h"
@@ -25,12 +29,28 @@ void InstallUiToolkit(StartScene&) {
   BuildSmallLoader();
   BuildTipsPanel();
   BuildCursorManager();
+  engine::SceneObject::Create("MouseController")->AddComponent<MouseManager::MouseController>();
   // Every alert of the dialog kit carries the component through which a one-button message hides
   // its cancel button.
   engine::ui::DialogManager::onAlertMade = [](engine::ui::DialogAlert& alert) {
     auto* custom = alert.GetSceneObject().AddComponent<CustomAlertPopup>();
     custom->cancelButton = alert.GetCancelButton();
   };
+}
+
+void InstallPointerHelpers(StartScene& scene) {
+  MouseManager::MouseController* mouse = scene.World().FindObjectOfType<MouseManager::MouseController>(true);
+  if (!mouse) return;
+  for (engine::ui::Button* button : scene.World().FindObjectsOfType<engine::ui::Button>(true)) {
+    engine::SceneObject& o = button->GetSceneObject();
+    if (o.GetComponent<MouseManager::ButtonPointerHelper>()) continue;
+    o.AddComponent<MouseManager::ButtonPointerHelper>()->mouseController = mouse;
+  }
+  for (engine::ui::InputField* field : scene.World().FindObjectsOfType<engine::ui::InputField>(true)) {
+    engine::SceneObject& o = field->GetSceneObject();
+    if (o.GetComponent<MouseManager::InputPointerHelper>()) continue;
+    o.AddComponent<MouseManager::InputPointerHelper>()->mouseController = mouse;
+  }
 }
 
 }  // namespace DuduverudIzeriv

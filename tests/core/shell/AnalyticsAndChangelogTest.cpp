@@ -1,11 +1,13 @@
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "content/CatalogLoader.h"
 #include "core/shell/ChangelogController.h"
+#include "core/shell/ServerStatisticsClient.h"
 #include "core/shell/UsageAnalyticsManager.h"
 #include "engine/core/JsonUtility.h"
 #include "net/HttpConfigController.h"
@@ -116,6 +118,24 @@ TEST_F(Analytics, QuitSendsTheSessionTimeAndEnd) {
   EXPECT_EQ(timing.kind, Kind::Timing);
   EXPECT_EQ(timing.category, "SessionTime");
   EXPECT_EQ(client->items.back().kind, Kind::SessionEnd);
+}
+
+// Each part of an item is one path segment of its address, whatever it holds.
+TEST(ServerStatistics, EveryPartOfAnItemIsEncodedIntoItsOwnSegment) {
+  struct Case {
+    std::vector<std::string> parts;
+    std::string address;
+  } cases[] = {
+      {{"session_start"}, "https://s/api/statistics/usage/b.id/session_start"},
+      {{"timing", "SessionTime", "90"}, "https://s/api/statistics/usage/b.id/timing/SessionTime/90"},
+      {{"event", "FurnitureEvent", "Setup", "Фабрика/Стулья/Стул 1"},
+       "https://s/api/statistics/usage/b.id/event/FurnitureEvent/Setup/"
+       "%D0%A4%D0%B0%D0%B1%D1%80%D0%B8%D0%BA%D0%B0%2F%D0%A1%D1%82%D1%83%D0%BB%D1%8C%D1%8F%2F%D0%A1%D1%82%D1%83%D0%BB%201"},
+      {{"exception", "../../x?y#z"}, "https://s/api/statistics/usage/b.id/exception/..%2F..%2Fx%3Fy%23z"},
+      {{"event", "..", ".", ""}, "https://s/api/statistics/usage/b.id/event/%2E%2E/%2E/"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ServerStatisticsClient::ItemAddress("https://s/api", "b.id", c.parts), c.address);
 }
 
 TEST(SessionTime, RoundsHalvesToEven) {

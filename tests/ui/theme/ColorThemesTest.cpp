@@ -17,6 +17,10 @@
 #include "ui/theme/UiColorController.h"
 #include "ui/theme/UiColorManager.h"
 #include "ui/theme/UiColorView.h"
+#include "ui/theme/ColorThemesInstaller.h"
+#include "core/base/StartScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -273,6 +277,42 @@ TEST_F(ColorThemes, PaintingRebuildsTheCatalogMenuOnlyWithCatalogs) {
   data->catalogs.emplace_back();
   controller->ChangePreset(1);
   EXPECT_EQ(menus->shown, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The program's chooser: a swatch per preset, side by side in its row, each selecting its own
+// preset; the main screen's frame is what the painter scans.
+TEST(ColorThemesInstaller, TheChooserLaysASwatchPerPresetAndEachSelectsItsOwn) {
+  engine::Settings::SetStore(engine::SettingsStore::OpenInMemory());
+  engine::World world;
+  engine::InputDriver drive;
+  drive.SetScreen(1280, 720);
+  SceneObject& frame = engine::ui::CreateUIObject("ScreenFrameCanvas", nullptr);
+  frame.AddComponent<engine::ui::Canvas>();
+  StartScene scene(world);
+  UiColorManager& manager = InstallColorThemes(scene);
+  world.Step(0.02f);
+  ASSERT_TRUE(manager.uiColorController.Exists());
+  EXPECT_EQ(manager.uiColorController->canvas.Get(), frame.GetComponent<engine::ui::Canvas>());
+  ASSERT_GE(manager.uiColorController->availablePresets.size(), 3u);
+  manager.ShowColorView();
+  world.Step(0.02f);
+  world.Step(0.02f);
+  const auto& items = manager.uiColorView->items;
+  ASSERT_EQ(items.size(), manager.uiColorController->availablePresets.size());
+  float lastLeft = -1e9f;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const engine::Rect r = engine::ui::RectTransform::Of(items[i]->GetSceneObject())->GetScreenRect();
+    EXPECT_GT(r.x, lastLeft + 50) << "swatch " << i << " beside the one before";
+    lastLeft = r.x;
+    EXPECT_EQ(items[i]->presetText->GetText(), manager.uiColorController->availablePresets[i].presetName);
+  }
+  items[1]->GetSceneObject().GetComponent<engine::ui::Button>()->onClick.Invoke();
+  EXPECT_EQ(manager.uiColorController->CurrentPresetId(), 1);
+  EXPECT_EQ(engine::Settings::GetInt("CurrentPreset", -1), 1);
 }
 
 }  // namespace

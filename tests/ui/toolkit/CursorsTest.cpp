@@ -84,6 +84,19 @@ TEST_F(Cursors, MouseButtonsOverTheSceneAndLeavingOntoAPanel) {
   EXPECT_EQ(CursorName(), "default");
   input->OnPointerEnter(data);
   EXPECT_EQ(CursorName(), "input");
+
+  // From the scene with no button held straight onto a button: the button's cursor stays.
+  input->OnPointerExit(data);
+  drive.MoveMouse({500, 500});
+  drive.MouseUp(1);
+  world.Step(0.02f);
+  EXPECT_EQ(CursorName(), "default");
+  EXPECT_TRUE(mouse->UIEnter);
+  button->OnPointerEnter(data);
+  drive.MoveMouse({50, 50});
+  world.Step(0.02f);
+  EXPECT_EQ(CursorName(), "target");
+  EXPECT_FALSE(mouse->UIEnter);
 }
 
 TEST_F(Cursors, PointerImagesAndVisualStates) {

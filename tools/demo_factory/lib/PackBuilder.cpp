@@ -72,6 +72,12 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
                                                  {"solutionCompilation", true}}}});
   // The company's constructor configuration: none of its items is a module, so it sets no presets.
   files[std::string(kResourcesFolder) + "/CatalogsJson/ScalePreserverConfig.json"] = "{}\n";
+  // The company's own colours of the warm interface theme (the program's theme of that name).
+  auto colour = [](double r, double g, double b) { return Json{{"r", r}, {"g", g}, {"b", b}, {"a", 1.0}}; };
+  files[std::string(kResourcesFolder) + "/CatalogsJson/UIColorsConfiguration.json"] = Dump(Json{
+      {"uiColorsPresets",
+       Json::array({Json{{"name", "Тёплая"},
+                         {"colors", Json::array({colour(1.0, 0.88, 0.75), colour(0.95, 0.62, 0.3), colour(0.22, 0.14, 0.06)})}}})}});
   files[std::string(kResourcesFolder) + "/" + kChangelogPath] = DemoChangelog();
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
   AddReflectionCubemap(files, kResourcesFolder, versions);
