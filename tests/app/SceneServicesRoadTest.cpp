@@ -3,14 +3,19 @@
 // turns a burst of material edits into one undoable change on the program's command stack (Ctrl+Z
 // takes it back as one step); a furniture model whose bundle carries a square calculator, a glow
 // animation, a particles animation and a position helper is read with them by the readers the
-// start scene registers, and the placed piece's furniture component measures with its calculator.
+// start scene registers, and the placed piece's furniture component measures with its calculator;
+// a part model that is a room object of its own gets it through the start scene's factory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/base/Provider.h"
 #include "core/commands/CommandsHandler.h"
+#include "editor/RoomTestGUI.h"
+#include "engine/physics/Primitive.h"
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -20,6 +25,9 @@
 #include "furniture/animation/MaterialAnimation.h"
 #include "furniture/animation/ObjectAnimationPositionHelper.h"
 #include "furniture/animation/ParticlesAnimation.h"
+#include "furniture/parts/IPartModelServices.h"
+#include "scene/objects/AttachedRoomObject.h"
+#include "scene/room/RoomArea.h"
 #include "scene/materials/MaterialContainer.h"
 #include "scene/materials/MaterialController.h"
 #include "scene/materials/SquareCalculator.h"
@@ -123,6 +131,26 @@ TEST(SceneServicesRoad, AModelsSquareCalculatorAndAnimationComponentsAreReadAndT
   ASSERT_NE(helper, nullptr);
   EXPECT_EQ(helper->TargetPositionTransform.Get(), piece->GetTransform().Find("Корпус"));
   engine::Object::Destroy(piece);
+}
+
+// A replaceable part whose catalog entry makes its model a room object of its own asks the seam
+// the start scene hands: the model gets its attached room object in the room, not listed among
+// the room's pieces.
+TEST(SceneServicesRoad, APartModelGetsItsAttachedRoomObjectInTheRoomThroughTheStartScenesFactory) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(2);
+  IAttachedRoomObjectFactory* factory = Provider<IAttachedRoomObjectFactory>::Get();
+  ASSERT_NE(factory, nullptr) << "the start scene hands the attached room objects' factory";
+  auto* room = dynamic_cast<RoomArea*>(RoomTestGUI::inst()->CurrentArea());
+  ASSERT_NE(room, nullptr);
+  engine::SceneObject* model = engine::Primitive::Create(engine::PrimitiveType::Cube);
+  constexpr int kFloorWallOtherObjects = 1 | 2 | 4;
+  auto* made = dynamic_cast<AttachedRoomObject*>(factory->CreateNewAttachedRoomObject(model, kFloorWallOtherObjects));
+  ASSERT_NE(made, nullptr) << "an attached room object";
+  EXPECT_TRUE(model->GetTransform().IsChildOf(made->GetTransform())) << "around the part's model";
+  const std::vector<RoomObject*> listed = room->RoomObjects();
+  EXPECT_EQ(std::count(listed.begin(), listed.end(), made), 0) << "not one of the room's pieces";
 }
 
 }  // namespace
