@@ -27,6 +27,7 @@
 #include "views/RoomCamera.h"
 #include "views/SaveCameraPositionController.h"
 #include "views/SceneViewGizmo.h"
+#include "views/metrics/RoomObjectMarkNotes.h"
 #include "views/Screenshot.h"
 #include "views/Screenshot2D.h"
 #include "views/ScreenshotManager.h"
@@ -92,6 +93,8 @@ void AddMetricsManager() {
   engine::SceneObject& notes = *engine::SceneObject::Create("MarkNotesManager");
   BuildNoteTemplates(*notes.AddComponent<MarkNotesManager>());
   notes.AddComponent<NotesZSorting>();
+  // The pieces' title notes, which the materials manager's titles switch shows and hides.
+  InstallRoomObjectMarkNotes();
   BuildMarkNotesPanel();
   // The measuring tools; the buttons of their strip (opened from the tools menu) start the modes.
   BuildMeasuringToolbar(*engine::SceneObject::Create("MetricsCreationUI")->AddComponent<MetricsCreationUI>());

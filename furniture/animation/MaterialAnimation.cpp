@@ -17,6 +17,10 @@ void MaterialAnimation::OnStart() {
   FurnitureAnimation::ReportTo(*this, onStartAnimation, onCompleteAnimation);
 }
 
+void MaterialAnimation::OnCloned(const engine::CloneMap& map) {
+  for (TextureAnimationTarget& target : Targets) target.Target = map.Remap(target.Target);
+}
+
 void MaterialAnimation::SetEmission(bool on) {
   for (const TextureAnimationTarget& entry : Targets) {
     if (!entry.ToggleEmission) continue;

@@ -65,6 +65,8 @@ class MaterialAnimation : public engine::Component, public IAnimation {
 
  protected:
   void OnStart() override;
+  // A copy's targets are the copy's own objects.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void SetEmission(bool on);

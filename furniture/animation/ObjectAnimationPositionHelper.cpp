@@ -10,6 +10,12 @@ engine::Vector3 ObjectAnimationPositionHelper::TargetPosition() const {
   return t ? t->GetPosition() : engine::Vector3{};
 }
 
+void ObjectAnimationPositionHelper::OnCloned(const engine::CloneMap& map) {
+  TargetPositionTransform = map.Remap(TargetPositionTransform);
+  AnimationTarget = map.Remap(AnimationTarget);
+  _tweenAnimation = map.Remap(_tweenAnimation);
+}
+
 void ObjectAnimationPositionHelper::AttachToAnimation(engine::Transform* transform) {
   TweenAnimation* tween = _tweenAnimation.Get();
   if (!tween) return;

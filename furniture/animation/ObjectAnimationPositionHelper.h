@@ -26,6 +26,10 @@ class ObjectAnimationPositionHelper : public engine::Component {
   engine::Vector3 TargetPosition() const;
   void AttachToAnimation(engine::Transform* transform);
   void DeattachFromAnimation(engine::Transform* transform);
+
+ protected:
+  // A copy's stand, carrier and tween animation are the copy's own.
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace DuduverudIzeriv

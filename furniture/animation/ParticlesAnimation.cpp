@@ -10,6 +10,10 @@ namespace DuduverudIzeriv {
 
 void ParticlesAnimation::OnStart() { CollectWhenEmpty(); }
 
+void ParticlesAnimation::OnCloned(const engine::CloneMap& map) {
+  for (engine::Handle<engine::ParticleSystem>& system : _particleSystems) system = map.Remap(system);
+}
+
 void ParticlesAnimation::CollectWhenEmpty() {
   const bool empty = std::none_of(_particleSystems.begin(), _particleSystems.end(),
                                   [](const engine::Handle<engine::ParticleSystem>& p) { return p.Exists(); });

@@ -47,6 +47,8 @@ class ParticlesAnimation : public engine::Component, public IAnimation {
 
  protected:
   void OnStart() override;
+  // A copy plays the copy's own particle systems.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void CollectWhenEmpty();

@@ -1,8 +1,8 @@
 #include "scene/materials/SquareCalculator.h"
 
-#include <cctype>
 #include <functional>
 
+#include "engine/core/TextCase.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -16,8 +16,8 @@ namespace {
 std::string NormalisedName(std::string name) {
   const std::string instance = " (Instance)";
   for (std::size_t at = name.find(instance); at != std::string::npos; at = name.find(instance)) name.erase(at, instance.size());
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
+  // Unicode lower case: the material names are Russian.
+  return engine::TextCase::ToLower(name);
 }
 
 }  // namespace

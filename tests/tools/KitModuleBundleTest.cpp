@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <span>
 #include <string>
 
@@ -16,6 +17,9 @@
 #include "engine/scene/World.h"
 #include "furniture/resize/ScalePreserverConfig.h"
 #include "furniture/resize/ScalePreserverConfigReader.h"
+#include "scene/materials/SquareCalculator.h"
+#include "scene/materials/SquareCalculatorReader.h"
+#include "tools/demo_factory/lib/CompanyKitchenSets.h"
 #include "tools/demo_factory/lib/GlbExport.h"
 
 namespace {
@@ -107,6 +111,52 @@ TEST(KitModuleBundle, AConfigurationNamingNoPartOfTheModelOrNoRecordFailsTheBund
     EXPECT_NE(error.find("ScalePreserverConfig"), std::string::npos) << error;
     EXPECT_NE(error.find(c.why), std::string::npos) << error;
   }
+}
+
+// Every module of a demo set measures its planks and materials for calculators that price by
+// area: its bundle's root carries a square calculator, which finds the module's own body.
+TEST(KitModuleBundle, EveryModuleOfADemoSetMeasuresItsMaterialsWithItsSquareCalculator) {
+  engine::World world;
+  DuduverudIzeriv::RegisterScalePreserverConfigReader();
+  DuduverudIzeriv::RegisterSquareCalculatorReader();
+  demo_factory::KitchenSetDef kit;
+  kit.company = "Фабрика";
+  kit.name = "Проба";
+  kit.id = 7000;
+  kit.elements = "Проба";
+  kit.facades = "Фасады";
+  kit.facadeColours = {{"Белый", "#ffffff"}};
+  kit.modules = {{.name = "Шкаф 600", .id = 7001, .size = {0.6f, 0.72f, 0.3f}, .price = 100, .facade = true},
+                 {.name = "Шкаф 400", .id = 7002, .size = {0.4f, 0.72f, 0.3f}, .price = 80, .cornice = true}};
+  std::map<std::string, std::string> files;
+  demo_factory::Json versions = demo_factory::Json::array(), textures = demo_factory::Json::array();
+  demo_factory::MakeKitchenSet(kit, "Проба", {200, 200, 200}, "res", files, versions, textures);
+  int modules = 0;
+  for (const auto& [path, bytes] : files) {
+    if (path.find("/Bundles/") == std::string::npos) continue;
+    SCOPED_TRACE(path);
+    std::string error;
+    engine::AssetBundle* bundle = Load(bytes, error);
+    ASSERT_NE(bundle, nullptr) << error;
+    auto* model = dynamic_cast<engine::SceneObject*>(bundle->LoadAllAssets().at(0));
+    ASSERT_NE(model, nullptr);
+    if (path.find("/" + std::string(demo_factory::kKitchenModulesFolder) + "/") == std::string::npos) {
+      EXPECT_EQ(model->GetComponent<DuduverudIzeriv::SquareCalculator>(), nullptr) << "the set's own plinth is no module";
+      continue;
+    }
+    ++modules;
+    // A piece placed from it.
+    engine::SceneObject* piece = engine::SceneObject::Instantiate(*model, nullptr);
+    piece->SetActive(true);
+    auto* calculator = piece->GetComponent<DuduverudIzeriv::SquareCalculator>();
+    ASSERT_NE(calculator, nullptr) << "the module's root measures it";
+    std::string name;
+    float square = 0;
+    calculator->CalculateMaterialsSquare("корпус", name, square);
+    EXPECT_EQ(name, "корпус");
+    EXPECT_GT(square, 0.1f) << "the body's area";
+  }
+  EXPECT_EQ(modules, 2);
 }
 
 }  // namespace

@@ -72,4 +72,17 @@ TEST_F(SquareCalculatorTest, MaterialAreaMatchesNamesLooselyAndNeverCarriesOldVa
   EXPECT_FLOAT_EQ(square, 0);
 }
 
+// The company's material names are Russian: their letter case is ignored as well.
+TEST_F(SquareCalculatorTest, ARussianMaterialNameMatchesInAnyLetterCase) {
+  Part(root, Vector3(0.6f, 0.018f, 0.4f), "Корпус (Instance)");
+  for (const char* asked : {"корпус", "КОРПУС", "Корпус"}) {
+    SCOPED_TRACE(asked);
+    std::string name;
+    float square = 0;
+    calc->CalculateMaterialsSquare(asked, name, square);
+    EXPECT_EQ(name, asked);
+    EXPECT_NEAR(square, 0.24f, 1e-4f);
+  }
+}
+
 }  // namespace

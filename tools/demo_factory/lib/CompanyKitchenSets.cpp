@@ -262,6 +262,8 @@ KitchenSetMade MakeKitchenSet(const KitchenSetDef& kit, const std::string& folde
     const Model shape = KitModuleModel(m.size, body, fronts, worktop, fronts && m.secondFacade, fronts && m.frontOnly,
                                        m.cornice && !worktop && !(fronts && m.frontOnly), frontMaterial);
     GlbExtras extras;
+    // The module measures its planks' and materials' areas for calculators that price by area.
+    extras.components.emplace_back("DuduverudIzeriv.SquareCalculator", "{}");
     // The worktop is the model's last mesh.
     if (worktop && m.worktopObject) extras.children.push_back({"Столешница", {shape.meshes.size() - 1}});
     if (m.cornice && !worktop && !(fronts && m.frontOnly)) {
