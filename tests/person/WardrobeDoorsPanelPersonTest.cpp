@@ -113,8 +113,8 @@ std::string RowValue(const person::UiBoxes& boxes, const std::string& label) {
   return value;
 }
 
-// A width typed into the constructor (1.8 m, not its card's 1.6) is the body's width the placed
-// wardrobe has: 1.8 m and its two side sections of 0.5 m.
+// A width typed into the constructor (1.8 m, not its card's 1.6) is the body's width its «Смета»
+// tells and the placed wardrobe has: 1.8 m and its two side sections of 0.5 m.
 TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   person::SessionOptions options;
   options.screenWidth = 1600;
@@ -140,6 +140,27 @@ TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   session.WaitFrames(20);
   boxes = session.Boxes();
   EXPECT_EQ(RowValue(boxes, "Ширина"), "1,8") << "the typed width";
+  // The constructor's «Смета» tells the body's size as typed.
+  const person::UiBox* estimate = ShownEndingWith(boxes, "CupboardPanel/Смета");
+  ASSERT_NE(estimate, nullptr) << "the constructor's «Смета»";
+  session.Click(estimate->Seen().CenterX(), estimate->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Шкаф конструктор", 20s)) << "the wardrobe's estimate";
+  session.WaitFrames(10);
+  boxes = session.Boxes();
+  session.Screenshot(session.WorkDir() / "wardrobe-1.8-estimate.png");
+  // Its summary's «Размер»: width × height × depth (the card beside keeps its own 1,6x2,4x0,6).
+  const auto inEstimate = [&](const std::string& text) {
+    for (const person::UiBox* t : boxes.Texts())
+      if (t->text == text && !t->Seen().Empty() && t->path.rfind("PriceWindowsCanvas/", 0) == 0) return true;
+    return false;
+  };
+  EXPECT_TRUE(inEstimate("1,8x2,4x0,6")) << "the typed width in the estimate";
+  EXPECT_FALSE(inEstimate("1,6x2,4x0,6")) << "the width it opened with in the estimate";
+  const person::UiBox* close = ShownEndingWith(boxes, "FurniturePricesView/Закрыть");
+  ASSERT_NE(close, nullptr) << "the estimate's «Закрыть»";
+  session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+  boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Шкаф конструктор") == nullptr; }, 20s);
+  ASSERT_EQ(boxes.FindText("Шкаф конструктор"), nullptr) << "the estimate closed";
   const person::UiBox* save = nullptr;
   for (const person::UiBox& b : boxes.boxes)
     if (b.IsText() && b.text == "Сохранить" && !b.Seen().Empty() && (!save || b.Seen().x < save->Seen().x)) save = &b;
