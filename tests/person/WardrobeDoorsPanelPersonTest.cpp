@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -113,8 +115,63 @@ std::string RowValue(const person::UiBoxes& boxes, const std::string& label) {
   return value;
 }
 
+// The selected piece in a plan's picture: the box of its selection's green marks and the share of
+// the pixels inside them drawn in a wood's colour.
+struct PlanPiece {
+  int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+  double woodShare = 0;
+  bool Found() const { return right - left > 30 && bottom - top > 10; }
+};
+
+PlanPiece SelectedInPlan(const person::Image& plan) {
+  PlanPiece piece;
+  if (plan.Empty()) return piece;
+  // The plan's middle, clear of the side panels and the top rows.
+  for (int y = 90; y < std::min(plan.height, 840); ++y)
+    for (int x = 300; x < std::min(plan.width, 1250); ++x) {
+      const std::uint8_t* p = plan.At(x, y);
+      if (!(p[1] > 160 && p[0] < 110 && p[2] < 110)) continue;
+      piece.left = std::min(piece.left, x);
+      piece.right = std::max(piece.right, x);
+      piece.top = std::min(piece.top, y);
+      piece.bottom = std::max(piece.bottom, y);
+    }
+  if (!piece.Found()) return piece;
+  int wood = 0, all = 0;
+  for (int y = piece.top + 3; y < piece.bottom - 3; ++y)
+    for (int x = piece.left + 3; x < piece.right - 3; ++x, ++all) {
+      const std::uint8_t* p = plan.At(x, y);
+      if (p[0] > p[2] + 35 && p[0] >= p[1] && p[1] > p[2] && p[0] < 250) ++wood;
+    }
+  piece.woodShare = all ? static_cast<double>(wood) / all : 0;
+  return piece;
+}
+
+bool PlanDark(const std::uint8_t* p) { return p[0] + p[1] + p[2] < 260; }
+
+// The first x (stepping by `dx` from `x`) where the plan's dark wall begins on row `y`; -1 when none.
+int WallAlong(const person::Image& plan, int x, int y, int dx) {
+  int run = 0;
+  for (; x >= 0 && x < plan.width; x += dx) {
+    run = PlanDark(plan.At(x, y)) ? run + 1 : 0;
+    if (run >= 10) return x;
+  }
+  return -1;
+}
+
+// The same down or up column `x` from row `y`.
+int WallAlongColumn(const person::Image& plan, int x, int y, int dy) {
+  int run = 0;
+  for (; y >= 0 && y < plan.height; y += dy) {
+    run = PlanDark(plan.At(x, y)) ? run + 1 : 0;
+    if (run >= 10) return y;
+  }
+  return -1;
+}
+
 // A width typed into the constructor (1.8 m, not its card's 1.6) is the body's width its «Смета»
-// tells and the placed wardrobe has: 1.8 m and its two side sections of 0.5 m.
+// tells and the placed wardrobe has: 1.8 m and its two side sections of 0.5 m; kept, it is drawn
+// in the plan at once, inside the room.
 TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   person::SessionOptions options;
   options.screenWidth = 1600;
@@ -176,6 +233,31 @@ TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   session.Screenshot(session.WorkDir() / "wardrobe-1.8-placed.png");
   const std::string width = RowValue(boxes, "Ширина");
   EXPECT_TRUE(width == "2800" || width == "2,8") << "1.8 m and two side sections of 0.5 m: " << width;
+
+  // At once in the plan: the kept wardrobe is drawn inside the room's walls, in its wood, within
+  // the green marks of its selection (not white on the white floor, not outside the walls).
+  ASSERT_TRUE(session.ClickText("2D"));
+  PlanPiece piece;
+  person::Image plan;
+  person::WaitUntil([&] {
+    session.WaitFrames(5);
+    plan = session.Screenshot();
+    piece = SelectedInPlan(plan);
+    return piece.Found() && piece.woodShare > 0.3;
+  }, 30s);
+  session.Screenshot(session.WorkDir() / "wardrobe-1.8-plan.png");
+  ASSERT_TRUE(piece.Found()) << "the wardrobe's selection marks in the plan";
+  EXPECT_GT(piece.woodShare, 0.3) << "the wardrobe drawn in its wood between its marks " << piece.left << "–"
+                                  << piece.right << ", " << piece.top << "–" << piece.bottom;
+  const int row = (piece.top + piece.bottom) / 2;
+  const int wallLeft = WallAlong(plan, piece.left - 5, row, -1);
+  const int wallRight = WallAlong(plan, piece.right + 5, row, 1);
+  EXPECT_GE(wallLeft, 0) << "the room's left wall beside the wardrobe";
+  EXPECT_GE(wallRight, 0) << "the room's right wall beside the wardrobe";
+  const int column = (piece.left + piece.right) / 2;
+  EXPECT_GE(WallAlongColumn(plan, column, piece.top - 5, -1), 0) << "the room's top wall above the wardrobe";
+  EXPECT_GE(WallAlongColumn(plan, column, piece.bottom + 5, 1), 0) << "the room's bottom wall below the wardrobe";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
 
