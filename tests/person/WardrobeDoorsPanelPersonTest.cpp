@@ -1,7 +1,8 @@
 // The wardrobe constructor's doors page as a person uses it: the made-to-order wardrobe dropped on
 // the floor's middle opens its constructor; «Двери» shows the doors' rows, and «Высота вставок» is
 // a slider a pointer finds (a track of a usable height with its knob and its value beside it) that
-// a drag along it sets; «Система» lists the wardrobe's door systems and a click chooses one.
+// a drag along it sets; «Система» lists the wardrobe's door systems and a click chooses one; a
+// board chosen for a door's section shows on the door.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,63 @@ TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets
   const person::UiBox* now = ShownEndingWith(other, "Система/Dropdown/Text");
   ASSERT_NE(now, nullptr);
   EXPECT_EQ(now->text, "Цельная дверь");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// Pixels of a dark wood (the board «ЛДСП венге») in the view left of the constructor's panel.
+int DarkWoodPixels(const person::Image& shot, int viewRight) {
+  int count = 0;
+  if (shot.Empty()) return 0;
+  for (int y = 100; y < shot.height - 100; ++y)
+    for (int x = 0; x < std::min(viewRight, shot.width); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (p[0] < 120 && p[0] > p[2] + 12 && p[1] < 100 && p[0] > 30) ++count;
+    }
+  return count;
+}
+
+// The wardrobe's doors are made: «Двери» lists two doors of sections, and a board chosen for a
+// door's section with its «Текстура» (from the wardrobe's boards, «Материалы шкафов») shows on
+// that door in the view.
+TEST(WardrobeDoorsPanelPersonTest, ABoardChosenForADoorsSectionShowsOnTheDoor) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+                  .FindText("Шкаф-купе") != nullptr);
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(person::ClickRightmostText(session, "Двери"));
+  const person::UiBoxes doors =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Дверь 2", true) != nullptr; }, 20s);
+  ASSERT_NE(doors.FindText("Дверь 1", true), nullptr) << "the first door";
+  ASSERT_NE(doors.FindText("Дверь 2", true), nullptr) << "the second door";
+  const person::UiBox* panelTitle = doors.FindText("Высота вставок", true);
+  ASSERT_NE(panelTitle, nullptr);
+  const int viewRight = panelTitle->Seen().x - 20;
+  const person::Image before = session.Screenshot(session.WorkDir() / "doors-before.png");
+  const int darkBefore = DarkWoodPixels(before, viewRight);
+  const person::UiBox* texture = ShownEndingWith(doors, "Doors/Door/Segments/Segment/Текстура/Texture");
+  ASSERT_NE(texture, nullptr) << "the first section's «Текстура»";
+  session.Click(texture->Seen().CenterX(), texture->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Материалы шкафов", 20s)) << "the textures' catalogs";
+  ASSERT_TRUE(person::WaitUntilTextStill(session, "Материалы шкафов"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "Материалы шкафов"));
+  ASSERT_TRUE(session.WaitForText("ЛДСП венге", 20s)) << "the wardrobe's boards";
+  ASSERT_TRUE(person::WaitUntilTextStill(session, "ЛДСП венге"));
+  ASSERT_TRUE(person::ClickRightmostText(session, "ЛДСП венге"));
+  person::Image after;
+  person::WaitUntil([&] {
+    session.WaitFrames(5);
+    after = session.Screenshot();
+    return DarkWoodPixels(after, viewRight) > darkBefore + 3000;
+  }, 30s);
+  session.Screenshot(session.WorkDir() / "doors-section-wenge.png");
+  EXPECT_GT(DarkWoodPixels(after, viewRight), darkBefore + 3000) << "the section in its board on the door";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
