@@ -255,6 +255,14 @@ TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   session.WaitFrames(20);
   boxes = session.Boxes();
   EXPECT_EQ(RowValue(boxes, "Ширина"), "1,8") << "the typed width";
+  // Its price, with kopecks now, is shown whole on its line after «Цена».
+  const person::UiBox* price = ShownEndingWith(boxes, "CupboardPanel/Label/Text");
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->path == "CupboardCanvas/CupboardPanel/Label/Text" && !t->text.empty() && std::isdigit(static_cast<unsigned char>(t->text[0])))
+      price = t;
+  ASSERT_NE(price, nullptr) << "the constructor's price";
+  EXPECT_NE(price->text.find(" руб."), std::string::npos) << price->text;
+  EXPECT_FALSE(price->textCut) << "the price cut: " << price->text;
   // The constructor's «Смета» tells the body's size as typed.
   const person::UiBox* estimate = ShownEndingWith(boxes, "CupboardPanel/Смета");
   ASSERT_NE(estimate, nullptr) << "the constructor's «Смета»";
