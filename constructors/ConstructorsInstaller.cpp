@@ -1,5 +1,7 @@
 #include "constructors/ConstructorsInstaller.h"
 
+#include <string>
+
 #include "constructors/RoomObjectConstructors.h"
 #include "constructors/configs/CunstructorConfigsManager.h"
 #include "constructors/cupboard/CupboardCoverManager.h"
@@ -14,11 +16,14 @@
 #include "constructors/modules/ModuleCirclePointer.h"
 #include "core/base/Provider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "materials/TexturesItemsPanel.h"
 #include "materials/editor/ColorPickerPanel.h"
+#include "scene/materials/TexturePreparer.h"
 
 namespace DuduverudIzeriv {
 
@@ -26,6 +31,13 @@ namespace {
 
 // The wardrobe's scene-set values: the size of a new wardrobe.
 constexpr float kCupboardHeight = 2.4f, kCupboardWidth = 2.0f, kCupboardLength = 0.6f;
+// The carcass material of a new wardrobe, and its boards: a material without a picture takes the
+// default texture of its name, the carcass its board and the body's back wall (the renderer's own
+// copy of the carcass material) its back-wall board, both from the content's catalog of wardrobe
+// boards, which prices them by the square metre (a wood the plan shows on its white floor).
+constexpr const char* kCupboardBodyMaterial = "Корпус шкафа";
+constexpr const char* kCupboardBodyBoard = "Материалы шкафов/ЛДСП/ЛДСП дуб сонома.png";
+constexpr const char* kCupboardBackBoard = "Материалы шкафов/ХДФ/ХДФ белый.png";
 
 CupboardGeometryBaker& Baker() {
   static CupboardGeometryBaker baker;
@@ -49,6 +61,13 @@ void InstallConstructors(StartScene& scene) {
   manager->width = kCupboardWidth;
   manager->length = kCupboardLength;
   manager->coverManager = cover;
+  if (engine::Material* body = engine::Material::Create(engine::Shader::Find("Standard"))) {
+    body->SetName(kCupboardBodyMaterial);
+    manager->cupboardMaterial = body;
+  }
+  auto* preparer = scene.Managers().AddComponent<TexturePreparer>();
+  preparer->defaultTextures.push_back({kCupboardBodyMaterial, kCupboardBodyBoard});
+  preparer->defaultTextures.push_back({std::string(kCupboardBodyMaterial) + engine::kInstanceSuffix, kCupboardBackBoard});
   // Shown by the wardrobe mode.
   cupboards->SetActive(false);
 

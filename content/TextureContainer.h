@@ -52,8 +52,13 @@ class TextureContainer : public engine::Object {
   }
 
   bool LoadFailed() const { return !isLoading && texture.IsNull(); }
-  // The catalog texture's price; 1 without one.
-  float Price() const { return textureData ? textureData->price : 1.0f; }
+  // The catalog texture's price; 1 without one. A picture loaded by its address prices as the
+  // catalog texture of that address, looked up now (the registry's records may have been replaced
+  // since the picture came).
+  float Price() const;
+  // The catalog texture the entry shows: the kept one, else the registry's texture of `url`; none
+  // for a picture of no catalog.
+  const MaterialTexture* CatalogRecord() const;
   // True after more than one failed load attempt.
   bool TextureNotFound() const { return loadRetryCounter > 1; }
 

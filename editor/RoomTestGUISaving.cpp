@@ -263,8 +263,12 @@ void RoomTestGUI::EndEditCupboard(bool save) {
     saved = copy.get();
   }
   if (!CreateSavedCupboard(saved)) return;
-  if (RoomObject* ro = CurrentRoomObject.Get())
+  if (RoomObject* ro = CurrentRoomObject.Get()) {
     ro->SetWorldPosition(position + ro->WorldSize() * 0.5f);
+    // Made with its side sections and socle, the wardrobe is larger than the place it was opened
+    // at: it is set on free floor of the room from there, not through its walls.
+    SetDownOnFreeFloor(*ro);
+  }
 }
 
 void RoomTestGUI::EndEditFurnitureModule() { SetActiveRoomManager(true); }

@@ -100,6 +100,13 @@ void CupboardArea::Init(float height, float length, float width, engine::Transfo
   if (auto* apron = legs->Arpron()) apron->SetActive(false);
 
   SetWallsMaterial(wallsMaterial_->material.Get());
+  wallsMaterialSub_ = wallsMaterial_->onChanged.Subscribe({this, &CupboardArea::OnMaterialChanged});
+  std::vector<BackWall*> backs{Back_Wall()};
+  for (const auto& box : additionalBoxes_)
+    if (box) backs.push_back(box->Back_Wall());
+  for (BackWall* back : backs)
+    if (back && back->matContainer)
+      backMaterialSubs_.push_back(back->matContainer->onChanged.Subscribe({this, &CupboardArea::OnMaterialChanged}));
   // Laid out once more as a whole: the walls were first laid out while the side boxes'
   // partitions stood beside them, and snapped onto them.
   UpdateAllObjects();
@@ -390,6 +397,10 @@ void CupboardArea::UpdateSocleWalls(const Legs::CupboardLegsConstructor& socle) 
     const Vector3 s = plank->Size();
     plank->SetScale(Vector3(b.size().y, s.y, s.z));
   }
+}
+
+void CupboardArea::OnMaterialChanged(MaterialContainer*, bool) {
+  if (initialized_) CalculateTotalPrice();
 }
 
 float CupboardArea::SoclePriceFactor() const { return wallsMaterial_ ? wallsMaterial_->Price() : 1.0f; }

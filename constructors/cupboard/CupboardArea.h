@@ -322,6 +322,8 @@ class CupboardArea : public BoxArea,
   void UpdateInner3DObjects();
   void OnDoorsSizeChanged(engine::Vector3 size);
   void OnChangeSocleActive(bool socleActive);
+  // A texture put on the carcass or on a back wall changes what their area costs.
+  void OnMaterialChanged(MaterialContainer* container, bool changed);
   template <class T>
   T* NewInnerObject(float height, float length, float width, engine::SceneObject* skinGO, ObjectAligment aligment,
                     int layer);
@@ -337,6 +339,8 @@ class CupboardArea : public BoxArea,
   bool initialized_ = false;
   engine::Subscription doorsSizeSub_;
   engine::Subscription socleActiveSub_;
+  engine::Subscription wallsMaterialSub_;
+  std::vector<engine::Subscription> backMaterialSubs_;  // the body's back wall and the boxes' ones
 };
 
 }  // namespace DuduverudIzeriv::Cupboard

@@ -264,11 +264,13 @@ CupboardPanel& CreateCupboardPanel(engine::SceneObject& canvas, TexturesItemsPan
   engine::SceneObject& root = CreateRightSlotPanel(canvas, "CupboardPanel", width);
   auto* panel = root.AddComponent<CupboardPanel>();
   const float half = (width - 2 * Ui::kPad) / 2;
-  panel->title = &Ui::Label(root, "Шкаф", Ui::kPad, Ui::kPad, half, 18);
-  // The wardrobe's price as it stands, right of the title after the word «Цена».
-  constexpr float kCaption = 48;
-  Ui::Label(root, "Цена", Ui::kPad + half, Ui::kPad, kCaption, 16);
-  panel->price = &Ui::Label(root, "0 руб.", Ui::kPad + half + kCaption, Ui::kPad, half - kCaption, 16);
+  // The wardrobe's price as it stands, right of the title after the word «Цена»: room for a sum
+  // of six digits with its kopecks and currency on one line.
+  constexpr float kCaption = 44, kPriceShift = 40;
+  panel->title = &Ui::Label(root, "Шкаф", Ui::kPad, Ui::kPad, half - kPriceShift, 18);
+  Ui::Label(root, "Цена", Ui::kPad + half - kPriceShift, Ui::kPad, kCaption, 16);
+  panel->price = &Ui::Label(root, "0 руб.", Ui::kPad + half - kPriceShift + kCaption, Ui::kPad,
+                            half + kPriceShift - kCaption, 16);
   const engine::Handle<CupboardPanel> self(panel);
   // The estimate of the wardrobe as it stands.
   engine::SceneObject& estimate = Ui::ButtonRow(root, "Смета", Ui::kPad + Ui::kRowHeight, half + 2 * Ui::kPad, [self] {

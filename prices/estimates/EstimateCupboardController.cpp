@@ -152,6 +152,8 @@ EstimateCupboardModel EstimateCupboardController::EstimateCupboard(CupboardTestG
   model.doorsEstimate.slidingSystem = model.slidingSystem;
   Cupboard::CupboardArea* area = manager ? manager->GetCupboardArea() : nullptr;
   if (!area) return model;
+  // The body's size as it stands: a width typed in the constructor, not the one it opened with.
+  model.size = FurnitureSize(area->Width(), area->Height(), area->Length());
   model.totalPrice = area->CalculateTotalPrice();
   if (const Cupboard::CupboardArea::BackWall* back = area->Back_Wall()) model.backWallMaterial = back->GetMaterialName();
   if (const Cupboard::CupboardArea::PlankWall* side = area->LeftWall()) model.material = side->GetMaterialName();

@@ -2,7 +2,8 @@
 // meets it in the program's window at 1600 × 900: the bed clicked from «Спальня» → «Разное» stands
 // in the room, and the kitchen set clicked from «Кухня» → «Кухни на заказ» after it stands beside
 // the bed, not through it, inside the room's walls in the plan; the wardrobe clicked from
-// «Спальня» → «Шкафы на заказ» and kept with its constructor's «Сохранить» stands clear of the bed.
+// «Спальня» → «Шкафы на заказ» and kept with its constructor's «Сохранить» stands clear of the bed,
+// and costs what its card says in the constructor, «Смета» and «Мебель».
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -117,6 +118,19 @@ const person::UiBox* CardClickRightOf(const person::UiBoxes& boxes, const std::s
   return best;
 }
 
+// The price a shown catalog card tells: its lowest line of digits alone; -1 when it shows none.
+double CardClickCardPrice(const person::UiBoxes& boxes, const person::UiBox& card) {
+  double price = -1;
+  int lowest = -1;
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->Within(card) && !t->Seen().Empty() && t->Seen().y > lowest && CardClickNumber(t->text) > 100 &&
+        t->text.find_first_not_of("0123456789 ") == std::string::npos) {
+      lowest = t->Seen().y;
+      price = CardClickNumber(t->text);
+    }
+  return price;
+}
+
 bool CardClickDark(const std::uint8_t* p) { return p[0] + p[1] + p[2] < 260; }
 
 // The first x (stepping by `dx` from `x`) where the plan's dark wall begins on row `y`: a run of
@@ -196,13 +210,7 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
     const person::UiBoxes boxes = session.Boxes();
     const person::UiBox* card = person::ShownCard(boxes, "Кровать");
     ASSERT_NE(card, nullptr) << "the bed's card";
-    int lowest = -1;
-    for (const person::UiBox* t : boxes.Texts())
-      if (t->Within(*card) && !t->Seen().Empty() && t->Seen().y > lowest && CardClickNumber(t->text) > 100 &&
-          t->text.find_first_not_of("0123456789 ") == std::string::npos) {
-        lowest = t->Seen().y;
-        bedPrice = CardClickNumber(t->text);
-      }
+    bedPrice = CardClickCardPrice(boxes, *card);
     ASSERT_GT(bedPrice, 0) << "the bed card's price";
   }
 
@@ -220,6 +228,10 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
       session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Шкаф-купе") != nullptr; });
   const person::UiBox* card = cards.FindText("Шкаф-купе");
   ASSERT_NE(card, nullptr) << "the wardrobe's card";
+  const person::UiBox* wardrobeCard = person::ShownCard(cards, "Шкаф-купе");
+  ASSERT_NE(wardrobeCard, nullptr) << "the wardrobe's card";
+  const double cardPrice = CardClickCardPrice(cards, *wardrobeCard);
+  ASSERT_GT(cardPrice, 0) << "the wardrobe card's price";
   session.Wait(1s);
   session.Click(card->Seen().CenterX(), card->Seen().y - 40);  // its picture above its caption
   ASSERT_TRUE(session.WaitForText("Боковые секции", 60s)) << "the wardrobe constructor\n" << session.Log();
@@ -233,6 +245,9 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
     ASSERT_NE(price, nullptr) << "the constructor's price";
     made = CardClickNumber(price->text);
     ASSERT_GT(made, 0) << price->text;
+    // Made at its card's size in the boards a new wardrobe is made of, it costs what its card says.
+    EXPECT_NEAR(made, cardPrice, 0.005) << "the constructor's " << price->text << " against the card's " << cardPrice;
+    EXPECT_NE(price->text.find(" руб."), std::string::npos) << "a price in roubles: " << price->text;
   }
   // Kept with the toolbar's «Сохранить» (the leftmost of the two).
   {
@@ -262,6 +277,16 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
   ASSERT_NE(total, nullptr) << "the estimate's total";
   EXPECT_NEAR(CardClickNumber(total->text), bedPrice + made, 0.05)
       << "the total " << total->text << " of the bed at " << bedPrice << " and the wardrobe made for " << made;
+  // «Мебель» lists the wardrobe at the same price.
+  ASSERT_TRUE(person::CloseEstimate(session));
+  ASSERT_TRUE(session.ClickText("Мебель"));
+  ASSERT_TRUE(session.WaitForText("Мебель в проекте", 30s));
+  session.WaitFrames(10);
+  const person::UiBoxes listed = session.Boxes();
+  session.Screenshot(session.WorkDir() / "furniture.png");
+  const person::UiBox* sum = CardClickRightOf(listed, "Мебель в проекте");
+  ASSERT_NE(sum, nullptr) << "the furniture list's total";
+  EXPECT_NEAR(CardClickNumber(sum->text), bedPrice + made, 0.05) << sum->text;
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "catalog/model/CatalogTexture.h"
 #include "catalog/model/MaterialTexture.h"
+#include "catalog/model/registry/FurnitureData.h"
 #include "content/TextureContainer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "scene/materials/MaterialContainer.h"
 
@@ -74,6 +77,33 @@ TEST_F(MaterialContainerTextureEntry, PriceComesFromTheEntrysCatalogTextureEvenA
   EXPECT_EQ(mc.material->GetMainTexture(), entry.texture.Get());
   EXPECT_FLOAT_EQ(mc.metallic, 0.2f);
   EXPECT_FALSE(failed.isUsing);
+}
+
+// A picture the loader fetched by its address (a board a material asked for by name, a tile whose
+// entry keeps no record) is priced as the catalog texture of that address; a picture of no
+// catalog costs 1 a unit.
+TEST_F(MaterialContainerTextureEntry, AnEntryLoadedByItsAddressIsPricedAsTheCatalogTextureOfThatAddress) {
+  auto* registry = engine::SceneObject::Create("FurnitureData")->AddComponent<FurnitureData>();
+  CatalogTexture& catalog = registry->CreateTextureCatalog("Материалы шкафов");
+  SubcatalogTexture* boards = registry->CreateTextureSubcatalog("ЛДСП", &catalog);
+  ASSERT_NE(boards, nullptr);
+  MaterialTexture white;
+  white.name = "ЛДСП белый";
+  white.price = 2004;
+  white.folder = "Материалы шкафов/ЛДСП/ЛДСП белый.png";
+  boards->textures.push_back(white);
+  struct Case {
+    const char* url;
+    float price;
+  } const cases[] = {{"Материалы шкафов/ЛДСП/ЛДСП белый.png", 2004}, {"textures/oak.jpg", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    TextureContainer picture(c.url);
+    picture.texture = engine::Texture2D::Create(2, 2);
+    mc.SetTextureContainer(&picture, false);
+    EXPECT_FLOAT_EQ(mc.Price(), c.price);
+    mc.SetTextureContainer(nullptr, false);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
+#include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackPictures.h"
 #include "tools/demo_factory/lib/Properties.h"
 #include "tools/demo_factory/lib/WardrobeSlidingSystems.h"
@@ -254,6 +255,7 @@ std::string DescriptionOf(const std::string& name, const std::string& catalog, d
 }
 
 int PriceOf(int itemId) {
+  if (itemId == kWardrobeId) return kWardrobeCardPrice;
   // 1 500 … 99 990 roubles in steps of 10.
   const std::uint32_t h = Fnv1a("demo-factory-price:" + std::to_string(itemId));
   return 1500 + static_cast<int>(h % 9850u) * 10;
@@ -517,6 +519,7 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
                        {"currency", "руб."},
                        {"type", 5},
                        {"enableCustomMaterials", true},
+                       {"texturesCatalogName", kWardrobeBoardsCatalog},
                        {"estimate", true},
                        {"slidingSystem", WardrobeSlidingSystems()},
                        {"currentSlydingSystemName", kWardrobeSlidingSystem},

@@ -57,12 +57,13 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[iconsFolder + "CatalogsIcons/Группы_icon.png"] = MadeToOrderIcon({170, 190, 215}, 2, true, 1);
   const std::string priceFile = std::string("Prices/") + kPriceRouter + ".json";
   const Json finishes = AddFinishesCatalog(files, kResourcesFolder);
+  const Json boards = AddWardrobeBoardsCatalog(files, kResourcesFolder);
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"companyUrl", kCompanyUrl},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
                 {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs},
-                                     {"texturesCatalog", Json::array({finishes})},
+                                     {"texturesCatalog", Json::array({finishes, boards})},
                                      {"sensorsCatalogs", Json::array({sensorsCatalog})}}},
                 {"functionalityConfig", {{"serverRenderer", true},
                                                  {"serverPanorams", true},

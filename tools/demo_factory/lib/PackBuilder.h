@@ -325,7 +325,8 @@ std::string BriskoDemoParseConfig();
 std::string Brisko2DemoPriceList();
 std::string Brisko1DemoPriceList();
 
-// The price of an item, roubles: a deterministic value from its id.
+// The price of an item, roubles: a deterministic value from its id (the made-to-order wardrobe's
+// is what its constructor prices it at, kWardrobeCardPrice).
 int PriceOf(int itemId);
 
 // Whether a library item of this English name is made to size (and takes custom materials).

@@ -254,4 +254,37 @@ Json AddFinishesCatalog(std::map<std::string, std::string>& files, const std::st
   return Json{{"name", kFinishesCatalog}, {"path", kFinishesCatalogFile}};
 }
 
+Json AddWardrobeBoardsCatalog(std::map<std::string, std::string>& files, const std::string& resources) {
+  using finish_art::Boards;
+  using finish_art::Plaster;
+  struct Board {
+    const char* subcatalog;
+    const char* name;
+    std::function<std::string()> picture;
+    float pricePerSquareMetre;
+  };
+  const std::vector<Board> boards{
+      {kWardrobeBodyBoards, kWardrobeBodyBoard, [] { return Boards(0xD8B98A, 0xB08B5A, 3, 42); }, kWardrobeBodyBoardPrice},
+      {kWardrobeBodyBoards, "ЛДСП белый", [] { return Plaster(0xF2F1EC, 41); }, 2450},
+      {kWardrobeBodyBoards, "ЛДСП венге", [] { return Boards(0x5A4032, 0x3A271E, 3, 43); }, 2450},
+      {kWardrobeBackBoards, kWardrobeBackBoard, [] { return Plaster(0xEDEBE4, 44); }, kWardrobeBackBoardPrice},
+  };
+  Json subcatalogs = Json::array();
+  int textureId = 100;
+  for (const Board& board : boards) {
+    if (subcatalogs.empty() || subcatalogs.back()["name"] != board.subcatalog)
+      subcatalogs.push_back(Json{{"id", static_cast<int>(subcatalogs.size()) + 1},
+                                 {"name", board.subcatalog},
+                                 {"sortId", static_cast<int>(subcatalogs.size())},
+                                 {"textures", Json::array()}});
+    files[resources + "/Textures/" + kWardrobeBoardsCatalog + "/" + board.subcatalog + "/" + board.name + ".png"] =
+        board.picture();
+    subcatalogs.back()["textures"].push_back(
+        Json{{"id", ++textureId}, {"name", board.name}, {"format", "png"}, {"price", board.pricePerSquareMetre}});
+  }
+  files[resources + "/CatalogsJson/" + kWardrobeBoardsCatalogFile] =
+      Dump(Json{{"textures", Json::array({Json{{"id", 2}, {"name", kWardrobeBoardsCatalog}, {"subcatalogs", subcatalogs}}})}});
+  return Json{{"name", kWardrobeBoardsCatalog}, {"path", kWardrobeBoardsCatalogFile}};
+}
+
 }  // namespace demo_factory
