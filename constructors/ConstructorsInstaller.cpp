@@ -65,7 +65,9 @@ void InstallConstructors(StartScene& scene) {
     body->SetName(kCupboardBodyMaterial);
     manager->cupboardMaterial = body;
   }
-  auto* preparer = scene.Managers().AddComponent<TexturePreparer>();
+  // The scene's one table of default textures (made by the scene's installer) gets the boards.
+  TexturePreparer* preparer = TexturePreparer::inst();
+  if (!preparer) preparer = scene.Managers().AddComponent<TexturePreparer>();
   preparer->defaultTextures.push_back({kCupboardBodyMaterial, kCupboardBodyBoard});
   preparer->defaultTextures.push_back({std::string(kCupboardBodyMaterial) + engine::kInstanceSuffix, kCupboardBackBoard});
   // Shown by the wardrobe mode.
