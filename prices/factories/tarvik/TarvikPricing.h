@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "furniture/FurnitureController.h"
@@ -27,7 +28,7 @@ struct TarvikRouter::Pricing {
   float wallPanelPrice = 0.0f;
   std::vector<Line> carcassLines;
 
-  const std::string* Find(const char* key) const { return router_kit::Find(parts, key); }
+  const std::string* Find(std::string_view key) const { return router_kit::Find(parts, key); }
   const std::string& Need(const char* key) const { return router_kit::Need(parts, key); }
 };
 

@@ -35,13 +35,13 @@ bool FacadeNeedsNoReport(const std::string& code) {
 }  // namespace
 
 void TlaxoRouter::KitchenSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   if (!body || !system || !Contains(*system, "Кухня")) return;
   std::optional<std::string> colour = ValueOf(p.Find("Цвет"));
   std::string code = GetModuleName(*body);
   const std::string ms = Norm(router_kit::RemoveAll(*system, "Кухня"));
-  const std::optional<std::string> carcassColour = ValueOf(p.Find("Корпус цвет"));
+  const std::string* carcassColour = p.Find("Корпус цвет");
 
   if (ms == vocabulary.upperFrontCollection) {
     if (const std::string* upper = p.Find(("Палитра_Фасад верхний " + vocabulary.upperFrontPaletteName).c_str()))
@@ -80,7 +80,7 @@ void TlaxoRouter::KitchenSection(Pricing& p) {
   }
   if (!carcassFound) {
     code = ReplaceAll(router_kit::Lower(code), "3", "з");
-    if (!carcass() && !CarcassNeedsNoReport(code)) Report(code, carcassColour.value_or(""), ExportModuleType::Carcass, ms);
+    if (!carcass() && !CarcassNeedsNoReport(code)) Report(code, carcassColour ? *carcassColour : std::string(), ExportModuleType::Carcass, ms);
   }
   if (!facadeFound) {
     code = ReplaceAll(router_kit::Lower(code), "3", "з");
@@ -89,8 +89,8 @@ void TlaxoRouter::KitchenSection(Pricing& p) {
 }
 
 void TlaxoRouter::BufetSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   const std::string* colourValue = p.Find("Цвет");
   if (!body || !system || !Contains(*system, "Буфеты") || !colourValue) return;
   const std::string& colour = *colourValue;
@@ -114,7 +114,7 @@ void TlaxoRouter::BufetSection(Pricing& p) {
 void TlaxoRouter::TabletopSection(Pricing& p) {
   const std::string* width = p.Find("Столешница");
   const std::string* descriptor = p.Find("Столешница2");
-  const std::string* body = p.Find("Корпус");
+  const std::string* body = p.body;
   if (!width || !descriptor || !body) return;
   const std::string size = GetTabletopSize(*width);
   const std::optional<std::string> colour = GetTabletopColor(*descriptor);
@@ -145,8 +145,8 @@ void TlaxoRouter::TabletopSection(Pricing& p) {
 }
 
 void TlaxoRouter::WallPanelSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   const std::string* colourValue = p.Find("Цвет");
   if (!body || !system || !Contains(*body, "Стеновая панель") || !colourValue) return;
   std::string colour = ReplaceAll(*colourValue, vocabulary.panelDecor, vocabulary.panelDecorPlural);
