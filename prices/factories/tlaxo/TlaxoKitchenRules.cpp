@@ -16,10 +16,6 @@ using router_kit::ReplaceAll;
 
 namespace {
 
-std::optional<std::string> ValueOf(const std::string* value) {
-  return value ? std::optional<std::string>(*value) : std::nullopt;
-}
-
 // Codes whose carcass or facade the price list does not sell apart: they are not reported.
 bool CarcassNeedsNoReport(const std::string& code) {
   return code == "45пм" || code == "6пм" || Contains(code, "столешница") || Contains(code, "стеновая панель");
@@ -38,18 +34,20 @@ void TlaxoRouter::KitchenSection(Pricing& p) {
   const std::string* body = p.body;
   const std::string* system = p.system;
   if (!body || !system || !Contains(*system, "Кухня")) return;
-  std::optional<std::string> colour = ValueOf(p.Find("Цвет"));
+  // The front colour, read where it stands: the part's, the upper fronts' palette or the
+  // vocabulary's white.
+  const std::string* colour = p.Find("Цвет");
   std::string code = GetModuleName(*body);
   const std::string ms = Norm(router_kit::RemoveAll(*system, "Кухня"));
   const std::string* carcassColour = p.Find("Корпус цвет");
 
   if (ms == vocabulary.upperFrontCollection) {
     if (const std::string* upper = p.Find(("Палитра_Фасад верхний " + vocabulary.upperFrontPaletteName).c_str()))
-      colour = *upper;
+      colour = upper;
   }
   if (Contains(ms, vocabulary.whiteFrontCollection) && colour &&
       Contains(router_kit::Lower(*colour), vocabulary.whiteFrontDecor))
-    colour = vocabulary.whiteFrontPriceName;
+    colour = &vocabulary.whiteFrontPriceName;
 
   const auto carcass = [&]() {
     const TlaxoCorpus* row = carcassColour ? parser.FindCorpus(code, *carcassColour) : parser.FindCorpus(code);
@@ -84,7 +82,7 @@ void TlaxoRouter::KitchenSection(Pricing& p) {
   }
   if (!facadeFound) {
     code = ReplaceAll(router_kit::Lower(code), "3", "з");
-    if (!facade() && !FacadeNeedsNoReport(code)) Report(code, colour.value_or(""), ExportModuleType::Facade, ms);
+    if (!facade() && !FacadeNeedsNoReport(code)) Report(code, colour ? *colour : std::string(), ExportModuleType::Facade, ms);
   }
 }
 
