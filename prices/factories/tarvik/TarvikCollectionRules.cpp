@@ -168,7 +168,8 @@ void TarvikRouter::CollectionSections(Pricing& p) {
   }
 
   // G. Dining table.
-  if (body && Contains(*body, "Стол " + v.diningTableModel)) {
+  // (A body without "Стол " holds no table's name: the name is not written for it.)
+  if (body && Contains(*body, "Стол ") && Contains(*body, "Стол " + v.diningTableModel)) {
     const std::string group = "столы обеденные";
     const std::string name = Lower(*body);
     const std::string* glassValue = p.Find("Стекло");

@@ -68,8 +68,9 @@ std::string PriceColourOf(const std::string& colour, const TarvikVocabulary& v) 
   return lowered;
 }
 
-// PriceColourOf, the last answer of each `slot` (the carcass's, the front's) kept by the thread:
-// the modules of a kitchen mostly share their colours.
+// PriceColourOf, the last answer of each `slot` kept by the thread: the modules of a kitchen
+// mostly share their colours. The front's answer is the front colour as the price list writes it
+// (ToFrontColour of the price colour).
 enum class ColourSlot { Carcass, Front };
 const std::string& PriceColour(const std::string& colour, const TarvikVocabulary& v, ColourSlot slot) {
   struct Kept {
@@ -79,7 +80,9 @@ const std::string& PriceColour(const std::string& colour, const TarvikVocabulary
   thread_local std::array<Kept, 2> kept;
   Kept& k = kept[static_cast<std::size_t>(slot)];
   if (!k.made || k.colour != colour || k.alias != v.decorAlias || k.priceName != v.decorPriceName) {
-    k.answer = PriceColourOf(colour, v);
+    std::string answer = PriceColourOf(colour, v);
+    if (slot == ColourSlot::Front) ToFrontColour(answer);
+    k.answer = std::move(answer);
     k.colour = colour;
     k.alias = v.decorAlias;
     k.priceName = v.decorPriceName;
@@ -148,12 +151,17 @@ void TarvikRouter::KitchenSections(Pricing& p) {
   FacadeLookup a;
   if (kitchen && carcassDecor && colour) {
     const std::string carcassColour = PriceColour(*carcassDecor, v, ColourSlot::Carcass);
-    std::string frontColour = PriceColour(*colour, v, ColourSlot::Front);
     std::string lowerModule;
     std::string module = ModuleCode(*body, std::array{"шво", "шн", "швво", "шпт", "шбо"}, &lowerModule);
-    if (Contains(frontColour, "темный бетон")) frontColour = "бетон темный";
-    if (Contains(lowerModule, "швр") && Contains(Lower(ms), v.concreteKitchenCollection)) frontColour = "бетон темный";
-    ToFrontColour(frontColour);
+    // The front colour as the price list writes it; the concrete collection's "швр" modules are
+    // always dark concrete ("темный бетон" in the colour turns round the same way).
+    std::string frontColour;
+    if (Contains(lowerModule, "швр") && Contains(Lower(ms), v.concreteKitchenCollection)) {
+      frontColour = "бетон темный";
+      ToFrontColour(frontColour);
+    } else {
+      frontColour = PriceColour(*colour, v, ColourSlot::Front);
+    }
     if (frontColour == v.shortFrontDecor) frontColour = v.fullFrontDecor;
 
     if (const TarvikCorpus* row = p.list.FindCorpus(module, carcassColour)) {
@@ -171,10 +179,7 @@ void TarvikRouter::KitchenSections(Pricing& p) {
   FacadeLookup b;
   if (kitchen && colour && (Contains(*body, "45ПМ") || Contains(*body, "6ПМ"))) {
     std::string frontColour;
-    if (!colour->empty()) {
-      frontColour = PriceColour(*colour, v, ColourSlot::Front);
-      ToFrontColour(frontColour);
-    }
+    if (!colour->empty()) frontColour = PriceColour(*colour, v, ColourSlot::Front);
     const std::string module = ModuleCode(*body, std::array{"шво", "шн"});
     b = {true, p.list.FindFacade(ms, module, frontColour), module, frontColour};
   }
