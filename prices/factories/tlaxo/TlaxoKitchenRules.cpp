@@ -28,6 +28,22 @@ bool FacadeNeedsNoReport(const std::string& code) {
          Contains(code, "стеновая панель");
 }
 
+// The module system of a kitchen's "Модульная система" (without "Кухня", normalised), the last
+// one kept by the thread: the modules of a kitchen share it.
+const std::string& KitchenSystemOf(const std::string& system) {
+  struct Kept {
+    bool made = false;
+    std::string system, ms;
+  };
+  thread_local Kept kept;
+  if (!kept.made || kept.system != system) {
+    kept.ms = Norm(router_kit::RemoveAll(system, "Кухня"));
+    kept.system = system;
+    kept.made = true;
+  }
+  return kept.ms;
+}
+
 }  // namespace
 
 void TlaxoRouter::KitchenSection(Pricing& p) {
@@ -38,7 +54,7 @@ void TlaxoRouter::KitchenSection(Pricing& p) {
   // vocabulary's white.
   const std::string* colour = p.Find("Цвет");
   std::string code = GetModuleName(*body);
-  const std::string ms = Norm(router_kit::RemoveAll(*system, "Кухня"));
+  const std::string& ms = KitchenSystemOf(*system);
   const std::string* carcassColour = p.Find("Корпус цвет");
 
   if (ms == vocabulary.upperFrontCollection) {
