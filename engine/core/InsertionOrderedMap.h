@@ -13,6 +13,7 @@
 // draws a new one (engine::ChangeStamp), so that what was derived from the map is known to hold
 // while the stamp is the one it was derived under.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -133,6 +134,9 @@ class InsertionOrderedMap {
   }
   void clear() {
     stamp_.Touch();
+    // A map cleared to be filled again (a router's lines, priced anew) is indexed once at the
+    // size it had, rather than rebuilt at every doubling on the way there.
+    refillSize_ = std::max(refillSize_, entries_.size());
     entries_.clear();
     hashes_.clear();
     slots_.clear();
@@ -210,7 +214,7 @@ class InsertionOrderedMap {
     hashes_.clear();
     hashes_.reserve(entries_.size());
     for (const value_type& e : entries_) hashes_.push_back(hash_(e.first));
-    Rebuild(entries_.size());
+    Rebuild(std::max(entries_.size(), refillSize_));
   }
   // A new index with room for `n` entries at most three quarters full, every entry placed again.
   void Rebuild(std::size_t n) {
@@ -226,6 +230,7 @@ class InsertionOrderedMap {
   std::vector<std::size_t> slots_;   // a position + 1, or 0 for a free slot; a power of two long
   Hash hash_;
   ChangeStamp stamp_;
+  std::size_t refillSize_ = 0;  // the most entries the map held before a clear()
 };
 
 }  // namespace engine

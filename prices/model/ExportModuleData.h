@@ -40,6 +40,9 @@ struct ExportModuleData {
   std::string article;
   std::string furnitureId;  // the GUID of the priced piece
 
+  // Provided, so that a line made in place (a map's new entry) is not first cleared to zero
+  // byte by byte and then built: every member has its own initial value.
+  ExportModuleData() {}
   virtual ~ExportModuleData() = default;
 
   // The line's title by its kind, kept in `name`. The title is made from the name the router

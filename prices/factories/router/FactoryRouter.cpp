@@ -177,8 +177,8 @@ const std::string& FactoryRouter::KeptLineKey(const std::string& name, const std
   lineKey_.append(moduleSystem).push_back(':');
   lineKey_.append(color).push_back(':');
   AppendSizeText(size, lineKey_);
-  // Most keys are written from lower-case texts already: those are not lowered again.
-  if (engine::TextCase::IsLower(lineKey_)) return lineKey_;
+  // ToLower tells a lower-case key at once and copies it as it is (into storage kept between
+  // keys): a key is read once to tell it, where a test of its own before would read it twice.
   engine::TextCase::ToLower(lineKey_, lowerLineKey_);
   return lowerLineKey_;
 }

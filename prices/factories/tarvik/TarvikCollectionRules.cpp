@@ -37,7 +37,16 @@ std::string LastTwoBlanksUnbroken(std::string text) {
   return text;
 }
 
-const std::string& NeedColour(const std::optional<std::string>& colour, const char* what) {
+// A text of the parts, read where it stands (absent when the parts have none).
+struct PartText {
+  const std::string* text = nullptr;
+  explicit operator bool() const { return text != nullptr; }
+  const std::string& operator*() const { return *text; }
+  const std::string* operator->() const { return text; }
+  std::string value_or(const char* none) const { return text ? *text : std::string(none); }
+};
+
+const std::string& NeedColour(const PartText& colour, const char* what) {
   if (!colour) throw PriceRuleError(std::string("the parts have no \"Цвет\" for ") + what);
   return *colour;
 }
@@ -48,8 +57,7 @@ void TarvikRouter::CollectionSections(Pricing& p) {
   const TarvikVocabulary& v = vocabulary;
   const std::string* body = p.Find("Корпус");
   const std::string* system = p.Find("Модульная система");
-  const std::string* colourValue = p.Find("Цвет");
-  const std::optional<std::string> colour = colourValue ? std::optional<std::string>(*colourValue) : std::nullopt;
+  const PartText colour{p.Find("Цвет")};
 
   // F. Collections.
   if (body && system && !Contains(*system, "Кухня")) {
@@ -160,7 +168,8 @@ void TarvikRouter::CollectionSections(Pricing& p) {
   }
 
   // G. Dining table.
-  if (body && Contains(*body, "Стол " + v.diningTableModel)) {
+  // (A body without "Стол " holds no table's name: the name is not written for it.)
+  if (body && Contains(*body, "Стол ") && Contains(*body, "Стол " + v.diningTableModel)) {
     const std::string group = "столы обеденные";
     const std::string name = Lower(*body);
     const std::string* glassValue = p.Find("Стекло");

@@ -62,21 +62,54 @@ void ToFrontColour(std::string& colour) {
 }
 
 // A colour of the parts lowered, its alias named as the price list names it.
-std::string PriceColour(const std::string& colour, const TarvikVocabulary& v) {
+std::string PriceColourOf(const std::string& colour, const TarvikVocabulary& v) {
   std::string lowered = Lower(colour);
   ReplaceAllIn(lowered, v.decorAlias, v.decorPriceName);
   return lowered;
 }
 
-// The module code: " х" closed up, and " 2" closed up unless the code has one of `keep`.
+// PriceColourOf, the last answer of each `slot` kept by the thread: the modules of a kitchen
+// mostly share their colours. The front's answer is the front colour as the price list writes it
+// (ToFrontColour of the price colour).
+enum class ColourSlot { Carcass, Front };
+const std::string& PriceColour(const std::string& colour, const TarvikVocabulary& v, ColourSlot slot) {
+  struct Kept {
+    bool made = false;
+    std::string colour, alias, priceName, answer;
+  };
+  thread_local std::array<Kept, 2> kept;
+  Kept& k = kept[static_cast<std::size_t>(slot)];
+  if (!k.made || k.colour != colour || k.alias != v.decorAlias || k.priceName != v.decorPriceName) {
+    std::string answer = PriceColourOf(colour, v);
+    if (slot == ColourSlot::Front) ToFrontColour(answer);
+    k.answer = std::move(answer);
+    k.colour = colour;
+    k.alias = v.decorAlias;
+    k.priceName = v.decorPriceName;
+    k.made = true;
+  }
+  return k.answer;
+}
+
+// The module code: " х" closed up, and " 2" closed up unless the code has one of `keep`; the
+// code in lower case written into `lowerOut` when one is given (" 2" is no letter, so closing it
+// up and lowering go either way round).
 template <std::size_t N>
-std::string ModuleCode(const std::string& body, const std::array<const char*, N>& keep) {
+std::string ModuleCode(const std::string& body, const std::array<const char*, N>& keep,
+                       std::string* lowerOut = nullptr) {
   std::string module = body;
   ReplaceAllIn(module, " х", "х");
-  const std::string lower = Lower(module);
+  std::string lower = Lower(module);
   for (const char* k : keep)
-    if (Contains(lower, k)) return module;
+    if (Contains(lower, k)) {
+      if (lowerOut) *lowerOut = std::move(lower);
+      return module;
+    }
   ReplaceAllIn(module, " 2", "2");
+  if (lowerOut) {
+    ReplaceAllIn(lower, " 2", "2");
+    *lowerOut = std::move(lower);
+  }
   return module;
 }
 
@@ -85,7 +118,6 @@ struct FacadeLookup {
   bool applies = false;
   const TarvikFacade* row = nullptr;
   std::string module, colour;
-  bool reported = true;
 };
 
 // A tabletop miss waiting for the second look-up.
@@ -118,12 +150,18 @@ void TarvikRouter::KitchenSections(Pricing& p) {
   // A. Kitchen carcass and facade.
   FacadeLookup a;
   if (kitchen && carcassDecor && colour) {
-    const std::string carcassColour = PriceColour(*carcassDecor, v);
-    std::string frontColour = PriceColour(*colour, v);
-    std::string module = ModuleCode(*body, std::array{"шво", "шн", "швво", "шпт", "шбо"});
-    if (Contains(frontColour, "темный бетон")) frontColour = "бетон темный";
-    if (Contains(Lower(ms), v.concreteKitchenCollection) && Contains(Lower(module), "швр")) frontColour = "бетон темный";
-    ToFrontColour(frontColour);
+    const std::string carcassColour = PriceColour(*carcassDecor, v, ColourSlot::Carcass);
+    std::string lowerModule;
+    std::string module = ModuleCode(*body, std::array{"шво", "шн", "швво", "шпт", "шбо"}, &lowerModule);
+    // The front colour as the price list writes it; the concrete collection's "швр" modules are
+    // always dark concrete ("темный бетон" in the colour turns round the same way).
+    std::string frontColour;
+    if (Contains(lowerModule, "швр") && Contains(Lower(ms), v.concreteKitchenCollection)) {
+      frontColour = "бетон темный";
+      ToFrontColour(frontColour);
+    } else {
+      frontColour = PriceColour(*colour, v, ColourSlot::Front);
+    }
     if (frontColour == v.shortFrontDecor) frontColour = v.fullFrontDecor;
 
     if (const TarvikCorpus* row = p.list.FindCorpus(module, carcassColour)) {
@@ -133,21 +171,17 @@ void TarvikRouter::KitchenSections(Pricing& p) {
       p.carcassPrice = 0.0f;
       Report(*this, module, carcassColour, ExportModuleType::Carcass, ms);
     }
-    const bool reported = FacadeIsReported(module);
     const TarvikFacade* facade = p.list.FindFacade(ms, module, frontColour);
-    a = {true, facade, std::move(module), std::move(frontColour), reported};
+    a = {true, facade, std::move(module), std::move(frontColour)};
   }
 
   // B. Facade-only modules.
   FacadeLookup b;
   if (kitchen && colour && (Contains(*body, "45ПМ") || Contains(*body, "6ПМ"))) {
     std::string frontColour;
-    if (!colour->empty()) {
-      frontColour = PriceColour(*colour, v);
-      ToFrontColour(frontColour);
-    }
+    if (!colour->empty()) frontColour = PriceColour(*colour, v, ColourSlot::Front);
     const std::string module = ModuleCode(*body, std::array{"шво", "шн"});
-    b = {true, p.list.FindFacade(ms, module, frontColour), module, frontColour, true};
+    b = {true, p.list.FindFacade(ms, module, frontColour), module, frontColour};
   }
 
   // The module's facade, once.
@@ -157,7 +191,7 @@ void TarvikRouter::KitchenSections(Pricing& p) {
            ExportModuleType::Facade);
   } else if (b.applies) {
     Report(*this, b.module, b.colour, ExportModuleType::Facade, ms);
-  } else if (a.applies && a.reported) {
+  } else if (a.applies && FacadeIsReported(a.module)) {
     Report(*this, a.module, a.colour, ExportModuleType::Facade, ms);
   }
 

@@ -3,8 +3,10 @@
 // the four components of the price, the parts read, and the lines that make up the carcass
 // component, so that a section that prices the carcass anew takes the earlier lines back.
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "furniture/FurnitureController.h"
@@ -25,9 +27,17 @@ struct TarvikRouter::Pricing {
   float facadePrice = 0.0f;
   float tabletopPrice = 0.0f;
   float wallPanelPrice = 0.0f;
+  // The first carcassLineCount lines are this pricing's; those past them are kept storage (the
+  // router hands the same lines from pricing to pricing, so their keys make no text anew).
   std::vector<Line> carcassLines;
+  std::size_t carcassLineCount = 0;
 
-  const std::string* Find(const char* key) const { return router_kit::Find(parts, key); }
+  Line& AddCarcassLine() {
+    if (carcassLineCount == carcassLines.size()) carcassLines.emplace_back();
+    return carcassLines[carcassLineCount++];
+  }
+
+  const std::string* Find(std::string_view key) const { return router_kit::Find(parts, key); }
   const std::string& Need(const char* key) const { return router_kit::Need(parts, key); }
 };
 
@@ -92,10 +102,10 @@ inline void Withdraw(TarvikRouter& router, const TarvikRouter::Pricing::Line& li
 // The carcass component priced anew: the lines of the earlier carcass price are taken back.
 inline void SetCarcass(TarvikRouter& router, TarvikRouter::Pricing& p, const std::string& name, float price,
                        const std::string& colour, const std::string& ms, ExportModuleType type) {
-  for (const TarvikRouter::Pricing::Line& line : p.carcassLines) Withdraw(router, line);
-  p.carcassLines.clear();
+  for (std::size_t i = 0; i < p.carcassLineCount; ++i) Withdraw(router, p.carcassLines[i]);
+  p.carcassLineCount = 0;
   p.carcassPrice = price;
-  TarvikRouter::Pricing::Line& line = p.carcassLines.emplace_back();
+  TarvikRouter::Pricing::Line& line = p.AddCarcassLine();
   line.price = price;
   Record(router, name, price, colour, ms, type, &line.key);
 }
@@ -104,7 +114,7 @@ inline void SetCarcass(TarvikRouter& router, TarvikRouter::Pricing& p, const std
 inline void AddCarcass(TarvikRouter& router, TarvikRouter::Pricing& p, const std::string& name, float price,
                        const std::string& colour, const std::string& ms, ExportModuleType type) {
   p.carcassPrice += price;
-  TarvikRouter::Pricing::Line& line = p.carcassLines.emplace_back();
+  TarvikRouter::Pricing::Line& line = p.AddCarcassLine();
   line.price = price;
   Record(router, name, price, colour, ms, type, &line.key);
 }

@@ -1,6 +1,8 @@
 #include "prices/factories/tarvik/TarvikRouter.h"
 
 #include <exception>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
@@ -150,7 +152,9 @@ std::optional<std::string> TarvikRouter::GetTabletopOrientation(const std::optio
 float TarvikRouter::GetModulePrice(const PartsDictionary& parts) {
   BeginPricing();
   static const TarvikRouterParser kEmpty;
-  Pricing p{parts, parser ? *parser : kEmpty, 0.0f, 0.0f, 0.0f, 0.0f, {}};
+  // The carcass lines' storage, kept by the thread from one pricing to the next.
+  thread_local std::vector<Pricing::Line> keptLines;
+  Pricing p{parts, parser ? *parser : kEmpty, 0.0f, 0.0f, 0.0f, 0.0f, std::move(keptLines)};
   try {
     KitchenSections(p);
     CollectionSections(p);
@@ -162,6 +166,7 @@ float TarvikRouter::GetModulePrice(const PartsDictionary& parts) {
     if (piece.empty() && CurrentCalculatedModule()) piece = CurrentCalculatedModule()->GetSceneObject().GetName();
     engine::Log::Error("[" + RouterName() + "] The price of \"" + piece + "\" is incomplete: " + e.what());
   }
+  keptLines = std::move(p.carcassLines);
   const float sum = p.wallPanelPrice + (p.tabletopPrice + (p.facadePrice + p.carcassPrice));
   const float total = router_kit::RoundHalfToEven(sum);
   return GetPriceWithMarkup(total, Markup());

@@ -61,8 +61,8 @@ void TlaxoRouter::BedBase(Pricing& p) {
 }
 
 void TlaxoRouter::RoomSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   if (!body || !system) return;
   bool room = false;
   for (const char* kind : {"Гостиная", "Спальня", "Прихожая", "Детская", "Подростковая"})
@@ -147,8 +147,8 @@ void TlaxoRouter::RoomSection(Pricing& p) {
 }
 
 void TlaxoRouter::WardrobeSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   if (!body || !system || !Contains(*system, "Шкаф")) return;
   const TlaxoVocabulary& v = vocabulary;
   const std::string combined = Combined(CleanColour(p.Find("Цвет")), CleanColour(p.Find("Корпус цвет")));
@@ -169,7 +169,7 @@ void TlaxoRouter::WardrobeSection(Pricing& p) {
 }
 
 void TlaxoRouter::BedSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
+  const std::string* body = p.body;
   const std::string* catalog = p.Find("НазваниеКаталога");
   const std::string* subcatalog = p.Find("НазваниеПодкаталога");
   if (!body || !catalog || !Contains(*catalog, "Мебель для спальни") || !subcatalog ||
@@ -211,7 +211,7 @@ void TlaxoRouter::BedSection(Pricing& p) {
 }
 
 void TlaxoRouter::SmallFurnitureSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
+  const std::string* body = p.body;
   const std::string* catalog = p.Find("НазваниеКаталога");
   if (!body || !catalog || !Contains(*catalog, "Малые формы")) return;
   const TlaxoVocabulary& v = vocabulary;
@@ -219,7 +219,7 @@ void TlaxoRouter::SmallFurnitureSection(Pricing& p) {
   const std::string c = CleanColour(p.Find("Цвет"), drop);
   const std::string cc = CleanColour(p.Find("Корпус цвет"), drop);
   std::string n = ProductName(*body);
-  const std::string* system = p.Find("Модульная система");
+  const std::string* system = p.system;
   std::string ms = system && !system->empty() ? Norm(*system) : std::string();
   std::string combined = Combined(c, cc);
   const std::string both = c + "/" + cc;

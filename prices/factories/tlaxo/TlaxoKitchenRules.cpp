@@ -16,10 +16,6 @@ using router_kit::ReplaceAll;
 
 namespace {
 
-std::optional<std::string> ValueOf(const std::string* value) {
-  return value ? std::optional<std::string>(*value) : std::nullopt;
-}
-
 // Codes whose carcass or facade the price list does not sell apart: they are not reported.
 bool CarcassNeedsNoReport(const std::string& code) {
   return code == "45пм" || code == "6пм" || Contains(code, "столешница") || Contains(code, "стеновая панель");
@@ -32,24 +28,42 @@ bool FacadeNeedsNoReport(const std::string& code) {
          Contains(code, "стеновая панель");
 }
 
+// The module system of a kitchen's "Модульная система" (without "Кухня", normalised), the last
+// one kept by the thread: the modules of a kitchen share it.
+const std::string& KitchenSystemOf(const std::string& system) {
+  struct Kept {
+    bool made = false;
+    std::string system, ms;
+  };
+  thread_local Kept kept;
+  if (!kept.made || kept.system != system) {
+    kept.ms = Norm(router_kit::RemoveAll(system, "Кухня"));
+    kept.system = system;
+    kept.made = true;
+  }
+  return kept.ms;
+}
+
 }  // namespace
 
 void TlaxoRouter::KitchenSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   if (!body || !system || !Contains(*system, "Кухня")) return;
-  std::optional<std::string> colour = ValueOf(p.Find("Цвет"));
+  // The front colour, read where it stands: the part's, the upper fronts' palette or the
+  // vocabulary's white.
+  const std::string* colour = p.Find("Цвет");
   std::string code = GetModuleName(*body);
-  const std::string ms = Norm(router_kit::RemoveAll(*system, "Кухня"));
-  const std::optional<std::string> carcassColour = ValueOf(p.Find("Корпус цвет"));
+  const std::string& ms = KitchenSystemOf(*system);
+  const std::string* carcassColour = p.Find("Корпус цвет");
 
   if (ms == vocabulary.upperFrontCollection) {
     if (const std::string* upper = p.Find(("Палитра_Фасад верхний " + vocabulary.upperFrontPaletteName).c_str()))
-      colour = *upper;
+      colour = upper;
   }
   if (Contains(ms, vocabulary.whiteFrontCollection) && colour &&
       Contains(router_kit::Lower(*colour), vocabulary.whiteFrontDecor))
-    colour = vocabulary.whiteFrontPriceName;
+    colour = &vocabulary.whiteFrontPriceName;
 
   const auto carcass = [&]() {
     const TlaxoCorpus* row = carcassColour ? parser.FindCorpus(code, *carcassColour) : parser.FindCorpus(code);
@@ -80,17 +94,17 @@ void TlaxoRouter::KitchenSection(Pricing& p) {
   }
   if (!carcassFound) {
     code = ReplaceAll(router_kit::Lower(code), "3", "з");
-    if (!carcass() && !CarcassNeedsNoReport(code)) Report(code, carcassColour.value_or(""), ExportModuleType::Carcass, ms);
+    if (!carcass() && !CarcassNeedsNoReport(code)) Report(code, carcassColour ? *carcassColour : std::string(), ExportModuleType::Carcass, ms);
   }
   if (!facadeFound) {
     code = ReplaceAll(router_kit::Lower(code), "3", "з");
-    if (!facade() && !FacadeNeedsNoReport(code)) Report(code, colour.value_or(""), ExportModuleType::Facade, ms);
+    if (!facade() && !FacadeNeedsNoReport(code)) Report(code, colour ? *colour : std::string(), ExportModuleType::Facade, ms);
   }
 }
 
 void TlaxoRouter::BufetSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   const std::string* colourValue = p.Find("Цвет");
   if (!body || !system || !Contains(*system, "Буфеты") || !colourValue) return;
   const std::string& colour = *colourValue;
@@ -114,7 +128,7 @@ void TlaxoRouter::BufetSection(Pricing& p) {
 void TlaxoRouter::TabletopSection(Pricing& p) {
   const std::string* width = p.Find("Столешница");
   const std::string* descriptor = p.Find("Столешница2");
-  const std::string* body = p.Find("Корпус");
+  const std::string* body = p.body;
   if (!width || !descriptor || !body) return;
   const std::string size = GetTabletopSize(*width);
   const std::optional<std::string> colour = GetTabletopColor(*descriptor);
@@ -145,8 +159,8 @@ void TlaxoRouter::TabletopSection(Pricing& p) {
 }
 
 void TlaxoRouter::WallPanelSection(Pricing& p) {
-  const std::string* body = p.Find("Корпус");
-  const std::string* system = p.Find("Модульная система");
+  const std::string* body = p.body;
+  const std::string* system = p.system;
   const std::string* colourValue = p.Find("Цвет");
   if (!body || !system || !Contains(*body, "Стеновая панель") || !colourValue) return;
   std::string colour = ReplaceAll(*colourValue, vocabulary.panelDecor, vocabulary.panelDecorPlural);

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prices/factories/router/FactoryRouter.h"
@@ -125,7 +126,10 @@ class TlaxoRouter : public FactoryRouter {
     float carcass = 0.0f;
     float facade = 0.0f;
     float tabletop = 0.0f;
-    const std::string* Find(const char* key) const { return router_kit::Find(parts, key); }
+    // The two parts every section reads first, found once.
+    const std::string* body = router_kit::Find(parts, "Корпус");
+    const std::string* system = router_kit::Find(parts, "Модульная система");
+    const std::string* Find(std::string_view key) const { return router_kit::Find(parts, key); }
   };
   // A line of amount 1, size 0, no tag or article.
   void Record(const std::string& name, float price, const std::string& color, const std::string& ms,

@@ -207,6 +207,11 @@ const TlaxoCorpus* TlaxoRouterParser::FindCorpus(const std::string& name, const 
 
 const TlaxoFacade* TlaxoRouterParser::FindFacade(const std::string& moduleSystem, const std::string& module,
                                                  const std::optional<std::string>& color) const {
+  return FindFacade(moduleSystem, module, color ? &*color : nullptr);
+}
+
+const TlaxoFacade* TlaxoRouterParser::FindFacade(const std::string& moduleSystem, const std::string& module,
+                                                 const std::string* color) const {
   // The key made in texts the thread keeps: a look-up makes no text of its own.
   thread_local std::string key, scratch;
   key.clear();

@@ -121,6 +121,9 @@ class TlaxoRouterParser {
   // Without a colour only rows without one match; with one only rows of that colour.
   const TlaxoFacade* FindFacade(const std::string& moduleSystem, const std::string& module,
                                 const std::optional<std::string>& color) const;
+  // The same, the colour read where it stands (null for none).
+  const TlaxoFacade* FindFacade(const std::string& moduleSystem, const std::string& module,
+                                const std::string* color) const;
   // The facade row (with a colour) or the carcass row (without one) of the collection and type.
   const TlaxoBufet* FindBufet(const std::string& moduleSystem, const std::string& color, std::int32_t type,
                               bool facade) const;

@@ -116,6 +116,15 @@ void RunAgainstReference() {
   EXPECT_EQ(map.Find("ключ 1"), nullptr);
   map["после"] = 2;
   EXPECT_EQ(*map.Find("после"), 2);
+  // Cleared after holding hundreds and filled again, past the few entries searched in order: the
+  // index made at the size the map had finds every key, in its order, and tells the missing.
+  map.clear();
+  reference.clear();
+  for (int i = 0; i < 40; ++i) set("снова " + std::to_string(i * 7 % 40), i);
+  ExpectLike(map, reference);
+  EXPECT_EQ(map.Find("ключ 1"), nullptr);
+  erase("снова 3");
+  ExpectLike(map, reference);
 }
 
 TEST(InsertionOrderedMapTest, LooksUpKeepsOrderAndErasesAsAPlainListDoes) {
