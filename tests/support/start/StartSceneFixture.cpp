@@ -22,6 +22,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/TempDir.h"
 
 namespace testing_support {
@@ -105,6 +106,18 @@ void StartSceneFixture::Play(const std::string& text, int after) {
 
 engine::Texture2D StartSceneFixture::Shot(bool withUi) {
   engine::Texture2D image(2, 2);
+  // The start loading screen covers the window until the program has started, which on a busy
+  // machine comes after a test's first steps: a picture with the interface is of the screen a
+  // person sees once it has gone (it goes by itself after its timeout at the latest).
+  if (withUi) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (true) {
+      const engine::SceneObject* loading = engine::SceneObject::Find("LoadingView");
+      if (!loading || !loading->ActiveInHierarchy() || std::chrono::steady_clock::now() > deadline) break;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   engine::Camera* camera = engine::Camera::GetMain();
   if (!render_ || !camera) {
     ADD_FAILURE() << "nothing is drawn or there is no main camera";
