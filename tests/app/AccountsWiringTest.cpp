@@ -190,7 +190,20 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       program.Play("move " + std::to_string(int(r.x + r.width / 2)) + " " + std::to_string(int(r.y + r.height / 2)) +
                    "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n");
     };
-    // This test serves no texture server, whose alert would take the clicks.
+    // This test serves no texture server, whose alert would take the clicks: a logged-in user's
+    // textures are asked for, and on a busy machine the alert comes only now.
+    if (c.status == 200) {
+      const auto alertDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      const auto textureAlert = [] {
+        for (engine::ui::DialogAlert* open : engine::ui::DialogManager::Instance().OpenDialogs())
+          if (open->GetBody() == "Не удалось связаться с сервером текстур") return true;
+        return false;
+      };
+      while (!textureAlert() && std::chrono::steady_clock::now() < alertDeadline) {
+        program.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+    }
     engine::ui::DialogManager::Instance().HideAll();
     program.Frames(1);
     click("Гость");
