@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/gfx/Desktop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/dialogs/DialogManager.h"
@@ -25,6 +27,9 @@ void InstallUiToolkit(StartScene&) {
   BuildSmallLoader();
   BuildTipsPanel();
   BuildCursorManager();
+  // The text fields' Ctrl+C, Ctrl+X and Ctrl+V go through the desktop's clipboard.
+  engine::ui::InputField::clipboardWriter = [](const std::string& text) { return engine::Desktop::SetClipboardText(text); };
+  engine::ui::InputField::clipboardReader = [] { return engine::Desktop::ClipboardText().value_or(""); };
   // Every alert of the dialog kit carries the component through which a one-button message hides
   // its cancel button.
   engine::ui::DialogManager::onAlertMade = [](engine::ui::DialogAlert& alert) {
