@@ -5,6 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -233,6 +234,14 @@ void InputField::OnDisable() {
   Selectable::OnDisable();
 }
 
+bool InputField::TakesCutThisFrame() {
+  EventSystem* es = EventSystem::Current();
+  SceneObject* selected = es ? es->GetCurrentSelectedGameObject() : nullptr;
+  const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+  if (!field || !field->IsFocused() || field->contentType_ == ContentType::Password) return false;
+  return field->allSelected_ || cutFrame_ == Time::FrameCount();
+}
+
 bool InputField::TakeKeys(std::string& next) {
   const bool password = contentType_ == ContentType::Password;
   const auto clearSelection = [&] {
@@ -248,7 +257,10 @@ bool InputField::TakeKeys(std::string& next) {
     }
     if ((Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)) && !password && clipboardWriter) {
       const std::string copied = allSelected_ ? next : std::string();
-      if (!copied.empty() && clipboardWriter(copied) && Input::GetKeyDown(KeyCode::X)) clearSelection();
+      if (!copied.empty() && clipboardWriter(copied) && Input::GetKeyDown(KeyCode::X)) {
+        clearSelection();
+        cutFrame_ = Time::FrameCount();
+      }
     }
     if (Input::GetKeyDown(KeyCode::V) && clipboardReader) {
       const std::string pasted = clipboardReader();

@@ -6,6 +6,7 @@
 // clear it), Ctrl+C copies it and Ctrl+X cuts it to the clipboard, Ctrl+V types the clipboard's
 // text; characters the content type does not accept are dropped; a password's text is shown as
 // one dot per character (and is never copied). Uses OnUpdate and OnDisable.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ class InputField final : public Selectable, public IPointerClickHandler {
   // Whether the whole text is selected (Ctrl+A).
   bool IsAllSelected() const { return allSelected_; }
 
+  // Whether a focused field takes Ctrl+X this frame as the cut of its selection (its whole text
+  // selected now, or cut in this frame): the program's own Ctrl+X then leaves it to the field.
+  static bool TakesCutThisFrame();
+
   // The desktop's clipboard, handed by the program (no clipboard while unset).
   static inline std::function<bool(const std::string&)> clipboardWriter;
   static inline std::function<std::string()> clipboardReader;
@@ -78,6 +83,7 @@ class InputField final : public Selectable, public IPointerClickHandler {
   std::size_t caret_ = 0;
   bool allSelected_ = false;
   Handle<Graphic> caretBar_, selectionBar_;
+  static inline std::int64_t cutFrame_ = -1;
   ContentType contentType_ = ContentType::Standard;
   bool focused_ = false;
 };

@@ -161,7 +161,9 @@ TEST_F(ControlsFixture, TheCaretTakesTheKeysAndCtrlASelectsAllForCtrlXAndCtrlV) 
   EXPECT_FALSE(field.IsAllSelected());
   ctrl(KeyCode::X);
   EXPECT_EQ(field.GetText(), "стол") << "Ctrl+X cuts only what is selected";
+  EXPECT_FALSE(InputField::TakesCutThisFrame()) << "nothing selected to cut";
   ctrl(KeyCode::A);
+  EXPECT_TRUE(InputField::TakesCutThisFrame()) << "the program's Ctrl+X would act beside the field's cut";
   ctrl(KeyCode::X);
   EXPECT_EQ(field.GetText(), "");
   EXPECT_EQ(clipboard, "стол");
