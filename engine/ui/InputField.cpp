@@ -172,6 +172,8 @@ void InputField::ActivateInputField() {
     textBeforeEdit_ = text_;
     caret_ = text_.size();
     allSelected_ = false;
+    // Focused by a press: its click leaves the caret at the text's end.
+    focusedByPress_ = Input::GetMouseButton(0);
   }
   focused_ = true;
   ShowCaret();
@@ -191,7 +193,12 @@ void InputField::OnPointerClick(PointerEventData& data) {
   if (data.button != InputButton::Left) return;
   ActivateInputField();
   if (!focused_) return;
-  // The caret goes to the character edge nearest the click.
+  if (focusedByPress_) {
+    focusedByPress_ = false;
+    ShowCaret();
+    return;
+  }
+  // A click in the focused field takes the caret to the character edge nearest it.
   allSelected_ = false;
   const Text* t = textComponent.Get();
   const RectTransform* rect = t ? RectTransform::Of(t->GetSceneObject()) : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // InputField: a one-line text entry. While focused it takes the text typed each frame at its caret
-// (a thin bar drawn in the text, moved by the arrow keys, Home, End and a click; Backspace deletes
+// (a thin bar drawn in the text, at its end when a click focuses the field, moved by the arrow
+// keys, Home, End and a click in the focused field; Backspace deletes
 // before it, Delete after it), Return ends the edit, Escape restores the text from before the edit;
 // Ctrl+A selects the whole text (drawn highlighted: what is typed replaces it, Backspace or Delete
 // clear it), Ctrl+C copies it and Ctrl+X cuts it to the clipboard, Ctrl+V types the clipboard's
@@ -82,6 +83,7 @@ class InputField final : public Selectable, public IPointerClickHandler {
   std::string text_, textBeforeEdit_;
   std::size_t caret_ = 0;
   bool allSelected_ = false;
+  bool focusedByPress_ = false;
   Handle<Graphic> caretBar_, selectionBar_;
   static inline std::int64_t cutFrame_ = -1;
   ContentType contentType_ = ContentType::Standard;
