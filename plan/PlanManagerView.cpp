@@ -53,6 +53,9 @@ const std::vector<std::string>& PlanManager::TopPanelButtons2d() {
 /* VIEW */
 
 void PlanManager::Set3dMode() {
+  // The walls' cut the 3D view had before the plan comes back with it; a 3D view set again (the
+  // first-person walk's start and end) keeps the cut it has.
+  const bool fromPlan = currentViewMode == PlanViewMode::_2D;
   IPlanViewHost* host = Host();
   if (host) {
     host->Set3dCamera();
@@ -79,7 +82,7 @@ void PlanManager::Set3dMode() {
     host->SetOutlinesMode(PlanViewMode::_3D);
   }
   onSwitchViewMode.Invoke(PlanViewMode::_3D);
-  SetCullCameraHeight(cachedCullCameraHeight);
+  if (fromPlan) SetCullCameraHeight(cachedCullCameraHeight);
   if ((host = Host())) host->SetVisualyActive3dTab();
 }
 
@@ -95,6 +98,8 @@ void PlanManager::Set2dMode() {
     host->SetActiveTopCameraPanel(false);
     host->HideWallPanel();
   }
+  // Kept for the 3D view's return (Set3dMode).
+  if (currentViewMode == PlanViewMode::_3D) cachedCullCameraHeight = cullCameraHeight;
   currentViewMode = PlanViewMode::_2D;
   if (host) {
     host->UpdateMetricsMode(PlanViewMode::_2D);

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/scene/SceneObject.h"
 #include "scene/materials/FurnitureMaterialContainers.h"
 #include "scene/materials/MaterialController.h"
@@ -44,7 +45,8 @@ void CommandsHandler::OnCreate() {
 
 void CommandsHandler::OnUpdate() {
   if (LeftCtrlChord(engine::KeyCode::Z)) Undo();
-  if (LeftCtrlChord(engine::KeyCode::X)) Redo();
+  // A text field cutting its selected text keeps the chord for itself.
+  if (LeftCtrlChord(engine::KeyCode::X) && !engine::ui::InputField::TakesCutThisFrame()) Redo();
 }
 
 /* CURSOR */

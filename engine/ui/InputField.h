@@ -1,8 +1,14 @@
 #pragma once
-// InputField: a one-line text entry. While focused it takes the text typed each frame
-// (Backspace deletes, Return ends the edit, Escape restores the text from before the edit);
-// characters the content type does not accept are dropped; a password's text is shown as one dot
-// per character. Uses OnUpdate and OnDisable.
+// InputField: a one-line text entry. While focused it takes the text typed each frame at its caret
+// (a thin bar drawn in the text, at its end when a click focuses the field, moved by the arrow
+// keys, Home, End and a click in the focused field; Backspace deletes
+// before it, Delete after it), Return ends the edit, Escape restores the text from before the edit;
+// Ctrl+A selects the whole text (drawn highlighted: what is typed replaces it, Backspace or Delete
+// clear it), Ctrl+C copies it and Ctrl+X cuts it to the clipboard, Ctrl+V types the clipboard's
+// text; characters the content type does not accept are dropped; a password's text is shown as
+// one dot per character (and is never copied). Uses OnUpdate and OnDisable.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +42,19 @@ class InputField final : public Selectable, public IPointerClickHandler {
   // Ends the edit: raises onEndEdit with the text.
   void DeactivateInputField();
 
+  // The caret's place: a byte offset into the text, at a character's start.
+  std::size_t CaretPosition() const { return caret_; }
+  // Whether the whole text is selected (Ctrl+A).
+  bool IsAllSelected() const { return allSelected_; }
+
+  // Whether a focused field takes Ctrl+X this frame as the cut of its selection (its whole text
+  // selected now, or cut in this frame): the program's own Ctrl+X then leaves it to the field.
+  static bool TakesCutThisFrame();
+
+  // The desktop's clipboard, handed by the program (no clipboard while unset).
+  static inline std::function<bool(const std::string&)> clipboardWriter;
+  static inline std::function<std::string()> clipboardReader;
+
   // The part of `text` a content type accepts, as if typed character by character.
   static std::string Validate(std::string_view text, ContentType type, int characterLimit = 0);
 
@@ -52,7 +71,21 @@ class InputField final : public Selectable, public IPointerClickHandler {
  private:
   void Set(std::string_view text, bool notify);
   void ShowText();
+  // The caret's bar and the selection's highlight in the text, shown while focused.
+  void ShowCaret();
+  // The shown text's width up to byte `end` of the text, at the text's shown size.
+  float ShownWidth(std::size_t end) const;
+  // The text's left edge in its rectangle, by its alignment.
+  float TextLeft() const;
+  // What the keys held this frame do (the Ctrl shortcuts, the caret's keys); false when the
+  // edit ended.
+  bool TakeKeys(std::string& next);
   std::string text_, textBeforeEdit_;
+  std::size_t caret_ = 0;
+  bool allSelected_ = false;
+  bool focusedByPress_ = false;
+  Handle<Graphic> caretBar_, selectionBar_;
+  static inline std::int64_t cutFrame_ = -1;
   ContentType contentType_ = ContentType::Standard;
   bool focused_ = false;
 };

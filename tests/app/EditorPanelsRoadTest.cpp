@@ -68,9 +68,11 @@ std::string Gesture(int frame, int ax, int ay, int bx, int by) {
 const std::string kDrawAndSelect = Click(15, kWallsButton, kTopRow) + Gesture(80, 1420, 650, 1820, 650) +
                                    Click(100, kNodesButton, kTopRow) + Click(115, 1620, 650);
 
-// Typing into a field: a click on it, its text taken away, the new text and Return.
+// Typing into a field: a click on it, its text taken away (the caret taken to its end, where a
+// click in a field already focused may have left it inside the text, and the text erased before
+// it), the new text and Return.
 std::string TypeInto(int frame, int x, int y, const std::string& text) {
-  std::string s = Click(frame, x, y);
+  std::string s = Click(frame, x, y) + std::to_string(frame + 3) + " tap end\n";
   for (int i = 0; i < 12; ++i) s += std::to_string(frame + 4 + i) + " tap backspace\n";
   return s + std::to_string(frame + 17) + " text " + text + "\n" + std::to_string(frame + 19) + " tap return\n";
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/gfx/Desktop.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,9 @@ void InstallUiToolkit(StartScene&) {
   BuildTipsPanel();
   BuildCursorManager();
   engine::SceneObject::Create("MouseController")->AddComponent<MouseManager::MouseController>();
+  // The text fields' Ctrl+C, Ctrl+X and Ctrl+V go through the desktop's clipboard.
+  engine::ui::InputField::clipboardWriter = [](const std::string& text) { return engine::Desktop::SetClipboardText(text); };
+  engine::ui::InputField::clipboardReader = [] { return engine::Desktop::ClipboardText().value_or(""); };
   // Every alert of the dialog kit carries the component through which a one-button message hides
   // its cancel button.
   engine::ui::DialogManager::onAlertMade = [](engine::ui::DialogAlert& alert) {

@@ -97,9 +97,10 @@ inline std::string Gesture(engine::Vector2 from, engine::Vector2 to, int steps =
   return s + "up 0\nwait 2\n";
 }
 
-// A click on a field, its text taken away, the new text and Return.
+// A click on a field, its text taken away (the caret taken to its end, where the click may have
+// left it inside the text, and the text erased before it), the new text and Return.
 inline std::string TypeInto(engine::Vector2 field, const std::string& text) {
-  std::string s = ClickAt(field);
+  std::string s = ClickAt(field) + "tap end\nwait 1\n";
   for (int i = 0; i < 12; ++i) s += "tap backspace\nwait 1\n";
   return s + "wait 1\ntext " + text + "\nwait 1\ntap return\nwait 2\n";
 }

@@ -111,6 +111,79 @@ TEST_F(ControlsFixture, InputFieldTypingEventsAndFocus) {
   EXPECT_EQ(ends.size(), 3u);
 }
 
+// The caret: typed text goes in where it stands, moved by the arrow keys, Home and End; Backspace
+// deletes before it and Delete after it. Ctrl+A selects the whole text, which what is typed
+// replaces; Ctrl+X cuts it to the clipboard and Ctrl+V types the clipboard's text; a password is
+// never copied.
+TEST_F(ControlsFixture, TheCaretTakesTheKeysAndCtrlASelectsAllForCtrlXAndCtrlV) {
+  auto& field = Control<InputField>(Rect(0, 0, 200, 40));
+  SceneObject& label = CreateUIObject("Text", &field.GetTransform());
+  field.textComponent = label.AddComponent<Text>();
+  std::string clipboard;
+  InputField::clipboardWriter = [&](const std::string& t) {
+    clipboard = t;
+    return true;
+  };
+  InputField::clipboardReader = [&] { return clipboard; };
+  const auto step = [&](KeyCode key) {
+    drive.Tap(key);
+    world.Step(kDt);
+  };
+  const auto ctrl = [&](KeyCode key) {
+    drive.KeyDown(KeyCode::LeftControl);
+    world.Step(kDt);
+    step(key);
+    drive.KeyUp(KeyCode::LeftControl);
+    world.Step(kDt);
+  };
+  Click({10, 10});
+  drive.Type("стул");
+  world.Step(kDt);
+  EXPECT_EQ(field.CaretPosition(), field.GetText().size());
+  step(KeyCode::LeftArrow);
+  step(KeyCode::LeftArrow);
+  drive.Type("о");
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "стоул");
+  step(KeyCode::Home);
+  step(KeyCode::Delete);
+  EXPECT_EQ(field.GetText(), "тоул");
+  step(KeyCode::End);
+  step(KeyCode::Backspace);
+  EXPECT_EQ(field.GetText(), "тоу");
+  ASSERT_NE(field.textComponent->GetSceneObject().GetTransform().Find("Caret"), nullptr) << "no caret drawn";
+
+  ctrl(KeyCode::A);
+  EXPECT_TRUE(field.IsAllSelected());
+  drive.Type("стол");
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "стол") << "the typed text replaces the selection";
+  EXPECT_FALSE(field.IsAllSelected());
+  ctrl(KeyCode::X);
+  EXPECT_EQ(field.GetText(), "стол") << "Ctrl+X cuts only what is selected";
+  EXPECT_FALSE(InputField::TakesCutThisFrame()) << "nothing selected to cut";
+  ctrl(KeyCode::A);
+  EXPECT_TRUE(InputField::TakesCutThisFrame()) << "the program's Ctrl+X would act beside the field's cut";
+  ctrl(KeyCode::X);
+  EXPECT_EQ(field.GetText(), "");
+  EXPECT_EQ(clipboard, "стол");
+  ctrl(KeyCode::V);
+  ctrl(KeyCode::V);
+  EXPECT_EQ(field.GetText(), "столстол");
+  ctrl(KeyCode::A);
+  step(KeyCode::Backspace);
+  EXPECT_EQ(field.GetText(), "");
+
+  field.SetContentType(ContentType::Password);
+  drive.Type("тайна");
+  world.Step(kDt);
+  ctrl(KeyCode::A);
+  ctrl(KeyCode::C);
+  EXPECT_EQ(clipboard, "стол") << "a password went to the clipboard";
+  InputField::clipboardWriter = nullptr;
+  InputField::clipboardReader = nullptr;
+}
+
 // A password field keeps what is typed and shows a dot per character, Cyrillic letters too.
 TEST_F(ControlsFixture, APasswordFieldShowsADotPerCharacterAndKeepsTheText) {
   auto& field = Control<InputField>(Rect(0, 0, 200, 40));
