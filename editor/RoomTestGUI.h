@@ -349,10 +349,6 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // it meets no wall and no other piece, beginning where it stands (at the room's centre when it
   // stands outside that room); false when it was left (it may stand on others, or no place fits).
   bool SetDownOnFreeFloor(RoomObject& piece);
-  // A piece standing on the floor alone let go over the screen point `screenPoint`, where another
-  // piece stands (a chair let go on a bed), or left outside every room: set on the nearest free
-  // floor of the room under that point (RoomTestGUIFreeFloor.cpp); false when it was left.
-  bool SetDroppedPieceOnFreeFloor(const engine::Vector3& screenPoint);
 
   /* CREATE TASKS (RoomTestGUICreateTasks.cpp). Each runs on the editor, waits for the item's
      model and ends by itself; several may run at once, and the one that ends last leaves the
@@ -642,11 +638,6 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // Casts the placement ray at the screen point and sets the selection down where it meets a
   // surface (NoHit: it met none). Unlike MoveCurrentRoomObject, the pointer may be anywhere.
   MoveResult PlaceCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition, bool checkFloor);
-  // The selection let go at `screenPosition` at the end of a catalog card's drag: placed there, and
-  // a piece standing on the floor alone that could not stand there goes onto the free floor nearest.
-  MoveResult DropCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition);
-  // SetDownOnFreeFloor in the room `room`.
-  bool SetDownOnFreeFloorOf(RoomObject& piece, const std::shared_ptr<PlanRoom>& room);
   // The piece made for the card's drag is taken away (the drag ended with no surface for it).
   void DiscardDraggedCreation();
   // Set while the drag of a card made only at the drop takes the selection off the piece selected

@@ -9,7 +9,6 @@
 
 #include "editor/RoomTestGUI.h"
 #include "engine/math/Bounds.h"
-#include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -63,14 +62,6 @@ bool FreeFloorBlocked(const RoomObject& piece, const RoomManager& manager, const
   return false;
 }
 
-// Only what stands on the floor alone is set down on free floor: a piece that may stand on others
-// keeps the surface it was given.
-bool FreeFloorStandsAlone(const RoomObject& piece) {
-  using P = RoomObject::ObjectPlacement;
-  const int flags = static_cast<int>(piece.Placement());
-  return (flags & static_cast<int>(P::Floor)) && !(flags & static_cast<int>(P::OtherObjects));
-}
-
 }  // namespace
 
 std::shared_ptr<PlanRoom> RoomTestGUI::RoomInViewCentre() const {
@@ -104,41 +95,13 @@ std::shared_ptr<PlanRoom> RoomTestGUI::RoomInViewCentre() const {
   return nearest;
 }
 
-bool RoomTestGUI::SetDownOnFreeFloor(RoomObject& piece) { return SetDownOnFreeFloorOf(piece, RoomInViewCentre()); }
-
-bool RoomTestGUI::SetDroppedPieceOnFreeFloor(const engine::Vector3& screenPoint) {
-  RoomObject* piece = CurrentRoomObject.Get();
-  PlanManager* plan = roomManager.Get();
-  PlanArea* area = plan ? plan->Area() : nullptr;
-  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
-  const engine::Camera* camera = cam.Get();
-  if (!camera) camera = engine::Camera::GetMain();
-  // The plan's rooms only (a constructor's own room has its own rules), and a piece standing on
-  // the floor alone.
-  if (!piece || !floor || !camera || PlacementManager() != plan || !FreeFloorStandsAlone(*piece)) return false;
-  const float level = floor->trs.Exists() ? floor->trs->GetPosition().y : 0.0f;
-  const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
-  if (std::fabs(ray.direction.y) < 1e-6f) return false;
-  const float along = (level - ray.origin.y) / ray.direction.y;
-  if (along <= 0) return false;
-  Vector3 point = ray.origin + ray.direction * along;
-  point.y = level;
-  std::shared_ptr<PlanRoom> room;
-  for (const PlanArea::PlanFloor::RoomPtr& r : floor->Rooms())
-    if (r && r->IsPointInsideRoom(point)) room = r;
-  if (!room) return false;
-  const engine::Bounds box = FreeFloorWorldBox(*piece);
-  if (room->IsPointInsideRoom(box.center) && !FreeFloorBlocked(*piece, *plan, box)) return false;
-  // Stood on the floor under the point first (the place it was refused), then moved clear, to the
-  // nearest free place round it.
-  piece->FindClosestFloor(plan->GetTransform().InverseTransformPoint(point));
-  const Vector3 at = piece->WPos();
-  piece->SetWPos(Vector3(point.x + at.x - box.center.x, at.y + level - box.min().y, point.z + at.z - box.center.z));
-  return SetDownOnFreeFloorOf(*piece, room);
-}
-
-bool RoomTestGUI::SetDownOnFreeFloorOf(RoomObject& piece, const std::shared_ptr<PlanRoom>& room) {
-  if (!FreeFloorStandsAlone(piece)) return false;
+bool RoomTestGUI::SetDownOnFreeFloor(RoomObject& piece) {
+  using P = RoomObject::ObjectPlacement;
+  const int flags = static_cast<int>(piece.Placement());
+  // Only what stands on the floor alone: a piece that may stand on others keeps the surface it
+  // was given.
+  if (!(flags & static_cast<int>(P::Floor)) || (flags & static_cast<int>(P::OtherObjects))) return false;
+  const std::shared_ptr<PlanRoom> room = RoomInViewCentre();
   const RoomManager* manager = PlacementManager();
   if (!room || !manager) return false;
   const engine::Bounds box = FreeFloorWorldBox(piece);

@@ -48,13 +48,10 @@ void RoomTestGUI::MoveCurrentRoomObjectToMousePosition() {
   // A piece let go before it was set up goes where it was let go.
   if (RoomObject* dropped = droppedCreation_.Get(); dropped && dropped == CurrentRoomObject.Get()) {
     droppedCreation_.Reset();
-    if (DropCurrentRoomObjectAtScreenPoint(dropPoint_) == MoveResult::NoHit) DiscardDraggedCreation();
+    if (PlaceCurrentRoomObjectAtScreenPoint(dropPoint_, false) == MoveResult::NoHit) DiscardDraggedCreation();
     return;
   }
-  // Set up once let go (not followed by a drag still going on): a piece standing on the floor
-  // alone that cannot stand there goes onto the free floor nearest.
-  if (MoveCurrentRoomObject(PointerPosition(), false) == MoveResult::Moved && !engine::Input::GetMouseButton(0))
-    SetDroppedPieceOnFreeFloor(PointerPosition());
+  MoveCurrentRoomObject(PointerPosition(), false);
 }
 
 void RoomTestGUI::MoveCurrentRoomObjectToMousePosition(const engine::Vector2& screenPosition) {
@@ -87,12 +84,6 @@ RoomTestGUI::MoveResult RoomTestGUI::PlaceCurrentRoomObjectAtScreenPoint(const e
     return MoveResult::Refused;
   PlaceRO(ro, hit);
   return MoveResult::Moved;
-}
-
-RoomTestGUI::MoveResult RoomTestGUI::DropCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition) {
-  const MoveResult placed = PlaceCurrentRoomObjectAtScreenPoint(screenPosition, false);
-  if (placed == MoveResult::Moved) SetDroppedPieceOnFreeFloor(screenPosition);
-  return placed;
 }
 
 void RoomTestGUI::PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit) {

@@ -57,15 +57,6 @@ const engine::Transform* FindTabletopInModel(const engine::Transform& holder, co
   return nullptr;
 }
 
-// A piece its price list's router prices standing in the room on its own (a kitchen's module put
-// in a room alone: the router prices a module only with the module system of the set it stands
-// in) and priced at nothing by it costs what its card shows.
-float PriceOfPieceStandingAlone(const FurnitureController& fc) {
-  const Furniture* item = fc.furnitureModel;
-  if (fc.Parent() || !item || !item->furnitureCalculator || item->IsComplex()) return 0.0f;
-  return static_cast<float>(item->price);
-}
-
 }  // namespace
 
 /* PRICE */
@@ -115,7 +106,6 @@ float FurnitureController::GetPrice(bool includeChilds) {
   }
   // A piece its catalog prices at nothing costs what its constructor made it for.
   if (own == 0.0f && ro) own = ro->MadePrice();
-  if (own == 0.0f) own = PriceOfPieceStandingAlone(*this);
   currentPrice = childsSum + partial + own;
   return currentPrice;
 }
@@ -394,7 +384,6 @@ float FurnitureController::GetModulePriceForEstimate() {
   float own = furnitureModel->GetFullPrice(this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice,
                                            furnitureModel->vendorCode);
   if (own == 0.0f && ro) own = ro->MadePrice();
-  if (own == 0.0f) own = PriceOfPieceStandingAlone(*this);
   sum += own;
   for (const AdditionalPartForEstimate& part : furnitureModel->GetAdditionalPartsForEstimate(
            this, &additionalParts, &carcassFacadeAndCountertop, &additionalPartsForPrice))

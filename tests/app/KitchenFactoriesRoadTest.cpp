@@ -112,10 +112,9 @@ TEST(KitchenFactoriesRoad, MavrenstocksSpecialModulesComeFromTheServerAndTheStor
     FurnitureController* placed = Place(program, item);
     ASSERT_NE(placed, nullptr);
     // On its own (outside a kitchen set) the piece has no module system, which every module rule
-    // needs: the router prices nothing and records no line, and the piece costs what its card shows.
+    // needs: it costs nothing and records no line.
     router->ClearExportModulesData();
-    EXPECT_FLOAT_EQ(placed->GetPrice(false), static_cast<float>(item->price));
-    EXPECT_FLOAT_EQ(placed->GetModulePriceForEstimate(), static_cast<float>(item->price));
+    EXPECT_FLOAT_EQ(placed->GetPrice(false), 0.0f);
     EXPECT_TRUE(router->exportModulesData.empty());
   }
   {

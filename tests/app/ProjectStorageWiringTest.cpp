@@ -175,7 +175,7 @@ TEST(ProjectStorageWiring, TheLastProjectContinuesWithItsLoadingBarAndARefusedCl
   ASSERT_NE(loading, nullptr);
   program.Frames(2);
   EXPECT_TRUE(loading->IsShown()) << "the loading screen covers the start";
-  const engine::Texture2D loadingShot = program.Shot(true);
+  const engine::Texture2D loadingShot = program.ShotNow(true);
 
   // The start window once login, the cloud list and the catalogs are in; the screen is free then.
   ProjectsWindowCotroller* window = program.World().FindObjectOfType<ProjectsWindowCotroller>(true);

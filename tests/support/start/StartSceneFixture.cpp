@@ -105,11 +105,12 @@ void StartSceneFixture::Play(const std::string& text, int after) {
 }
 
 engine::Texture2D StartSceneFixture::Shot(bool withUi) {
-  engine::Texture2D image(2, 2);
   // The start loading screen covers the window until the program has started, which on a busy
-  // machine comes after a test's first steps: a picture with the interface is of the screen a
-  // person sees once it has gone (it goes by itself after its timeout at the latest).
-  if (withUi) {
+  // machine comes after a test's first steps: the first picture with the interface is of the
+  // screen a person sees once it has gone (it goes by itself after its timeout at the latest).
+  // Later loads that show the screen again are pictured as they are.
+  if (withUi && !startScreenGone_) {
+    startScreenGone_ = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (true) {
       const engine::SceneObject* loading = engine::SceneObject::Find("LoadingView");
@@ -118,6 +119,11 @@ engine::Texture2D StartSceneFixture::Shot(bool withUi) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
+  return ShotNow(withUi);
+}
+
+engine::Texture2D StartSceneFixture::ShotNow(bool withUi) {
+  engine::Texture2D image(2, 2);
   engine::Camera* camera = engine::Camera::GetMain();
   if (!render_ || !camera) {
     ADD_FAILURE() << "nothing is drawn or there is no main camera";

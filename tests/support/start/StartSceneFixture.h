@@ -53,6 +53,8 @@ class StartSceneFixture {
   void Play(const std::string& script, int after = 2);
   // What the main camera sees now, at the screen size; with the UI when `withUi`.
   engine::Texture2D Shot(bool withUi = false);
+  // The window as it is now, the start loading screen included while it covers the window.
+  engine::Texture2D ShotNow(bool withUi = false);
 
  private:
   std::unique_ptr<TempDir> ownDir_;
@@ -63,6 +65,7 @@ class StartSceneFixture {
   std::unique_ptr<engine::InputDriver> drive_;
   long long frame_ = 0;
   bool built_ = false;
+  bool startScreenGone_ = false;  // a picture has waited for the start loading screen once
   std::string error_;
 };
 

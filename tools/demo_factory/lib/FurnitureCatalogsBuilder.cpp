@@ -586,9 +586,6 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
                        {"price", PriceOf(kKitchenId)},
                        {"currency", "руб."},
                        {"type", 9},
-                       // Its colours are chosen in the side panel's material settings (also from
-                       // the advanced textures panel's furniture row).
-                       {"enableCustomMaterials", true},
                        {"elementsCatalog", Json::array({kKitchenModulesCatalog})},
                        {"modelPath", kModelFolder},
                        {"linkModelName", setModel},
