@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/ComponentRecord.h"
 #include "engine/scene/SceneObject.h"
 #include "furniture/FurnitureController.h"
 
@@ -9,11 +10,7 @@ namespace DuduverudIzeriv {
 
 bool ReadFurnitureController(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!engine::TryJsonParse(json, record, &error)) return false;
-  if (!record.is_object()) {
-    error = "the component's text is not an object";
-    return false;
-  }
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   if (object.GetComponent<FurnitureController>()) {
     error = object.GetName() + " has a furniture component already";
     return false;

@@ -3,17 +3,14 @@
 #include "editor/tools/DoorAnimationController.h"
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/ComponentRecord.h"
 #include "engine/scene/SceneObject.h"
 
 namespace DuduverudIzeriv {
 
 bool ReadDoorAnimationController(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!engine::TryJsonParse(json, record, &error)) return false;
-  if (!record.is_object()) {
-    error = "the component's text is not an object";
-    return false;
-  }
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   if (object.GetComponent<DoorAnimationController>()) {
     error = object.GetName() + " has a door component already";
     return false;

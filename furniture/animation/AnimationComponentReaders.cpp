@@ -3,6 +3,7 @@
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/ComponentRecord.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "furniture/animation/MaterialAnimation.h"
@@ -13,22 +14,6 @@
 namespace DuduverudIzeriv {
 
 namespace {
-
-bool ParseAnimationRecord(const std::string& json, nlohmann::json& record, std::string& error) {
-  if (!engine::TryJsonParse(json, record, &error)) return false;
-  if (!record.is_object()) {
-    error = "the component's text is not an object";
-    return false;
-  }
-  return true;
-}
-
-template <class T>
-bool HasNoAnimationComponent(engine::SceneObject& object, const char* kind, std::string& error) {
-  if (!object.GetComponent<T>()) return true;
-  error = object.GetName() + " has a " + kind + " already";
-  return false;
-}
 
 // The object named by the member `key` of `record`: the node itself or one below it; null and no
 // error when the member is absent.
@@ -55,8 +40,8 @@ bool FindNamedAtOrBelow(engine::SceneObject& object, const nlohmann::json& recor
 
 bool ReadMaterialAnimation(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseAnimationRecord(json, record, error)) return false;
-  if (!HasNoAnimationComponent<MaterialAnimation>(object, "material animation", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<MaterialAnimation>(object, "material animation", error)) return false;
   std::vector<TextureAnimationTarget> targets;
   if (const nlohmann::json* list = engine::JsonMember(record, "targets")) {
     if (!list->is_array()) {
@@ -92,16 +77,16 @@ bool ReadMaterialAnimation(engine::SceneObject& object, const std::string& json,
 
 bool ReadParticlesAnimation(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseAnimationRecord(json, record, error)) return false;
-  if (!HasNoAnimationComponent<ParticlesAnimation>(object, "particles animation", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<ParticlesAnimation>(object, "particles animation", error)) return false;
   object.AddComponent<ParticlesAnimation>();
   return true;
 }
 
 bool ReadObjectAnimationPositionHelper(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseAnimationRecord(json, record, error)) return false;
-  if (!HasNoAnimationComponent<ObjectAnimationPositionHelper>(object, "position helper", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<ObjectAnimationPositionHelper>(object, "position helper", error)) return false;
   engine::Transform* stand = nullptr;
   engine::Transform* carrier = nullptr;
   if (!FindNamedAtOrBelow(object, record, "targetPosition", stand, error)) return false;

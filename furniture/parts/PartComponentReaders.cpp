@@ -3,6 +3,7 @@
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/ComponentRecord.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -15,44 +16,28 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-bool ParsePartRecord(const std::string& json, nlohmann::json& record, std::string& error) {
-  if (!engine::TryJsonParse(json, record, &error)) return false;
-  if (!record.is_object()) {
-    error = "the component's text is not an object";
-    return false;
-  }
-  return true;
-}
-
-template <class T>
-bool HasNoPartComponent(engine::SceneObject& object, const char* kind, std::string& error) {
-  if (!object.GetComponent<T>()) return true;
-  error = object.GetName() + " has a " + kind + " already";
-  return false;
-}
-
 }  // namespace
 
 bool ReadTextureTrimScaler(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParsePartRecord(json, record, error)) return false;
-  if (!HasNoPartComponent<TextureTrimScaler>(object, "texture trim", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<TextureTrimScaler>(object, "texture trim", error)) return false;
   object.AddComponent<TextureTrimScaler>();
   return true;
 }
 
 bool ReadBoundedScale(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParsePartRecord(json, record, error)) return false;
-  if (!HasNoPartComponent<BoundedScale>(object, "bounded scale", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<BoundedScale>(object, "bounded scale", error)) return false;
   object.AddComponent<BoundedScale>();
   return true;
 }
 
 bool ReadBooleanOperatorCreator(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParsePartRecord(json, record, error)) return false;
-  if (!HasNoPartComponent<BooleanOperatorCreator>(object, "cut-out creator", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<BooleanOperatorCreator>(object, "cut-out creator", error)) return false;
   engine::MeshFilter* mesh = nullptr;
   if (const nlohmann::json* name = engine::JsonMember(record, "meshFilter")) {
     if (!name->is_string()) {
@@ -80,8 +65,8 @@ bool ReadBooleanOperatorCreator(engine::SceneObject& object, const std::string& 
 
 bool ReadFlipTool(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParsePartRecord(json, record, error)) return false;
-  if (!HasNoPartComponent<FlipTool>(object, "flip tool", error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<FlipTool>(object, "flip tool", error)) return false;
   object.AddComponent<FlipTool>();
   return true;
 }

@@ -7,22 +7,13 @@
 
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/ComponentRecord.h"
 #include "engine/scene/SceneObject.h"
 #include "smarthome/devices/Activators.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
-
-// The record as an object; false with `error` set otherwise.
-bool ActivatorRecord(const std::string& json, nlohmann::json& record, std::string& error) {
-  if (!engine::TryJsonParse(json, record, &error)) return false;
-  if (!record.is_object()) {
-    error = "the component's text is not an object";
-    return false;
-  }
-  return true;
-}
 
 // "channelNumber": a whole number from -2 up (-2 no channel, -1 not connected, 0 its own).
 bool ActivatorChannel(const nlohmann::json& record, std::int32_t& channel, std::string& error) {
@@ -82,7 +73,7 @@ bool ReadDeviceActivator(engine::SceneObject& object, const std::string& json, s
   // The activator's own defaults.
   engine::Color colour(0, 214.0f / 255.0f, 25.0f / 255.0f, 1);
   std::int32_t channel = 0;
-  if (!ActivatorRecord(json, record, error) || !ActivatorIcon(record, icon, error) ||
+  if (!engine::ParseComponentRecord(json, record, error) || !ActivatorIcon(record, icon, error) ||
       !ActivatorColour(record, colour, error) || !ActivatorChannel(record, channel, error) ||
       !ActivatorFree<DeviceActivator>(object, error))
     return false;
@@ -96,7 +87,7 @@ bool ReadDeviceActivator(engine::SceneObject& object, const std::string& json, s
 bool ReadSocketActivator(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
   std::int32_t channel = 0;
-  if (!ActivatorRecord(json, record, error) || !ActivatorChannel(record, channel, error) ||
+  if (!engine::ParseComponentRecord(json, record, error) || !ActivatorChannel(record, channel, error) ||
       !ActivatorFree<SocketActivator>(object, error))
     return false;
   object.AddComponent<SocketActivator>()->SetChannelNumber(channel);
@@ -107,7 +98,7 @@ bool ReadSwtichActivator(engine::SceneObject& object, const std::string& json, s
   nlohmann::json record;
   std::string icon;
   std::int32_t channel = 0;
-  if (!ActivatorRecord(json, record, error) || !ActivatorIcon(record, icon, error) ||
+  if (!engine::ParseComponentRecord(json, record, error) || !ActivatorIcon(record, icon, error) ||
       !ActivatorChannel(record, channel, error) || !ActivatorFree<SwtichActivator>(object, error))
     return false;
   auto* activator = object.AddComponent<SwtichActivator>();

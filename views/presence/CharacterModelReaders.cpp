@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
+#include "engine/render/ComponentRecord.h"
 #include "engine/scene/SceneObject.h"
 #include "views/Animator.h"
 #include "views/CharacterController.h"
@@ -17,13 +18,6 @@
 namespace DuduverudIzeriv {
 
 namespace {
-
-bool ParseCharacterComponentText(const std::string& json, nlohmann::json& record, std::string& error) {
-  if (!engine::TryJsonParse(json, record, &error)) return false;
-  if (record.is_object()) return true;
-  error = "the component's text is not an object";
-  return false;
-}
 
 // `key` into `out` when present; false with `error` set when it is not a finite number.
 bool CharacterNumberField(const nlohmann::json& record, const char* key, float& out, std::string& error) {
@@ -72,7 +66,7 @@ bool CharacterPointField(const nlohmann::json& record, const char* key, engine::
 
 bool ReadCharacterController(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseCharacterComponentText(json, record, error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   CharacterController defaults;
   engine::Vector3 center = defaults.center;
   float height = defaults.height, radius = defaults.radius, step = defaults.stepOffset, skin = defaults.skinWidth,
@@ -101,7 +95,7 @@ bool ReadCharacterController(engine::SceneObject& object, const std::string& jso
 
 bool ReadCharacterControllerMovement(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseCharacterComponentText(json, record, error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   float move = 3, rotate = 900;
   if (!CharacterNumberField(record, "moveSpeed", move, error) ||
       !CharacterNumberField(record, "rotateSpeed", rotate, error))
@@ -114,7 +108,7 @@ bool ReadCharacterControllerMovement(engine::SceneObject& object, const std::str
 
 bool ReadCharacterPathfindingInput(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseCharacterComponentText(json, record, error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   float stop = 0.1f;
   bool pathfinding = true;
   if (!CharacterNumberField(record, "stopThreshold", stop, error) ||
@@ -128,7 +122,7 @@ bool ReadCharacterPathfindingInput(engine::SceneObject& object, const std::strin
 
 bool ReadAnimator(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseCharacterComponentText(json, record, error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   // Everything is checked before the animator is added: a refused text adds nothing.
   const auto names = [&](const char* key, std::vector<std::string>& out) {
     const nlohmann::json* value = engine::JsonMember(record, key);
@@ -172,14 +166,14 @@ bool ReadAnimator(engine::SceneObject& object, const std::string& json, std::str
 
 bool ReadCharacterAnimation(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseCharacterComponentText(json, record, error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   object.AddComponent<CharacterAnimation>();
   return true;
 }
 
 bool ReadHumanoidIKAnimationController(engine::SceneObject& object, const std::string& json, std::string& error) {
   nlohmann::json record;
-  if (!ParseCharacterComponentText(json, record, error)) return false;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
   object.AddComponent<HumanoidIKAnimationController>();
   return true;
 }
