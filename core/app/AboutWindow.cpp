@@ -25,14 +25,7 @@ using engine::SceneObject;
 
 engine::ui::Text& AboutLabel(SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                              engine::Vector2 size, int fontSize) {
-  SceneObject& o = form::Block(parent, name, at, size);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = fontSize;
-  label->alignment = engine::ui::TextAnchor::MiddleLeft;
-  label->SetColor(engine::Color(0.12f, 0.12f, 0.14f, 1));
-  label->SetRaycastTarget(false);
-  return *label;
+  return form::Label(parent, name, text, at, size, fontSize, engine::Color(0.12f, 0.12f, 0.14f, 1));
 }
 
 }  // namespace

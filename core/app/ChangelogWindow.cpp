@@ -31,14 +31,7 @@ const engine::Color kChangelogInk(0.12f, 0.12f, 0.14f, 1);
 
 engine::ui::Text& ChangelogLabel(SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                                  engine::Vector2 size, int fontSize) {
-  SceneObject& o = form::Block(parent, name, at, size);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = fontSize;
-  label->alignment = engine::ui::TextAnchor::MiddleLeft;
-  label->SetColor(kChangelogInk);
-  label->SetRaycastTarget(false);
-  return *label;
+  return form::Label(parent, name, text, at, size, fontSize, kChangelogInk);
 }
 
 // The settings key under which the catalog registry keeps the version it last recorded.

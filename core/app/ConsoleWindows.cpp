@@ -35,14 +35,7 @@ const engine::Color kWindow(1, 1, 1, 1), kInk(0.12f, 0.12f, 0.14f, 1), kList(0.9
 
 engine::ui::Text& ConsoleLabel(SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                                engine::Vector2 size, int fontSize = 14) {
-  SceneObject& o = form::Block(parent, name, at, size);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = fontSize;
-  label->alignment = engine::ui::TextAnchor::MiddleLeft;
-  label->SetColor(kInk);
-  label->SetRaycastTarget(false);
-  return *label;
+  return form::Label(parent, name, text, at, size, fontSize, kInk);
 }
 
 // A labelled button at `at` (y down) from the window's top-left corner.

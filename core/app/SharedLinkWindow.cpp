@@ -28,14 +28,7 @@ const engine::Color kSharedLinkInk(0.12f, 0.12f, 0.14f, 1), kSharedLinkHint(0.55
 
 engine::ui::Text& SharedLinkLabel(SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                                   engine::Vector2 size, int fontSize, engine::Color ink) {
-  SceneObject& o = form::Block(parent, name, at, size);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = fontSize;
-  label->alignment = engine::ui::TextAnchor::MiddleLeft;
-  label->SetColor(ink);
-  label->SetRaycastTarget(false);
-  return *label;
+  return form::Label(parent, name, text, at, size, fontSize, ink);
 }
 
 }  // namespace

@@ -42,14 +42,7 @@ std::vector<UiColorController::UiPreset> BuiltInPresets() {
 
 engine::ui::Text& ThemeLabel(SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                              engine::Vector2 size, int fontSize, engine::ui::TextAnchor alignment) {
-  SceneObject& o = form::Block(parent, name, at, size);
-  auto* label = o.AddComponent<engine::ui::Text>();
-  label->SetText(text);
-  label->fontSize = fontSize;
-  label->alignment = alignment;
-  label->SetColor(kThemeWindowInk);
-  label->SetRaycastTarget(false);
-  return *label;
+  return form::Label(parent, name, text, at, size, fontSize, kThemeWindowInk, alignment);
 }
 
 // A swatch with the preset's name under it; the whole item is its button.

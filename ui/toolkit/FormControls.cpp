@@ -23,6 +23,23 @@ engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name,
   return o;
 }
 
+engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
+                        engine::Vector2 size, int fontSize, engine::Color ink, engine::ui::TextAnchor alignment) {
+  engine::SceneObject& o = Block(parent, name, at, size);
+  auto* label = o.AddComponent<engine::ui::Text>();
+  label->SetText(text);
+  label->fontSize = fontSize;
+  label->alignment = alignment;
+  label->SetColor(ink);
+  label->SetRaycastTarget(false);
+  return *label;
+}
+
+engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
+                        engine::Vector2 size, int fontSize, engine::Color ink) {
+  return Label(parent, name, text, at, size, fontSize, ink, engine::ui::TextAnchor::MiddleLeft);
+}
+
 engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
                                  engine::Color ink) {
   engine::SceneObject& field = engine::ui::CreateUIObject(name, &parent.GetTransform());

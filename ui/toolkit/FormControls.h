@@ -7,11 +7,13 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 class SceneObject;
 namespace ui {
 class InputField;
+class Text;
 }
 }  // namespace engine
 
@@ -23,6 +25,13 @@ void Place(engine::SceneObject& o, engine::Vector2 at, engine::Vector2 size, eng
 // A child `name` of `parent`, `size` large, whose top-left corner sits at `at` (y down) from the
 // parent's top-left corner.
 engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
+
+// A text `name` under `parent` laid as a block (see Block), `fontSize` high in `ink`, that takes no
+// pointer.
+engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
+                        engine::Vector2 size, int fontSize, engine::Color ink, engine::ui::TextAnchor alignment);
+engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
+                        engine::Vector2 size, int fontSize, engine::Color ink);
 
 // An input field named `name` under `parent`, placed from the top-left corner; its text is `ink`,
 // 15 high, with 4 units of margin on each side.
