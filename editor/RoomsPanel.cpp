@@ -90,6 +90,6 @@ void RoomsPanel::Show(bool show) {
   if (engine::SceneObject* part = roomSettingsPanel.Get()) part->SetActive(show);
 }
 
-engine::ui::RectTransform* RoomsPanel::GetRectTransform() const { return engine::ui::RectTransform::Of(GetSceneObject()); }
+engine::ui::RectTransform* RoomsPanel::GetRectTransform() { return engine::ui::RectTransform::Of(GetSceneObject()); }
 
 }  // namespace DuduverudIzeriv

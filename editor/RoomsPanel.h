@@ -2,7 +2,7 @@
 // RoomsPanel: the size panel of the single room, titled "Параметры комнаты": three number inputs
 // for the room's height, width and length. A typed value is rounded to two decimals, kept inside
 // its range, written back into its input and handed to its change action; text that is not a
-// number changes nothing. Uses the Singleton creation step.
+// number changes nothing. One of the panels of the bottom slot. Uses the Singleton creation step.
 
 #include <functional>
 #include <optional>
@@ -11,6 +11,7 @@
 #include "core/base/Singleton.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Handle.h"
+#include "ui/toolkit/IPanel.h"
 
 namespace engine {
 class SceneObject;
@@ -22,7 +23,7 @@ class RectTransform;
 
 namespace DuduverudIzeriv {
 
-class RoomsPanel : public Singleton<RoomsPanel> {
+class RoomsPanel : public Singleton<RoomsPanel>, public IPanel {
  public:
   using SizeChanged = std::function<void(float)>;
 
@@ -45,12 +46,12 @@ class RoomsPanel : public Singleton<RoomsPanel> {
   // input untouched) for text that is not a number.
   static std::optional<float> ValidateValue(engine::ui::InputField& input, const engine::Vector2& range);
 
-  void Show();
-  void Hide();
-  void ShowHide();
+  void Show() override;
+  void Hide() override;
+  void ShowHide() override;
   void Show(bool show);
-  std::string GetPanelName() const { return "Параметры комнаты"; }
-  engine::ui::RectTransform* GetRectTransform() const;
+  std::string GetPanelName() override { return "Параметры комнаты"; }
+  engine::ui::RectTransform* GetRectTransform() override;
 
  private:
   void Bind(const engine::Handle<engine::ui::InputField>& input, void (RoomsPanel::*change)(const std::string&));

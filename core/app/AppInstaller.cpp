@@ -53,6 +53,7 @@
 #include "core/app/PlanViewHost.h"
 #include "core/app/ProgramConfigurationManager.h"
 #include "core/app/ProjectManager.h"
+#include "core/app/RoomModeInstaller.h"
 #include "core/app/RoomEditorHost.h"
 #include "prices/estimates/EstimateForm.h"
 #include "prices/estimates/RoomFurnituresListView.h"
@@ -463,6 +464,8 @@ void InstallApp(StartScene& scene, PlanManager& plan, RoomTestGUI& editor, Proje
   auto* modes = managers.AddComponent<ProjectManager>();
   modes->planProjectManager = planMode;
   modes->roomController = &editor;
+  // The single-room mode, entered from the view menu.
+  InstallRoomMode(scene, *modes, plan, editor);
   // The AR mode (on a desktop it says that AR is not supported).
   InstallArMode(scene, *modes);
   // The single-furniture view: the showroom, its stage, camera and menu, and the mode.

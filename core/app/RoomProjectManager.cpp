@@ -12,6 +12,12 @@
 
 namespace DuduverudIzeriv {
 
+// The scene's size panel; the mode's menu carries it while its object has never been active.
+RoomsPanel* RoomProjectManager::Panel() const {
+  if (RoomsPanel* panel = RoomsPanel::inst()) return panel;
+  return roomMenu.Exists() ? roomMenu->GetComponent<RoomsPanel>() : nullptr;
+}
+
 void RoomProjectManager::Show() {
   if (roomController.Exists()) roomController->SetEnabled(true);
   if (CatalogMenuManager* catalogs = CatalogMenuManager::inst(); catalogs && catalogs->mainCatalog.Exists())
@@ -25,7 +31,7 @@ void RoomProjectManager::Show() {
     title->SetName(name.empty() ? ProjectSaver::RoomSaver::defaultProjectName : name, true);
   }
   if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->HideCurrentPanel();
-  if (RoomsPanel* panel = RoomsPanel::inst(); panel && room) {
+  if (RoomsPanel* panel = Panel(); panel && room) {
     engine::Handle<RoomManager> target(room);
     panel->Init(
         room->height, room->width, room->length, room->roomHeightRestriction, room->roomWidthRestriction,
@@ -39,6 +45,8 @@ void RoomProjectManager::Show() {
         [target](float v) {
           if (target.Exists()) target->ChangeLenght(v);
         });
+    // The panel stands in the bottom slot while the room is shown.
+    if (BottomPanelManager* bottom = BottomPanelManager::inst()) bottom->ShowCurrentPanel(panel);
   }
   if (roomCamera.Exists()) {
     roomCamera->SetEnabled(true);
@@ -54,6 +62,13 @@ void RoomProjectManager::Show(const Furniture*) { throw NotImplementedException(
 
 void RoomProjectManager::Hide() {
   if (roomManager.Exists()) roomManager->HideRoom();
+  if (RoomsPanel* panel = Panel()) {
+    BottomPanelManager* bottom = BottomPanelManager::Instance();
+    if (bottom && bottom->currentPanel.Is(panel))
+      bottom->HidePanel(panel);
+    else
+      panel->Hide();
+  }
   if (roomCamera.Exists()) roomCamera->SetEnabled(false);
   if (roomController.Exists()) roomController->SetEnabled(false);
 }

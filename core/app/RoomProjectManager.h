@@ -1,6 +1,6 @@
 #pragma once
 // RoomProjectManager: the single-room mode. Builds and shows the room with its editor, camera,
-// title and size panel. Uses no lifecycle steps.
+// title and size panel (shown in the bottom slot while the room is). Uses no lifecycle steps.
 
 #include "core/base/IProjectManager.h"
 #include "engine/scene/Component.h"
@@ -12,6 +12,7 @@ namespace DuduverudIzeriv {
 class RoomManager;
 class RoomCamera;
 class RoomTestGUI;
+class RoomsPanel;
 
 class RoomProjectManager : public engine::Component, public IProjectManager {
  public:
@@ -28,6 +29,9 @@ class RoomProjectManager : public engine::Component, public IProjectManager {
   void ReplaceFurniture(const Furniture* fur) override;
   void ShowMenu() override {}
   void SetActive() override {}
+
+ private:
+  RoomsPanel* Panel() const;
 };
 
 }  // namespace DuduverudIzeriv

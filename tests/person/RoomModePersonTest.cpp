@@ -1,0 +1,103 @@
+// The single-room mode as a person meets it: «Вид» → «Одна комната» shows one room with its
+// size panel «Параметры комнаты» in the bottom strip; a width typed into it widens the room in
+// the view, a length past the largest allowed is shown corrected, a text that is no number
+// changes nothing; «К плану» takes the person back to the plan.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/person/PersonSession.h"
+#include "tests/person/PersonSteps.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const char* const kRoomPanelTitle = "Параметры комнаты";
+
+// The size panel's input of a row ("Height", "Width", "Length").
+const person::UiBox* RoomSizeInput(const person::UiBoxes& boxes, const std::string& row) {
+  const std::string tail = "/SingleRoomPanel/RoomSettings/" + row + "/Input";
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.path.size() >= tail.size() && b.path.compare(b.path.size() - tail.size(), tail.size(), tail) == 0 &&
+        !b.Seen().Empty())
+      return &b;
+  return nullptr;
+}
+
+// The text shown inside an input.
+std::string RoomSizeShown(const person::UiBoxes& boxes, const std::string& row) {
+  const person::UiBox* field = RoomSizeInput(boxes, row);
+  if (!field) return "<no field>";
+  for (const person::UiBox* t : boxes.Texts())
+    if (t->Within(*field) && t->key != field->key) return t->text;
+  return {};
+}
+
+// The share of pixels of the view (above the bottom strip) that differ by more than 24 in a channel.
+double RoomViewChanged(const person::Image& a, const person::Image& b) {
+  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return 1;
+  long changed = 0, all = 0;
+  for (int y = a.height / 8; y < a.height * 5 / 8; ++y)
+    for (int x = a.width / 4; x < a.width * 3 / 4; ++x) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      ++all;
+      if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24) ++changed;
+    }
+  return all ? static_cast<double>(changed) / static_cast<double>(all) : 1;
+}
+
+// Types `text` into a row's input and waits until the input shows `shown`.
+bool TypeRoomSize(person::PersonSession& session, const std::string& row, const std::string& text,
+                  const std::string& shown) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* field = RoomSizeInput(boxes, row);
+  if (!field) return false;
+  person::TypeIntoField(session, boxes, *field, text);
+  const person::UiBoxes after = session.WaitForBoxes(
+      [&](const person::UiBoxes& b) { return RoomSizeShown(b, row) == shown; }, 10s);
+  return RoomSizeShown(after, row) == shown;
+}
+
+TEST(RoomModePersonTest, APersonOpensOneRoomTypesItsSizeSeesItChangeAndGoesBackToThePlan) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();  // the catalog is there
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Вид", "Одна комната")) << "the view menu's «Одна комната»";
+  ASSERT_TRUE(session.WaitForText(kRoomPanelTitle, 20s)) << "no room panel\n" << session.Log();
+  const person::UiBoxes shown = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return RoomSizeShown(b, "Width") == "4"; }, 10s);
+  EXPECT_EQ(RoomSizeShown(shown, "Height"), "2,7");
+  EXPECT_EQ(RoomSizeShown(shown, "Width"), "4");
+  EXPECT_EQ(RoomSizeShown(shown, "Length"), "5");
+  EXPECT_NE(shown.FindText("Стены", true), nullptr) << "the walls' material row";
+  EXPECT_NE(shown.FindText("Пол", true), nullptr) << "the floor's material row";
+  session.WaitFrames(20);
+  const person::Image before = session.Screenshot(session.WorkDir() / "room-mode.png");
+
+  // A wider room: the view changes.
+  ASSERT_TRUE(TypeRoomSize(session, "Width", "7", "7")) << "the width field";
+  session.WaitFrames(20);
+  const person::Image wider = session.Screenshot(session.WorkDir() / "room-wider.png");
+  EXPECT_GT(RoomViewChanged(before, wider), 0.02) << "the room did not change in the view";
+
+  // Past the largest length the input shows the largest; a text that is no number changes nothing.
+  ASSERT_TRUE(TypeRoomSize(session, "Length", "60", "50")) << "the length not corrected to 50";
+  ASSERT_TRUE(TypeRoomSize(session, "Height", "abc", "abc")) << "the height field";
+  session.WaitFrames(20);
+  EXPECT_EQ(RoomSizeShown(session.Boxes(), "Length"), "50");
+
+  // «К плану»: the plan is back and the room panel gone.
+  ASSERT_TRUE(session.ClickText("К плану"));
+  const person::UiBoxes plan = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return b.FindText(kRoomPanelTitle) == nullptr; }, 20s);
+  EXPECT_EQ(plan.FindText(kRoomPanelTitle), nullptr) << "the room panel stayed";
+  session.WaitFrames(20);
+  session.Screenshot(session.WorkDir() / "back-to-plan.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace
