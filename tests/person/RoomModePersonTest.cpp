@@ -1,7 +1,8 @@
 // The single-room mode as a person meets it: «Вид» → «Одна комната» shows one room with its
 // size panel «Параметры комнаты» in the bottom strip; a width typed into it widens the room in
 // the view, a length past the largest allowed is shown corrected, a text that is no number
-// changes nothing; «К плану» takes the person back to the plan.
+// changes nothing; the walls' «Цвет» paints the walls through the colour window; «К плану» takes
+// the person back to the plan.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -88,6 +89,46 @@ TEST(RoomModePersonTest, APersonOpensOneRoomTypesItsSizeSeesItChangeAndGoesBackT
   ASSERT_TRUE(TypeRoomSize(session, "Height", "abc", "abc")) << "the height field";
   session.WaitFrames(20);
   EXPECT_EQ(RoomSizeShown(session.Boxes(), "Length"), "50");
+
+  // The walls' «Цвет» opens the colour window; a strong colour picked there paints the walls.
+  {
+    const person::UiBoxes now = session.Boxes();
+    const person::UiBox* walls = nullptr;
+    for (const person::UiBox& b : now.boxes)
+      if (b.path.find("/RoomWallsPanel/Walls/Color") != std::string::npos && b.name == "Color" && !b.Seen().Empty())
+        walls = &b;
+    ASSERT_NE(walls, nullptr) << "the walls' «Цвет»";
+    const person::Image plain = session.Screenshot();
+    session.Click(walls->Seen().CenterX(), walls->Seen().CenterY());
+    const person::UiBoxes picker = session.WaitForBoxes([](const person::UiBoxes& b) {
+      const person::UiBox* p = b.FindName("ColorPickerPanel");
+      return p && !p->Seen().Empty();
+    }, 10s);
+    const person::UiBox* hue = nullptr;
+    const person::UiBox* square = nullptr;
+    for (const person::UiBox& b : picker.boxes) {
+      if (b.path.find("ColorPickerPanel") == std::string::npos || b.Seen().Empty()) continue;
+      if (b.name == "Hue") hue = &b;
+      if (b.name == "SaturationBrightness") square = &b;
+    }
+    ASSERT_TRUE(hue && square) << "the colour window's hue strip and square\n" << session.Log();
+    session.Click(hue->Seen().CenterX(), hue->Seen().y + hue->Seen().h * 6 / 10);
+    session.WaitFrames(5);
+    session.Click(square->Seen().x + square->Seen().w * 9 / 10, square->Seen().y + square->Seen().h / 10);
+    session.WaitFrames(20);
+    const person::Image painted = session.Screenshot(session.WorkDir() / "room-walls-painted.png");
+    EXPECT_GT(RoomViewChanged(plain, painted), 0.05) << "the walls kept their colour";
+    const person::UiBoxes chosen = session.Boxes();
+    const person::UiBox* close = nullptr;
+    for (const person::UiBox* t : chosen.Texts())
+      if (t->text == "Закрыть" && t->path.find("ColorPickerPanel") != std::string::npos && !t->Seen().Empty()) close = t;
+    ASSERT_NE(close, nullptr) << "the colour window's «Закрыть»";
+    session.Click(close->Seen().CenterX(), close->Seen().CenterY());
+    session.WaitForBoxes([](const person::UiBoxes& b) {
+      const person::UiBox* p = b.FindName("ColorPickerPanel");
+      return !p || p->Seen().Empty();
+    }, 10s);
+  }
 
   // «К плану»: the plan is back and the room panel gone.
   ASSERT_TRUE(session.ClickText("К плану"));
