@@ -31,7 +31,7 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
 std::shared_ptr<engine::ui::Sprite> ChevronPicture() {
   engine::Texture2D* texture =
       engine::Texture2D::Create(kChevronPixels, kChevronPixels, engine::TextureFormat::RGBA32, false);
-  const engine::Color ink(0.25f, 0.27f, 0.3f, 1);
+  const engine::Color ink(0.42f, 0.44f, 0.48f, 1);
   for (int y = 0; y < kChevronPixels; ++y)
     for (int x = 0; x < kChevronPixels; ++x) {
       const float px = x + 0.5f, py = y + 0.5f;
