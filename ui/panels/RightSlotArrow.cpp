@@ -27,11 +27,11 @@ float DistanceToSegment(float px, float py, float ax, float ay, float bx, float 
   return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
-// A chevron pointing right ('>'), dark grey on clear.
+// A chevron pointing right (">"), dark blue on clear: seen on the view's grey and on the plan's white.
 std::shared_ptr<engine::ui::Sprite> ChevronPicture() {
   engine::Texture2D* texture =
       engine::Texture2D::Create(kChevronPixels, kChevronPixels, engine::TextureFormat::RGBA32, false);
-  const engine::Color ink(0.42f, 0.44f, 0.48f, 1);
+  const engine::Color ink(0.16f, 0.35f, 0.63f, 1);
   for (int y = 0; y < kChevronPixels; ++y)
     for (int x = 0; x < kChevronPixels; ++x) {
       const float px = x + 0.5f, py = y + 0.5f;
