@@ -21,6 +21,7 @@
 #include "materials/postprocessing/PostProcessProfilesManager.h"
 #include "materials/textures/TexturesPanelController.h"
 #include "plan/PlanManager.h"
+#include "ui/toolkit/CircleSliderView.h"
 #include "ui/toolkit/LabelledButton.h"
 
 namespace DuduverudIzeriv {
@@ -86,7 +87,7 @@ void LightSettingsView::SetPhaseSlider(float value) {
   if (engine::ui::Slider* s = phaseSlider.Get(); s && s->GetValue() != value) s->SetValue(value);
 }
 void LightSettingsView::SetVRotationValue(float value) {
-  if (engine::ui::Slider* s = vSunRotation.Get()) s->SetValue(value);
+  if (UICircleSlider* s = vSunRotation.Get()) s->SetValue(value);
 }
 
 void LightSettingsView::SetCeilShadowsToggle(bool isOn, std::function<void(bool)> callback) {
@@ -340,6 +341,22 @@ LightSettingsController& CreateLightSettingsWindow(engine::SceneObject& canvas) 
       if (skyHandle.Exists()) (skyHandle.Get()->*open)();
     };
   };
+  // The sun's turn about the vertical: a ring beside the three colour rows, the handle where the
+  // pointer presses or drags on it.
+  constexpr float kRing = 56;
+  engine::SceneObject& ring = CreateCircleSlider(panelObject, "SunDirection", kRing).GetSceneObject();
+  Place(ring, y - 15, kRing, kWidth - kPad - kRing, kRing);
+  // Turned about its centre: the ring's local origin is where the angles are measured from.
+  auto* ringRect = engine::ui::RectTransform::Of(ring);
+  ringRect->SetPivot({0.5f, 0.5f});
+  ringRect->SetAnchoredPosition(ringRect->GetAnchoredPosition() + engine::Vector2(kRing / 2, -kRing / 2));
+  view->vSunRotation = ring.GetComponent<UICircleSlider>();
+  view->vSunRotation->onRotationUpdate.AddListener([](float degrees) {
+    LightSettingsController* controller = LightSettingsController::inst();
+    AutoIntensity* sun = controller ? controller->autoIntensicty.Get() : nullptr;
+    if (!sun) sun = AutoIntensity::inst();
+    if (sun) sun->SetVerticalRotation(degrees);
+  });
   sky->lightColor = &AddSwatch(panelObject, "Цвет солнца", y, swatchAction(&SkyBoxSettings::SetMainLightColor));
   sky->groundColor = &AddSwatch(panelObject, "Цвет земли", y, swatchAction(&SkyBoxSettings::SetGroundColor));
   sky->ambientColor = &AddSwatch(panelObject, "Цвет окружения", y, swatchAction(&SkyBoxSettings::SetAmbientLightColor));

@@ -18,6 +18,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "ui/toolkit/UICircleSlider.h"
 
 namespace engine {
 class SceneObject;
@@ -32,7 +33,8 @@ class SkyBoxManager;
 
 class LightSettingsView : public engine::Component {
  public:
-  engine::Handle<engine::ui::Slider> dayLight, nightLight, phaseSlider, hSunRotation, vSunRotation;
+  engine::Handle<engine::ui::Slider> dayLight, nightLight, phaseSlider, hSunRotation;
+  engine::Handle<UICircleSlider> vSunRotation;  // the sun's turn about the vertical
   engine::Handle<engine::ui::Dropdown> postprocessProfiles, ambientLightMode, skyboxes, GIpresets;
   engine::Handle<engine::ui::Toggle> ceilShadows, mainLight, mainLightShadows, autoPointsLights;
   engine::Handle<engine::SceneObject> GIpresetsGo;

@@ -25,6 +25,7 @@ void TexturesRightSlot::ShowCurrentPanel(engine::SceneObject& panel) {
     current_ = &panel;
   }
   panel.SetActive(true);
+  if (ArrowAnimation* a = arrow.Get()) a->Show();
 }
 
 void TexturesRightSlot::ShowPreviousPanel() {

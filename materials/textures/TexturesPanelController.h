@@ -9,6 +9,7 @@
 
 #include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"
+#include "ui/toolkit/ArrowAnimation.h"
 
 namespace engine {
 class SceneObject;
@@ -28,6 +29,9 @@ class TexturesRightSlot {
   static void HidePanel(engine::SceneObject& panel);
   static bool IsCurrentPanel(const engine::SceneObject& panel);
   static void Reset();
+  // The slot's fold arrow (the screen's right slot, shared with its panels of the higher layers),
+  // opened whenever a panel is shown; optional.
+  static inline engine::Handle<ArrowAnimation> arrow;
 
  private:
   static inline engine::Handle<engine::SceneObject> current_, previous_;

@@ -46,7 +46,11 @@ std::map<std::string, int> WhatDraws() {
   std::map<std::string, int> drawn;
   for (engine::SceneObject* o : engine::World::Current().AllObjects()) {
     const std::string path = PathOf(*o);
-    if (!o->ActiveInHierarchy() || path == "PointerPressRouter" || path.rfind("DialogManager/Toast", 0) == 0) continue;
+    // (The pointer's press router and the tweens' runner are made by the first press and the
+    // first tween, wherever they come from.)
+    if (!o->ActiveInHierarchy() || path == "PointerPressRouter" || path == "TweenRunner" ||
+        path.rfind("DialogManager/Toast", 0) == 0)
+      continue;
     ++drawn["object " + path];
   }
   for (engine::Camera* c : engine::Camera::GetAllCameras())

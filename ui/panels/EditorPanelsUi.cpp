@@ -42,7 +42,9 @@
 #include "ui/catalog/ObjectIcon.h"
 #include "ui/catalog/PanelObjectsGroups.h"
 #include "ui/toolkit/ToggleButton.h"
+#include "materials/textures/TexturesPanelController.h"
 #include "ui/panels/RightPanelManager.h"
+#include "ui/panels/RightSlotArrow.h"
 #include "ui/panels/RoomTeplateSettingsController.h"
 #include "ui/panels/RoomsPanelController.h"
 #include "ui/panels/WallRoomPanels.h"
@@ -566,7 +568,10 @@ TemplateSelection& BuildTemplateSelection() {
 }
 
 DescriptionMenu& BuildEditorPanels(engine::SceneObject& canvasObject, engine::SceneObject& managers) {
-  managers.AddComponent<RightPanelManager>();
+  // One fold arrow for the slot, whichever layer's panel is shown in it.
+  ArrowAnimation& arrow = BuildRightSlotArrow();
+  managers.AddComponent<RightPanelManager>()->arrow = &arrow;
+  TexturesRightSlot::arrow = &arrow;
   BottomPanelManager& bottom = BuildBottomSlot(canvasObject);
   bottom.GetSceneObject().SetActive(true);
   return BuildSidePanel();

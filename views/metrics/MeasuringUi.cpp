@@ -215,6 +215,9 @@ MeasuringToolbar& BuildMeasuringToolbar(MetricsCreationUI& tools) {
   toolbar->tools = &tools;
 
   const engine::Handle<MetricsCreationUI> handle(&tools);
+  // At most one mode's toggle is on: the group turns the one before off when another is pressed.
+  auto* group = strip.AddComponent<ToggleButtonGroup>();
+  group->deactivateOnHide = true;
   const auto all = std::make_shared<std::vector<engine::Handle<ToggleButton>>>();
   float x = 6;
   auto place = [&](SceneObject& o) {
@@ -223,7 +226,8 @@ MeasuringToolbar& BuildMeasuringToolbar(MetricsCreationUI& tools) {
     rect->SetAnchoredPosition({x, -4});
     x += rect->GetSizeDelta().x + 6;
   };
-  // A toggle of one mode: on starts it (the other toggles go off without their events), off ends it.
+  // A toggle of one mode: on starts it, off ends it unless another toggle of the group is on (its
+  // mode takes over: the group turns this one off as the other goes on).
   auto toggle = [&](const char* label, void (*start)(MetricsCreationUI&)) -> ToggleButton* {
     SceneObject& o = CreateLabelledButton(strip, label, {0, 0}, {0, 1});
     place(o);
@@ -233,18 +237,17 @@ MeasuringToolbar& BuildMeasuringToolbar(MetricsCreationUI& tools) {
     button->disabledColor = Color(0.95f, 0.95f, 0.95f, 1);
     button->hoverColor = Color(0.85f, 0.85f, 0.85f, 1);
     button->sendEventAtStart = false;
-    button->ignoreGroup = true;
     all->emplace_back(button);
     const engine::Handle<ToggleButton> self(button);
     button->toggleEvent.AddListener([handle, start, all, self](bool on) {
       MetricsCreationUI* t = handle.Get();
       if (!t) return;
       if (!on) {
+        for (const engine::Handle<ToggleButton>& other : *all)
+          if (other.Get() != self.Get() && other.Exists() && other->isOn) return;
         t->ChangeMode(nullptr);
         return;
       }
-      for (const engine::Handle<ToggleButton>& other : *all)
-        if (other.Get() != self.Get() && other.Exists()) other->SetActive(false);
       start(*t);
     });
     return button;

@@ -1,6 +1,7 @@
 #include "views/presence/ChatPanel.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "views/presence/NetworkMessages.h"
 
 namespace DuduverudIzeriv {
@@ -70,6 +71,8 @@ ChatMessageItem* ChatPanel::AddMessage(const std::string& messageId, const std::
     copy->SetName(messageId);
   }
   item->SetMessage(userName, message, isMine);
+  // The list places the new or changed line under the others.
+  if (engine::ui::RectTransform* list = m_container.Get()) engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*list);
   return item;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,17 +39,38 @@ engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std
 }
 
 // One message: the sender's name over a coloured bubble with the text (own lines right, others'
-// left).
+// left). The text takes the height of its wrapped lines; the item's size fitter keeps the item as
+// high as the name and the text together, and the bubble, stretched down the item under the
+// name's row, grows with it.
 ChatMessageItem& MessageTemplate(engine::SceneObject& parent) {
+  constexpr float kNameHeight = 18, kTextInset = 4;
   engine::SceneObject& item = form::Block(parent, "ChatMessageItem", {0, 0}, {300, 52});
   auto* itemTemplate = item.AddComponent<ChatMessageItem>();
   itemTemplate->myMessageColor = engine::Color(0.82f, 0.9f, 1, 1);
   itemTemplate->otherMessageColor = engine::Color(0.92f, 0.93f, 0.95f, 1);
-  itemTemplate->m_userName = &Label(item, "UserName", "", {10, 0}, {280, 18}, 12);
-  engine::SceneObject& bubble = form::Block(item, "Bubble", {10, 18}, {240, 32});
-  itemTemplate->m_messageRect = engine::ui::RectTransform::Of(bubble);
+  itemTemplate->m_userName = &Label(item, "UserName", "", {10, 0}, {280, kNameHeight}, 12);
+  engine::SceneObject& bubble = engine::ui::CreateUIObject("Bubble", &item.GetTransform());
+  auto* bubbleRect = engine::ui::RectTransform::Of(bubble);
+  bubbleRect->SetAnchorMin({0, 0});
+  bubbleRect->SetAnchorMax({0, 1});
+  bubbleRect->SetPivot({0, 0.5f});
+  bubbleRect->SetSizeDelta({240, -kNameHeight});
+  bubbleRect->SetAnchoredPosition({10, -kNameHeight / 2});
+  itemTemplate->m_messageRect = bubbleRect;
   itemTemplate->m_background = bubble.AddComponent<engine::ui::Image>();
-  itemTemplate->m_message = &Label(bubble, "Message", "", {8, 0}, {224, 32});
+  engine::ui::Text& message = Label(bubble, "Message", "", {8, kTextInset / 2}, {224, 28});
+  message.alignment = engine::ui::TextAnchor::UpperLeft;
+  message.GetSceneObject().AddComponent<engine::ui::ContentSizeFitter>()->verticalFit =
+      engine::ui::ContentSizeFitter::FitMode::PreferredSize;
+  itemTemplate->m_message = &message;
+  auto* element = item.AddComponent<engine::ui::LayoutElement>();
+  element->minHeight = element->preferredHeight = 52;
+  auto* fitter = item.AddComponent<LayoutElementSizeFitter>();
+  fitter->layoutElement = element;
+  fitter->contents.emplace_back(engine::ui::RectTransform::Of(itemTemplate->m_userName->GetSceneObject()));
+  fitter->contents.emplace_back(engine::ui::RectTransform::Of(message.GetSceneObject()));
+  fitter->offset = kTextInset;
+  itemTemplate->m_layoutElementSizeFitter = fitter;
   item.SetActive(false);
   return *itemTemplate;
 }
@@ -61,7 +83,9 @@ ChatPanel& BuildChatPanel(engine::SceneObject& canvas) {
   engine::SceneObject& list = form::Block(panelObject, "Messages", {10, 10}, {300, 240});
   auto* layout = list.AddComponent<engine::ui::VerticalLayoutGroup>();
   layout->spacing = 4;
-  layout->childControlWidth = layout->childControlHeight = false;
+  // The messages' heights are their layout elements' (each kept by its size fitter).
+  layout->childControlWidth = false;
+  layout->childControlHeight = true;
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   panel->m_container = engine::ui::RectTransform::Of(list);
   panel->itemTemplate = &MessageTemplate(panelObject);

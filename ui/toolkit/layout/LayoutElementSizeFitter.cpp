@@ -3,9 +3,21 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 
 namespace DuduverudIzeriv {
+
+namespace {
+
+// The layout the element takes part in lays it out again at its new height.
+void MarkElementsLayout(engine::ui::LayoutElement& element) {
+  if (engine::ui::RectTransform* rect = engine::ui::RectTransform::Of(element.GetSceneObject()))
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(*rect);
+}
+
+}  // namespace
 
 void LayoutElementSizeFitter::OnUpdate() {
   engine::ui::LayoutElement* element = layoutElement.Get();
@@ -22,6 +34,7 @@ void LayoutElementSizeFitter::OnUpdate() {
   if (h == currentSize) return;
   element->minHeight = h;
   currentSize = element->minHeight;
+  MarkElementsLayout(*element);
 }
 
 void LayoutElementSizeFitter::ApplyPreferred(bool includeInactive) {
@@ -38,7 +51,13 @@ void LayoutElementSizeFitter::ApplyPreferred(bool includeInactive) {
     element->minHeight = h;
     element->preferredHeight = h;
     currentSize = element->minHeight;
+    MarkElementsLayout(*element);
   }
+}
+
+void LayoutElementSizeFitter::OnCloned(const engine::CloneMap& map) {
+  for (auto& content : contents) content = map.Remap(content);
+  layoutElement = map.Remap(layoutElement);
 }
 
 void LayoutElementSizeFitter::Recalculate() { ApplyPreferred(false); }

@@ -24,6 +24,8 @@ class LayoutElementSizeFitter : public engine::Component {
 
  protected:
   void OnUpdate() override;
+  // A copy measures its own contents and sizes its own layout element.
+  void OnCloned(const engine::CloneMap& map) override;
 
  private:
   void ApplyPreferred(bool includeInactive);

@@ -172,6 +172,25 @@ TEST_F(LayoutUtilities, LayoutElementFitterRecalculatesFromPreferredHeights) {
   EXPECT_TRUE(log.Has(engine::LogType::Log, "hidden 30"));
 }
 
+TEST_F(LayoutUtilities, ACopiedLayoutElementFitterMeasuresTheCopysContentsAndSizesTheCopy) {
+  RectTransform& holder = Rect("holder", {100, 10});
+  auto* element = holder.GetSceneObject().AddComponent<engine::ui::LayoutElement>();
+  SceneObject& contentObject = engine::ui::CreateUIObject("content", &holder.GetTransform());
+  engine::ui::RectTransform::Of(contentObject)->SetSizeDelta({100, 40});
+  auto* fitter = holder.GetSceneObject().AddComponent<LayoutElementSizeFitter>();
+  fitter->contents = {engine::ui::RectTransform::Of(contentObject)};
+  fitter->layoutElement = element;
+  SceneObject* copy = SceneObject::Instantiate(holder.GetSceneObject(), nullptr);
+  auto* copied = copy->GetComponent<LayoutElementSizeFitter>();
+  ASSERT_EQ(copied->contents.size(), 1u);
+  EXPECT_EQ(copied->layoutElement.Get(), copy->GetComponent<engine::ui::LayoutElement>());
+  EXPECT_EQ(&copied->contents[0]->GetSceneObject(), &copy->GetTransform().Find("content")->GetSceneObject());
+  engine::ui::RectTransform::Of(copy->GetTransform().Find("content")->GetSceneObject())->SetSizeDelta({100, 70});
+  world.Step(0.02f);
+  EXPECT_FLOAT_EQ(copy->GetComponent<engine::ui::LayoutElement>()->minHeight, 70);
+  EXPECT_FLOAT_EQ(element->minHeight, 40) << "the original keeps its own";
+}
+
 TEST_F(LayoutUtilities, LayoutUpdaterRestartsTheFitterThenScrollsToZero) {
   RectTransform& list = Rect("list", {100, 100});
   auto* fitter = list.GetSceneObject().AddComponent<engine::ui::ContentSizeFitter>();
