@@ -4,6 +4,7 @@
 
 #include "constructors/RoomObjectConstructors.h"
 #include "constructors/configs/CunstructorConfigsManager.h"
+#include "constructors/facades/FacadeAttacmentDataReader.h"
 #include "constructors/cupboard/CupboardCoverManager.h"
 #include "constructors/cupboard/CupboardManager.h"
 #include "constructors/cupboard/CupboardMenu.h"
@@ -51,6 +52,8 @@ void InstallConstructors(StartScene& scene) {
   engine::LayerMask::SetLayerName(kModuleBoundsLayer, kModuleBoundsLayerName);
   scene.Managers().AddComponent<CunstructorConfigsManager>();
   scene.Managers().AddComponent<RoomObjectConstructors>();
+  // Furniture models carry their facade places.
+  Facade::RegisterFacadeAttacmentDataReader();
 
   // A new start scene is a new run: the wardrobes store reads the settings store again.
   CupboardManager::ResetJsonSaver();

@@ -126,6 +126,8 @@ class IRoomEditorHost {
   }
   // The kit menu remembers the kit's furniture.
   virtual void SetCurrentComplexObjectMenu(FurnitureController* kit) { (void)kit; }
+  // The kit the kit menu remembers (the current one, else the one before); null when none.
+  virtual FurnitureController* CurrentComplexObjectMenuKit() { return nullptr; }
 
   /* THE SCENE'S FURNITURE LIST (rows keyed by the room object's unique name) */
   virtual void AddOrUpdateRoomFurniture(const std::string& name, FurnitureController* fc) { (void)name, (void)fc; }

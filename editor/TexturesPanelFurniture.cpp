@@ -1,7 +1,9 @@
 #include "editor/TexturesPanelFurniture.h"
 
 #include "core/base/Provider.h"
+#include "editor/IRoomEditorHost.h"
 #include "editor/RoomTestGUI.h"
+#include "furniture/FurnitureController.h"
 #include "materials/textures/ITexturesPanelFurniture.h"
 #include "scene/room/RoomObject.h"
 
@@ -20,6 +22,11 @@ class RoomEditorTexturesPanelFurniture : public ITexturesPanelFurniture {
     if (!editor) return;
     editor->SelectComplexObject(&piece);
     editor->ShowMaterialSettings();
+  }
+  FurnitureController* LastEditedKitWithMaterials() override {
+    IRoomEditorHost* host = Provider<IRoomEditorHost>::Get();
+    FurnitureController* kit = host ? host->CurrentComplexObjectMenuKit() : nullptr;
+    return kit && kit->HaveEditableMaterials() ? kit : nullptr;
   }
 };
 

@@ -248,6 +248,11 @@ void RoomEditorHost::SetCurrentComplexObjectMenu(FurnitureController* kit) {
   if (ComplexObjectMenu* menu = ComplexObjectMenu::inst()) menu->SetCurrentComplexObject(kit);
 }
 
+FurnitureController* RoomEditorHost::CurrentComplexObjectMenuKit() {
+  ComplexObjectMenu* menu = ComplexObjectMenu::inst();
+  return menu ? menu->GetCurrentActiveObject() : nullptr;
+}
+
 bool RoomEditorHost::HasContextRing() const { return CirclePointer::inst() != nullptr; }
 
 namespace {

@@ -61,6 +61,7 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   CircleButtons ShownButtons() const { return shownButtons_; }
   // ComplexObjectMenu remembers the kit being edited.
   void SetCurrentComplexObjectMenu(FurnitureController* kit) override;
+  FurnitureController* CurrentComplexObjectMenuKit() override;
 
   bool RemoveObjectFromGroup(RoomObject* object) override;
   void SaveGroupObjectToPlayerPrefs(RoomObject* group) override;

@@ -67,6 +67,16 @@ class HandlesSlots : public engine::Component {
   void ResetOffset() {
     for (HandleSlot& slot : handleSlots) slot.ResetOffset();
   }
+
+ protected:
+  // A copy's slots name the copy's own facade places and handle.
+  void OnCloned(const engine::CloneMap& map) override {
+    for (HandleSlot& slot : handleSlots) {
+      slot.topFacade = map.Remap(slot.topFacade);
+      slot.bottomFacade = map.Remap(slot.bottomFacade);
+      slot.handleGo = map.Remap(slot.handleGo);
+    }
+  }
 };
 
 class OverhangHandles : public engine::Component {

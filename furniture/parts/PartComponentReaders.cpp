@@ -1,5 +1,8 @@
 #include "furniture/parts/PartComponentReaders.h"
 
+#include <cmath>
+#include <vector>
+
 #include "core/utils/UtilsHierarchy.h"
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
@@ -10,11 +13,54 @@
 #include "furniture/parts/BooleanOperatorCreator.h"
 #include "furniture/parts/BoundedScale.h"
 #include "furniture/parts/FlipTool.h"
+#include "furniture/parts/Handles.h"
 #include "furniture/parts/TextureTrimScaler.h"
 
 namespace DuduverudIzeriv {
 
 namespace {
+
+// The object named `name` in the model `object` belongs to (itself included); null when none.
+engine::SceneObject* ModelObjectNamed(engine::SceneObject& object, const std::string& name) {
+  engine::Transform& root = object.GetTransform().GetRoot();
+  if (root.GetSceneObject().GetName() == name) return &root.GetSceneObject();
+  engine::Transform* found = UtilsHierarchy::FindChildWithNameRecursively(&root, name);
+  return found ? &found->GetSceneObject() : nullptr;
+}
+
+// A slot's facade place: the facade attachment on the named object; an absent member is none.
+bool ReadSlotFacade(engine::SceneObject& object, const nlohmann::json& slot, const char* member,
+                    engine::Handle<engine::Component>& out, std::string& error) {
+  const nlohmann::json* name = engine::JsonMember(slot, member);
+  if (!name) return true;
+  if (!name->is_string()) {
+    error = std::string(member) + " is not a name";
+    return false;
+  }
+  engine::SceneObject* place = ModelObjectNamed(object, name->get<std::string>());
+  if (!place) {
+    error = "no object " + name->get<std::string>() + " in the model of " + object.GetName();
+    return false;
+  }
+  for (const auto& c : place->Components())
+    if (dynamic_cast<IFacadeAttachment*>(c.get())) {
+      out = c.get();
+      return true;
+    }
+  error = place->GetName() + " is no facade place";
+  return false;
+}
+
+bool ReadSlotOffset(const nlohmann::json& slot, const char* member, float& out, std::string& error) {
+  const nlohmann::json* value = engine::JsonMember(slot, member);
+  if (!value) return true;
+  if (!value->is_number() || !std::isfinite(value->get<double>())) {
+    error = std::string(member) + " is not a length";
+    return false;
+  }
+  out = value->get<float>();
+  return true;
+}
 
 }  // namespace
 
@@ -71,11 +117,47 @@ bool ReadFlipTool(engine::SceneObject& object, const std::string& json, std::str
   return true;
 }
 
+bool ReadHandlesSlots(engine::SceneObject& object, const std::string& json, std::string& error) {
+  nlohmann::json record;
+  if (!engine::ParseComponentRecord(json, record, error)) return false;
+  if (!engine::HasNoComponentYet<HandlesSlots>(object, "handle slots", error)) return false;
+  std::vector<HandleSlot> slots;
+  if (const nlohmann::json* list = engine::JsonMember(record, "handleSlots")) {
+    if (!list->is_array()) {
+      error = "handleSlots is not a list";
+      return false;
+    }
+    for (const nlohmann::json& entry : *list) {
+      if (!entry.is_object()) {
+        error = "a handle slot is not an object";
+        return false;
+      }
+      HandleSlot& slot = slots.emplace_back();
+      if (!ReadSlotFacade(object, entry, "topFacade", slot.topFacade, error) ||
+          !ReadSlotFacade(object, entry, "bottomFacade", slot.bottomFacade, error) ||
+          !ReadSlotOffset(entry, "topFacadeOffset", slot.topFacadeOffset, error) ||
+          !ReadSlotOffset(entry, "bottomFacadeOffset", slot.bottomFacadeOffset, error))
+        return false;
+      if (const nlohmann::json* handle = engine::JsonMember(entry, "handleGo")) {
+        engine::SceneObject* go = handle->is_string() ? ModelObjectNamed(object, handle->get<std::string>()) : nullptr;
+        if (!go) {
+          error = "handleGo names no object of the model";
+          return false;
+        }
+        slot.SetOffsetFromHandleGo(go);
+      }
+    }
+  }
+  object.AddComponent<HandlesSlots>()->handleSlots = std::move(slots);
+  return true;
+}
+
 void RegisterPartComponentReaders() {
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.TextureTrimScaler", &ReadTextureTrimScaler);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.BoundedScale", &ReadBoundedScale);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.BooleanOperatorCreator", &ReadBooleanOperatorCreator);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.FlipTool", &ReadFlipTool);
+  engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.HandlesSlots", &ReadHandlesSlots);
 }
 
 }  // namespace DuduverudIzeriv

@@ -15,6 +15,8 @@ class ITexturesPanelFurniture {
   virtual ~ITexturesPanelFurniture() = default;
   virtual std::vector<FurnitureController*> ComplexFurnituresWithMaterials() = 0;
   virtual void SelectAndShowMaterials(RoomObject& piece) = 0;
+  // The kit last edited in the kit menu when its materials can be edited; null otherwise.
+  virtual FurnitureController* LastEditedKitWithMaterials() { return nullptr; }
 };
 
 }  // namespace DuduverudIzeriv

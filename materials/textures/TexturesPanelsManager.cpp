@@ -181,14 +181,25 @@ void TexturesPanelsManager::FillFurnitureDropdown(AdvancedTexturesPanel& panel) 
   dropdown->ClearOptions();
   dropdown->AddOptions(names);
   if (names.empty()) return;
-  // The kit chosen before stays chosen while it is placed; else the first.
-  int index = 0;
-  if (RoomObject* chosen = roomObjectToShowMaterials.Get()) {
-    index = -1;
+  // The kit chosen before stays chosen while it is placed; else the kit last edited in the kit
+  // menu (kept as the choice even when it is not listed); else the first.
+  const auto indexOf = [this](const RoomObject* piece) {
     for (std::size_t i = 0; i < furnituresWithMaterials.size(); ++i)
-      if (furnituresWithMaterials[i].Exists() && furnituresWithMaterials[i]->roomObject.Get() == chosen)
-        index = static_cast<int>(i);
+      if (furnituresWithMaterials[i].Exists() && furnituresWithMaterials[i]->roomObject.Get() == piece)
+        return static_cast<int>(i);
+    return -1;
+  };
+  int index = 0;
+  ITexturesPanelFurniture* source = Provider<ITexturesPanelFurniture>::Get();
+  if (RoomObject* chosen = roomObjectToShowMaterials.Get()) {
+    index = indexOf(chosen);
     if (index < 0) return;
+  } else if (FurnitureController* edited = source ? source->LastEditedKitWithMaterials() : nullptr) {
+    index = indexOf(edited->roomObject.Get());
+    if (index < 0) {
+      roomObjectToShowMaterials = edited->roomObject;
+      return;
+    }
   }
   // Set through a value no list has, so that the caption is drawn afresh.
   dropdown->SetValueWithoutNotify(10000);

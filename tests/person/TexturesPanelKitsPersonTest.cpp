@@ -1,6 +1,7 @@
 // The advanced textures panel's furniture row, as a person meets it: «Текстуры» in an empty room
 // says «Нет мебели с материалами», and so it does once a kitchen set whose materials are its
-// catalog's own (the demo set) stands in the room: only kits with materials of their own are listed.
+// catalog's own (the demo set) stands in the room: only kits with materials of their own are listed;
+// the demo kit whose colours are its own is listed, and «Материалы мебели» selects it.
 #include <algorithm>
 #include <string>
 
@@ -72,6 +73,55 @@ TEST(TexturesPanelKitsPersonTest, TheFurnitureRowSaysWhenNoPlacedKitHasMaterials
   // The set's materials are its catalog's: still the placeholder.
   ASSERT_TRUE(OpenTexturesPanel(session));
   placeholderOnly("set-without-own-materials.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The kit whose colours are its own: listed in the furniture row, and «Материалы мебели» selects it
+// and opens its material settings in the side panel.
+TEST(TexturesPanelKitsPersonTest, AKitWithColoursOfItsOwnIsListedAndItsMaterialsOpenFromTheRow) {
+  person::SessionOptions options;
+  options.screenWidth = kKitsWidth;
+  options.screenHeight = kKitsHeight;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Кухня", 120s)) << session.Log();
+
+  // The kit put in the room, then let go.
+  ASSERT_TRUE(person::OpenCatalogListEntries(session, "Кухня", "Кухни с выбором цвета"));
+  session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухня с выбором") != nullptr; });
+  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня с выбором", 800, 375));
+  ASSERT_TRUE(session.WaitForText("Положение", 60s)) << "the kit set down and selected\n" << session.Log();
+  session.Click(1150, 150);
+  session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Положение", true) == nullptr; }, 20s);
+
+  // «Текстуры»: the row lists the kit by its name, with the edit button.
+  ASSERT_TRUE(OpenTexturesPanel(session));
+  const person::UiBoxes listed = session.WaitForBoxes(
+      [](const person::UiBoxes& x) { return KitsShown(x, "ComplexObjectsDropdown") != nullptr; }, 20s);
+  session.Screenshot(session.WorkDir() / "kit-listed.png");
+  ASSERT_NE(KitsShown(listed, "ComplexObjectsDropdown"), nullptr) << "the dropdown of kits";
+  EXPECT_EQ(KitsShown(listed, "NoComplexObjects"), nullptr) << "no placeholder beside a listed kit";
+  const person::UiBox* caption = listed.FindText("Кухня с выбором цвета", true);
+  ASSERT_NE(caption, nullptr) << "the kit's name is the dropdown's caption";
+  EXPECT_NE(caption->path.find("AdvancedTexturesPanel/"), std::string::npos) << caption->path;
+
+  // «Материалы мебели»: the kit selected, its material settings in the side panel.
+  ASSERT_TRUE(session.ClickText("Материалы мебели"));
+  const person::UiBoxes opened = session.WaitForBoxes([](const person::UiBoxes& b) {
+    for (const person::UiBox& x : b.boxes)
+      if (x.IsText() && x.path == "DescriptionMenuCanvas/DescriptionMenu/Title" && !x.Seen().Empty()) return true;
+    return false;
+  }, 20s);
+  session.Screenshot(session.WorkDir() / "kit-materials.png");
+  const person::UiBox* title = nullptr;
+  for (const person::UiBox& x : opened.boxes)
+    if (x.IsText() && x.path == "DescriptionMenuCanvas/DescriptionMenu/Title" && !x.Seen().Empty()) title = &x;
+  ASSERT_NE(title, nullptr) << "the side panel shows the chosen piece";
+  std::string shown = title->text;
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  EXPECT_EQ(shown, "Кухня с выбором цвета") << "the kit chosen in the row is the one selected";
+  const person::UiBox* description = opened.FindText("Кухонный гарнитур из модулей, цвета", false);
+  EXPECT_NE(description, nullptr) << "the kit's own description";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

@@ -591,6 +591,22 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
                        {"linkModelName", setModel},
                        {"iconFolder", kModelFolder}},
                   MadeToOrderIcon({236, 232, 220}, 3, false, setWidth / 0.85f));
+      madeToOrder(kColourKitSubcatalog,
+                  Json{{"name", kColourKitName},
+                       {"id", kColourKitId},
+                       {"vendorCode", "DF-" + std::to_string(kColourKitId)},
+                       {"description", "Кухонный гарнитур из модулей, цвета которого выбираются в настройках материалов"},
+                       {"factory", kCompanyName},
+                       {"size", {{"width", std::round(setWidth * 1000) / 1000}, {"height", 0.85}, {"length", 0.6}}},
+                       {"price", PriceOf(kColourKitId)},
+                       {"currency", "руб."},
+                       {"type", 9},
+                       {"enableCustomMaterials", true},
+                       {"elementsCatalog", Json::array({kKitchenModulesCatalog})},
+                       {"modelPath", kModelFolder},
+                       {"linkModelName", setModel},
+                       {"iconFolder", kModelFolder}},
+                  MadeToOrderIcon({205, 170, 120}, 3, false, setWidth / 0.85f));
     }
     // The category icons: each catalog and subcatalog shows the icon of its first item.
     auto firstIcon = [&](const std::function<bool(const Item&)>& in) -> const std::string* {
@@ -611,6 +627,8 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
         files[path] = files.at(iconsFolder + kModelFolder + "/" + kSlidingDoorsName + "_icon.png");
       else if (sub == kKitchenSubcatalog)
         files[path] = files.at(iconsFolder + kModelFolder + "/" + kKitchenName + "_icon.png");
+      else if (sub == kColourKitSubcatalog)
+        files[path] = files.at(iconsFolder + kModelFolder + "/" + kColourKitName + "_icon.png");
     }
     Json catalog{{"catalogs", Json::array({Json{{"name", kCatalogs[c].name},
                                                 {"id", c + 1},

@@ -176,6 +176,11 @@ inline constexpr int kSlidingDoorsId = 9002;
 inline constexpr const char* kKitchenSubcatalog = "Кухни на заказ";
 inline constexpr const char* kKitchenName = "Кухонный гарнитур";
 inline constexpr int kKitchenId = 9101;
+// A second kit of the same modules whose colours are its own: chosen in its material settings
+// (also from the advanced textures panel's furniture row), not its catalog's.
+inline constexpr const char* kColourKitSubcatalog = "Кухни с выбором цвета";
+inline constexpr const char* kColourKitName = "Кухня с выбором цвета";
+inline constexpr int kColourKitId = 9102;
 // The kitchen's elements catalog and its modules (width in centimetres each).
 inline constexpr const char* kKitchenModulesCatalog = "Кухонные модули";
 inline constexpr const char* kKitchenModulesFolder = "Kitchen";
