@@ -9,6 +9,7 @@
 #include "constructors/cupboard/CupboardMenu.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/facades/CorniceObjectReader.h"
 #include "constructors/kitchen/KitchenInstaller.h"
 #include "constructors/modules/FurnitureModuleInput.h"
 #include "constructors/modules/FurnitureModuleManager.h"
@@ -51,6 +52,8 @@ void InstallConstructors(StartScene& scene) {
   engine::LayerMask::SetLayerName(kModuleBoundsLayer, kModuleBoundsLayerName);
   scene.Managers().AddComponent<CunstructorConfigsManager>();
   scene.Managers().AddComponent<RoomObjectConstructors>();
+  // A cornice model's component, read from its bundle.
+  Facade::RegisterCorniceObjectReader();
 
   // A new start scene is a new run: the wardrobes store reads the settings store again.
   CupboardManager::ResetJsonSaver();
