@@ -25,13 +25,14 @@ constexpr int kCorniceGroundX = 1250, kCorniceGroundY = 480;
 enum class CorniceWood { None, Walnut, Oak };
 
 // The wood a pixel of the cornice shows, lit or in shade: both are brown (red above green above
-// blue); the walnut ends are dark, the oak centre light.
+// blue), the walnut ends dark, the oak centre light and warm; an edge pixel blended with the white
+// floor is neither.
 CorniceWood WoodOf(const std::uint8_t* p) {
   const int r = p[0], g = p[1], b = p[2];
-  if (!(r > g && g > b && r - b > 25)) return CorniceWood::None;
+  if (!(r > g && g > b)) return CorniceWood::None;
   const int light = (r + g + b) / 3;
-  if (light < 95) return CorniceWood::Walnut;
-  if (light > 115) return CorniceWood::Oak;
+  if (light < 95 && r - b > 35) return CorniceWood::Walnut;
+  if (light > 115 && r - b > 60) return CorniceWood::Oak;
   return CorniceWood::None;
 }
 
@@ -113,10 +114,13 @@ TEST(CornicePersonTest, TheCorniceDroppedOnTheFreeFloorShowsItsEndsBesideItsCent
   shot = session.Screenshot(session.WorkDir() / "placed.png");
   const CorniceSeen seen = ReadCornice(empty, shot, around);
   ASSERT_GE(seen.oakPixels, 150) << "the oak centre on the floor under the drop point";
+  SCOPED_TRACE(testing::Message() << seen.oakPixels << " oak pixels in " << seen.oak << ", walnut " << seen.walnutBefore
+                                  << " before, " << seen.walnutBeyond << " beyond, " << seen.walnutWithin << " within");
   EXPECT_NEAR(seen.oak.CenterX(), kCorniceFloorX, 120) << "the cornice stands where it was let go";
   EXPECT_NEAR(seen.oak.CenterY(), kCorniceFloorY, 120);
-  EXPECT_GE(seen.walnutBefore, 15) << "a walnut end at one end of the centre";
-  EXPECT_GE(seen.walnutBeyond, 15) << "a walnut end at the other";
+  // The far end is a few pixels across from the start view.
+  EXPECT_GE(seen.walnutBefore, 6) << "a walnut end at one end of the centre";
+  EXPECT_GE(seen.walnutBeyond, 6) << "a walnut end at the other";
   EXPECT_LT(seen.walnutWithin, seen.oakPixels / 4) << "the ends beside the centre, not over it";
   EXPECT_LT(seen.walnutBefore + seen.walnutBeyond, seen.oakPixels) << "the ends short beside the centre";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
