@@ -1,8 +1,10 @@
 // The cornice «Карниз» as a person sets it in the room at 1600 × 900: «Кухня» → «Кухни на заказ»,
-// its card after the kitchen set's, dragged onto the middle of the room's free floor; the placed
-// cornice is selected and shows its three pieces side by side, read back from the screen: the light
-// oak centre between two short walnut ends.
+// its card after the kitchen set's, dragged onto the middle of the room's free floor, where it is
+// set down and selected; once a click on the ground beside the room has deselected it, it shows its
+// three pieces side by side, read back from the screen: the light oak centre between two short
+// walnut ends.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
