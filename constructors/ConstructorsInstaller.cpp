@@ -10,6 +10,7 @@
 #include "constructors/cupboard/CupboardMenu.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/facades/CorniceObjectReader.h"
 #include "constructors/kitchen/KitchenInstaller.h"
 #include "constructors/modules/FurnitureModuleInput.h"
 #include "constructors/modules/FurnitureModuleManager.h"
@@ -54,6 +55,8 @@ void InstallConstructors(StartScene& scene) {
   scene.Managers().AddComponent<RoomObjectConstructors>();
   // Furniture models carry their facade places.
   Facade::RegisterFacadeAttacmentDataReader();
+  // A cornice model's component, read from its bundle.
+  Facade::RegisterCorniceObjectReader();
 
   // A new start scene is a new run: the wardrobes store reads the settings store again.
   CupboardManager::ResetJsonSaver();

@@ -40,6 +40,7 @@
 #include "tests/support/TempDir.h"
 #include "tools/demo_factory/lib/ModelReader.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
+#include "tools/demo_factory/lib/PackCornice.h"
 #include "tools/demo_factory/lib/Properties.h"
 #include "tools/demo_factory/lib/WardrobeSlidingSystems.h"
 #include "tools/demo_factory/lib/ZipArchive.h"
@@ -561,6 +562,21 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
   EXPECT_FLOAT_EQ(router.GetModulePrice(kWardrobeName), static_cast<float>(PriceOf(kWardrobeId)));
   EXPECT_FLOAT_EQ(router.GetModulePrice(kSlidingDoorsName), static_cast<float>(PriceOf(kSlidingDoorsId)));
   EXPECT_FLOAT_EQ(router.GetModulePrice(kKitchenName), static_cast<float>(PriceOf(kKitchenId)));
+  // The cornice follows the set in the set's subcatalog, with its model bundle, icon and price.
+  std::vector<DuduverudIzeriv::Furniture> madeToOrderKitchens;
+  for (const auto& sub : kitchen.catalogs.at(0).subCatatlogs)
+    if (sub.name == kKitchenSubcatalog) madeToOrderKitchens.assign(sub.furnitures.begin(), sub.furnitures.end());
+  ASSERT_EQ(madeToOrderKitchens.size(), 2u);
+  EXPECT_EQ(madeToOrderKitchens[0].name, kKitchenName);
+  DuduverudIzeriv::Furniture& cornice = madeToOrderKitchens[1];
+  EXPECT_EQ(cornice.name, kCorniceName);
+  EXPECT_EQ(cornice.id, kCorniceId);
+  const fs::path corniceBundle = res / "Bundles" / (cornice.GetUrl() + kPlatformSuffix);
+  ASSERT_TRUE(fs::exists(corniceBundle)) << cornice.GetUrl();
+  EXPECT_EQ(versions[corniceBundle.filename().string()], static_cast<std::int64_t>(fs::file_size(corniceBundle)));
+  EXPECT_EQ(PictureSize(res / "Textures" / cornice.GetIconPath()), (std::pair<int, int>{128, 128})) << cornice.GetIconPath();
+  EXPECT_NEAR(cornice.size.width, 2 * kCorniceEndWidth + kCorniceCenterWidth, 1e-4f);
+  EXPECT_FLOAT_EQ(router.GetModulePrice(kCorniceName), static_cast<float>(PriceOf(kCorniceId)));
 
   // Tables, desks, shelves and cabinets are made to size: the width and depth typed, the height
   // kept; they take custom materials and stay in the estimate.

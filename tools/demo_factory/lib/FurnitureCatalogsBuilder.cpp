@@ -11,6 +11,7 @@
 
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
+#include "tools/demo_factory/lib/PackCornice.h"
 #include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackPictures.h"
 #include "tools/demo_factory/lib/Properties.h"
@@ -591,6 +592,8 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
                        {"linkModelName", setModel},
                        {"iconFolder", kModelFolder}},
                   MadeToOrderIcon({236, 232, 220}, 3, false, setWidth / 0.85f));
+      // The cornice along the top of a set's fronts, after the set.
+      subcatalogs.back()["furnitures"].push_back(AddCorniceCard(files, versions, sheet, kCatalogs[c].name));
       madeToOrder(kColourKitSubcatalog,
                   Json{{"name", kColourKitName},
                        {"id", kColourKitId},
