@@ -23,8 +23,10 @@
 #include "engine/core/Paths.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Handle.h"
 #include "net/CurrentCompany.h"
 #include "net/HttpConfigController.h"
+#include "net/NetworkingUtils.h"
 #include "net/ServerErrorsHandler.h"
 
 namespace DuduverudIzeriv {
@@ -346,9 +348,18 @@ engine::Task CatalogLoader::OnMainCompanyConfigLoaded() {
   co_await LoadFurnitureCatalogs();
   // Not awaited: the answer arrives whenever it does.
   if (loadSensorsFromServer && mainConfig) {
-    if (IsAbsoluteAddress(mainConfig->sensorsCatalogRequestUrl))
-      StartTask(PostSensorsRequest(mainConfig->sensorsCatalogRequestUrl));
-    else
+    if (IsAbsoluteAddress(mainConfig->sensorsCatalogRequestUrl)) {
+      const engine::Handle<CatalogLoader> self(this);
+      NetworkingUtils::PostRequest(
+          mainConfig->sensorsCatalogRequestUrl, {},
+          [self](const std::string& reply) {
+            if (self.Exists()) self->GetServerSensorsResponse(reply);
+          },
+          [self](const std::string& error) {
+            if (self.Exists()) self->ErrorServerSensorsRespose(error);
+          },
+          *this);
+    } else
       ErrorServerSensorsRespose("no http or https address: \"" + mainConfig->sensorsCatalogRequestUrl + "\"");
   }
   CatalogLoaded = true;
@@ -356,15 +367,6 @@ engine::Task CatalogLoader::OnMainCompanyConfigLoaded() {
   OnCatalogLoaded();
   LoadSideFiles();
   loadCoroutineSet_ = false;
-}
-
-engine::Task CatalogLoader::PostSensorsRequest(std::string url) {
-  auto request = engine::WebRequest::Post(std::move(url), {});
-  co_await request->SendWebRequest();
-  if (request->HasError())
-    ErrorServerSensorsRespose(request->Text().empty() ? request->Error() : request->Text());
-  else
-    GetServerSensorsResponse(request->Text());
 }
 
 void CatalogLoader::LoadSideFiles() {

@@ -250,7 +250,6 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
   // Reads the text over the main configuration in force; false (logged) when it does not read.
   bool ReadOverMainConfig(const std::string& text);
   engine::Task LoadFurnitureCatalogs();
-  engine::Task PostSensorsRequest(std::string url);
   void LoadSideFiles();
   std::string companyName_;
   engine::TaskHandle loadCoroutine;

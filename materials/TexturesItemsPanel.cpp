@@ -23,6 +23,16 @@ namespace DuduverudIzeriv {
 namespace {
 
 constexpr float kPanelWidth = 360, kPad = 10, kTile = 100, kTileGap = 10, kRow = 40;
+// The tiles' shared visuals made at once.
+constexpr int kPoolBatch = 12;
+
+// A tile leaves: its pooled visual goes back first, then the tile is destroyed.
+void DestroyTexturesTile(engine::SceneObject* tile) {
+  if (!tile) return;
+  if (auto* item = tile->GetComponent<TextureItem>()) item->ReturnPoolItem();
+  tile->SetActive(false);
+  engine::Object::Destroy(tile);
+}
 
 engine::ui::RectTransform& Place(engine::SceneObject& o, engine::Vector2 anchor, engine::Vector2 pivot,
                                  engine::Vector2 at, engine::Vector2 size) {
@@ -147,11 +157,7 @@ void TexturesItemsPanel::HideCurrentItems() {
 }
 
 void TexturesItemsPanel::ClearCurrentItems() {
-  for (const auto& tile : tiles_)
-    if (tile.Exists()) {
-      tile->SetActive(false);
-      engine::Object::Destroy(tile.Get());
-    }
+  for (const auto& tile : tiles_) DestroyTexturesTile(tile.Get());
   tiles_.clear();
   catalogItems_.erase(currentKey_);
   currentKey_.clear();
@@ -160,8 +166,7 @@ void TexturesItemsPanel::ClearCurrentItems() {
 
 void TexturesItemsPanel::ClearCatalogsItems() {
   for (auto& [key, list] : catalogItems_)
-    for (const auto& tile : list)
-      if (tile.Exists()) engine::Object::Destroy(tile.Get());
+    for (const auto& tile : list) DestroyTexturesTile(tile.Get());
   catalogItems_.clear();
   tiles_.clear();
   currentKey_.clear();
@@ -229,21 +234,9 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
     }
     engine::SceneObject& tile = engine::ui::CreateUIObject(texture.name, &root->GetTransform());
     Place(tile, {0, 1}, {0, 1}, {x, y}, {kTile, kTile});
-    if (!texture.hexColor.empty()) {
-      tile.AddComponent<engine::ui::Image>()->SetColor(texture.GetColorFromHex());
-    } else {
-      auto* image = tile.AddComponent<engine::ui::RawImage>();
-      image->SetColor(engine::Color::White());
-      engine::Texture2D* preview = texture.CachedTexture();
-      if (!preview && texture.isLocal && local)
-        if (TextureContainer* entry = local->GetTextureEntry(texture))
-          preview = dynamic_cast<engine::Texture2D*>(entry->texture.Get());
-      if (preview)
-        image->SetTexture(engine::Handle<engine::Object>(preview),
-                          {static_cast<float>(preview->GetWidth()), static_cast<float>(preview->GetHeight())});
-      else
-        AddLabel(tile, texture.name, 12);
-    }
+    // The tile's own ground: its colour, or white under the picture its pooled visual shows.
+    tile.AddComponent<engine::ui::Image>()->SetColor(texture.hexColor.empty() ? engine::Color::White()
+                                                                             : texture.GetColorFromHex());
     const std::string name = texture.name;
     const engine::Handle<TexturesItemsPanel> self(this);
     tile.AddComponent<engine::ui::Button>()->onClick.AddListener([self, name] {
@@ -252,7 +245,6 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
     // The tile as a drag source: its texture entry (a local file's at once, a catalog picture's
     // when it has loaded while visible, a colour's from the loader).
     auto* item = tile.AddComponent<TextureItem>();
-    item->rawImage = tile.GetComponent<engine::ui::RawImage>();
     if (!texture.hexColor.empty()) {
       item->SetItem(texture.GetColorFromHex(), texture.name, nullptr, texture.canDelete, subcatalog.name);
     } else if (texture.isLocal) {
@@ -262,6 +254,8 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
       item->textureConteiner = entry;
     } else {
       item->SetItem(texture.FullUrl(), texture.name, viewPort, nullptr, texture.isUsers, false, subcatalog.name);
+      // A picture the catalog already holds shows at once, without a download.
+      if (engine::Texture2D* cached = texture.CachedTexture()) item->texture = cached;
     }
     // Picker mode: the tile's choice goes through the panel (its button), so it is no drag source.
     if (!dragMode)
@@ -269,11 +263,11 @@ void TexturesItemsPanel::FillTextureItems(const SubcatalogTexture& subcatalog, c
         if (self.Exists()) self->SelectTile(name);
       };
     if (texture.isUsers || texture.isLocal || texture.canDelete) AddMarks(tile, texture);
+    LendPool(tile);
     shown.emplace_back(&tile);
     ++index;
   }
-  for (const auto& gone : kept)
-    if (gone.Exists()) engine::Object::Destroy(gone.Get());
+  for (const auto& gone : kept) DestroyTexturesTile(gone.Get());
   catalogItems_[key] = shown;
   tiles_ = std::move(shown);
   currentKey_ = key;
@@ -286,16 +280,32 @@ engine::SceneObject& TexturesItemsPanel::MakeTile(const std::string& name, int i
   const float y = -static_cast<float>(index / perRow) * (kTile + kTileGap);
   engine::SceneObject& tile = engine::ui::CreateUIObject(name, &root.GetTransform());
   Place(tile, {0, 1}, {0, 1}, {x, y}, {kTile, kTile});
-  auto* image = tile.AddComponent<engine::ui::RawImage>();
-  image->SetColor(engine::Color::White());
+  tile.AddComponent<engine::ui::Image>()->SetColor(engine::Color::White());
   auto* item = tile.AddComponent<TextureItem>();
-  item->rawImage = image;
   const engine::Handle<TextureItem> handle(item);
   tile.AddComponent<engine::ui::Button>()->onClick.AddListener([handle] {
     if (handle.Exists()) handle->OnSelect();
   });
   return tile;
 }
+
+void TexturesItemsPanel::LendPool(engine::SceneObject& tile) {
+  InitPool();
+  auto* item = tile.GetComponent<TextureItem>();
+  if (!item || !pool_ || !tilesRoot.Exists()) return;
+  item->SetPool(pool_.get(), engine::ui::RectTransform::Of(*tilesRoot));
+}
+
+TexturesItemsPanel::TexturesItemsPanel() = default;
+TexturesItemsPanel::~TexturesItemsPanel() = default;
+
+void TexturesItemsPanel::InitPool() {
+  if (pool_ || !poolVisualTemplate.Exists()) return;
+  pool_ = std::make_unique<TextureItemPoolList>(*poolVisualTemplate, GetSceneObject(), kPoolBatch);
+}
+
+std::size_t TexturesItemsPanel::PoolSize() const { return pool_ ? pool_->Size() : 0; }
+std::size_t TexturesItemsPanel::FreePoolVisuals() const { return pool_ ? pool_->FreeCount() : 0; }
 
 void TexturesItemsPanel::FillTextureItems(const std::vector<Presets::TexturePreset*>& presets) {
   HideAllAddButtons();
@@ -341,6 +351,7 @@ void TexturesItemsPanel::FillTextureItems(const std::vector<Presets::TexturePres
       item->SetPreview(preset->preview.Get());
     else if (!preset->previewUrl.empty())
       item->SetPreview(preset->previewUrl);
+    LendPool(tile);
     tiles_.emplace_back(&tile);
   }
   ShowFilterPanel(true);
@@ -363,6 +374,7 @@ void TexturesItemsPanel::FillTextureItems(const std::vector<engine::Texture*>& p
           if (self.Exists() && self->onChangeTexture) self->onChangeTexture(dynamic_cast<engine::Texture2D*>(chosen));
         },
         false, false, std::string());
+    LendPool(tile);
     tiles_.emplace_back(&tile);
   }
 }
@@ -477,7 +489,7 @@ void TexturesItemsPanel::RemoveItem(const std::string& textureName) {
       tiles_.erase(it);
       auto& cached = catalogItems_[currentKey_];
       std::erase_if(cached, [tile](const engine::Handle<engine::SceneObject>& t) { return t.Get() == tile; });
-      engine::Object::Destroy(tile);
+      DestroyTexturesTile(tile);
       return;
     }
 }
@@ -743,6 +755,30 @@ TexturesItemsPanel& CreateTexturesItemsPanel(engine::SceneObject& parent) {
   });
   none.AddComponent<TextureItem>()->SetEnabled(false);
   view->deleteButton = &none;
+  // A tile's pooled visual: the picture over the whole tile and the title along its foot.
+  engine::SceneObject& visual = engine::ui::CreateUIObject("TileVisual", &panel.GetTransform());
+  auto* visualRect = engine::ui::RectTransform::Of(visual);
+  visualRect->SetAnchorMin({0, 0});
+  visualRect->SetAnchorMax({1, 1});
+  visualRect->SetPivot({0.5f, 0.5f});
+  visualRect->SetAnchoredPosition({0, 0});
+  visualRect->SetSizeDelta({0, 0});
+  auto* visualParts = visual.AddComponent<TextureItemPool>();
+  auto* picture = visual.AddComponent<engine::ui::RawImage>();
+  picture->SetColor(engine::Color::White());
+  visualParts->rawImage = picture;
+  engine::SceneObject& caption = engine::ui::CreateUIObject("Title", &visual.GetTransform());
+  auto* captionRect = engine::ui::RectTransform::Of(caption);
+  captionRect->SetAnchorMin({0, 0});
+  captionRect->SetAnchorMax({1, 0});
+  captionRect->SetPivot({0.5f, 0});
+  captionRect->SetAnchoredPosition({0, 0});
+  captionRect->SetSizeDelta({0, 20});
+  caption.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.8f));
+  visualParts->title = &AddLabel(caption, std::string(), 11);
+  visual.SetActive(false);
+  view->poolVisualTemplate = &visual;
+  view->InitPool();
   TextureItem::panelInDragMode = [self] { return !self.Exists() || self->InDragMode(); };
   panel.SetActive(false);
   return *view;

@@ -3,10 +3,14 @@
 // open catalog as tabs and the open subcatalog's textures as tiles. A click on a tile hands the
 // choice to whoever bound the panel (a texture cache entry, a texture, or a colour for a colour
 // tile). The catalogs are known by name and looked up in the catalog registry when opened, so
-// the panel never holds entries the registry may move. Uses the Singleton creation step.
+// the panel never holds entries the registry may move. A tile's picture and title are a visual
+// borrowed from the panel's pool (TextureItemPool, made from `poolVisualTemplate`) only while the
+// tile lies inside the tiles' area; a tile gives it back before it is destroyed. Uses the
+// Singleton creation step.
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +38,7 @@ struct CatalogTexture;
 struct SubcatalogTexture;
 struct MaterialTexture;
 class TextureContainer;
+class TextureItemPoolList;
 
 class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
  public:
@@ -75,6 +80,16 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   engine::Handle<engine::ui::Text> title;
   // The filter of preset textures by their catalog ("Все" first), shown only for two or more.
   engine::Handle<engine::ui::Dropdown> filterDropdown;
+  // The template of a tile's pooled visual (picture and title), inactive under the panel.
+  engine::Handle<engine::SceneObject> poolVisualTemplate;
+
+  TexturesItemsPanel();
+  ~TexturesItemsPanel() override;
+  // Makes the tiles' shared visuals (12 at once) when a template is set and no pool exists.
+  void InitPool();
+  // The pool's visuals made so far, and those free (0 without a pool).
+  std::size_t PoolSize() const;
+  std::size_t FreePoolVisuals() const;
 
   // The catalogs the panel lists: the visible ones of `catalogs` but "Цвета профелей".
   void SetData(const std::vector<CatalogTexture>& catalogs);
@@ -163,6 +178,8 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   // The open catalog's tabs and its open subcatalog's tiles, from the registry.
   void RebuildOpenCatalog();
   engine::SceneObject& MakeTile(const std::string& name, int index);
+  // Gives a set-up tile the pool and the tiles' area; it takes a visual while it lies inside.
+  void LendPool(engine::SceneObject& tile);
 
   std::vector<std::string> catalogNames_;
   // The tiles of the shown subcatalog, and every subcatalog's tiles by "catalog_subcatalog".
@@ -175,6 +192,7 @@ class TexturesItemsPanel : public Singleton<TexturesItemsPanel> {
   float subcatalogScroll_ = 0;
   std::size_t tabCount_ = 0;
   float tabsWidth_ = 0;
+  std::unique_ptr<TextureItemPoolList> pool_;
 };
 
 // Builds the panel under `parent` at the right edge of the screen, hidden.

@@ -122,10 +122,23 @@ void InstallArMode(StartScene&, ProjectManager& modes) {
   marker->arMenu = &menu;
   marker->arModeChecker = vuforia.AddComponent<ARModeChecker>();
 
+  // The Wikitude back end, for a scene that chooses it: asleep like the marker's. Its scene
+  // object is what its Show wakes; the Wikitude platform fills it on a build that carries one.
+  engine::SceneObject& wikitude = *engine::SceneObject::Create("Wikitude");
+  wikitude.GetTransform().SetParent(&root.GetTransform(), false);
+  wikitude.SetActive(false);
+  auto* wikitudeBackEnd = wikitude.AddComponent<WikitudeProjectController>();
+  wikitudeBackEnd->ArMenu = &menu;
+  engine::SceneObject& wikitudeScene = *engine::SceneObject::Create("WikitudeScene");
+  wikitudeScene.GetTransform().SetParent(&wikitude.GetTransform(), false);
+  wikitudeScene.SetActive(false);
+  wikitudeBackEnd->arScene = &wikitudeScene;
+
   auto* mode = root.AddComponent<ARProjectManager>();
   mode->curreantArMode = CurrentArMode::Arcore;
   mode->arcore = &arcore;
   mode->vuforia = &vuforia;
+  mode->wikitude = &wikitude;
   mode->arMenu = &menu;
   root.SetActive(true);
   modes.aRProjectManager = mode;

@@ -51,7 +51,7 @@ TextureItemPool* TextureItemPoolList::Get() {
 void TextureItemPoolList::Return(TextureItemPool* visual) {
   if (!visual) return;
   visual->GetSceneObject().SetActive(false);
-  if (parent_.Exists()) visual->GetTransform().SetParent(&parent_->GetTransform());
+  if (parent_.Exists()) visual->GetTransform().SetParent(&parent_->GetTransform(), false);
   free_.emplace_back(visual);
 }
 
@@ -325,8 +325,14 @@ void TextureItem::InitItemFromPool() {
   TextureItemPool* visual = pool->Get();
   if (!visual) return;
   currentPoolItem = visual;
-  visual->GetTransform().SetParent(&GetTransform());
-  visual->GetTransform().SetLocalPosition({0, 0, 0});
+  // Its own layout kept, at no offset: a visual stretched over its parent covers the tile.
+  visual->GetTransform().SetParent(&GetTransform(), false);
+  if (auto* rect = engine::ui::RectTransform::Of(visual->GetSceneObject()))
+    rect->SetAnchoredPosition({0, 0});
+  else
+    visual->GetTransform().SetLocalPosition({0, 0, 0});
+  // Under the tile's own parts (its marks, its progress indicator), which stay on top.
+  visual->GetTransform().SetAsFirstSibling();
   title = visual->title;
   icon = visual->icon;
   rawImage = visual->rawImage;

@@ -34,13 +34,21 @@ namespace DuduverudIzeriv {
 
 class TextureContainer;
 
-// A pooled tile visual.
+// A pooled tile visual. A copy of the template points at its own parts.
 class TextureItemPool : public engine::Component {
  public:
   engine::Handle<engine::ui::Text> title;
   engine::Handle<engine::ui::Image> icon;
   engine::Handle<engine::ui::RawImage> rawImage;
   engine::Handle<engine::SceneObject> deleteIcon, editIcon;
+
+  void OnCloned(const engine::CloneMap& map) override {
+    title = map.Remap(title);
+    icon = map.Remap(icon);
+    rawImage = map.Remap(rawImage);
+    deleteIcon = map.Remap(deleteIcon);
+    editIcon = map.Remap(editIcon);
+  }
 };
 
 // The shared visuals of the panel's tiles: made from a template, `batch` at a time, handed out
@@ -149,6 +157,8 @@ class TextureItem : public engine::Component,
   void SetPool(TextureItemPoolList* itemsPool, engine::ui::RectTransform* root);
   // Takes a visual when the tile is visible now.
   void CreatePoolItem();
+  // Gives the visual held back to the pool (the panel does so before it destroys the tile).
+  void ReturnPoolItem();
   void SetActiveProgressIndicator(bool active);
   // The loader's answer of the tile's download.
   void SetTexture(TextureContainer* container);
@@ -185,7 +195,6 @@ class TextureItem : public engine::Component,
   // downloaded again when its container lost it) and shows the tile's picture.
   void RestoreLook();
   void InitItemFromPool();
-  void ReturnPoolItem();
   void LoadTexture();
   void DeleteIcon();
   void SetMarks(bool showDelete, bool showEdit);

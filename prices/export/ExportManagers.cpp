@@ -1,6 +1,7 @@
 #include "prices/export/ExportManagers.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/base/Provider.h"
 #include "core/base/UtilsFiles.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "net/ServerErrorsHandler.h"
+#include "prices/export/ExportData.h"
 #include "ui/toolkit/SmallLoader.h"
 #include "views/ScreenshotManager.h"
 
@@ -303,7 +305,11 @@ EstimateTable FurnitureTablesExport::ToTable(const TextGrid& grid) {
 }
 
 void FurnitureTablesExport::ExportFurniture(bool toPdf, const TextGrid& grid, const std::vector<std::string>& titles) {
-  if (IExportTo* target = Target(toPdf)) target->ExportFurniture(ToTable(grid), titles);
+  IExportTo* target = Target(toPdf);
+  if (!target) return;
+  ExportComplexFurniture data(ToTable(grid));
+  data._titles = titles;
+  data.Export(*target);
 }
 
 void FurnitureTablesExport::ExportFurniture(bool toPdf, const std::vector<TextGrid>& grids,
@@ -313,7 +319,9 @@ void FurnitureTablesExport::ExportFurniture(bool toPdf, const std::vector<TextGr
   std::vector<EstimateTable> tables;
   tables.reserve(grids.size());
   for (const TextGrid& grid : grids) tables.push_back(ToTable(grid));
-  target->ExportFurniture(tables, titles);
+  ExportCupboardFurniture data(std::move(tables));
+  data._titles = titles;
+  data.Export(*target);
 }
 
 }  // namespace DuduverudIzeriv

@@ -134,7 +134,9 @@ class PDFManager : public EstimateExportManagerBase {
 };
 
 // The furniture estimate tables of the estimate window (kitchens, wardrobes, complex pieces, door
-// sets) to the PDF or Excel manager; handed as IFurnitureTablesExport while it lives.
+// sets) to the PDF or Excel manager, carried there by an export record (ExportData.h: one table
+// as ExportComplexFurniture, several as ExportCupboardFurniture); handed as
+// IFurnitureTablesExport while it lives.
 class FurnitureTablesExport : public engine::Component, public IFurnitureTablesExport {
  public:
   engine::Handle<PDFManager> pdf;

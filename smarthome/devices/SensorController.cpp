@@ -331,7 +331,7 @@ void SensorController::RemoveSensorListener(ISensorToSensorListener* listener) {
   auto* links = paramToParamListeners.Find(selected->name);
   if (!links) return;
   const auto it = std::find_if(links->begin(), links->end(),
-                               [listener](const HeldLink& l) { return l.SensorController.listener == listener; });
+                               [listener](const ParamToParamListener& l) { return l.SensorController.listener == listener; });
   if (it == links->end()) return;
   SensorController* device = it->device;
   links->erase(it);
@@ -424,7 +424,7 @@ void SensorController::OnOwnedParamChange(SensorParam& param) {
   if (!conditioned && found->size() == 1) {
     // One link without conditions, the usual case: its fields are taken before the call (the
     // linked device may change this device's links), so no snapshot is made.
-    const HeldLink& only = found->front();
+    const ParamToParamListener& only = found->front();
     ISensorToSensorListener* listener = AllHeldAlive() ? only.SensorController.listener : only.SensorController.Get();
     if (!listener) return;
     SensorController* device = only.device;
@@ -436,10 +436,10 @@ void SensorController::OnOwnedParamChange(SensorParam& param) {
   if (linkScratch_.size() < depth + 1) linkScratch_.resize(depth + 1);
   linkScratch_[depth].clear();
   if (AllHeldAlive()) {
-    for (const HeldLink& link : *found)
+    for (const ParamToParamListener& link : *found)
       linkScratch_[depth].push_back({link.SensorController.listener, link.device, link.ParamIndex});
   } else {
-    for (const HeldLink& link : *found)
+    for (const ParamToParamListener& link : *found)
       if (ISensorToSensorListener* listener = link.SensorController.Get())
         linkScratch_[depth].push_back({listener, link.device, link.ParamIndex});
   }
@@ -494,7 +494,7 @@ bool SensorController::CheckAllHeldAlive() {
   for (const auto& [name, list] : paramListeners)
     if (!std::all_of(list.begin(), list.end(), there)) return false;
   for (const auto& [name, links] : paramToParamListeners)
-    for (const HeldLink& link : links)
+    for (const ParamToParamListener& link : links)
       if (!link.SensorController.Get()) return false;
   heldAliveAt_ = now;
   return true;
@@ -600,7 +600,7 @@ SensorParam* SensorController::GetSensorParamBySensorListener(ISensorToSensorLis
   const std::string* last = nullptr;
   for (const auto& [name, links] : paramToParamListeners)
     if (std::any_of(links.begin(), links.end(),
-                    [listener](const HeldLink& l) { return l.SensorController.listener == listener; }))
+                    [listener](const ParamToParamListener& l) { return l.SensorController.listener == listener; }))
       last = &name;
   return last ? GetSensorParamByName(*last) : nullptr;
 }
@@ -807,7 +807,7 @@ SesnorSerializeData SensorController::GetSerializeData() {
   for (const auto& [name, links] : paramToParamListeners) {
     SensorListnerSerializeData entry;
     entry.paramName = name;
-    for (const HeldLink& link : links)
+    for (const ParamToParamListener& link : links)
       if (auto* device = link.SensorController.Get()) {
         entry.listenersNames.push_back(device->GetId());
         entry.listenerParamIndex.push_back(link.ParamIndex);
@@ -844,7 +844,7 @@ void SensorController::OnDestroy() {
   // The linked devices forget the parameters of this device they follow: its model goes with it.
   for (const auto& [name, links] : paramToParamListeners) {
     SensorParam* param = GetSensorParamByName(name);
-    for (const HeldLink& link : links)
+    for (const ParamToParamListener& link : links)
       if (ISensorToSensorListener* device = link.SensorController.Get()) device->OnRemovedFromSensorParam(param);
   }
   paramToParamListeners.clear();

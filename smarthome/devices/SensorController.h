@@ -78,17 +78,20 @@ struct HeldListener {
   T* Get() const { return (!component || alive.Exists()) ? listener : nullptr; }
 };
 
-struct HeldLink {
+// One device link of a parameter, kept by the placed sensor: the linked device and the index of
+// its parameter that follows (-1 for all of them). Not written: the record's counterpart is an
+// entry of sensorToSensorParamSerializeData.
+struct ParamToParamListener {
   int ParamIndex = -1;
   HeldListener<ISensorToSensorListener> SensorController;
   // The linked device as a device component, when it is one (it takes a change without a call
   // through the listener interface); null for any other listener.
   DuduverudIzeriv::SensorController* device = nullptr;
 
-  HeldLink() = default;
+  ParamToParamListener() = default;
   // Made in its list's place: a held handle copied is counted twice.
-  HeldLink(int paramIndex, ISensorToSensorListener* listener, engine::Component* component,
-           DuduverudIzeriv::SensorController* asDevice)
+  ParamToParamListener(int paramIndex, ISensorToSensorListener* listener, engine::Component* component,
+                       DuduverudIzeriv::SensorController* asDevice)
       : ParamIndex(paramIndex), SensorController(listener, component), device(asDevice) {}
 };
 
@@ -281,7 +284,7 @@ class SensorController : public engine::Component,
 
  protected:
   std::vector<HeldListener<IObjectToSensorListener>> listeners;
-  engine::InsertionOrderedMap<std::string, std::vector<HeldLink>> paramToParamListeners;
+  engine::InsertionOrderedMap<std::string, std::vector<ParamToParamListener>> paramToParamListeners;
   engine::InsertionOrderedMap<std::string, ListenerCondition> conditions;
   engine::InsertionOrderedMap<std::string, TimeCondition> timeConditions;
   engine::InsertionOrderedMap<std::string, std::vector<HeldListener<IObjectToSensorListener>>> paramListeners;

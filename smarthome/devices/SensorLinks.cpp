@@ -21,7 +21,7 @@ std::vector<SensorController*> SensorController::LinkedDevices() {
 
 bool SensorController::Drives(const SensorController* device) const {
   for (const auto& [name, links] : paramToParamListeners)
-    for (const HeldLink& link : links)
+    for (const ParamToParamListener& link : links)
       if (link.device == device && link.SensorController.Get()) return true;
   return false;
 }

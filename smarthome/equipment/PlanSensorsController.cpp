@@ -11,11 +11,12 @@
 #include "editor/RoomTestGUI.h"
 #include "engine/core/JsonUtility.h"
 #include "engine/core/Log.h"
-#include "engine/net/WebRequest.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "furniture/FurnitureController.h"
+#include "net/NetworkingUtils.h"
 #include "plan/PlanArea.h"
 #include "plan/PlanFloor.h"
 #include "plan/PlanManager.h"
@@ -384,18 +385,16 @@ void PlanSensorsController::SendData(PricesReceiver action, FailureReceiver fail
     return;
   }
   request_.Stop();
-  request_ = StartTask(PostPrices(url, json));
-}
-
-engine::Task PlanSensorsController::PostPrices(std::string address, std::string json) {
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::Post(address, {{"Json", std::move(json)}});
-  co_await request->SendWebRequest();
-  if (request->HasError()) {
-    engine::Log::Error(request->Error() + " " + address);
-    Fail(request->Error());
-    co_return;
-  }
-  OnAnswer(request->Text());
+  // The form post logs a failed request with its address before handing its text on.
+  const engine::Handle<PlanSensorsController> self(this);
+  request_ = StartTask(NetworkingUtils::PostRequestCoroutine(
+      url, {{"Json", json}},
+      [self](const std::string& reply) {
+        if (self.Exists()) self->OnAnswer(reply);
+      },
+      [self](const std::string& error) {
+        if (self.Exists()) self->Fail(error);
+      }));
 }
 
 void PlanSensorsController::Fail(const std::string& logText) {

@@ -176,7 +176,6 @@ class PlanSensorsController : public engine::Component, public ITableExporter {
   bool RequestRunning() const { return request_.IsRunning(); }
 
  private:
-  engine::Task PostPrices(std::string address, std::string json);
   void OnAnswer(const std::string& text);
   void Fail(const std::string& logText);
 

@@ -519,6 +519,41 @@ TEST_F(TexturesPanelTest, TheCatalogListShowsOnlyWithTwoCatalogsAndTheTabArrowsM
   EXPECT_EQ(panel->SubcatalogTabCount(), 2u);
 }
 
+TEST_F(TexturesPanelTest, TilesInTheTilesAreaBorrowTheirPictureAndTitleFromThePoolAndGiveThemBack) {
+  EXPECT_EQ(panel->PoolSize(), 12u) << "made with the panel";
+  EXPECT_EQ(panel->FreePoolVisuals(), 12u);
+  CatalogTexture& many = registry->CreateTextureCatalog("Много");
+  many.visible = true;
+  SubcatalogTexture* sub = registry->CreateTextureSubcatalog("Все", &many);
+  for (int i = 1; i <= 20; ++i) {
+    MaterialTexture colour;
+    colour.name = "#1020" + std::to_string(10 + i);
+    colour.hexColor = colour.name;
+    sub->textures.push_back(colour);
+  }
+  panel->SetData(registry->textures);
+  panel->ShowTexturesPanel("Много");
+  ASSERT_EQ(panel->TileNames().size(), 20u);
+
+  const auto* first = panel->Tile("#102011")->GetComponent<TextureItem>();
+  ASSERT_TRUE(first->currentPoolItem.Exists()) << "the first row lies in the tiles' area";
+  const TextureItemPool* visual = first->currentPoolItem.Get();
+  EXPECT_EQ(visual->GetTransform().GetParent(), &first->GetTransform());
+  ASSERT_TRUE(visual->rawImage.Exists() && visual->title.Exists());
+  EXPECT_EQ(&visual->rawImage->GetSceneObject(), &visual->GetSceneObject()) << "the copy's own picture";
+  EXPECT_EQ(visual->rawImage->GetColor(), first->textureColor) << "a colour tile shows its colour";
+  EXPECT_EQ(visual->title->GetText(), "#102011");
+  const auto* last = panel->Tile("#102030")->GetComponent<TextureItem>();
+  EXPECT_FALSE(last->currentPoolItem.Exists()) << "past the tiles' area: no visual";
+
+  // Six rows of three, the no-texture tile first, have their middles in the 600 high area (the
+  // sixth's on its lower edge): 17 tiles hold visuals, and the pool grew by one batch.
+  EXPECT_EQ(panel->PoolSize(), 24u);
+  EXPECT_EQ(panel->PoolSize() - panel->FreePoolVisuals(), 17u);
+  panel->Hide();
+  EXPECT_EQ(panel->FreePoolVisuals(), panel->PoolSize()) << "every tile gave its visual back";
+}
+
 TEST_F(TexturesPanelTest, PresetTexturesOfTwoCatalogsAreFilteredByCatalogWithAllFirst) {
   struct Row {
     const char* name;

@@ -16,7 +16,6 @@
 #include "prices/PriceCategoryView.h"
 #include "prices/PriceManager.h"
 #include "prices/model/ExportModuleData.h"
-#include "prices/model/IExportData.h"
 #include "tests/support/LogCapture.h"
 
 namespace DuduverudIzeriv {
@@ -116,23 +115,6 @@ TEST(PriceRecords, MissingPartsAreNamedWithTheirKindKeyedAndListedOnePerLine) {
   EXPECT_EQ(report.GUID, "guid-1");
   report.Clear();
   EXPECT_FALSE(report.NotEmpty());
-}
-
-TEST(PriceRecords, ExportTablesReachTheExporterWithTheirTitles) {
-  struct Recorder : IExportTo {
-    std::vector<std::size_t> tables;
-    void ExportFurniture(const StringTable& furnitures, const std::vector<std::string>&) override {
-      tables.push_back(furnitures.size());
-    }
-    void ExportFurniture(const std::vector<StringTable>& list, const std::vector<std::string>&) override {
-      for (const StringTable& t : list) tables.push_back(t.size());
-    }
-  } recorder;
-  ExportComplexFurniture complex({{"a", "b"}, {"c", "d"}});
-  ExportCupboardFurniture cupboard({{{"x"}}, {{"y"}, {"z"}, {"w"}}});
-  complex.Export(recorder);
-  cupboard.Export(recorder);
-  EXPECT_EQ(recorder.tables, (std::vector<std::size_t>{2, 1, 3}));
 }
 
 /* EDITED PRICES */

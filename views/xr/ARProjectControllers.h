@@ -122,8 +122,8 @@ class VuforiaProjectController : public engine::Component, public IARManager {
   ArCachedPlacement cached_;
 };
 
-// Not built yet: the Wikitude back end beyond opening its scene; Init, Hide and SetARObject do
-// nothing.
+// The Wikitude back end: its Show opens its scene and the AR menu; Init, Hide and SetARObject do
+// nothing (the Wikitude platform behind the scene is not part of this build).
 class WikitudeProjectController : public engine::Component, public IARManager {
  public:
   engine::Handle<engine::SceneObject> arScene;

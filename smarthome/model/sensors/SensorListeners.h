@@ -72,13 +72,6 @@ class ISensorToSensorListener : public virtual ISensorListener {
   virtual TimeCondition* GetTimeCondition(const std::string& key) = 0;
 };
 
-// One device link of a parameter: the linked device and the index of its parameter that follows
-// (-1 for all of them).
-struct ParamToParamListener {
-  int ParamIndex = -1;
-  ISensorToSensorListener* SensorController = nullptr;
-};
-
 // Channels: -2 the device has no channel, -1 not connected, 0 a channel of its own, 1 and more a
 // channel shared by every device with the same number.
 class IActivator {

@@ -1,6 +1,7 @@
-// The AR mode as the start scene installs it: its menu, the ARCore back end the mode uses and the
-// marker back end with its mode check. Without an AR platform (a desktop) the user is told and the
-// menu is not left on the screen; with one the menu shows while AR runs and goes with it.
+// The AR mode as the start scene installs it: its menu, the ARCore back end the mode uses, the
+// marker back end with its mode check and the Wikitude back end. Without an AR platform (a
+// desktop) the user is told and the menu is not left on the screen; with one the menu shows while
+// AR runs and goes with it.
 
 #include "core/app/ArModeInstaller.h"
 #include "core/base/StartScene.h"
@@ -95,6 +96,24 @@ TEST_F(InstalledArMode, TheModeHasItsMenuHiddenAndBothBackEndsShareIt) {
   // Its check starts with the back end and changes nothing on this device.
   marker->Init();
   EXPECT_TRUE(marker->arCamera.Exists());
+}
+
+TEST_F(InstalledArMode, TheWikitudeBackEndSleepsBesideTheOthersAndItsShowOpensItsSceneAndTheMenu) {
+  ASSERT_NE(ar, nullptr);
+  ASSERT_TRUE(ar->wikitude.Exists());
+  auto* wikitude = ar->wikitude->GetComponent<WikitudeProjectController>();
+  ASSERT_NE(wikitude, nullptr);
+  EXPECT_EQ(wikitude->ArMenu.Get(), static_cast<engine::Component*>(ar->arMenu.Get()));
+  EXPECT_FALSE(ar->wikitude->ActiveSelf()) << "asleep while ARCore is chosen";
+  ASSERT_TRUE(wikitude->arScene.Exists());
+  EXPECT_EQ(wikitude->arScene->GetTransform().GetParent(), &ar->wikitude->GetTransform());
+  EXPECT_FALSE(wikitude->IsActive()) << "its scene waits for its Show";
+  ASSERT_EQ(engine::xr::XrPlatform::Permissions(), nullptr) << "no permission service: the camera is granted";
+  ar->wikitude->SetActive(true);
+  wikitude->Show();
+  EXPECT_TRUE(wikitude->IsActive());
+  EXPECT_TRUE(MenuShown()) << "the shared AR menu";
+  EXPECT_EQ(wikitude->LaunchCount(), 0);
 }
 
 TEST_F(InstalledArMode, WithoutAnArPlatformTheUserIsToldAndTheMenuIsNotLeftShown) {
