@@ -31,6 +31,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "materials/MaterialsInstaller.h"
 #include "prices/ExelManager.h"
@@ -68,6 +69,8 @@ const char* kUsage =
     "                         [--render FILE [--render-size WxH] [--render-quality N] [--render-panorama X,Y,Z]]\n"
     "                         [--render-worker] [PROJECT]\n"
     "  --frames N         run N frames and exit\n"
+    "  --after-start      (tests) begin the frames and the input once the start loading screen\n"
+    "                     has gone (a minute at most)\n"
     "  --content DIR|URL  take the catalogs, models, pictures and prices from the content tree in\n"
     "                     DIR (read directly) or from the content server at URL\n"
     "  --trust-ca FILE    trust the certificate authorities of the PEM file FILE besides the system's\n"
@@ -220,6 +223,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.trustCa = *v;
     } else if (a == "--headless") {
       options.headless = true;
+    } else if (a == "--after-start") {
+      options.afterStart = true;
     } else if (a == "--color-space") {
       auto v = value("--color-space");
       if (!v) return std::nullopt;
@@ -529,6 +534,17 @@ int RunApplication(const std::vector<std::string>& args) {
       }
       exitCode = gStopRequested ? 5 : renderOrder->ExitCode();
     } else if (frames) {
+      if (options->afterStart) {
+        // On a busy machine the start flow's downloads end after any fixed number of frames: the
+        // counted frames begin once its loading screen has gone.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (running() && std::chrono::steady_clock::now() < deadline) {
+          const engine::SceneObject* loading = engine::SceneObject::Find("LoadingView");
+          if (!loading || !loading->ActiveInHierarchy()) break;
+          world.Step(kFrameSeconds);
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+      }
       for (long long i = 0; i < *frames && running(); ++i) step(kFrameSeconds);
     } else {
       // Real time until the window closes, a signal or a quit request.

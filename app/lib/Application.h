@@ -13,6 +13,8 @@ namespace interior {
 
 struct Options {
   std::optional<long long> frames;  // run this many frames, then exit
+  // Count the frames (and the input's frame numbers) from when the start loading screen has gone.
+  bool afterStart = false;
   std::filesystem::path dataDir;    // overrides the persistent data folder
   bool headless = false;            // draw offscreen even when a display is present
   std::filesystem::path screenshot; // PNG of what the main camera sees after the frames

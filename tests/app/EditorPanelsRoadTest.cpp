@@ -175,7 +175,7 @@ TEST(EditorPanelsRoad, TheTypedLengthShowsInThePlanOnTheScreen) {
     const auto input = dir / (name + ".txt");
     const auto shot = dir / (name + ".png");
     std::ofstream(input) << script;
-    EXPECT_EQ(interior::RunApplication({"--headless", "--frames", "200", "--input", input.string(), "--screenshot",
+    EXPECT_EQ(interior::RunApplication({"--headless", "--after-start", "--frames", "200", "--input", input.string(), "--screenshot",
                                         shot.string(), "--data-dir", (dir / name).string()}),
               0);
     std::ifstream f(shot, std::ios::binary);

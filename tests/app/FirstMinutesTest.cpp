@@ -42,7 +42,7 @@ class FirstMinutes : public ::testing::Test {
     const auto input = dir / (name + ".txt");
     const auto shot = dir / (name + ".png");
     std::ofstream(input) << script;
-    std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--input", input.string(),
+    std::vector<std::string> args{"--headless", "--after-start", "--frames", std::to_string(frames), "--input", input.string(),
                                   "--screenshot", shot.string()};
     if (extra.empty()) extra = {"--data-dir", (dir / "data").string()};
     args.insert(args.end(), extra.begin(), extra.end());

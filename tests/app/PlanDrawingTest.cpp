@@ -25,7 +25,7 @@ class PlanDrawing : public ::testing::Test {
     const auto input = dir / (name + ".txt");
     const auto shot = dir / (name + ".png");
     std::ofstream(input) << script;
-    EXPECT_EQ(interior::RunApplication({"--headless", "--frames", std::to_string(frames), "--input", input.string(),
+    EXPECT_EQ(interior::RunApplication({"--headless", "--after-start", "--frames", std::to_string(frames), "--input", input.string(),
                                         "--screenshot", shot.string(), "--data-dir", dir.Path().string()}),
               0);
     std::ifstream f(shot, std::ios::binary);

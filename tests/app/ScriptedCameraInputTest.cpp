@@ -40,7 +40,7 @@ class ScriptedCameraInput : public ::testing::Test {
     const auto input = dir / (name + ".txt");
     const auto shot = dir / (name + ".png");
     std::ofstream(input) << script;
-    EXPECT_EQ(interior::RunApplication({"--headless", "--frames", "40", "--input", input.string(), "--screenshot",
+    EXPECT_EQ(interior::RunApplication({"--headless", "--after-start", "--frames", "40", "--input", input.string(), "--screenshot",
                                         shot.string(), "--data-dir", dir.Path().string()}),
               0);
     std::ifstream f(shot, std::ios::binary);
