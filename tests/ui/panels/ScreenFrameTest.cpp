@@ -3,6 +3,7 @@
 // address) and the camera settings (loading, speeds, reset).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -27,7 +28,11 @@
 #include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/ARMenu.h"
 #include "ui/panels/CameraSettings.h"
+#include "materials/textures/TexturesPanelController.h"
 #include "ui/panels/JoystickMoveController.h"
+#include "ui/panels/MetricsControlPanel.h"
+#include "ui/panels/OffsetFromRightPanel.h"
+#include "ui/panels/RightPanelManager.h"
 #include "ui/panels/News.h"
 #include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/ScreenLayout.h"
@@ -268,6 +273,118 @@ TEST_F(Toolbar, TheGridManagerSetsTheGridToggleWithoutItsEventAndAGoneToolbarHan
   Provider<GridManager::IGridButton>::Get()->SetGridButton(true);  // no toggle: nothing happens
   engine::Object::DestroyImmediate(&top->GetSceneObject());
   EXPECT_EQ(Provider<GridManager::IGridButton>::Get(), nullptr);
+}
+
+TEST_F(Toolbar, TheSharedPlaceShowsOneOfItsTwoButtonsAndTheAvailabilityFlagsHideTheirButtons) {
+  SceneObject& kit = Ui("CurrentComplexObject", &top->GetSceneObject());
+  top->priceButton = top->Find("PriceButton");
+  top->complexObjectButton = &kit;
+  top->SetComplexObjectButton();
+  EXPECT_FALSE(top->priceButton->ActiveSelf());
+  EXPECT_TRUE(kit.ActiveSelf());
+  top->SetPriceButton();
+  EXPECT_TRUE(top->priceButton->ActiveSelf());
+  EXPECT_FALSE(kit.ActiveSelf());
+  top->complexObjectButton = nullptr;
+  top->SetComplexObjectButton();  // the missing one is skipped
+  EXPECT_FALSE(top->priceButton->ActiveSelf());
+
+  // The smart-home button follows its flag at once, within the set last shown; the prices
+  // button at the next set.
+  top->smartHomeButton = top->Find("CameraButton");
+  top->pricesButton = top->Find("WireframeMode");
+  top->ShowTopButtons({"CameraButton", "WireframeMode"});
+  EXPECT_FALSE(top->smartHomeButton->ActiveSelf()) << "not available until said so";
+  top->SetSmartHomeButtonAvailable(true);
+  EXPECT_TRUE(top->smartHomeButton->ActiveSelf());
+  top->SetSmartHomeButtonAvailable(false);
+  EXPECT_FALSE(top->smartHomeButton->ActiveSelf());
+  top->SetPricesButtonAvailable(false);
+  top->ShowTopButtons({"CameraButton", "WireframeMode"});
+  EXPECT_EQ(Visible(), std::vector<std::string>{});
+  top->SetPricesButtonAvailable(true);
+  top->ShowTopButtons({"WireframeMode"});
+  EXPECT_EQ(Visible(), (std::vector<std::string>{"WireframeMode"}));
+}
+
+TEST_F(Toolbar, ThePlanSettingsToggleIsFoundOnFirstUseTurnedOnWithItsEventAndGoesOffWithoutAMenu) {
+  top->ActivatePlanSettings();  // no project menu button: nothing happens
+  SceneObject& projectMenu = Ui("ProjectMenuButton", &top->GetSceneObject());
+  top->topButtons.emplace_back(&projectMenu);
+  auto* toggle = projectMenu.AddComponent<ToggleButton>();
+  toggle->sendEventAtStart = false;
+  std::vector<bool> events;
+  toggle->toggleEvent.AddListener([&events](bool on) { events.push_back(on); });
+  top->ActivatePlanSettings();
+  EXPECT_EQ(top->planSettings.Get(), toggle);
+  EXPECT_EQ(events, std::vector<bool>{true});
+  // No menu dropped in this scene: the toggle goes off after the frame, without its event.
+  Frames(1);
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_EQ(events, std::vector<bool>{true});
+}
+
+TEST_F(ScreenFrame, AnElementStepsAsideWhileEitherRightSlotShowsAPanelAndComesBackOnceNoneShows) {
+  auto* slot = Ui("RightSlot").AddComponent<RightPanelManager>();
+  SceneObject& panelObject = Ui("MetricsControlPanel");
+  engine::ui::RectTransform::Of(panelObject)->SetSizeDelta({300, 130});
+  auto* panel = panelObject.AddComponent<MetricsControlPanel>();
+  panelObject.SetActive(false);
+  SceneObject& settings = Ui("SettingsPanel");
+  engine::ui::RectTransform::Of(settings)->SetSizeDelta({200, 500});
+  settings.SetActive(false);
+  SceneObject& element = Ui("CameraMenu");
+  auto* rect = engine::ui::RectTransform::Of(element);
+  rect->SetAnchoredPosition({0, -10});
+  auto* offset = element.AddComponent<OffsetFromRightPanel>();
+  offset->offset = {4, 2};
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    engine::Vector2 at;
+  };
+  const Step steps[] = {
+      {"no panel", [] {}, {0, -10}},
+      {"the editor's slot shows its panel", [&] { slot->ShowCurrentPanel(panel); }, {-304, -12}},
+      {"still shown: no second step", [] {}, {-304, -12}},
+      {"hidden", [&] { panel->Hide(); }, {0, -10}},
+      {"the settings' slot shows one", [&] { TexturesRightSlot::ShowCurrentPanel(settings); }, {-204, -12}},
+      {"hidden too", [&] { TexturesRightSlot::HidePanel(settings); }, {0, -10}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    offset->UpdateOffset();
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, step.at.x);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().y, step.at.y);
+  }
+  TexturesRightSlot::Reset();
+}
+
+TEST_F(ScreenFrame, TheSizesPanelsToggleOpensAndClosesItAndGoesOffWhenAnotherPanelTakesTheSlot) {
+  Ui("RightSlot").AddComponent<RightPanelManager>();
+  SceneObject& row = Ui("TopPanel");
+  MetricsControlPanel& panel = BuildMetricsControlPanel(row, {0, 0});
+  Frames(1);
+  ToggleButton* toggle = panel._toggleButton.Get();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(&toggle->GetSceneObject().GetTransform().GetParent()->GetSceneObject(), &row);
+  EXPECT_FALSE(panel.GetSceneObject().ActiveSelf());
+  toggle->ToggleAndRiseEvent();
+  EXPECT_TRUE(panel.GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(RightPanelManager::inst()->IsCurrentPanel(&panel));
+  toggle->ToggleAndRiseEvent();
+  EXPECT_FALSE(panel.GetSceneObject().ActiveSelf());
+  toggle->ToggleAndRiseEvent();
+  SceneObject& other = Ui("OtherPanel");
+  auto* second = other.AddComponent<MetricsControlPanel>();
+  RightPanelManager::inst()->ShowCurrentPanel(second);
+  EXPECT_FALSE(panel.GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(toggle->IsOn()) << "the toggle stays lit over another panel";
+  ASSERT_TRUE(panel.wallsMetricsSwitch.Exists());
+  ASSERT_TRUE(panel.objectsMetricsSwitch.Exists());
+  panel.wallsMetricsSwitch->SetIsOn(true);  // no metrics controller in this scene: nothing breaks
+  EXPECT_FALSE(log.Has(engine::LogType::Exception));
 }
 
 class Menu : public ScreenFrame {
