@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -960,6 +961,64 @@ TEST_F(ScreenFrame, TheToolbarSizesTakeTheMobileEntryAndTheCatalogPanelIsFlat) {
   const engine::Vector3 at = mobile->CameraPanelPosition(1000, 500);
   EXPECT_FLOAT_EQ(at.x, 960);
   EXPECT_FLOAT_EQ(at.y, 380);
+}
+
+TEST_F(ScreenFrame, OffTheCentreTheTogglesTakeTheirSizesAndTheLoadingShadowsFollowTheTopPanels) {
+  auto* sizer = Ui("Sizer").AddComponent<TopPanelChangerSize>();
+  SceneObject& toggleObject = Ui("GridToggleButton");
+  SceneObject& icon = Ui("Icon", &toggleObject);
+  auto* toggle = toggleObject.AddComponent<ToggleButton>();
+  toggle->target = icon.AddComponent<engine::ui::Image>();
+  toggle->sendEventAtStart = false;
+  sizer->buttons.emplace_back(engine::ui::RectTransform::Of(toggleObject));
+  auto* label = Ui("2DLabel").AddComponent<engine::ui::Text>();
+  sizer->d2d3.emplace_back(label);
+  sizer->d2d3TextSize = 21;
+  auto place = [this](const char* name, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = engine::ui::RectTransform::Of(Ui(name));
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+  };
+  sizer->leftTopPanel = place("LeftTopPanel", {10, -10}, {300, 40});
+  sizer->rightTopPanel = place("RightTopPanel", {700, -10}, {200, 40});
+  sizer->leftTopLoadingShadow = place("LeftShadow", {0, 0}, {10, 10});
+  sizer->rightTopLoadingShadow = place("RightShadow", {0, 0}, {10, 10});
+  sizer->topLoadingShadow = place("TopShadow", {0, 0}, {100, 12});
+  auto* main = engine::ui::RectTransform::Of(Ui("MainShadow"));
+  main->SetAnchorMin({0, 0});
+  main->SetAnchorMax({1, 1});
+  sizer->mainLoadingShadow = main;
+  sizer->marginBottom = -30;
+  sizer->Set2d3dTextSize();
+  EXPECT_EQ(label->fontSize, 21);
+  // The new layout moves the toolbar off the centre: the toggles' icons, the shadows.
+  sizer->SetPanelNotCenterd();
+  EXPECT_TRUE(sizer->topPanelNotCentered);
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(icon)->GetSizeDelta().x, 34);
+  EXPECT_FLOAT_EQ(sizer->leftTopPanel->GetSizeDelta().x, 737) << "the left top panel's width off the centre";
+  EXPECT_FLOAT_EQ(main->GetOffsetMax().y, -42) << "the margin less the top shadow's height";
+  for (const auto& [shadow, panel] : {std::pair{sizer->leftTopLoadingShadow, sizer->leftTopPanel},
+                                      std::pair{sizer->rightTopLoadingShadow, sizer->rightTopPanel}}) {
+    engine::Vector3 a[4], b[4];
+    shadow->GetWorldCorners(a);
+    panel->GetWorldCorners(b);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(a[i].x, b[i].x, 0.01f);
+      EXPECT_NEAR(a[i].y, b[i].y, 0.01f);
+    }
+  }
+  // Sized again (the layout switch), the toggles take the off-centre sizes once more, the button
+  // size first.
+  sizer->widthAndHeightOfButton = 48;
+  sizer->ApplyCurrentSize();
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(icon)->GetSizeDelta().x, 34);
+  sizer->topPanelNotCentered = false;
+  sizer->ApplyCurrentSize();
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(icon)->GetSizeDelta().x, 48);
 }
 
 // The camera panel keeps its place at the right edge unless the head of the right edge's panels
