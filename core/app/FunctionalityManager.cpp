@@ -85,8 +85,7 @@ void FunctionalityManager::Init() {
   SensorsViewManager* sensorsView = SensorsViewManager::inst();
   if (!_topPanelButtonsManager.Exists()) _topPanelButtonsManager = TopPanelButtonsManager::inst();
   if (_topPanelButtonsManager.Exists()) {
-    _topPanelButtonsManager->_smartHomeButtonAvailable = smartHome_ && sensorsView && sensorsView->sensorsPanel.Exists();
-    _topPanelButtonsManager->RefreshSmartHomeButton();
+    _topPanelButtonsManager->SetSmartHomeButtonAvailable(smartHome_ && sensorsView && sensorsView->sensorsPanel.Exists());
   }
   SensorsViewManager::SetSmartHome(smartHome_);
   InitSmartHomeConfig();

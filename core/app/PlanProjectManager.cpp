@@ -230,12 +230,17 @@ void PlanProjectManager::LoadProject() {
 }
 
 void PlanProjectManager::StartNewProject() {
-  if (!templateSelection.Exists()) {
+  // The scene's template popup when none was handed (the mode's start then made its room at
+  // once): a new project asked for later still offers the templates.
+  TemplateSelection* templates = templateSelection.Exists()
+                                     ? templateSelection.Get()
+                                     : engine::World::Current().FindObjectOfType<TemplateSelection>(true);
+  if (!templates) {
     engine::Log::Error("PlanProjectManager: no template selection in the scene");
     return;
   }
-  templateSelection->Show();
-  templateSelection->onSelectTemplate = {this, &PlanProjectManager::CreateNewProject};
+  templates->Show();
+  templates->onSelectTemplate = {this, &PlanProjectManager::CreateNewProject};
 }
 
 void PlanProjectManager::CreateNewProject(int templateId) {

@@ -148,6 +148,10 @@ void PlanViewHost::SetActiveTopCameraPanel(bool active) {
   if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActiveCameraPanel(active);
 }
 
+void PlanViewHost::ActivatePlanSettings() {
+  if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->ActivatePlanSettings();
+}
+
 void PlanViewHost::Activate2dTab() {
   if (TopPanelButtonsManager* top = TopPanelButtonsManager::inst()) top->SetActive2dTab();
 }

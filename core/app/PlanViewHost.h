@@ -26,6 +26,7 @@ class PlanViewHost : public engine::Component, public IPlanViewHost {
   void SetRoomCameraEnabled(bool enabled) override;
   void ResetCamera() override;
   void SetActiveTopCameraPanel(bool active) override;
+  void ActivatePlanSettings() override;
   void Activate2dTab() override;
   // The «Фон плана» button's picture is lit while the plan has a background picture.
   void SetSubstrateButtonEnabled(bool enabled) override;

@@ -44,6 +44,11 @@ bool TexturesRightSlot::IsCurrentPanel(const engine::SceneObject& panel) {
   return current_.Get() == &panel && panel.ActiveSelf();
 }
 
+engine::SceneObject* TexturesRightSlot::CurrentShown() {
+  engine::SceneObject* current = current_.Get();
+  return current && current->ActiveSelf() ? current : nullptr;
+}
+
 void TexturesRightSlot::Reset() {
   current_.Reset();
   previous_.Reset();

@@ -28,6 +28,8 @@ class TexturesRightSlot {
   // Hides the panel; it is forgotten as current when it was.
   static void HidePanel(engine::SceneObject& panel);
   static bool IsCurrentPanel(const engine::SceneObject& panel);
+  // The current panel while it shows, else null.
+  static engine::SceneObject* CurrentShown();
   static void Reset();
   // The slot's fold arrow (the screen's right slot, shared with its panels of the higher layers),
   // opened whenever a panel is shown; optional.

@@ -41,6 +41,8 @@ const PanelCase kPanels[] = {
     {"LightSettingsPanel", {"Освещение"}, true},
     {"Постобработка", {"Освещение", "Настроить"}, true},
     {"ScreenshotPanel/Shot", {"Снимок"}, false},
+    // The plan's sizes, closed by the toolbar's toggle that opened it.
+    {"MetricsControlPanel", {"Размеры"}, false, "MetricsButton"},
     // The plan's display modes, switched on under the plan (the last: the plan stays open).
     {"DrawModesPanel", {"2D", "Режимы отображения"}, false, "DrawModesToggle"},
 };

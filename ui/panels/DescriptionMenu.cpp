@@ -24,11 +24,13 @@
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/PartitionRoomObject.h"
 #include "scene/room/ComplexObject.h"
+#include "scene/room/CompositionLoader.h"
 #include "scene/room/RoomObject.h"
 #include "scene/room/WallController.h"
 #include "ui/panels/ISensorHubPanel.h"
 #include "ui/panels/ISensorMenu.h"
 #include "ui/panels/RightPanelManager.h"
+#include "ui/panels/SmallViews.h"
 
 namespace DuduverudIzeriv {
 
@@ -175,6 +177,14 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   ShowSensorMenu(furC ? furC->ownSensorController.Get() : nullptr, furC ? furC->notOwnSensorController.Get() : nullptr);
   ShowCharacterMenu();
   ShowKitchenOptionsPanel(furC ? furC->GetSceneObject().GetComponent<KitchenOptions>() : nullptr);
+  // 28. Compositions: the room object's loader; none without controller or room object.
+  if (CompositionLoaderPanel* compositions = compositionLoaderPanel.Get()) {
+    RoomObject* owner = furC ? furC->roomObject.Get() : nullptr;
+    if (owner)
+      compositions->SetCompositionLoader(owner->GetSceneObject().GetComponent<CompositionLoader>());
+    else
+      compositions->Hide();
+  }
   if (!furC) return;
   SetActiveAddSensorButton();
   if (!furC->IsComplex()) currentSimpleFurnitureController = furC;
@@ -618,6 +628,8 @@ void DescriptionMenu::ShowKitchenOptionsPanel(KitchenOptions* options) {
 
 void DescriptionMenu::Hide() {
   ShowKitchenOptionsPanel(nullptr);
+  // The compositions' panel belongs to the shown piece.
+  if (CompositionLoaderPanel* compositions = compositionLoaderPanel.Get()) compositions->Hide();
   if (AdditionalPartsGroupView* parts = additionalPartsGroupView.Get()) parts->ClearAllItems();
   if (onHideControllerDescription) onHideControllerDescription(currentFurnitureController.Get());
   onHide.Invoke();

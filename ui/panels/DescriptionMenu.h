@@ -34,6 +34,7 @@ class CupboardDoorsController;
 }  // namespace Cupboard::Doors
 
 class CharacterMenu;
+class CompositionLoaderPanel;
 
 class MaterialsPanel;
 
@@ -92,6 +93,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // The doors section of a free-standing sliding-door set and the controller that fills it.
   engine::Handle<engine::SceneObject> doorsSection;
   engine::Handle<Cupboard::Doors::CupboardDoorsController> doorsController;
+  // The compositions of the shown piece (its room object's composition loader); may be absent.
+  engine::Handle<CompositionLoaderPanel> compositionLoaderPanel;
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;

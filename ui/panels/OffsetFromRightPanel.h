@@ -1,6 +1,9 @@
 #pragma once
 // OffsetFromRightPanel: moves a screen element aside while the right panel slot shows a panel and
-// back when it shows none. Lifecycle: OnLateUpdate (after every frame's updates).
+// back when it shows none (the editor's slot or the settings' and textures' one). Lifecycle:
+// OnLateUpdate (after every frame's updates). Without a slot rectangle the width is that of the
+// panel shown when the element moves aside (the slots have no rectangle of their own: each panel
+// stands at the right edge in its own width).
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"

@@ -27,6 +27,7 @@
 #include "ui/panels/ScreenFrameKit.h"
 #include "ui/panels/ShowupMenu.h"
 #include "ui/panels/SmallViews.h"
+#include "ui/panels/OffsetFromRightPanel.h"
 #include "ui/panels/TopPanelButtonsManager.h"
 #include "ui/panels/ShowVrModeButton.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -102,6 +103,9 @@ void BuildCameraMenu(SceneObject& canvasObject, SceneObject& managers, TopPanelB
   expand->fullscreenButton = &fullscreen;
   expand->SetEnabledCameraItem(false);
   expand->SetActiveFullscreenButton();
+  // A panel of the right slot stands over the menu's place: the menu steps aside to its left
+  // while one shows.
+  menu.AddComponent<OffsetFromRightPanel>();
   menu.SetActive(true);
 }
 

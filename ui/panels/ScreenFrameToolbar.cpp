@@ -24,6 +24,7 @@
 #include "plan/PlanManager.h"
 #include "scene/room/ComplexObject.h"
 #include "ui/panels/ComplexObjectMenu.h"
+#include "ui/panels/MetricsControlPanel.h"
 #include "ui/panels/OptionPanels.h"
 #include "ui/panels/ScreenFrameKit.h"
 #include "ui/panels/ScreenLayout.h"
@@ -96,6 +97,8 @@ TopPanelButtonsManager& BuildToolbar(SceneObject& canvasObject) {
     if (GridManager* g = GridManager::inst()) g->SetActiveGridByUser(on);
   });
   top->gridButton = gridToggle;
+  // The sizes' panel's toggle follows the grid's (in none of the sets either).
+  BuildMetricsControlPanel(row, {x + ui::RectTransform::Of(grid)->GetSizeDelta().x + 6, 0});
   // It shows the grid's state whoever switched it.
   if (GridManager* g = GridManager::inst()) {
     const engine::Handle<TopPanelButtonsManager> self(top);
@@ -188,7 +191,24 @@ void BindToolbarActions(TopPanelButtonsManager& top, SceneObject& canvasObject) 
     if (ModesButtons* modes = engine::World::Current().FindObjectOfType<ModesButtons>(true))
       modes->GetSceneObject().SetActive(!modes->GetSceneObject().ActiveSelf());
   });
-  OnClick("ProjectMenuButton", [] { OpenMenuUnder("FileButton", "ProjectMenuButton"); });
+  // The plan settings' toggle: lit while the project's menu drops under it (the toolbar's manager
+  // puts it off once the menu closed another way).
+  if (SceneObject* projectMenu = SceneObject::Find("ProjectMenuButton")) {
+    auto* toggle = projectMenu->AddComponent<ToggleButton>();
+    toggle->target = projectMenu->GetComponent<ui::Image>();
+    toggle->enabledColor = engine::Color(0.55f, 0.75f, 1.0f, 1);
+    toggle->disabledColor = engine::Color(1, 1, 1, 1);
+    toggle->sendEventAtStart = false;
+    toggle->ignoreGroup = true;
+    toggle->toggleEvent.AddListener([](bool on) {
+      ShowupMenu* menu = ShowupMenu::Instance();
+      const bool projectMenuShown = menu && menu->IsShowen() && menu->CurrentMenuGroupTitle() == "FileButton";
+      if (on != projectMenuShown) OpenMenuUnder("FileButton", "ProjectMenuButton");
+    });
+    top.planSettings = toggle;
+  }
+  top.priceButton = SceneObject::Find("PriceButton");
+  top.complexObjectButton = SceneObject::Find("CurrentComplexObject");
   // The smart-home planner binds its button to the sensors panel; the company's flag offers it.
   top.smartHomeButton = SceneObject::Find("SensorsButton");
 
@@ -261,6 +281,7 @@ void BuildCollapsePanel(TopPanelButtonsManager& top, SceneObject& row, SceneObje
   float x = 0;
   std::vector<engine::Handle<SceneObject>> rowButtons = top.topButtons;
   if (top.gridButton.Exists()) rowButtons.emplace_back(&top.gridButton->GetSceneObject());
+  if (SceneObject* metrics = SceneObject::Find("MetricsButton")) rowButtons.emplace_back(metrics);
   for (const auto& b : rowButtons)
     if (b.Exists()) {
       const auto* r = ui::RectTransform::Of(*b);

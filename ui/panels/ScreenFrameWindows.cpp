@@ -25,6 +25,7 @@
 #include "scene/room/CompositionLoader.h"
 #include "ui/panels/ScreenFrameKit.h"
 #include "ui/panels/ScreenLayout.h"
+#include "ui/panels/DescriptionMenu.h"
 #include "ui/panels/SmallViews.h"
 
 namespace DuduverudIzeriv::screen_frame {
@@ -58,6 +59,9 @@ void BuildCompositionPanel(SceneObject& canvasObject) {
   composition->saveCompositionToFile =
       button("SaveCompositionToFile", "В файл", 404, &CompositionLoaderPanel::OnSaveCompositionToFile);
   panel.SetActive(false);
+  // The side panel of the selected piece shows it for the piece's compositions.
+  if (DescriptionMenu* side = engine::World::Current().FindObjectOfType<DescriptionMenu>(true))
+    side->compositionLoaderPanel = composition;
   // The panel follows the selection: a kit offers its compositions.
   if (RoomTestGUI* editor = RoomTestGUI::inst())
     editor->onSelectRoomObject.Add([handle](bool) {

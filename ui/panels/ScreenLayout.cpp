@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/utils/UIExtensions.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/toolkit/RightSlotPlacement.h"
+#include "ui/toolkit/ToggleButton.h"
 
 namespace DuduverudIzeriv {
 
@@ -101,7 +104,33 @@ void TopPanelChangerSize::SetButtonsSize() {
       b->SetSizeDelta({250, 0});
     else
       b->SetSizeDelta({widthAndHeightOfButton, widthAndHeightOfButton});
+    if (ToggleButton* toggle = b->GetSceneObject().GetComponent<ToggleButton>())
+      toggle->SetButtonElementsSize(static_cast<int>(widthAndHeightOfButton), toggleButtonTextFontSize,
+                                    toggleButtonTextHeight);
   }
+}
+
+void TopPanelChangerSize::Set2d3dTextSize() {
+  for (const auto& t : d2d3)
+    if (t.Exists()) t->fontSize = d2d3TextSize;
+}
+
+void TopPanelChangerSize::UpdateTogglesButtonsSize() {
+  for (const auto& b : buttons)
+    if (b.Exists())
+      if (ToggleButton* toggle = b->GetSceneObject().GetComponent<ToggleButton>())
+        toggle->SetButtonElementsSize(toggleButtonIconSize, toggleButtonTextFontSize, toggleButtonTextHeight);
+}
+
+void TopPanelChangerSize::SetShadowsPanel() {
+  for (const auto* panel : {&leftTopPanel, &rightTopPanel})
+    if (panel->Exists()) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*panel->Get());
+  if (mainLoadingShadow.Exists()) {
+    const float topShadow = topLoadingShadow.Exists() ? topLoadingShadow->GetRect().height : 0.0f;
+    mainLoadingShadow->SetOffsetMax({mainLoadingShadow->GetOffsetMax().x, marginBottom - topShadow});
+  }
+  if (leftTopLoadingShadow.Exists() && leftTopPanel.Exists()) UIExtensions::SetMatchOtherRectTransform(*leftTopLoadingShadow, *leftTopPanel);
+  if (rightTopLoadingShadow.Exists() && rightTopPanel.Exists()) UIExtensions::SetMatchOtherRectTransform(*rightTopLoadingShadow, *rightTopPanel);
 }
 
 void TopPanelChangerSize::ApplyCurrentSize() {
@@ -110,11 +139,15 @@ void TopPanelChangerSize::ApplyCurrentSize() {
     if (b.Exists()) b->SetSizeDelta({widthAndHeightOfEditWallsButton, widthAndHeightOfEditWallsButton});
   for (const auto& b : undoRedoButtons)
     if (b.Exists()) b->SetSizeDelta({widthAndHeightOfUndoRedoButton, widthAndHeightOfUndoRedoButton});
-  for (const auto& t : d2d3)
-    if (t.Exists()) t->fontSize = d2d3TextSize;
+  Set2d3dTextSize();
   for (const auto& i : indicators)
     if (i.Exists()) i->SetAnchoredPosition({i->GetAnchoredPosition().x, 0});
   if (catalogPanel.Exists()) catalogPanel->SetSizeDelta({catalogPanelWidth, catalogPanel->GetSizeDelta().y});
+  if (topPanelNotCentered) {
+    Set2d2dNotCentered();
+    UpdateTogglesButtonsSize();
+  }
+  SetShadowsPanel();
   sized = true;
 }
 
@@ -165,6 +198,8 @@ void TopPanelChangerSize::Set2d2dNotCentered() {
 void TopPanelChangerSize::SetPanelNotCenterd() {
   topPanelNotCentered = true;
   Set2d2dNotCentered();
+  UpdateTogglesButtonsSize();
+  SetShadowsPanel();
 }
 
 void TopPanelChangerSize::SetBigContextPanel() {

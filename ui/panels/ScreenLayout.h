@@ -77,7 +77,10 @@ class TopPanelChangerSize : public engine::Component {
   // The context menu's panel (its left edge), the 2D/3D switch and the panels around it; each may
   // be absent.
   engine::Handle<engine::ui::RectTransform> contextMenuPanel, mode3d2d, showUpButtonsPanel, topPanel, undoRedoPanel,
-      leftTopPanel;
+      leftTopPanel, rightTopPanel;
+  // The loading shadows over the screen and over the two top panels; each may be absent.
+  engine::Handle<engine::ui::RectTransform> mainLoadingShadow, leftTopLoadingShadow, rightTopLoadingShadow,
+      topLoadingShadow;
   float contextMenuPanelNornalSize = 1410, contextMenuPanelBigSize = 1700;
   float d2d3AnchoredPositionX = -100;
   int showupButtonsPanelWidth = 509, toggleButtonsPanelWidth = 930, undoRedoButtonsPanelWidth = 130,
@@ -91,11 +94,21 @@ class TopPanelChangerSize : public engine::Component {
   int d2d3TextSize = 14;
   float catalogPanelWidth = 260;
   int tabsButtonsLeftPadding = 40;
+  // The toolbar's toggles' icon, caption font and caption height off the centre.
+  int toggleButtonIconSize = 34, toggleButtonTextHeight = 60, toggleButtonTextFontSize = 16;
   std::optional<UISizeConfiguration> uISizeConfiguration;
   bool sized = false;  // the sizes were applied
 
   void ApplyCurrentSize();
+  // The buttons square (the catalog's one 250 by 0), each toggle's icon that size.
   void SetButtonsSize();
+  // The 2D/3D labels' font size.
+  void Set2d3dTextSize();
+  // Every toolbar toggle (a ToggleButton on a button of `buttons`) gets the off-centre sizes.
+  void UpdateTogglesButtonsSize();
+  // The top panels laid out again; the main loading shadow's top at the margin less the top
+  // shadow's height; the two top shadows over the two top panels.
+  void SetShadowsPanel();
   // The 2D/3D switch off the centre and the fixed widths of the panels around it.
   void Set2d2dNotCentered();
   void SetPanelNotCenterd();

@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "ui/panels/OptionPanels.h"
+#include "ui/panels/ShowupMenu.h"
 #include "ui/toolkit/TabWithIndicator.h"
 #include "ui/toolkit/ToggleButton.h"
 
@@ -77,6 +78,34 @@ void TopPanelButtonsManager::RefreshSmartHomeButton() {
   if (!button) return;
   const bool inSet = std::find(shownSet_.begin(), shownSet_.end(), button->GetName()) != shownSet_.end();
   button->SetActive(_smartHomeButtonAvailable && inSet && Contains(mobileTopButtons, button));
+}
+
+void TopPanelButtonsManager::SetSmartHomeButtonAvailable(bool available) {
+  _smartHomeButtonAvailable = available;
+  RefreshSmartHomeButton();
+}
+
+void TopPanelButtonsManager::SetPriceButton() {
+  SetActive(priceButton, true);
+  SetActive(complexObjectButton, false);
+}
+
+void TopPanelButtonsManager::SetComplexObjectButton() {
+  SetActive(priceButton, false);
+  SetActive(complexObjectButton, true);
+}
+
+void TopPanelButtonsManager::ActivatePlanSettings() {
+  if (!planSettings.Exists())
+    if (engine::SceneObject* button = Find("ProjectMenuButton")) planSettings = button->GetComponent<ToggleButton>();
+  if (ToggleButton* toggle = planSettings.Get()) toggle->TurnOn();
+}
+
+void TopPanelButtonsManager::OnLateUpdate() {
+  ToggleButton* toggle = planSettings.Get();
+  if (!toggle || !toggle->IsOn()) return;
+  const ShowupMenu* menu = ShowupMenu::Instance();
+  if (!menu || !menu->IsShowen()) toggle->SetActive(false);
 }
 
 void TopPanelButtonsManager::SetActiveVerticalWallsButtons(bool active) {

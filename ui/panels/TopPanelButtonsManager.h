@@ -4,7 +4,8 @@
 // knows its buttons by their scene-object names; a name is shown only when its button is in both
 // `topButtons` and `mobileTopButtons`. DisableButtons removes buttons for good. A constructor that
 // takes the toolbar over caches the visible names and gets them back when it closes.
-// CurrentButtonIndicator colours the last clicked button of a row.
+// CurrentButtonIndicator colours the last clicked button of a row. Lifecycle: OnLateUpdate (the
+// plan settings' toggle follows its menu).
 
 #include <functional>
 #include <memory>
@@ -45,6 +46,10 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
   // The substrate button's picture: lit while the plan has a background picture.
   engine::Handle<engine::ui::Image> substrateImage;
   engine::Handle<engine::SceneObject> editFurnitureModuleButton, smartHomeButton, pricesButton;
+  // The two buttons that share one place (the price and the current kit); each may be absent.
+  engine::Handle<engine::SceneObject> priceButton, complexObjectButton;
+  // The toggle of "ProjectMenuButton" (the plan's settings); found on first use.
+  engine::Handle<ToggleButton> planSettings;
   // The baked plan's action button and its panel; each may be absent.
   engine::Handle<engine::ui::Button> bakedPlanButton;
   engine::Handle<engine::SceneObject> bakedPlanPanel;
@@ -83,6 +88,14 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
   // The smart-home button after its availability changed: shown when available and in the set
   // last shown, else hidden.
   void RefreshSmartHomeButton();
+  // The two availability flags; the smart-home button follows its flag at once.
+  void SetSmartHomeButtonAvailable(bool available);
+  void SetPricesButtonAvailable(bool available) { pricesButtonAvailable = available; }
+  // One of the two buttons of the shared place shown, the other hidden.
+  void SetPriceButton();
+  void SetComplexObjectButton();
+  // Turns on the plan settings' toggle ("ProjectMenuButton"), which opens its menu.
+  void ActivatePlanSettings();
   // Hides these buttons and removes them from `topButtons` for the rest of the run.
   void DisableButtons(const std::vector<std::string>& names);
   virtual void SetActiveCupboardButtons(bool active);
@@ -143,6 +156,8 @@ class TopPanelButtonsManager : public Singleton<TopPanelButtonsManager>, public 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  // The plan settings' toggle goes off once the menu it opened has closed.
+  void OnLateUpdate() override;
 
  private:
   std::vector<std::string> shownSet_;  // the names last shown by ShowTopButtons

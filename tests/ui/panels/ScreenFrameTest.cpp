@@ -3,9 +3,11 @@
 // address) and the camera settings (loading, speeds, reset).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/base/Provider.h"
@@ -27,7 +29,11 @@
 #include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/ARMenu.h"
 #include "ui/panels/CameraSettings.h"
+#include "materials/textures/TexturesPanelController.h"
 #include "ui/panels/JoystickMoveController.h"
+#include "ui/panels/MetricsControlPanel.h"
+#include "ui/panels/OffsetFromRightPanel.h"
+#include "ui/panels/RightPanelManager.h"
 #include "ui/panels/News.h"
 #include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/ScreenLayout.h"
@@ -268,6 +274,118 @@ TEST_F(Toolbar, TheGridManagerSetsTheGridToggleWithoutItsEventAndAGoneToolbarHan
   Provider<GridManager::IGridButton>::Get()->SetGridButton(true);  // no toggle: nothing happens
   engine::Object::DestroyImmediate(&top->GetSceneObject());
   EXPECT_EQ(Provider<GridManager::IGridButton>::Get(), nullptr);
+}
+
+TEST_F(Toolbar, TheSharedPlaceShowsOneOfItsTwoButtonsAndTheAvailabilityFlagsHideTheirButtons) {
+  SceneObject& kit = Ui("CurrentComplexObject", &top->GetSceneObject());
+  top->priceButton = top->Find("PriceButton");
+  top->complexObjectButton = &kit;
+  top->SetComplexObjectButton();
+  EXPECT_FALSE(top->priceButton->ActiveSelf());
+  EXPECT_TRUE(kit.ActiveSelf());
+  top->SetPriceButton();
+  EXPECT_TRUE(top->priceButton->ActiveSelf());
+  EXPECT_FALSE(kit.ActiveSelf());
+  top->complexObjectButton = nullptr;
+  top->SetComplexObjectButton();  // the missing one is skipped
+  EXPECT_FALSE(top->priceButton->ActiveSelf());
+
+  // The smart-home button follows its flag at once, within the set last shown; the prices
+  // button at the next set.
+  top->smartHomeButton = top->Find("CameraButton");
+  top->pricesButton = top->Find("WireframeMode");
+  top->ShowTopButtons({"CameraButton", "WireframeMode"});
+  EXPECT_FALSE(top->smartHomeButton->ActiveSelf()) << "not available until said so";
+  top->SetSmartHomeButtonAvailable(true);
+  EXPECT_TRUE(top->smartHomeButton->ActiveSelf());
+  top->SetSmartHomeButtonAvailable(false);
+  EXPECT_FALSE(top->smartHomeButton->ActiveSelf());
+  top->SetPricesButtonAvailable(false);
+  top->ShowTopButtons({"CameraButton", "WireframeMode"});
+  EXPECT_EQ(Visible(), std::vector<std::string>{});
+  top->SetPricesButtonAvailable(true);
+  top->ShowTopButtons({"WireframeMode"});
+  EXPECT_EQ(Visible(), (std::vector<std::string>{"WireframeMode"}));
+}
+
+TEST_F(Toolbar, ThePlanSettingsToggleIsFoundOnFirstUseTurnedOnWithItsEventAndGoesOffWithoutAMenu) {
+  top->ActivatePlanSettings();  // no project menu button: nothing happens
+  SceneObject& projectMenu = Ui("ProjectMenuButton", &top->GetSceneObject());
+  top->topButtons.emplace_back(&projectMenu);
+  auto* toggle = projectMenu.AddComponent<ToggleButton>();
+  toggle->sendEventAtStart = false;
+  std::vector<bool> events;
+  toggle->toggleEvent.AddListener([&events](bool on) { events.push_back(on); });
+  top->ActivatePlanSettings();
+  EXPECT_EQ(top->planSettings.Get(), toggle);
+  EXPECT_EQ(events, std::vector<bool>{true});
+  // No menu dropped in this scene: the toggle goes off after the frame, without its event.
+  Frames(1);
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_EQ(events, std::vector<bool>{true});
+}
+
+TEST_F(ScreenFrame, AnElementStepsAsideWhileEitherRightSlotShowsAPanelAndComesBackOnceNoneShows) {
+  auto* slot = Ui("RightSlot").AddComponent<RightPanelManager>();
+  SceneObject& panelObject = Ui("MetricsControlPanel");
+  engine::ui::RectTransform::Of(panelObject)->SetSizeDelta({300, 130});
+  auto* panel = panelObject.AddComponent<MetricsControlPanel>();
+  panelObject.SetActive(false);
+  SceneObject& settings = Ui("SettingsPanel");
+  engine::ui::RectTransform::Of(settings)->SetSizeDelta({200, 500});
+  settings.SetActive(false);
+  SceneObject& element = Ui("CameraMenu");
+  auto* rect = engine::ui::RectTransform::Of(element);
+  rect->SetAnchoredPosition({0, -10});
+  auto* offset = element.AddComponent<OffsetFromRightPanel>();
+  offset->offset = {4, 2};
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    engine::Vector2 at;
+  };
+  const Step steps[] = {
+      {"no panel", [] {}, {0, -10}},
+      {"the editor's slot shows its panel", [&] { slot->ShowCurrentPanel(panel); }, {-304, -12}},
+      {"still shown: no second step", [] {}, {-304, -12}},
+      {"hidden", [&] { panel->Hide(); }, {0, -10}},
+      {"the settings' slot shows one", [&] { TexturesRightSlot::ShowCurrentPanel(settings); }, {-204, -12}},
+      {"hidden too", [&] { TexturesRightSlot::HidePanel(settings); }, {0, -10}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    offset->UpdateOffset();
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, step.at.x);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().y, step.at.y);
+  }
+  TexturesRightSlot::Reset();
+}
+
+TEST_F(ScreenFrame, TheSizesPanelsToggleOpensAndClosesItAndGoesOffWhenAnotherPanelTakesTheSlot) {
+  Ui("RightSlot").AddComponent<RightPanelManager>();
+  SceneObject& row = Ui("TopPanel");
+  MetricsControlPanel& panel = BuildMetricsControlPanel(row, {0, 0});
+  Frames(1);
+  ToggleButton* toggle = panel._toggleButton.Get();
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(&toggle->GetSceneObject().GetTransform().GetParent()->GetSceneObject(), &row);
+  EXPECT_FALSE(panel.GetSceneObject().ActiveSelf());
+  toggle->ToggleAndRiseEvent();
+  EXPECT_TRUE(panel.GetSceneObject().ActiveSelf());
+  EXPECT_TRUE(RightPanelManager::inst()->IsCurrentPanel(&panel));
+  toggle->ToggleAndRiseEvent();
+  EXPECT_FALSE(panel.GetSceneObject().ActiveSelf());
+  toggle->ToggleAndRiseEvent();
+  SceneObject& other = Ui("OtherPanel");
+  auto* second = other.AddComponent<MetricsControlPanel>();
+  RightPanelManager::inst()->ShowCurrentPanel(second);
+  EXPECT_FALSE(panel.GetSceneObject().ActiveSelf());
+  EXPECT_FALSE(toggle->IsOn()) << "the toggle stays lit over another panel";
+  ASSERT_TRUE(panel.wallsMetricsSwitch.Exists());
+  ASSERT_TRUE(panel.objectsMetricsSwitch.Exists());
+  panel.wallsMetricsSwitch->SetIsOn(true);  // no metrics controller in this scene: nothing breaks
+  EXPECT_FALSE(log.Has(engine::LogType::Exception));
 }
 
 class Menu : public ScreenFrame {
@@ -843,6 +961,64 @@ TEST_F(ScreenFrame, TheToolbarSizesTakeTheMobileEntryAndTheCatalogPanelIsFlat) {
   const engine::Vector3 at = mobile->CameraPanelPosition(1000, 500);
   EXPECT_FLOAT_EQ(at.x, 960);
   EXPECT_FLOAT_EQ(at.y, 380);
+}
+
+TEST_F(ScreenFrame, OffTheCentreTheTogglesTakeTheirSizesAndTheLoadingShadowsFollowTheTopPanels) {
+  auto* sizer = Ui("Sizer").AddComponent<TopPanelChangerSize>();
+  SceneObject& toggleObject = Ui("GridToggleButton");
+  SceneObject& icon = Ui("Icon", &toggleObject);
+  auto* toggle = toggleObject.AddComponent<ToggleButton>();
+  toggle->target = icon.AddComponent<engine::ui::Image>();
+  toggle->sendEventAtStart = false;
+  sizer->buttons.emplace_back(engine::ui::RectTransform::Of(toggleObject));
+  auto* label = Ui("2DLabel").AddComponent<engine::ui::Text>();
+  sizer->d2d3.emplace_back(label);
+  sizer->d2d3TextSize = 21;
+  auto place = [this](const char* name, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = engine::ui::RectTransform::Of(Ui(name));
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+  };
+  sizer->leftTopPanel = place("LeftTopPanel", {10, -10}, {300, 40});
+  sizer->rightTopPanel = place("RightTopPanel", {700, -10}, {200, 40});
+  sizer->leftTopLoadingShadow = place("LeftShadow", {0, 0}, {10, 10});
+  sizer->rightTopLoadingShadow = place("RightShadow", {0, 0}, {10, 10});
+  sizer->topLoadingShadow = place("TopShadow", {0, 0}, {100, 12});
+  auto* main = engine::ui::RectTransform::Of(Ui("MainShadow"));
+  main->SetAnchorMin({0, 0});
+  main->SetAnchorMax({1, 1});
+  sizer->mainLoadingShadow = main;
+  sizer->marginBottom = -30;
+  sizer->Set2d3dTextSize();
+  EXPECT_EQ(label->fontSize, 21);
+  // The new layout moves the toolbar off the centre: the toggles' icons, the shadows.
+  sizer->SetPanelNotCenterd();
+  EXPECT_TRUE(sizer->topPanelNotCentered);
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(icon)->GetSizeDelta().x, 34);
+  EXPECT_FLOAT_EQ(sizer->leftTopPanel->GetSizeDelta().x, 737) << "the left top panel's width off the centre";
+  EXPECT_FLOAT_EQ(main->GetOffsetMax().y, -42) << "the margin less the top shadow's height";
+  for (const auto& [shadow, panel] : {std::pair{sizer->leftTopLoadingShadow, sizer->leftTopPanel},
+                                      std::pair{sizer->rightTopLoadingShadow, sizer->rightTopPanel}}) {
+    engine::Vector3 a[4], b[4];
+    shadow->GetWorldCorners(a);
+    panel->GetWorldCorners(b);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(a[i].x, b[i].x, 0.01f);
+      EXPECT_NEAR(a[i].y, b[i].y, 0.01f);
+    }
+  }
+  // Sized again (the layout switch), the toggles take the off-centre sizes once more, the button
+  // size first.
+  sizer->widthAndHeightOfButton = 48;
+  sizer->ApplyCurrentSize();
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(icon)->GetSizeDelta().x, 34);
+  sizer->topPanelNotCentered = false;
+  sizer->ApplyCurrentSize();
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(icon)->GetSizeDelta().x, 48);
 }
 
 // The camera panel keeps its place at the right edge unless the head of the right edge's panels
