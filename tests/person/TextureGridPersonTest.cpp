@@ -1,7 +1,8 @@
 // The textured floor grid chosen in the settings, as a person meets it in the window:
 // «Настройки» → «Сетка» → «Текстурная», then «Закрыть», lays the grid of the content server's
 // bundle over the ground of the plan (its lines differ from the plain line grid's and leave the
-// rooms as they were), and «Без сетки» takes it away again.
+// rooms as they were), and «Без сетки» takes it away again; seen from above («2D») it lies on the
+// ground beside the room.
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -120,6 +121,20 @@ TEST(TextureGridPersonTest, TheTexturedGridOfTheBundleShowsOverTheGroundAndNoGri
   const person::Image again = session.Screenshot(session.WorkDir() / "no-grid-again.png");
   EXPECT_LT(TextureGridChanged(none, again, groundX0, groundY0, groundX1, groundY1), 0.001) << "no grid again";
   EXPECT_GT(TextureGridChanged(textured, again, groundX0, groundY0, groundX1, groundY1), 0.01) << "the grid has gone";
+
+  // The plan seen from above («2D», where the grid is always on): the textured grid in place of
+  // the line grid lies on the ground right of the room, and the room's floor stays clear.
+  ASSERT_TRUE(session.ClickText("2D"));
+  session.WaitFrames(60);
+  constexpr int sideX0 = 1150, sideY0 = 300, sideX1 = 1420, sideY1 = 750;
+  constexpr int planFloorX0 = 560, planFloorY0 = 180, planFloorX1 = 1040, planFloorY1 = 420;
+  ASSERT_TRUE(TextureGridChoose(session, "Линии"));
+  const person::Image lines2d = session.Screenshot(session.WorkDir() / "plan-line-grid.png");
+  ASSERT_TRUE(TextureGridChoose(session, "Текстурная"));
+  const person::Image textured2d = session.Screenshot(session.WorkDir() / "plan-texture-grid.png");
+  EXPECT_GT(TextureGridChanged(lines2d, textured2d, sideX0, sideY0, sideX1, sideY1), 0.01) << "the grid beside the room";
+  EXPECT_LT(TextureGridChanged(lines2d, textured2d, planFloorX0, planFloorY0, planFloorX1, planFloorY1), 0.002)
+      << "the room's floor is not covered";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }
