@@ -111,15 +111,26 @@ class TextureGrid : public engine::Component, public IGrid {
   std::vector<float> mainLinesSteps{2, 1, 0.5f, 0.25f};
   std::vector<float> smallLinesSteps{10, 5, 2, 1};
   std::vector<engine::Handle<engine::Texture>> metricsTextures;
+  // Where the level pictures come from when the bundle names them: their folder in the textures
+  // folder and their file names, one a level; fetched by the texture loader at start.
+  std::string texturesPath;
+  std::vector<std::string> metricsTexturesNames;
 
   void Initialize(const engine::Vector2& size, const engine::Vector3& position) override;
   void SetStep(int index) override;
   void Show() override { GetSceneObject().SetActive(true); }
   void Hide() override { GetSceneObject().SetActive(false); }
   int CurrentIndex() const { return currentIndex_; }
+  engine::Material* Material() { return GridMaterial(); }
+
+ protected:
+  void OnStart() override { LoadPictures(); }
 
  private:
   engine::Material* GridMaterial();
+  // The material of the present level; the plane shows nothing until the level's picture is there.
+  void ApplyLevel();
+  void LoadPictures();
   int currentIndex_ = -1;
   engine::Color color_{0.95f, 0.95f, 0.95f, 1};
   engine::Handle<engine::Material> material_;

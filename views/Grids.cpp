@@ -3,6 +3,8 @@
 
 #include "core/base/Provider.h"
 #include "content/BundlesLoader.h"
+#include "content/TextureContainer.h"
+#include "content/TexturesLoader.h"
 #include "engine/gfx/GL.h"
 #include "engine/gfx/RenderSystem.h"
 #include "engine/math/Vector4.h"
@@ -150,9 +152,12 @@ void SimpleTextureGrid::SetStep(int index) {
 
 engine::Material* TextureGrid::GridMaterial() {
   if (!material_.Exists()) {
+    // The bundle's plane may lie on an object of its own below the grid's.
     engine::Renderer* r = GetComponent<engine::Renderer>();
+    if (!r) r = GetSceneObject().GetComponentInChildren<engine::Renderer>(true);
     if (!r) return nullptr;
     material_ = r->GetMaterial();
+    if (!material_.Exists()) return nullptr;
     material_->SetColor("_BaseColor", color_);
     material_->SetColor("_BasePatternColor", color_);
   }
@@ -163,6 +168,8 @@ void TextureGrid::Initialize(const Vector2& size, const Vector3& position) {
   GetTransform().SetLocalPosition(Vector3(position.x, 0, position.y));
   GetTransform().SetLocalScale(Vector3(size.x, size.y, 1));
   SetStep(0);
+  // The tiling follows the new size at the same level.
+  ApplyLevel();
 }
 
 void TextureGrid::SetStep(int index) {
@@ -170,16 +177,55 @@ void TextureGrid::SetStep(int index) {
   const int levels = static_cast<int>(std::min(mainLinesSteps.size(), smallLinesSteps.size()));
   if (levels == 0) return;
   currentIndex_ = std::clamp(index, 0, levels - 1);
+  ApplyLevel();
+}
+
+void TextureGrid::ApplyLevel() {
+  if (currentIndex_ < 0) return;
+  const auto level = static_cast<std::size_t>(currentIndex_);
+  if (level >= mainLinesSteps.size() || level >= smallLinesSteps.size()) return;
   engine::Material* m = GridMaterial();
   if (!m) return;
-  const float main = mainLinesSteps[static_cast<std::size_t>(currentIndex_)];
-  const float small = smallLinesSteps[static_cast<std::size_t>(currentIndex_)];
+  const float main = mainLinesSteps[level];
+  const float small = smallLinesSteps[level];
   m->SetVector("_WolrdEdgeTiling", engine::Vector4(main, main, 0, 0));
   const engine::Vector4 cline = m->GetVector("_WolrdClineTiling");
   m->SetVector("_WolrdClineTiling", engine::Vector4(small, small, cline.z, cline.w));
-  if (static_cast<std::size_t>(currentIndex_) < metricsTextures.size())
-    m->SetTexture("_CenterGridTex", metricsTextures[static_cast<std::size_t>(currentIndex_)].Get());
+  engine::Texture* picture = level < metricsTextures.size() ? metricsTextures[level].Get() : nullptr;
+  m->SetTexture("_CenterGridTex", picture);
   m->SetVector("_WolrdCgridTiling", engine::Vector4(main, main, 0, 0));
+  // The see-through unlit shader shows the level's picture, one main cell every 1 / main metres
+  // over the plane, which is scaled to the plan.
+  m->SetMainTexture(picture);
+  const Vector3 size = GetTransform().GetLocalScale();
+  m->SetMainTextureScale(Vector2(size.x * main, size.y * main));
+  for (engine::Renderer* r : GetSceneObject().GetComponentsInChildren<engine::Renderer>(true))
+    r->SetEnabled(picture != nullptr);
+}
+
+void TextureGrid::LoadPictures() {
+  if (metricsTexturesNames.empty()) return;
+  TexturesLoader* loader = TexturesLoader::Instance();
+  if (!loader) return;
+  if (metricsTextures.size() < metricsTexturesNames.size()) metricsTextures.resize(metricsTexturesNames.size());
+  const engine::Handle<TextureGrid> self(this);
+  for (std::size_t i = 0; i < metricsTexturesNames.size(); ++i) {
+    const std::string url = texturesPath.empty() ? metricsTexturesNames[i] : texturesPath + "/" + metricsTexturesNames[i];
+    loader->LoadTexture(
+        url,
+        [self, i](TextureContainer* tc) {
+          TextureGrid* grid = self.Get();
+          if (!grid || !tc) return;
+          auto* picture = dynamic_cast<engine::Texture*>(tc->texture.Get());
+          if (!picture) return;  // the loader has logged the failed address; the level stays empty
+          // The loader keeps a picture an object is recorded on.
+          tc->isUsing = true;
+          tc->assignToObjects.emplace_back(&grid->GetSceneObject());
+          if (i < grid->metricsTextures.size()) grid->metricsTextures[i] = picture;
+          if (static_cast<int>(i) == grid->currentIndex_) grid->ApplyLevel();
+        },
+        false, false, nullptr);
+  }
 }
 
 /* MANAGER */

@@ -40,6 +40,7 @@
 #include "views/metrics/ObjectMetricsFactory.h"
 #include "views/presence/CharacterActions.h"
 #include "views/presence/CharacterModelReaders.h"
+#include "views/TextureGridReader.h"
 #include "views/presence/CharactersManager.h"
 #include "views/presence/OnlineScreen.h"
 
@@ -101,7 +102,8 @@ void AddMetricsManager() {
   ObjectMetricsFactory::Register();
 }
 
-// The floor grid under the plan, in the plan's frame: lines drawn after the scene.
+// The floor grid under the plan, in the plan's frame: lines drawn after the scene, the tiled
+// plane, and the textured plane loaded from the content server's bundle when it is chosen.
 void AddPlanGrid(PlanManager& plan) {
   engine::SceneObject* root = engine::SceneObject::Create("GridManager");
   root->GetTransform().SetParent(&plan.GetTransform(), false);
@@ -111,6 +113,7 @@ void AddPlanGrid(PlanManager& plan) {
   grid->glGrid = lines->AddComponent<GLGrid>();
   grid->glGrid->color = engine::Color(0.55f, 0.55f, 0.55f, 1);
   grid->simpleTextureGrid = &CreateSimpleTextureGrid(*root);
+  grid->textureGridUrl = "Environment/TextureGrid";
   grid->SetGridType(GridType::GL);
 }
 
@@ -266,6 +269,8 @@ void InstallViews(StartScene&, PlanManager& plan) {
   characters->AddComponent<CharactersManager>();
   characters->AddComponent<CharacterActionsManager>();
   RegisterCharacterModelReaders();
+  // The textured floor grid of its bundle.
+  RegisterTextureGridReader();
   // The online mode's receiving side, its chat panel and its status button.
   InstallOnlineScreen();
   const engine::Handle<PlanManager> planHandle(&plan);

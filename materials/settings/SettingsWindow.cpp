@@ -211,6 +211,8 @@ SettingsWindows CreateSettingsWindows(engine::SceneObject& canvas) {
   });
   y -= kRow;
   AddCloseButton(panel, y);
+  // The grid list opens down over the two buttons below it: drawn and hit after them.
+  gridRow.GetTransform().SetAsLastSibling();
   windows.common = settings;
 
   // The top-panel button, beside the textures button.

@@ -13,6 +13,7 @@
 #include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackKit.h"
 #include "tools/demo_factory/lib/PackPictures.h"
+#include "tools/demo_factory/lib/PackTextureGrid.h"
 
 // The pack is built by content kind: the furniture catalogs (FurnitureCatalogsBuilder), the
 // pictures drawn (PackPictures), the smart-home devices (SmartHomeDemoCatalog), the companies and
@@ -82,6 +83,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[std::string(kResourcesFolder) + "/" + kChangelogPath] = DemoChangelog();
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
   AddReflectionCubemap(files, kResourcesFolder, versions);
+  AddTextureGrid(files, kResourcesFolder, versions);
   files[std::string(kResourcesFolder) + "/Bundles/bundle_version_control.php"] = Dump(Json{{"files", versions}});
   const std::string sheetText = OwnRouterSheet(sheet);
   files[priceFile] = sheetText;
