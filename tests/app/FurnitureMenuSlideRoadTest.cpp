@@ -72,6 +72,10 @@ TEST(FurnitureMenuSlideRoad, TheMenuSlidesInWithTheViewWhileTheStripNarrowsAndTh
   const engine::Rect panelHidden = ScreenRect(slide->GetSceneObject());
   EXPECT_LE(panelHidden.x + panelHidden.width, 0.5f) << "the menu waits past the screen's left edge";
 
+  // The start loading screen gone first (the first picture waits for it): the slide's pictures
+  // are then taken at once, while the menu moves.
+  (void)program.Shot(true);
+
   // A placed piece, viewed alone.
   RoomTestGUI* editor = RoomTestGUI::Instance();
   ASSERT_NE(editor, nullptr);
