@@ -113,12 +113,19 @@ engine::Task PutTheHelpAway(engine::Handle<FAQPanelEnter> panel, engine::Handle<
   if (panel.Exists() && !panel->showen && panel->panel.Exists()) panel->panel->SetActive(false);
 }
 
-engine::Task WakeTheHelpSets(engine::Handle<SceneObject> generator) {
+// The generator wakes once the company's configuration has come from the content server: its
+// start-up step then asks for the planner's set. The start-up download goes unasked, so when it
+// cannot come the manual is not pressed on the person at start; a content server that gave no
+// configuration is not asked at all, and the set is asked for when the person opens the help.
+engine::Task WakeTheHelpSets(engine::Handle<SceneObject> generator, engine::Handle<FAQPanelEnter> panel) {
   co_await engine::WaitUntil([] {
     const CatalogLoader* loader = CatalogLoader::Instance();
     return !loader || loader->MainConfigLoaded;
   });
-  if (generator.Exists()) generator->SetActive(true);
+  const CatalogLoader* loader = CatalogLoader::Instance();
+  if (!generator.Exists() || generator->ActiveSelf() || (loader && !loader->MainConfigRead())) co_return;
+  if (panel.Exists()) panel->notOpenPdf = true;
+  generator->SetActive(true);
 }
 
 }  // namespace
@@ -156,10 +163,6 @@ FAQToggleGenerator& InstallHelpSlides(StartScene& /*scene*/) {
   window.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 1));
   auto* panel = window.AddComponent<FAQPanelEnter>();
   panel->panel = &root;
-  // The start-up download goes unasked: when it cannot come the manual is not pressed on the
-  // person at start (the catalog's own message tells of a missing server); it is offered when the
-  // person opens the help and the set still cannot come.
-  panel->notOpenPdf = true;
   form::Label(window, "Title", "Помощь", {20, 14}, {300, 30}, 18, kHelpInk);
 
   // Shown only while a set is loaded: the slides, the toggles and the arrows.
@@ -194,8 +197,8 @@ FAQToggleGenerator& InstallHelpSlides(StartScene& /*scene*/) {
   panel->buttons = {engine::Handle<SceneObject>(&HelpCloseMark(root, "HelpCloseMarkLeft", window, false)),
                     engine::Handle<SceneObject>(&HelpCloseMark(root, "HelpCloseMarkRight", window, true))};
 
-  // The generator wakes once the company's configuration is in (the server configuration may
-  // move the resources folder), and its start-up step then asks for the planner's set.
+  // Asleep until the company's configuration is in (the server configuration may move the
+  // resources folder): see WakeTheHelpSets.
   SceneObject& generatorObject = *SceneObject::Create("FAQToggleGenerator");
   generatorObject.SetActive(false);
   auto* generator = generatorObject.AddComponent<FAQToggleGenerator>();
@@ -208,7 +211,8 @@ FAQToggleGenerator& InstallHelpSlides(StartScene& /*scene*/) {
   generator->folder = kHelpSlidesFolder;
   panel->fAQToggleGenerator = generator;
   content.SetActive(false);
-  engine::World::Current().AlwaysAliveHost().StartTask(WakeTheHelpSets(engine::Handle<SceneObject>(&generatorObject)));
+  engine::World::Current().AlwaysAliveHost().StartTask(
+      WakeTheHelpSets(engine::Handle<SceneObject>(&generatorObject), engine::Handle<FAQPanelEnter>(panel)));
   engine::World::Current().AlwaysAliveHost().StartTask(
       PutTheHelpAway(engine::Handle<FAQPanelEnter>(panel), engine::Handle<FAQToggleGenerator>(generator)));
 

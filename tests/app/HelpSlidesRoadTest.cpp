@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalog/model/registry/FurnitureData.h"
+#include "content/CatalogLoader.h"
 #include "core/app/ProjectManager.h"
 #include "core/shell/FAQToggleGenerator.h"
 #include "core/shell/FAQToggleItem.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/dialogs/DialogManager.h"
 #include "tests/support/DemoContentPack.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/ContentRootScope.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -111,26 +113,25 @@ bool ManualOffered() {
   return false;
 }
 
-// Without a resources server the planner's set cannot come: the start says nothing of the help
-// (the catalog's own message tells of the server), and the help asked for then closes and offers
-// the online manual.
+// Without a content server the planner's set cannot come: the start does not ask for it (the
+// catalog's own message tells of the server), and the help asked for then closes and offers the
+// online manual.
 TEST(HelpSlidesRoad, ASetThatCannotComeClosesTheHelpAndOffersTheManualOnlyWhenAskedFor) {
   testing_support::TempDir data;
+  testing_support::LogCapture log;
   StartSceneFixture program(data.Path());
   ASSERT_TRUE(program.Built()) << program.Error();
-  // The help wakes once the company's configuration is in (here: its download failed), and its
-  // start-up download fails too, switching its object off.
-  ASSERT_TRUE(FramesUntil(program, [] {
-    const FAQToggleGenerator* g = FAQToggleGenerator::inst();
-    return g && !g->GetSceneObject().ActiveSelf();
-  })) << "the start-up download fails";
-  FAQToggleGenerator* help = FAQToggleGenerator::inst();
-  program.Frames(5);
+  ASSERT_TRUE(FramesUntil(program, [] { return CatalogLoader::Instance() && CatalogLoader::Instance()->MainConfigLoaded; }));
+  program.Frames(10);
   EXPECT_FALSE(ManualOffered()) << "the start presses no manual on the person";
-  EXPECT_TRUE(help->faqObjects.empty());
+  EXPECT_FALSE(log.Has(engine::LogType::Error, "Fail to load from URL")) << "no help is asked of a missing server";
 
   ClickTheHelpRow();
+  FAQToggleGenerator* help = FAQToggleGenerator::inst();
+  ASSERT_NE(help, nullptr) << "the help wakes when asked for";
   ASSERT_TRUE(FramesUntil(program, ManualOffered)) << "asked for, the help offers the manual";
+  EXPECT_TRUE(log.Has(engine::LogType::Error, "Fail to load from URL"));
+  EXPECT_TRUE(help->faqObjects.empty());
   ASSERT_NE(help->fAQPanelEnter.Get(), nullptr);
   EXPECT_FALSE(help->fAQPanelEnter->IsShowen()) << "the empty help closes";
 }
