@@ -105,12 +105,15 @@ SceneObject& HelpButton(SceneObject& parent, const char* label, engine::Vector2 
 }
 
 // The panel's own start-up step subscribes it to the downloads' outcome, so it starts shown and is
-// put away once that step has run (the loading screen covers the start).
-engine::Task PutTheHelpAway(engine::Handle<FAQPanelEnter> panel, engine::Handle<FAQToggleGenerator> generator) {
+// put away once that step has run.
+// Until then its canvas neither draws nor takes the pointer.
+engine::Task PutTheHelpAway(engine::Handle<FAQPanelEnter> panel, engine::Handle<FAQToggleGenerator> generator,
+                            engine::Handle<engine::ui::Canvas> canvas) {
   co_await engine::WaitUntil([panel, generator] {
     return !panel.Exists() || !generator.Exists() || !generator->onFaqLoaded.Empty();
   });
   if (panel.Exists() && !panel->showen && panel->panel.Exists()) panel->panel->SetActive(false);
+  if (canvas.Exists()) canvas->SetEnabled(true);
 }
 
 // The generator wakes once the company's configuration has come from the content server: its
@@ -133,7 +136,9 @@ engine::Task WakeTheHelpSets(engine::Handle<SceneObject> generator, engine::Hand
 FAQToggleGenerator& InstallHelpSlides(StartScene& /*scene*/) {
   constexpr float kWidth = 760, kHeight = 560;
   SceneObject& canvasObject = engine::ui::CreateUIObject("HelpCanvas", nullptr);
-  canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(27);
+  auto* helpCanvas = canvasObject.AddComponent<engine::ui::Canvas>();
+  helpCanvas->SetSortingOrder(27);
+  helpCanvas->SetEnabled(false);
   HelpStretch(canvasObject, {0, 0}, {1, 1});
   SceneObject& blocker = engine::ui::CreateUIObject("HelpClickBlocker", &canvasObject.GetTransform());
   HelpStretch(blocker, {0, 0}, {1, 1});
@@ -214,7 +219,8 @@ FAQToggleGenerator& InstallHelpSlides(StartScene& /*scene*/) {
   engine::World::Current().AlwaysAliveHost().StartTask(
       WakeTheHelpSets(engine::Handle<SceneObject>(&generatorObject), engine::Handle<FAQPanelEnter>(panel)));
   engine::World::Current().AlwaysAliveHost().StartTask(
-      PutTheHelpAway(engine::Handle<FAQPanelEnter>(panel), engine::Handle<FAQToggleGenerator>(generator)));
+      PutTheHelpAway(engine::Handle<FAQPanelEnter>(panel), engine::Handle<FAQToggleGenerator>(generator),
+                     engine::Handle<engine::ui::Canvas>(helpCanvas)));
 
   ShowupMenuConfig* config = ShowupMenuConfig::Instance();
   if (ShowupMenuConfigGroup* common = config ? config->GetShowupMenuConfig("CommonButton") : nullptr) {
@@ -223,8 +229,10 @@ FAQToggleGenerator& InstallHelpSlides(StartScene& /*scene*/) {
     item.name = "Помощь";
     item.clickedEvent->AddListener([p = engine::Handle<FAQPanelEnter>(panel), s = engine::Handle<FAQToggleSelection>(selection),
                                     g = engine::Handle<FAQToggleGenerator>(generator),
+                                    c = engine::Handle<engine::ui::Canvas>(helpCanvas),
                                     t = engine::Handle<engine::ui::RectTransform>(&engine::ui::EnsureRectTransform(toggles))] {
       if (!p.Exists()) return;
+      if (c.Exists()) c->SetEnabled(true);
       // A set that is not in yet (or whose download failed) is asked for again; its outcome
       // closes the panel and offers the manual when it cannot come.
       if (g.Exists() && !g->IsReadyToShow()) {
