@@ -108,6 +108,8 @@ class CatalogLoader : public MonoSingleton<CatalogLoader> {
     if (loadCatalog) LoadCatalog();
   }
   bool IsLoading() const;
+  // A main configuration was read in this run (from the content server or a local content folder).
+  bool MainConfigRead() const { return mainConfigRead_; }
   engine::Task LoadCatalogAndTextures();
   engine::Task LoadHttpConfig();
   // The main configuration from the content server. When it cannot be taken (no answer, an error

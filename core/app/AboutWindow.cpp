@@ -6,6 +6,7 @@
 #include "content/CatalogLoader.h"
 #include "core/projects/OpenLinkHelper.h"
 #include "core/shell/AboutProgramController.h"
+#include "core/shell/FactoryInformationForm.h"
 #include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -31,7 +32,7 @@ engine::ui::Text& AboutLabel(SceneObject& parent, const char* name, const std::s
 }  // namespace
 
 AboutProgramController& InstallAboutWindow(StartScene& scene) {
-  constexpr float kWidth = 380, kHeight = 206;
+  constexpr float kWidth = 460, kHeight = 336;
   SceneObject& canvasObject = engine::ui::CreateUIObject("AboutProgramCanvas", nullptr);
   canvasObject.AddComponent<engine::ui::Canvas>()->SetSortingOrder(27);
   SceneObject& window = engine::ui::CreateUIObject("AboutProgramView", &canvasObject.GetTransform());
@@ -53,6 +54,23 @@ AboutProgramController& InstallAboutWindow(StartScene& scene) {
   auto* link = address.GetSceneObject().AddComponent<OpenLinkHelper>();
   link->simpleText = &address;
   site.SetActive(false);
+  // The client company's card under the site: its logo, name, phone, e-mail, postal address and
+  // description, filled from the company's configuration each time the dialog opens.
+  SceneObject& cardObject = form::Block(window, "FactoryInformationForm", {20, 126}, {kWidth - 40, 150});
+  auto* card = cardObject.AddComponent<FactoryInformationForm>();
+  SceneObject& logo = form::Block(cardObject, "CompanyLogo", {0, 0}, {48, 48});
+  card->icon = logo.AddComponent<engine::ui::Image>();
+  card->icon->preserveAspect = true;
+  card->icon->SetRaycastTarget(false);
+  card->name = &AboutLabel(cardObject, "CompanyName", "", {60, 0}, {kWidth - 100, 24}, 16);
+  card->phone = &AboutLabel(cardObject, "CompanyPhone", "", {60, 26}, {kWidth - 100, 22}, 14);
+  card->email = &AboutLabel(cardObject, "CompanyEmail", "", {60, 48}, {kWidth - 100, 22}, 14);
+  card->fullAdress = &AboutLabel(cardObject, "CompanyAddress", "", {60, 70}, {kWidth - 100, 22}, 14);
+  card->description = &AboutLabel(cardObject, "CompanyDescription", "", {0, 98}, {kWidth - 40, 48}, 14);
+  card->description->alignment = engine::ui::TextAnchor::UpperLeft;
+  // The site row's address is the card's web address.
+  card->url = &address;
+  cardObject.SetActive(false);
   CreateCornerCloseButton(window, *view);
   window.SetActive(false);
 
@@ -64,7 +82,8 @@ AboutProgramController& InstallAboutWindow(StartScene& scene) {
     row.id = "AboutProgramButton";
     row.name = "О программе";
     row.clickedEvent->AddListener([c = engine::Handle<AboutProgramController>(controller),
-                                   l = engine::Handle<OpenLinkHelper>(link), siteRow = engine::Handle<SceneObject>(&site)] {
+                                   l = engine::Handle<OpenLinkHelper>(link), siteRow = engine::Handle<SceneObject>(&site),
+                                   f = engine::Handle<FactoryInformationForm>(card)] {
       if (!c.Exists()) return;
       if (OpenLinkHelper* helper = l.Get()) {
         const CatalogLoader* loader = CatalogLoader::Instance();
@@ -73,6 +92,7 @@ AboutProgramController& InstallAboutWindow(StartScene& scene) {
         if (siteRow.Exists()) siteRow->SetActive(!helper->link.empty());
       }
       c->Show();
+      if (f.Exists()) f->Show();
     });
     // After «Новости».
     common->items.insert(common->items.begin() + (common->items.empty() ? 0 : 1), std::move(row));

@@ -5,6 +5,7 @@
 #include "core/app/ConsoleWindows.h"
 #include "core/app/GlobalUnitsManager.h"
 #include "core/app/GuidesWindows.h"
+#include "core/app/HelpSlidesWindow.h"
 #include "core/shell/LoadingView.h"
 #include "core/shell/UsageAnalyticsManager.h"
 #include "core/shell/ServerStatisticsClient.h"
@@ -44,6 +45,9 @@ void InstallShell(StartScene& scene) {
   // What is new in each version, «Что нового» in «Общее» (after «О программе»); it opens by
   // itself once after an update whose version has a description.
   InstallChangelogWindow(scene);
+  // The help slides, «Помощь» in «Общее» (after «Что нового»); the planner's set is downloaded at
+  // start-up.
+  InstallHelpSlides(scene);
   // The first-run guides, shown when the plan first switches to 3D.
   InstallGuides(scene);
   // The company's usage statistics: the client stays off until a catalogs load brings settings

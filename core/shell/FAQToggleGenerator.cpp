@@ -1,8 +1,11 @@
 #include "core/shell/FAQToggleGenerator.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "content/BundlesLoader.h"
+#include "content/LocalContent.h"
 #include "core/shell/FAQPanelEnter.h"
 #include "core/shell/FAQToggleItem.h"
 #include "core/shell/FAQToggleSelection.h"
@@ -26,20 +29,30 @@ namespace {
 // The download runs on the always-alive host: a failure switches the generator's own object
 // off, which would otherwise stop the task from inside itself.
 engine::Task LoadSet(engine::Handle<FAQToggleGenerator> self, FAQType type, std::string url) {
-  std::int64_t version = -1;
-  if (BundlesLoader* bundles = BundlesLoader::Instance()) bundles->TryGetFileVersion(url, version);
-  std::unique_ptr<engine::WebRequest> request = engine::WebRequest::GetCached(url, version);
-  request->Send();
+  std::string error, bytes;
   SmallLoader::Show();
-  while (!request->Poll()) {
-    SmallLoader::SetProgress("FAQ", request->DownloadProgress());
+  if (LocalContent::IsLocal(url)) {
+    // A content root that is a local folder: the package is read from it, a frame later.
     co_await engine::NextFrame();
     if (!self.Exists()) co_return;
+    std::optional<std::string> text = LocalContent::Read(url, HelpPackage::kMaxPackageBytes, error);
+    if (text) bytes = std::move(*text);
+  } else {
+    std::int64_t version = -1;
+    if (BundlesLoader* bundles = BundlesLoader::Instance()) bundles->TryGetFileVersion(url, version);
+    std::unique_ptr<engine::WebRequest> request = engine::WebRequest::GetCached(url, version);
+    request->Send();
+    while (!request->Poll()) {
+      SmallLoader::SetProgress("FAQ", request->DownloadProgress());
+      co_await engine::NextFrame();
+      if (!self.Exists()) co_return;
+    }
+    if (request->HasError()) error = request->Error();
+    else bytes = request->Text();
   }
-  std::string error = request->HasError() ? request->Error() : std::string();
   engine::SceneObject* root = nullptr;
   if (error.empty()) {
-    root = HelpPackage::Build(request->Text(), error);
+    root = HelpPackage::Build(bytes, error);
     if (root && root->GetComponent<SlideObjectContainer>()->slideObject.type != type) {
       // A set of another kind would be asked for again and again.
       engine::Object::DestroyImmediate(root);

@@ -29,11 +29,15 @@ void FactoryInformationForm::Show() {
 
 void FactoryInformationForm::ViewInformationForm() {
   CatalogLoader* loader = CatalogLoader::Instance();
-  if (!loader || !loader->companyConfig) {
+  // The configuration in force: the one the catalogs load brought, else the build's own asset.
+  const MainConfig* inForce = loader && loader->mainConfig ? &*loader->mainConfig
+                              : loader && loader->companyConfig ? &loader->companyConfig->companyConfig
+                                                                : nullptr;
+  if (!inForce) {
     engine::Log::Warning("FactoryInformationForm: no company configuration loaded");
     return;
   }
-  const MainConfig& config = loader->companyConfig->companyConfig;
+  const MainConfig& config = *inForce;
   if (engine::ui::Image* logo = icon.Get()) logo->SetSprite(loader->GetCompanyLogo());
   SetLabel(name, config.companyName);
   SetLabel(url, config.companyUrl);

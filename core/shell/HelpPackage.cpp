@@ -11,6 +11,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 
 namespace DuduverudIzeriv {
 
@@ -26,6 +28,17 @@ std::string StringField(const nlohmann::json& object, const char* key, std::stri
   if (it == object.end() || it->is_null()) return {};
   if (!it->is_string()) error = std::string("field \"") + key + "\" is not a string";
   return it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The share of a slide's height its text takes under its picture.
+constexpr float kTextBand = 0.2f;
+
+void StretchHelpRect(engine::SceneObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
+  engine::ui::RectTransform& rect = engine::ui::EnsureRectTransform(object);
+  rect.SetAnchorMin(anchorMin);
+  rect.SetAnchorMax(anchorMax);
+  rect.SetOffsetMin({0, 0});
+  rect.SetOffsetMax({0, 0});
 }
 
 }  // namespace
@@ -102,14 +115,26 @@ engine::SceneObject* HelpPackage::Build(std::string_view bytes, std::string& err
   for (std::size_t i = 0; i < parsed.size(); ++i) {
     engine::SceneObject& slide =
         engine::ui::CreateUIObject(parsed[i].name.empty() ? "Slide " + std::to_string(i) : parsed[i].name, &panel.GetTransform());
+    // A slide fills the set's panel (the generator gives it its insets); its picture takes the
+    // upper part, its text the band below.
+    StretchHelpRect(slide, {0, 0}, {1, 1});
+    const bool hasText = !parsed[i].text.empty();
     if (engine::Texture2D* texture = textures[i]) {
       engine::SceneObject& picture = engine::ui::CreateUIObject("Image", &slide.GetTransform());
-      picture.AddComponent<engine::ui::RawImage>()->SetTexture(
-          texture, {static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())});
+      StretchHelpRect(picture, {0, hasText ? kTextBand : 0.0f}, {1, 1});
+      auto* image = picture.AddComponent<engine::ui::RawImage>();
+      image->SetTexture(texture, {static_cast<float>(texture->GetWidth()), static_cast<float>(texture->GetHeight())});
+      image->SetRaycastTarget(false);
     }
-    if (!parsed[i].text.empty()) {
+    if (hasText) {
       engine::SceneObject& label = engine::ui::CreateUIObject("Text", &slide.GetTransform());
-      label.AddComponent<engine::ui::Text>()->SetText(parsed[i].text);
+      StretchHelpRect(label, {0, 0}, {1, textures[i] ? kTextBand : 1.0f});
+      auto* text = label.AddComponent<engine::ui::Text>();
+      text->fontSize = 16;
+      text->alignment = engine::ui::TextAnchor::MiddleCenter;
+      text->SetColor(engine::Color(0.12f, 0.12f, 0.14f, 1));
+      text->SetRaycastTarget(false);
+      text->SetText(parsed[i].text);
     }
     slide.SetActive(false);
     container->slideObject.slides.emplace_back(&slide);

@@ -111,6 +111,7 @@ TEST(ContentWiring, TheStartSceneLoadsTheConfigurationsAndTheCatalogsInListOrder
       if (request.path.starts_with("/api/statistics/")) continue;
       if (request.path.find("/Textures/Icons/") != std::string::npos) continue;  // the catalog browser's icons
       if (request.path.find("/Changelog/") != std::string::npos) continue;  // the descriptions of versions
+      if (request.path.find("/Help/") != std::string::npos) continue;  // the help slides
       if (request.path.ends_with("texture_version_control.php")) continue;  // the textures' version list
       (request.path == folder + "/ScalePreserverConfig.json" ? sideBySide : paths).push_back(request.path);
     }

@@ -74,6 +74,7 @@ TEST(StartPass, EveryRunLoadsTheContentInOrderAndWithoutTheServerStillGoesOn) {
           request.path.find("/Bundles/") == std::string::npos && !request.path.starts_with("/api/statistics/") &&
           request.path.find("/Textures/Icons/") == std::string::npos &&  // the catalog browser's icons
           request.path.find("/Changelog/") == std::string::npos &&       // the descriptions of versions
+          request.path.find("/Help/") == std::string::npos &&            // the help slides
           !request.path.ends_with("texture_version_control.php"))  // the textures' version list
         paths.push_back(request.path);
     EXPECT_EQ(paths, (std::vector<std::string>{"/CatalogsJson/ServerConfig.json", folder + "/MainConfig.json",

@@ -65,6 +65,20 @@ TEST_F(CompanyCard, ShowFillsTheCardFromTheCompanyConfiguration) {
   EXPECT_FALSE(card->GetSceneObject().ActiveSelf());
 }
 
+// The configuration the catalogs load brought is the one in force: the card shows it, not the
+// build's own asset.
+TEST_F(CompanyCard, TheLoadedConfigurationWinsOverTheBuildsAsset) {
+  loader->companyConfig = std::make_shared<CompanyConfig>(engine::JsonUtility::FromJson<CompanyConfig>(
+      R"({"companyConfig":{"companyName":"Сборка","phone":"+7 000"}})"));
+  MainConfig loaded;
+  loaded.companyName = "Загруженная фабрика";
+  loaded.phone = "+7 495 111-22-33";
+  loader->mainConfig = loaded;
+  card->Show();
+  EXPECT_EQ(Label(card->name), "Загруженная фабрика");
+  EXPECT_EQ(Label(card->phone), "+7 495 111-22-33");
+}
+
 TEST_F(CompanyCard, OpenUrlOpensTheEmailLabelAsAMailLink) {
   struct Case {
     const char* label;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/demo_factory/lib/CompanyKitchenSets.h"
+#include "tools/demo_factory/lib/DemoHelpSlides.h"
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "tools/demo_factory/lib/PackCubemap.h"
@@ -24,6 +25,8 @@ namespace demo_factory {
 void AddCompaniesRoot(std::map<std::string, std::string>& files) {
   const std::string root = kCompaniesFolder;
   const std::string res = root + "/" + kResourcesFolder;
+  // The same help slides as the demo factory's own root.
+  AddHelpSlides(files, res);
   Json versions = Json::array();
   auto box = [&](const std::string& model, const std::string& folder, std::array<float, 3> size,
                  const std::array<float, 4>& color, const char* material = nullptr) {

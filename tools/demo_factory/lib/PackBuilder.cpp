@@ -1,5 +1,6 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "tools/demo_factory/lib/DemoChangelog.h"
+#include "tools/demo_factory/lib/DemoHelpSlides.h"
 #include "tools/demo_factory/lib/SmartHomeDemoCatalog.h"
 
 #include <map>
@@ -62,6 +63,10 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   files[std::string(kResourcesFolder) + "/CatalogsJson/MainConfig.json"] =
       Dump(Json{{"companyName", kCompanyName},
                 {"companyUrl", kCompanyUrl},
+                {"phone", kCompanyPhone},
+                {"companyEmail", kCompanyEmail},
+                {"address", kCompanyAddress},
+                {"description", kCompanyDescription},
                 {"priceCatalog", {{"name", kCompanyName}, {"exelRouters", Json::array({Json{{"factory", {kCompanyName}}}})}}},
                 {"currentCatalogs", {{"furnituresCatalogs", mainCatalogs},
                                      {"texturesCatalog", Json::array({finishes, boards})},
@@ -81,6 +86,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
        Json::array({Json{{"name", "Тёплая"},
                          {"colors", Json::array({colour(1.0, 0.88, 0.75), colour(0.95, 0.62, 0.3), colour(0.22, 0.14, 0.06)})}}})}});
   files[std::string(kResourcesFolder) + "/" + kChangelogPath] = DemoChangelog();
+  AddHelpSlides(files, kResourcesFolder);
   files["CatalogsJson/ServerConfig.json"] = Dump(Json{{"resourcesFolderAddress", kResourcesFolder}});
   AddReflectionCubemap(files, kResourcesFolder, versions);
   AddTextureGrid(files, kResourcesFolder, versions);

@@ -65,6 +65,11 @@ namespace demo_factory {
 inline constexpr const char* kCompanyName = "Демо-фабрика";
 // The company's web address (the about window's «Сайт»); nothing is served there.
 inline constexpr const char* kCompanyUrl = "https://demo-factory.example/";
+// The rest of the company's card (the program's «О программе» shows it).
+inline constexpr const char* kCompanyPhone = "+7 495 000-00-00";
+inline constexpr const char* kCompanyEmail = "info@demo-factory.example";
+inline constexpr const char* kCompanyAddress = "Москва, ул. Мебельная, 1";
+inline constexpr const char* kCompanyDescription = "Мебель для гостиной, кухни и спальни на заказ.";
 inline constexpr const char* kResourcesFolder = "DirazuvudOzezavo";
 inline constexpr const char* kModelFolder = "DemoFactory";
 inline constexpr const char* kPriceRouter = "DemoFactoryRouter";
