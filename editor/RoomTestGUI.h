@@ -349,6 +349,12 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // it meets no wall and no other piece, beginning where it stands (at the room's centre when it
   // stands outside that room); false when it was left (it may stand on others, or no place fits).
   bool SetDownOnFreeFloor(RoomObject& piece);
+  // The piece made for a card's drag that its drop at the screen point `screenPoint` could not set
+  // down (it would stand through another piece there: a chair let go on a bed), so that it still
+  // hangs where it was made, off every room's floor: set on the free floor nearest that point, in
+  // the room under it (RoomTestGUIFreeFloor.cpp); false when it was left (it stands on a floor, may
+  // stand on others, or the point is in no room).
+  bool SetHangingDropOnFreeFloor(RoomObject& piece, const engine::Vector3& screenPoint);
 
   /* CREATE TASKS (RoomTestGUICreateTasks.cpp). Each runs on the editor, waits for the item's
      model and ends by itself; several may run at once, and the one that ends last leaves the
@@ -638,6 +644,11 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   // Casts the placement ray at the screen point and sets the selection down where it meets a
   // surface (NoHit: it met none). Unlike MoveCurrentRoomObject, the pointer may be anywhere.
   MoveResult PlaceCurrentRoomObjectAtScreenPoint(const engine::Vector3& screenPosition, bool checkFloor);
+  // The piece made for the card's drag let go at `screenPosition`: placed there as above, and, when
+  // that place refused it while it had none yet, set on the free floor nearest the point.
+  MoveResult DropCreatedObjectAtScreenPoint(const engine::Vector3& screenPosition);
+  // SetDownOnFreeFloor in the room `room`.
+  bool SetDownOnFreeFloorOf(RoomObject& piece, const std::shared_ptr<PlanRoom>& room);
   // The piece made for the card's drag is taken away (the drag ended with no surface for it).
   void DiscardDraggedCreation();
   // Set while the drag of a card made only at the drop takes the selection off the piece selected

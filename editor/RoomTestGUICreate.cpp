@@ -439,7 +439,7 @@ void RoomTestGUI::OnSetObjectToScene(const Furniture* furniture) {
     SmallLoader::SetActiveCircle(true);
     return;
   }
-  if (madeForTheDrag && PlaceCurrentRoomObjectAtScreenPoint(drop, false) == MoveResult::NoHit) {
+  if (madeForTheDrag && DropCreatedObjectAtScreenPoint(drop) == MoveResult::NoHit) {
     // Let go over no surface (outside the rooms): nothing stays behind.
     DiscardDraggedCreation();
     return;

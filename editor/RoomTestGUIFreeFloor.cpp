@@ -1,6 +1,6 @@
-// The room editor's free floor for a piece a catalog card's click brings: the room the view's
-// centre looks at, and the nearest place on its floor where the piece stands clear of the walls
-// and of every other piece.
+// The room editor's free floor for a piece a catalog card's click brings (the room the view's
+// centre looks at) or a card's drop could not set down (the room under the drop point), and the
+// nearest place on its floor where the piece stands clear of the walls and of every other piece.
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 
 #include "editor/RoomTestGUI.h"
 #include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -62,6 +63,21 @@ bool FreeFloorBlocked(const RoomObject& piece, const RoomManager& manager, const
   return false;
 }
 
+// Only what stands on the floor alone is set down on free floor: a piece that may stand on others
+// keeps the surface it was given.
+bool FreeFloorStandsAlone(const RoomObject& piece) {
+  using P = RoomObject::ObjectPlacement;
+  const int flags = static_cast<int>(piece.Placement());
+  return (flags & static_cast<int>(P::Floor)) && !(flags & static_cast<int>(P::OtherObjects));
+}
+
+// The room of `floor` holding the world point `point`, or null.
+std::shared_ptr<PlanRoom> FreeFloorRoomAt(PlanArea::PlanFloor& floor, const Vector3& point) {
+  for (const PlanArea::PlanFloor::RoomPtr& room : floor.Rooms())
+    if (room && room->IsPointInsideRoom(point)) return room;
+  return nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<PlanRoom> RoomTestGUI::RoomInViewCentre() const {
@@ -95,13 +111,39 @@ std::shared_ptr<PlanRoom> RoomTestGUI::RoomInViewCentre() const {
   return nearest;
 }
 
-bool RoomTestGUI::SetDownOnFreeFloor(RoomObject& piece) {
-  using P = RoomObject::ObjectPlacement;
-  const int flags = static_cast<int>(piece.Placement());
-  // Only what stands on the floor alone: a piece that may stand on others keeps the surface it
-  // was given.
-  if (!(flags & static_cast<int>(P::Floor)) || (flags & static_cast<int>(P::OtherObjects))) return false;
-  const std::shared_ptr<PlanRoom> room = RoomInViewCentre();
+bool RoomTestGUI::SetDownOnFreeFloor(RoomObject& piece) { return SetDownOnFreeFloorOf(piece, RoomInViewCentre()); }
+
+bool RoomTestGUI::SetHangingDropOnFreeFloor(RoomObject& piece, const engine::Vector3& screenPoint) {
+  PlanManager* plan = roomManager.Get();
+  PlanArea* area = plan ? plan->Area() : nullptr;
+  PlanArea::PlanFloor* floor = area ? area->SelectedFloor() : nullptr;
+  const engine::Camera* camera = cam.Get();
+  if (!camera) camera = engine::Camera::GetMain();
+  // The plan's rooms only (a constructor's own room has its own rules).
+  if (!floor || !camera || PlacementManager() != plan || !FreeFloorStandsAlone(piece)) return false;
+  const float level = floor->trs.Exists() ? floor->trs->GetPosition().y : 0.0f;
+  // A piece standing on a room's floor was set down (there, or where the drag had it before the
+  // place under the pointer refused it): it stays.
+  const engine::Bounds box = FreeFloorWorldBox(piece);
+  if (FreeFloorRoomAt(*floor, box.center) && std::fabs(box.min().y - level) < 0.05f) return false;
+  const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+  if (std::fabs(ray.direction.y) < 1e-6f) return false;
+  const float along = (level - ray.origin.y) / ray.direction.y;
+  if (along <= 0) return false;
+  Vector3 point = ray.origin + ray.direction * along;
+  point.y = level;
+  const std::shared_ptr<PlanRoom> room = FreeFloorRoomAt(*floor, point);
+  if (!room) return false;
+  // Stood on the floor at the point it was refused, its middle there, then moved clear to the
+  // nearest free place round it.
+  piece.FindClosestFloor(plan->GetTransform().InverseTransformPoint(point));
+  const Vector3 at = piece.WPos();
+  piece.SetWPos(Vector3(point.x + at.x - box.center.x, at.y + level - box.min().y, point.z + at.z - box.center.z));
+  return SetDownOnFreeFloorOf(piece, room);
+}
+
+bool RoomTestGUI::SetDownOnFreeFloorOf(RoomObject& piece, const std::shared_ptr<PlanRoom>& room) {
+  if (!FreeFloorStandsAlone(piece)) return false;
   const RoomManager* manager = PlacementManager();
   if (!room || !manager) return false;
   const engine::Bounds box = FreeFloorWorldBox(piece);

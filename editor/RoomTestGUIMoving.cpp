@@ -48,7 +48,7 @@ void RoomTestGUI::MoveCurrentRoomObjectToMousePosition() {
   // A piece let go before it was set up goes where it was let go.
   if (RoomObject* dropped = droppedCreation_.Get(); dropped && dropped == CurrentRoomObject.Get()) {
     droppedCreation_.Reset();
-    if (PlaceCurrentRoomObjectAtScreenPoint(dropPoint_, false) == MoveResult::NoHit) DiscardDraggedCreation();
+    if (DropCreatedObjectAtScreenPoint(dropPoint_) == MoveResult::NoHit) DiscardDraggedCreation();
     return;
   }
   MoveCurrentRoomObject(PointerPosition(), false);
@@ -84,6 +84,13 @@ RoomTestGUI::MoveResult RoomTestGUI::PlaceCurrentRoomObjectAtScreenPoint(const e
     return MoveResult::Refused;
   PlaceRO(ro, hit);
   return MoveResult::Moved;
+}
+
+RoomTestGUI::MoveResult RoomTestGUI::DropCreatedObjectAtScreenPoint(const engine::Vector3& screenPosition) {
+  const MoveResult placed = PlaceCurrentRoomObjectAtScreenPoint(screenPosition, false);
+  if (RoomObject* ro = CurrentRoomObject.Get(); ro && placed == MoveResult::Moved)
+    SetHangingDropOnFreeFloor(*ro, screenPosition);
+  return placed;
 }
 
 void RoomTestGUI::PlaceRO(RoomObject* ro, const RoomManager::PlacementHit& hit) {

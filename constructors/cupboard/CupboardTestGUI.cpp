@@ -478,6 +478,8 @@ void CupboardTestGUI::FinishEditing(bool save) {
 }
 
 void CupboardTestGUI::CloseCupboard() {
+  // The estimate of the wardrobe that is no longer open goes with the constructor.
+  if (ICupboardEstimate* estimate = Provider<ICupboardEstimate>::Get()) estimate->HideCupboardEstimate();
   const Furniture* place = furnitureToCreate;
   furnitureToCreate = nullptr;
   if (ICupboardEditorHost* host = Host()) host->ShowCurrentMode(place);

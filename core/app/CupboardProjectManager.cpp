@@ -8,6 +8,7 @@
 #include "constructors/cupboard/CupboardMenu.h"
 #include "constructors/cupboard/CupboardPanel.h"
 #include "constructors/cupboard/CupboardTestGUI.h"
+#include "constructors/cupboard/ICupboardEstimate.h"
 #include "content/CatalogLoader.h"
 #include "content/CustomCubemapLoader.h"
 #include "core/shell/FAQToggleGenerator.h"
@@ -251,6 +252,8 @@ void CupboardProjectManager::ShowInPlanCupboard(const Furniture* fur, engine::Sc
 const Furniture* CupboardProjectManager::HideCupboardInPlan(bool save) {
   if (!cupboardManager.Exists() || !cupboardManager->GetSceneObject().ActiveSelf()) return nullptr;
   if (cupboardPanel.Exists()) cupboardPanel->Hide();
+  // The estimate of the wardrobe that is no longer open goes with the constructor.
+  if (ICupboardEstimate* estimate = Provider<ICupboardEstimate>::Get()) estimate->HideCupboardEstimate();
   SetConstructorActive(false);
   RestoreRoomCameraPose();
   roomPanels_.Restore();

@@ -43,6 +43,7 @@ std::size_t FieldNextEnd(const std::string& s, std::size_t at) {
 }
 
 bool FieldCtrlHeld() { return Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl); }
+bool FieldShiftHeld() { return Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift); }
 
 bool Accepts(const std::string& current, std::string_view ch, ContentType type) {
   if (type == ContentType::Standard || type == ContentType::Password) return ch != "\n" && ch != "\r";
@@ -81,6 +82,7 @@ void InputField::Set(std::string_view text, bool notify) {
   }
   text_ = std::move(valid);
   if (!focused_ || caret_ > text_.size()) caret_ = text_.size();
+  if (!focused_ || (anchor_ != kNoAnchor && anchor_ > text_.size())) anchor_ = kNoAnchor;
   ShowText();
   if (notify) onValueChanged.Invoke(text_);
 }
@@ -157,12 +159,13 @@ void InputField::ShowCaret() {
   caret->SetAnchoredPosition({std::round(left + ShownWidth(caret_)), 0});
   caret->SetSizeDelta({2, height});
   caretBar_->GetSceneObject().SetActive(true);
-  const bool highlighted = allSelected_ && !text_.empty();
+  const bool highlighted = HasSelection();
   Color highlight = selectionColor;
   highlight.a = std::min(highlight.a, 0.45f);  // drawn over the text, which shows through it
   RectTransform* selection = bar(selectionBar_, "Selection", highlight);
-  selection->SetAnchoredPosition({left, 0});
-  selection->SetSizeDelta({ShownWidth(text_.size()), height});
+  const float from = ShownWidth(SelectionStart());
+  selection->SetAnchoredPosition({left + from, 0});
+  selection->SetSizeDelta({ShownWidth(SelectionEnd()) - from, height});
   selectionBar_->GetSceneObject().SetActive(highlighted);
 }
 
@@ -171,7 +174,7 @@ void InputField::ActivateInputField() {
   if (!focused_) {
     textBeforeEdit_ = text_;
     caret_ = text_.size();
-    allSelected_ = false;
+    anchor_ = kNoAnchor;
     // Focused by a press: its click leaves the caret at the text's end.
     focusedByPress_ = Input::GetMouseButton(0);
   }
@@ -184,7 +187,7 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
   if (!focused_) return;
   focused_ = false;
-  allSelected_ = false;
+  anchor_ = kNoAnchor;
   ShowCaret();
   onEndEdit.Invoke(text_);
 }
@@ -199,7 +202,7 @@ void InputField::OnPointerClick(PointerEventData& data) {
     return;
   }
   // A click in the focused field takes the caret to the character edge nearest it.
-  allSelected_ = false;
+  anchor_ = kNoAnchor;
   const Text* t = textComponent.Get();
   const RectTransform* rect = t ? RectTransform::Of(t->GetSceneObject()) : nullptr;
   Vector2 local;
@@ -246,24 +249,28 @@ bool InputField::TakesCutThisFrame() {
   SceneObject* selected = es ? es->GetCurrentSelectedGameObject() : nullptr;
   const InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
   if (!field || !field->IsFocused() || field->contentType_ == ContentType::Password) return false;
-  return field->allSelected_ || cutFrame_ == Time::FrameCount();
+  return field->HasSelection() || cutFrame_ == Time::FrameCount();
 }
 
 bool InputField::TakeKeys(std::string& next) {
   const bool password = contentType_ == ContentType::Password;
+  const auto selected = [&] { return anchor_ != kNoAnchor && anchor_ != caret_ && anchor_ <= next.size(); };
   const auto clearSelection = [&] {
-    if (!allSelected_) return;
-    next.clear();
-    caret_ = 0;
-    allSelected_ = false;
+    if (!selected()) return;
+    const std::size_t from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+    next.erase(from, to - from);
+    caret_ = from;
+    anchor_ = kNoAnchor;
   };
   if (FieldCtrlHeld()) {
     if (Input::GetKeyDown(KeyCode::A)) {
-      allSelected_ = !next.empty();
+      anchor_ = next.empty() ? kNoAnchor : 0;
       caret_ = next.size();
     }
     if ((Input::GetKeyDown(KeyCode::C) || Input::GetKeyDown(KeyCode::X)) && !password && clipboardWriter) {
-      const std::string copied = allSelected_ ? next : std::string();
+      const std::string copied =
+          selected() ? next.substr(std::min(anchor_, caret_), std::max(anchor_, caret_) - std::min(anchor_, caret_))
+                     : std::string();
       if (!copied.empty() && clipboardWriter(copied) && Input::GetKeyDown(KeyCode::X)) {
         clearSelection();
         cutFrame_ = Time::FrameCount();
@@ -278,27 +285,28 @@ bool InputField::TakeKeys(std::string& next) {
           if (c != '\n' && c != '\r') typed += c;
         next.insert(std::min(caret_, next.size()), typed);
         caret_ = std::min(caret_, next.size()) + typed.size();
+        anchor_ = kNoAnchor;
       }
     }
   }
-  if (Input::GetKeyDown(KeyCode::LeftArrow)) {
-    caret_ = allSelected_ ? 0 : FieldPreviousStart(next, caret_);
-    allSelected_ = false;
-  }
-  if (Input::GetKeyDown(KeyCode::RightArrow)) {
-    caret_ = allSelected_ ? next.size() : FieldNextEnd(next, caret_);
-    allSelected_ = false;
-  }
-  if (Input::GetKeyDown(KeyCode::Home)) {
-    caret_ = 0;
-    allSelected_ = false;
-  }
-  if (Input::GetKeyDown(KeyCode::End)) {
-    caret_ = next.size();
-    allSelected_ = false;
-  }
+  // The caret's keys: with Shift they select from where the caret stood; without it a selection
+  // goes, an arrow leaving the caret at its edge on the arrow's side.
+  const bool extend = FieldShiftHeld();
+  const auto moveTo = [&](std::size_t to, std::size_t collapsedTo) {
+    if (extend) {
+      if (anchor_ == kNoAnchor) anchor_ = caret_;
+      caret_ = to;
+    } else {
+      caret_ = selected() ? collapsedTo : to;
+      anchor_ = kNoAnchor;
+    }
+  };
+  if (Input::GetKeyDown(KeyCode::LeftArrow)) moveTo(FieldPreviousStart(next, caret_), std::min(anchor_, caret_));
+  if (Input::GetKeyDown(KeyCode::RightArrow)) moveTo(FieldNextEnd(next, caret_), std::max(anchor_ == kNoAnchor ? 0 : anchor_, caret_));
+  if (Input::GetKeyDown(KeyCode::Home)) moveTo(0, 0);
+  if (Input::GetKeyDown(KeyCode::End)) moveTo(next.size(), next.size());
   if (Input::GetKeyDown(KeyCode::Delete)) {
-    if (allSelected_) {
+    if (selected()) {
       clearSelection();
     } else if (caret_ < next.size()) {
       next.erase(caret_, FieldNextEnd(next, caret_) - caret_);
@@ -317,10 +325,11 @@ void InputField::OnUpdate() {
   std::string next = text_;
   caret_ = std::min(caret_, next.size());
   const auto backspace = [&] {
-    if (allSelected_) {
-      next.clear();
-      caret_ = 0;
-      allSelected_ = false;
+    if (anchor_ != kNoAnchor && anchor_ != caret_ && anchor_ <= next.size()) {
+      const std::size_t from = std::min(anchor_, caret_), to = std::max(anchor_, caret_);
+      next.erase(from, to - from);
+      caret_ = from;
+      anchor_ = kNoAnchor;
       return;
     }
     if (caret_ == 0) return;
@@ -346,9 +355,9 @@ void InputField::OnUpdate() {
       // What is typed over the selection replaces it.
       std::string without = next;
       std::size_t at = caret_;
-      if (allSelected_) {
-        without.clear();
-        at = 0;
+      if (anchor_ != kNoAnchor && anchor_ != caret_ && anchor_ <= next.size()) {
+        at = std::min(anchor_, caret_);
+        without.erase(at, std::max(anchor_, caret_) - at);
       }
       std::string with = without;
       with.insert(at, ch);
@@ -356,14 +365,15 @@ void InputField::OnUpdate() {
           Validate(with, contentType_, characterLimit) == with) {
         next = std::move(with);
         caret_ = at + ch.size();
-        allSelected_ = false;
+        anchor_ = kNoAnchor;
       }
     }
   }
-  const std::size_t caret = caret_;
+  const std::size_t caret = caret_, anchor = anchor_;
   Set(next, true);
   // The text kept what the content type accepts: the caret stays where it was, within it.
   caret_ = std::min(caret, text_.size());
+  anchor_ = anchor != kNoAnchor && anchor <= text_.size() ? anchor : kNoAnchor;
   ShowCaret();
   if (Input::GetKeyDown(KeyCode::Return)) DeactivateInputField();
 }

@@ -3,10 +3,12 @@
 // (a thin bar drawn in the text, at its end when a click focuses the field, moved by the arrow
 // keys, Home, End and a click in the focused field; Backspace deletes
 // before it, Delete after it), Return ends the edit, Escape restores the text from before the edit;
+// Shift with the arrow keys, Home or End selects from where the caret stood to where it goes, and
 // Ctrl+A selects the whole text (drawn highlighted: what is typed replaces it, Backspace or Delete
-// clear it), Ctrl+C copies it and Ctrl+X cuts it to the clipboard, Ctrl+V types the clipboard's
-// text; characters the content type does not accept are dropped; a password's text is shown as
+// clear it, an arrow without Shift leaves it at its edge), Ctrl+C copies it and Ctrl+X cuts it to
+// the clipboard, Ctrl+V types the clipboard's text over it; characters the content type does not accept are dropped; a password's text is shown as
 // one dot per character (and is never copied). Uses OnUpdate and OnDisable.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,11 +46,15 @@ class InputField final : public Selectable, public IPointerClickHandler {
 
   // The caret's place: a byte offset into the text, at a character's start.
   std::size_t CaretPosition() const { return caret_; }
-  // Whether the whole text is selected (Ctrl+A).
-  bool IsAllSelected() const { return allSelected_; }
+  // Whether the whole text is selected (Ctrl+A, or Shift with the caret's keys over all of it).
+  bool IsAllSelected() const { return HasSelection() && SelectionStart() == 0 && SelectionEnd() == text_.size(); }
+  // The selected text's byte range [SelectionStart, SelectionEnd), empty without a selection.
+  bool HasSelection() const { return anchor_ != kNoAnchor && anchor_ != caret_; }
+  std::size_t SelectionStart() const { return HasSelection() ? std::min(anchor_, caret_) : caret_; }
+  std::size_t SelectionEnd() const { return HasSelection() ? std::max(anchor_, caret_) : caret_; }
 
-  // Whether a focused field takes Ctrl+X this frame as the cut of its selection (its whole text
-  // selected now, or cut in this frame): the program's own Ctrl+X then leaves it to the field.
+  // Whether a focused field takes Ctrl+X this frame as the cut of its selection (a text selected
+  // now, or cut in this frame): the program's own Ctrl+X then leaves it to the field.
   static bool TakesCutThisFrame();
 
   // The desktop's clipboard, handed by the program (no clipboard while unset).
@@ -81,8 +87,10 @@ class InputField final : public Selectable, public IPointerClickHandler {
   // edit ended.
   bool TakeKeys(std::string& next);
   std::string text_, textBeforeEdit_;
+  static constexpr std::size_t kNoAnchor = static_cast<std::size_t>(-1);
   std::size_t caret_ = 0;
-  bool allSelected_ = false;
+  // Where the selection began (it runs to the caret); kNoAnchor without one.
+  std::size_t anchor_ = kNoAnchor;
   bool focusedByPress_ = false;
   Handle<Graphic> caretBar_, selectionBar_;
   static inline std::int64_t cutFrame_ = -1;

@@ -230,6 +230,10 @@ void EstimateCupboardController::ShowCupboardEstimate(CupboardTestGUI& editor) {
   estimates->ShowCupboardEstimate();
 }
 
+void EstimateCupboardController::HideCupboardEstimate() {
+  if (FurnitureEstimateManager* estimates = FurnitureEstimateManager::Instance()) estimates->HideCupboardEstimateView();
+}
+
 std::vector<OptionalTable> EstimateCupboardController::ShowCupboardEstimation(std::vector<std::string>& titles) {
   titles.clear();
   CupboardTestGUI* editor = cupboard.Get();

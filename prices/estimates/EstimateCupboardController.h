@@ -54,6 +54,7 @@ class EstimateCupboardController : public engine::Component, public ICupboardEst
   std::string EstimateCupboardJson(CupboardTestGUI& editor) override { return SerializeToJson(EstimateCupboard(editor)); }
   // The table window with the five tables of the wardrobe open in `editor`.
   void ShowCupboardEstimate(CupboardTestGUI& editor) override;
+  void HideCupboardEstimate() override;
 
   static std::string SerializeToJson(const EstimateCupboardModel& model);
   static std::optional<EstimateCupboardModel> DeserializeFromJson(const std::string& json);

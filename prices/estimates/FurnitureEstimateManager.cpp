@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "ui/toolkit/tables/TableManager.h"
 
@@ -26,6 +27,9 @@ void RelayOut(TableManager& tables) {
   if (!container) return;
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*engine::ui::RectTransform::Of(container->GetSceneObject()));
 }
+
+// The title of the table window showing a wardrobe constructor's estimate.
+constexpr const char* kCupboardEstimateTitle = "Шкаф конструктор";
 
 }  // namespace
 
@@ -61,7 +65,7 @@ void FurnitureEstimateManager::ShowCupboardEstimate() {
   std::vector<std::string> titles;
   const std::vector<std::optional<TableRows>> tables = controller->ShowCupboardEstimation(titles);
   if (tables.empty()) return;
-  ShowEstimateView(tables, titles, "Шкаф конструктор");
+  ShowEstimateView(tables, titles, kCupboardEstimateTitle);
   Exporter()->SetFurnitureForExport(tables, titles);
   MakeCurrentExporter();
 }
@@ -73,7 +77,7 @@ void FurnitureEstimateManager::ShowCupboardEstimate(const std::string& estimatio
   std::vector<std::string> titles;
   const std::vector<std::optional<TableRows>> tables = controller->ShowCupboardEstimation(estimation, titles);
   if (tables.empty()) return;
-  ShowEstimateView(tables, titles, "Шкаф конструктор");
+  ShowEstimateView(tables, titles, kCupboardEstimateTitle);
   Exporter()->SetFurnitureForExport(tables, titles);
   MakeCurrentExporter();
 }
@@ -129,6 +133,13 @@ bool FurnitureEstimateManager::ShowEstimateView(const std::vector<std::optional<
   manager->InitTable(shownTitles, viewTitle, shown, true);
   RelayOut(*manager);
   return true;
+}
+
+void FurnitureEstimateManager::HideCupboardEstimateView() {
+  TableManager* tables = Tables();
+  const engine::ui::Text* title = tables ? tables->titleText.Get() : nullptr;
+  if (!tables || !tables->GetSceneObject().ActiveSelf() || !title || title->GetText() != kCupboardEstimateTitle) return;
+  tables->GetSceneObject().SetActive(false);
 }
 
 void FurnitureEstimateManager::Hide() {

@@ -41,6 +41,8 @@ class FurnitureEstimateManager : public MonoSingleton<FurnitureEstimateManager> 
                         const std::string& viewTitle);
   // Hides the wardrobe summary panel (the manager shares the managers' object and stays).
   void Hide();
+  // Closes the table window while it shows the wardrobe constructor's estimate.
+  void HideCupboardEstimateView();
 
  private:
   EstimateFurnitureExporter* Exporter();

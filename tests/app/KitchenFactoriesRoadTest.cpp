@@ -104,18 +104,18 @@ TEST(KitchenFactoriesRoad, MavrenstocksSpecialModulesComeFromTheServerAndTheStor
     Furniture* item = FurnitureData::inst()->GetFurnitureWithName("Кухни Mavrenstock", "Модули Mavrenstock", "ШН 600 СП");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->furnitureCalculator, static_cast<IFurnitureCalculator*>(router));
-    // Its card shows what it costs in the company's kitchen: the special module's parts by the
-    // price list (its carcass, its middle front and two drawer boxes).
+    // Its card shows what it costs on its own: the special module's carcass by the price list
+    // (its middle front and drawer boxes are of the kitchen's colour).
     const auto& prices = router->GetAllModulesPrice();
-    EXPECT_FLOAT_EQ(static_cast<float>(item->price),
-                    prices.at("корпус шн 600") + prices.at("фасад600 дуб") + 2 * prices.at("корпус ящик 400 дуб"));
+    EXPECT_FLOAT_EQ(static_cast<float>(item->price), prices.at("корпус шн 600"));
     FurnitureController* placed = Place(program, item);
     ASSERT_NE(placed, nullptr);
-    // On its own (outside a kitchen set) the piece has no module system, which every module rule
-    // needs: it costs nothing and records no line.
+    // On its own (outside a kitchen set) the piece names no module system and no colour: its code
+    // alone prices it, by its carcass row, with that one line.
     router->ClearExportModulesData();
-    EXPECT_FLOAT_EQ(placed->GetPrice(false), 0.0f);
-    EXPECT_TRUE(router->exportModulesData.empty());
+    EXPECT_FLOAT_EQ(placed->GetPrice(false), prices.at("корпус шн 600"));
+    ASSERT_EQ(router->exportModulesData.size(), 1u);
+    EXPECT_EQ(router->exportModulesData.begin()->second.name, "Корпус ШН 600");
   }
   {
     // The stored copy is in the data folder's database.

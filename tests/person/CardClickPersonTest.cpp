@@ -292,3 +292,66 @@ TEST(CardClickPersonTest, TheWardrobeMadeFromAClickedCardStandsClearOfTheClicked
 }
 
 }  // namespace
+
+namespace {
+
+// The middle of the bed's chequered cover in a picture of the room: the box round its dark grey
+// squares (the only dark neutral pixels over the room's light floor and walls).
+bool CardClickCoverMiddle(const person::Image& shot, int& x, int& y) {
+  int left = shot.width, right = -1, top = shot.height, bottom = -1;
+  for (int py = 100; py < shot.height - 200; ++py)
+    for (int px = 300; px < shot.width - 300; ++px) {
+      const std::uint8_t* p = shot.At(px, py);
+      if (p[0] > 90 || p[1] > 90 || p[2] > 90 || std::abs(p[0] - p[1]) > 8 || std::abs(p[1] - p[2]) > 8) continue;
+      left = std::min(left, px);
+      right = std::max(right, px);
+      top = std::min(top, py);
+      bottom = std::max(bottom, py);
+    }
+  if (right - left < 40 || bottom - top < 40) return false;
+  x = (left + right) / 2;
+  y = (top + bottom) / 2;
+  return true;
+}
+
+// A chair dragged from «Гостиная» → «Сиденье» and let go on the middle of the bed a click on its
+// card set in the room stands on the room's free floor beside the bed (a chair stands on the floor
+// alone), not left hanging outside the room where it was made.
+TEST(CardClickPersonTest, TheChairLetGoOnTheBedsMiddleStandsOnFreeFloorBesideIt) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  const CardClickFootprint bed = CardClickTheBed(session);
+  ASSERT_GT(bed.width, 1.5) << "the bed's size tab " << bed;
+  ASSERT_TRUE(CardClickRow(session, "Гостиная"));
+  ASSERT_TRUE(CardClickRow(session, "Сиденье"));
+  const person::UiBoxes cards =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Стул") != nullptr; });
+  const person::UiBox* card = person::ShownCard(cards, "Стул");
+  ASSERT_NE(card, nullptr) << "the chair's card";
+  const person::Box chairCard = card->Seen();
+  session.Wait(2s);  // its picture comes in
+  // The pointer off the card, so that its hover card does not cover the room.
+  session.Move(session.ScreenWidth() - 100, session.ScreenHeight() / 2);
+  session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Описание") == nullptr; }, 10s);
+  session.WaitFrames(5);
+  int x = 0, y = 0;
+  const person::Image room = session.Screenshot(session.WorkDir() / "bed.png");
+  ASSERT_TRUE(CardClickCoverMiddle(room, x, y)) << "the bed's cover in the view";
+  session.Drag(chairCard.CenterX(), chairCard.y + chairCard.h / 3, x, y, 1, 16);
+  ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the chair set down and selected\n" << session.Log();
+  session.WaitFrames(20);
+  const CardClickFootprint chair = CardClickSelected(session);
+  session.Screenshot(session.WorkDir() / "chair.png");
+  ASSERT_GT(chair.width, 0.3) << "the chair's size tab " << chair;
+  EXPECT_FALSE(chair.Overlaps(bed)) << "the chair " << chair << " stands through the bed " << bed;
+  // Beside the bed, in the room round it (5 m × 5 m), on its floor.
+  EXPECT_LT(std::hypot(chair.x - bed.x, chair.z - bed.z), 2.0) << "the chair " << chair << " far from the bed " << bed;
+  const person::UiBoxes at = session.Boxes();
+  EXPECT_LT(CardClickValue(at, "TransformPanel/Position/Y/"), 0.6) << "the chair stands on the floor";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace

@@ -22,6 +22,7 @@ struct PriceCase {
   const char* catalog;  // the company's catalog in the browser (its caption once unwrapped)
   const char* card;     // the piece's card
   const char* price;    // the card's price, the price list's
+  const char* sub = nullptr;  // the catalog's subcatalog holding the card, if any
 };
 
 std::string Flat(std::string text) {
@@ -62,6 +63,11 @@ TEST_P(CompanyPiecePricesPersonTest, ThePieceCostsInTheEstimateWhatItsCardSays) 
     ASSERT_NE(entry, nullptr);
     session.Click(entry->Seen().CenterX(), entry->Seen().CenterY());
   }
+  if (c.sub) {
+    ASSERT_TRUE(session.WaitForText(c.sub, 30s)) << c.sub;
+    ASSERT_TRUE(person::WaitUntilTextStill(session, c.sub));
+    ASSERT_TRUE(person::ClickRightmostText(session, c.sub)) << c.sub;
+  }
   ASSERT_TRUE(session.WaitForBoxes([&](const person::UiBoxes& b) { return person::ShownCard(b, c.card) != nullptr; }, 30s)
                   .FindText(c.card) != nullptr)
       << c.card;
@@ -92,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Companies, CompanyPiecePricesPersonTest,
                                            PriceCase{"Демо Nrx", "Кухни Nrx", "Шкаф нижний 600", "5400"},
                                            PriceCase{"Демо Tlaxo", "Малые формы Tlaxo", "Тумба ТВ Метро", "8490"},
                                            PriceCase{"Демо Dolvane", "Мебель Dolvane", "Шкаф Д-1", "12500"},
-                                           PriceCase{"Демо Kwem", "Кухни Kwem", "БС-1", "7400"}),
+                                           PriceCase{"Демо Kwem", "Кухни Kwem", "БС-1", "7400"},
+                                           // A module of a kitchen set put in the room on its own.
+                                           PriceCase{"Демо Mavrenstock", "Кухни Mavrenstock", "МК 300", "3100", "Модули Mavrenstock"},
+                                           PriceCase{"Демо Mavrenstock", "Кухни Mavrenstock", "ШН 600", "6200", "Модули Mavrenstock"}),
                          [](const ::testing::TestParamInfo<PriceCase>& info) { return std::to_string(info.index); });
 
 }  // namespace

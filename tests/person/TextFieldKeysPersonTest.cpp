@@ -1,7 +1,9 @@
 // A text field's keys as a person uses them, in the catalog's search field at 1600 × 900: a click
 // gives the field its caret (a thin dark bar at the text's end), the arrow keys move it and what is
 // typed goes in there; Ctrl+A selects the whole text (drawn highlighted) and what is typed replaces
-// it; Ctrl+X cuts it to the clipboard, leaving the field empty, and Ctrl+V types it back.
+// it; Ctrl+X cuts it to the clipboard, leaving the field empty, and Ctrl+V types it back; Shift
+// with the arrow keys or Home selects part of the text (drawn highlighted over just that part),
+// which Ctrl+X cuts and what is typed replaces.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -100,6 +102,59 @@ TEST(TextFieldKeysPersonTest, TheCaretMovesWithTheArrowsCtrlASelectsAllAndCtrlXC
   EXPECT_EQ(FieldKeysText(cut), "") << "Ctrl+X left the text";
   session.Key("ctrl+v");
   EXPECT_EQ(FieldKeysText(FieldKeysWaitFor(session, "stol")), "stol") << "Ctrl+V did not paste the cut text";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+TEST(TextFieldKeysPersonTest, ShiftWithTheArrowsAndHomeSelectsPartOfTheTextThatCtrlXCutsAndTypingReplaces) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Найти")) << session.Log();
+  ASSERT_TRUE(person::WaitUntilTextStill(session, "Найти"));
+  const person::UiBox* field = FieldKeysBox(session.Boxes(), "/SearchInput");
+  ASSERT_NE(field, nullptr) << "the search field";
+  const person::Box fieldBox = field->Seen();
+  session.Click(fieldBox.CenterX(), fieldBox.CenterY());
+  session.WaitFrames(3);
+  session.Type("belyj stol");
+  ASSERT_EQ(FieldKeysText(FieldKeysWaitFor(session, "belyj stol")), "belyj stol");
+
+  // Shift+Left four times from the end: «stol» selected, the highlight over it alone.
+  for (int i = 0; i < 4; ++i) {
+    session.Key("shift+Left");
+    session.WaitFrames(2);
+  }
+  const person::UiBoxes part = session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return FieldKeysBox(b, "/SearchInput/Text/Selection") != nullptr; }, 10s);
+  const person::UiBox* highlight = FieldKeysBox(part, "/SearchInput/Text/Selection");
+  ASSERT_NE(highlight, nullptr) << "no selection drawn after Shift+Left";
+  const person::UiBox* text = FieldKeysBox(part, "/SearchInput/Text");
+  ASSERT_NE(text, nullptr);
+  session.Screenshot(session.WorkDir() / "shift-selected.png");
+  const person::Box h = highlight->Seen();
+  EXPECT_GT(h.w, 10) << "the highlight " << h;
+  EXPECT_GT(h.x, fieldBox.x + 30) << "the highlight starts at the text's start, not at «stol»: " << h;
+  // Cut: the rest stays.
+  session.Key("ctrl+x");
+  EXPECT_EQ(FieldKeysText(FieldKeysWaitFor(session, "belyj ")), "belyj ") << "Ctrl+X did not cut the selected part";
+  session.Key("ctrl+v");
+  EXPECT_EQ(FieldKeysText(FieldKeysWaitFor(session, "belyj stol")), "belyj stol") << "Ctrl+V did not paste it back";
+
+  // Shift+Home selects from the caret to the start; what is typed replaces it.
+  session.Key("Left");
+  session.WaitFrames(2);
+  for (int i = 0; i < 3; ++i) {
+    session.Key("Left");
+    session.WaitFrames(2);
+  }
+  session.Key("shift+Home");
+  session.WaitForBoxes(
+      [](const person::UiBoxes& b) { return FieldKeysBox(b, "/SearchInput/Text/Selection") != nullptr; }, 10s);
+  session.Type("seryj ");
+  EXPECT_EQ(FieldKeysText(FieldKeysWaitFor(session, "seryj stol")), "seryj stol") << "typing did not replace the selected start";
+  session.Screenshot(session.WorkDir() / "shift-home-typed.png");
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

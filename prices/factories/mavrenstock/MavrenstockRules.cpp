@@ -89,6 +89,16 @@ float MavrenstockRouter::GetModulePrice(const PartsDictionary& parts) {
     const std::string* system = router_kit::Find(parts, "Модульная система");
     const std::string* colourValue = router_kit::Find(parts, "Цвет");
     const std::string* carcassValue = router_kit::Find(parts, "Корпус цвет");
+    // A module standing on its own, outside a kitchen, names no module system (and a plain body no
+    // colours): it is priced by the module rules with its code alone, with no module system and in
+    // the colours it names, so that the rows of the list that need neither (a carcass, a module
+    // row) price it. A tabletop on its own keeps its own rule.
+    static const std::string kNothing;
+    if (body && !system && !Contains(*body, "Столешница")) {
+      system = &kNothing;
+      if (!colourValue) colourValue = &kNothing;
+      if (!carcassValue) carcassValue = &kNothing;
+    }
 
     /* MODULES: a special module's components, or the general rules */
     if (body && system && colourValue && carcassValue) {

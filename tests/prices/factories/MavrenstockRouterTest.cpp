@@ -433,6 +433,36 @@ TEST_F(MavrenstockRouterTest, AFailingReportHandlerLeavesThePrice) {
   EXPECT_EQ(reports.size(), 1u);
 }
 
+// A module put in a room on its own names no module system, and a plain body no colours: its code
+// alone prices it by the rows that need neither; a row that needs them is missed and reported.
+TEST_F(MavrenstockRouterTest, AModuleStandingOnItsOwnIsPricedByItsCodeAlone) {
+  Load();
+  struct Case {
+    const char* code;
+    float price;
+    std::vector<std::string> lines;
+    std::vector<std::string> misses;
+  } cases[] = {
+      {"МК 300", 3000, {"Модуль МК 300"}, {}},
+      {"ШН 600", 1000, {"Корпус ШН 600"}, {}},
+      // the special module: its carcass; its drawer boxes are of the front's colour, which it lacks
+      // (missed under their lookup name, the colour's blank after it)
+      {"ШН 600 СП", 1000, {"Корпус ШН 600"}, {"ящик 400 "}},
+      {"ШН 900", 0, {}, {"шн 900"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    router->ClearExportModulesData();
+    EXPECT_FLOAT_EQ(Price({{"Корпус", c.code}, {"Размер", "600x720x300"}}), c.price);
+    EXPECT_EQ(LineNames(), c.lines);
+    EXPECT_EQ(MissNames(), c.misses);
+  }
+  EXPECT_EQ(reports.size(), 2u);
+  // Named colours are those of its rows.
+  router->ClearExportModulesData();
+  EXPECT_FLOAT_EQ(Price({{"Корпус", "Полка 600"}, {"Корпус цвет", "Белый"}}), 250);
+}
+
 TEST_F(MavrenstockRouterTest, PartsWithoutTheKeysOfAnyRuleCostNothingAndReportNothing) {
   Load();
   EXPECT_FLOAT_EQ(Price({{"Размер", "600"}, {"Цвет", "Дуб"}}), 0);

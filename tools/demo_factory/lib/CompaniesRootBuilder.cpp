@@ -83,11 +83,11 @@ void AddCompaniesRoot(std::map<std::string, std::string>& files) {
         {"ПНДМ-800", 10501, {0.8f, 0.85f, 0.56f}, 2, 8800}}},
       {kMavrenstockCompanyName, "DemoMavrenstock", "demo-mavrenstock.json", "Кухни Mavrenstock", "Модули Mavrenstock",
        kMavrenstockModelFolder, "Кухни фирмы Mavrenstock", {225, 205, 180},
-       // The cards show what each module costs in the company's kitchen by its price list: ШН 600
-       // its carcass and the kitchen's facade row, ШН 600 СП its special module's parts, МК 300
-       // its module row.
-       {{"ШН 600", 9501, {0.6f, 0.72f, 0.3f}, 1, 6200 + 2400},
-        {"ШН 600 СП", 9502, {0.6f, 0.72f, 0.3f}, 2, 6200 + 2600 + 2 * 900},
+       // The cards show what each module costs standing on its own by its price list (its parts
+       // name no module system and no colour): ШН 600 and ШН 600 СП their carcass row (their fronts
+       // and drawer boxes are the kitchen's, in its colour), МК 300 its module row.
+       {{"ШН 600", 9501, {0.6f, 0.72f, 0.3f}, 1, 6200},
+        {"ШН 600 СП", 9502, {0.6f, 0.72f, 0.3f}, 2, 6200},
         {"МК 300", 9503, {0.3f, 0.72f, 0.56f}, 1, 3100}}},
       {kKelvadrinoCompanyName, "DemoKelvadrino", "demo-kelvadrino.json", "Мебель и декор Kelvadrino", "Декор Kelvadrino",
        kKelvadrinoModelFolder, "Мебель и декор фабрики Vevuviv Kelvadrino", {190, 220, 200},

@@ -5,6 +5,8 @@
 
 #include "core/utils/detail/TextCase.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
@@ -177,12 +179,23 @@ void TableManager::AddRowsToTable(TableView* tableView, OnAllRowsAdded onAllRows
   if (onAllRowsAdded) onAllRowsAdded(true);
 }
 
+bool TableManager::TypedInField() const {
+  for (const engine::ui::InputField* field : GetSceneObject().GetComponentsInChildren<engine::ui::InputField>(false))
+    if (field && field->IsFocused()) return true;
+  return false;
+}
+
 bool TableManager::HasRowsToAdd() const {
   if (!currentRows) return false;
   return std::any_of(currentRows->begin(), currentRows->end(), WaitsForBatch);
 }
 
 void TableManager::OnUpdate() {
+  // Escape closes the window, as «Закрыть» does, unless it ends the typing in one of its fields.
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && GetSceneObject().ActiveInHierarchy() && !TypedInField()) {
+    GetSceneObject().SetActive(false);
+    return;
+  }
   engine::ui::RectTransform* view = viewport.Get();
   engine::Transform* content = container.Get();
   if (!view || !content || !view->GetSceneObject().ActiveInHierarchy()) return;

@@ -83,6 +83,8 @@ class TableManager : public MonoSingleton<TableManager> {
   void OnUpdate() override;
 
  private:
+  // Whether a field of the window is being typed in.
+  bool TypedInField() const;
   static engine::Task InitTableViewCoroutine(engine::Handle<TableManager> self, std::string tableTitle);
   static engine::Task InitTableViewsCoroutine(engine::Handle<TableManager> self, std::vector<std::string> tableTitle,
                                               std::vector<TableRows> rows);

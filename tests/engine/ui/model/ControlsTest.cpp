@@ -184,6 +184,86 @@ TEST_F(ControlsFixture, TheCaretTakesTheKeysAndCtrlASelectsAllForCtrlXAndCtrlV) 
   InputField::clipboardReader = nullptr;
 }
 
+// Shift with the arrows, Home and End selects from where the caret stood, character by character
+// (Cyrillic letters are two bytes each); an arrow without Shift leaves the caret at the selection's
+// edge; a selection is copied, cut, typed over and erased as Ctrl+A's is.
+TEST_F(ControlsFixture, ShiftWithTheCaretsKeysSelectsPartOfTheText) {
+  auto& field = Control<InputField>(Rect(0, 0, 200, 40));
+  SceneObject& label = CreateUIObject("Text", &field.GetTransform());
+  field.textComponent = label.AddComponent<Text>();
+  std::string clipboard;
+  InputField::clipboardWriter = [&](const std::string& t) {
+    clipboard = t;
+    return true;
+  };
+  InputField::clipboardReader = [&] { return clipboard; };
+  const auto step = [&](KeyCode key) {
+    drive.Tap(key);
+    world.Step(kDt);
+  };
+  const auto held = [&](KeyCode modifier, KeyCode key) {
+    drive.KeyDown(modifier);
+    world.Step(kDt);
+    step(key);
+    drive.KeyUp(modifier);
+    world.Step(kDt);
+  };
+  Click({10, 10});
+  drive.Type("белый стол");
+  world.Step(kDt);
+  struct Case {
+    std::vector<std::pair<bool, KeyCode>> keys;  // (Shift held, key) from the caret at the end
+    std::string selected;
+  } cases[] = {
+      {{{true, KeyCode::LeftArrow}, {true, KeyCode::LeftArrow}}, "ол"},
+      {{{true, KeyCode::Home}}, "белый стол"},
+      {{{false, KeyCode::Home}, {true, KeyCode::RightArrow}, {true, KeyCode::RightArrow}}, "бе"},
+      {{{false, KeyCode::Home}, {true, KeyCode::End}, {true, KeyCode::LeftArrow}}, "белый сто"},
+      {{{true, KeyCode::LeftArrow}, {true, KeyCode::RightArrow}}, ""},
+  };
+  for (const Case& c : cases) {
+    step(KeyCode::End);
+    for (const auto& [shift, key] : c.keys)
+      if (shift) held(KeyCode::LeftShift, key);
+      else step(key);
+    const std::string text = field.GetText();
+    EXPECT_EQ(text.substr(field.SelectionStart(), field.SelectionEnd() - field.SelectionStart()), c.selected);
+    EXPECT_EQ(field.HasSelection(), !c.selected.empty());
+  }
+  const Transform* bar = field.textComponent->GetSceneObject().GetTransform().Find("Selection");
+  ASSERT_NE(bar, nullptr) << "no selection drawn";
+
+  // «стол» selected: the left arrow leaves the caret at its start, where «с» then stands after it.
+  step(KeyCode::End);
+  for (int i = 0; i < 4; ++i) held(KeyCode::LeftShift, KeyCode::LeftArrow);
+  EXPECT_TRUE(bar->GetSceneObject().ActiveSelf()) << "the selection is drawn";
+  step(KeyCode::LeftArrow);
+  EXPECT_FALSE(field.HasSelection());
+  EXPECT_EQ(field.CaretPosition(), std::string("белый ").size());
+  // Selected again and copied, then typed over.
+  for (int i = 0; i < 4; ++i) held(KeyCode::LeftShift, KeyCode::RightArrow);
+  held(KeyCode::LeftControl, KeyCode::C);
+  EXPECT_EQ(clipboard, "стол");
+  drive.Type("шкаф");
+  world.Step(kDt);
+  EXPECT_EQ(field.GetText(), "белый шкаф") << "the typed text replaces the selection";
+  // «белый» selected from the start and cut; the cut pasted back at the end.
+  step(KeyCode::Home);
+  for (int i = 0; i < 5; ++i) held(KeyCode::LeftShift, KeyCode::RightArrow);
+  EXPECT_TRUE(InputField::TakesCutThisFrame());
+  held(KeyCode::LeftControl, KeyCode::X);
+  EXPECT_EQ(field.GetText(), " шкаф");
+  step(KeyCode::End);
+  held(KeyCode::LeftControl, KeyCode::V);
+  EXPECT_EQ(field.GetText(), " шкафбелый");
+  // Backspace and Delete erase a selection.
+  held(KeyCode::LeftShift, KeyCode::Home);
+  step(KeyCode::Delete);
+  EXPECT_EQ(field.GetText(), "");
+  InputField::clipboardWriter = nullptr;
+  InputField::clipboardReader = nullptr;
+}
+
 // A password field keeps what is typed and shows a dot per character, Cyrillic letters too.
 TEST_F(ControlsFixture, APasswordFieldShowsADotPerCharacterAndKeepsTheText) {
   auto& field = Control<InputField>(Rect(0, 0, 200, 40));
