@@ -10,6 +10,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/RightSlotPlacement.h"
+#include "ui/toolkit/layout/RectTransformSizeFitter.h"
 
 namespace DuduverudIzeriv::catalog_widgets {
 
@@ -105,6 +106,15 @@ ui::Text* CardFace(SceneObject& card, CatalogCardParts& parts, float iconBottom,
   // price of five do not fit side by side in a card's width.
   parts.description = Label("Size", box, 10, ui::TextAnchor::MiddleCenter, {0, 0.5f}, {1, 1}, inset);
   parts.price = Label("Price", box, 12, ui::TextAnchor::MiddleCenter, {0, 0}, {1, 0.5f}, inset);
+  // The title's box hangs from under the icon across the card, as tall as the name and, while
+  // either is shown, the size and price: the card's title area as it is filled now.
+  SceneObject& title = Box("TitleContainer", card, {0, iconBottom}, {1, iconBottom});
+  ui::RectTransform::Of(title)->SetPivot({0.5f, 1});
+  auto* fitter = title.AddComponent<RectTransformSizeFitter>();
+  fitter->targetRect = ui::RectTransform::Of(title);
+  fitter->contents = {&name->GetRectTransform(), ui::RectTransform::Of(box)};
+  fitter->constrainX = true;
+  parts.titleContainer = fitter;
   return name;
 }
 

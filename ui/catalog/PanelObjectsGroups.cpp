@@ -159,6 +159,11 @@ void PanelObjectsGroups::InitTabs() {
   for (const PanelGroup& group : panelGroups)
     if (!group.disabled) titles.push_back({group.groupName, group.groupIcon});
   panelObjectsTabs->InitTabs(titles);
+  // A fitter of the tabs' strip with nothing to fit fits the tabs just built.
+  RectTransformSizeFitter* fitter = rectTransformSizeFitter.Get();
+  if (fitter && fitter->contents.empty() && fitter->targetRect.Get() == engine::ui::RectTransform::Of(panelObjectsTabs->GetSceneObject()))
+    for (const engine::Handle<PanelObjectsTab>& t : panelObjectsTabs->tabs)
+      if (t.Exists()) fitter->contents.emplace_back(engine::ui::RectTransform::Of(t->GetSceneObject()));
   if (ValidIndex(_currentGroupIndex)) panelObjectsTabs->SetActiveTab(_currentGroupIndex);
 }
 

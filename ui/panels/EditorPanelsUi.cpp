@@ -55,6 +55,7 @@
 #include "ui/toolkit/TabWithIndicatorManager.h"
 #include "ui/toolkit/RightSlotPlacement.h"
 #include "ui/toolkit/SizeStepButtons.h"
+#include "ui/toolkit/layout/RectTransformSizeFitter.h"
 
 namespace DuduverudIzeriv {
 
@@ -338,6 +339,12 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   tab->title = &Text(tabObject, "Title", "", {8, 0}, {110, 40}, 13);
   tabs->tabTemplate = tab;
   groups->panelObjectsTabs = tabs;
+  // The strip of tabs is as wide as its shown tabs and the gap between them.
+  auto* stripFitter = groupsObject.AddComponent<RectTransformSizeFitter>();
+  stripFitter->targetRect = engine::ui::RectTransform::Of(groupsObject);
+  stripFitter->constrainY = true;
+  stripFitter->offset = {4, 0};
+  groups->rectTransformSizeFitter = stripFitter;
   groups->mainPanelView = engine::ui::RectTransform::Of(content);
   PanelGroup own;
   own.groupName = "Объект";

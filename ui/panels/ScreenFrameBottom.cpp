@@ -23,6 +23,7 @@
 #include "ui/panels/QuickButtonsPanel.h"
 #include "ui/panels/QuickStatesList.h"
 #include "ui/panels/ScreenFrameKit.h"
+#include "ui/toolkit/ButtonScaleAnimation.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/LabelledSlider.h"
 #include "ui/toolkit/StateButton.h"
@@ -50,6 +51,11 @@ StateButton& QuickStateButton(SceneObject& column, const char* name, float x,
   button->states = std::move(states);
   button->SetVisiualState(0);
   AttachStatesList(*button);
+  // A press gives the button a short punch of its scale, seen while its caption takes the next state.
+  auto* punch = o.AddComponent<ButtonScaleAnimation>();
+  button->onClick.AddListener([punchHandle = engine::Handle<ButtonScaleAnimation>(punch)] {
+    if (ButtonScaleAnimation* p = punchHandle.Get()) p->Animate();
+  });
   return *button;
 }
 

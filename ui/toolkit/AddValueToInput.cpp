@@ -39,13 +39,17 @@ void AddValueToInput::ChangeValue() {
     if (!TryParseInt(field->GetText(), number)) return;
     const double sum = Clamp(static_cast<double>(number) + std::nearbyint(value), minMax);
     field->SetText(std::to_string(static_cast<long long>(std::trunc(sum))));
+    onValueChanged.Invoke();
     return;
   }
   double number = 0;
   if (!UIExtensions::TryParseDecimal(UIExtensions::ValidateInputFloatString(field->GetText()), number)) return;
   const double sum = Clamp(number + value, minMax);
   field->SetText(engine::NumberFormat::ToText(static_cast<float>(std::nearbyint(sum * 1e4) / 1e4)));
+  onValueChanged.Invoke();
 }
+
+void AddValueToInput::OnCloned(const engine::CloneMap& map) { targetInput = map.Remap(targetInput); }
 
 void AddValueToInput::OnStart() {
   if (auto* button = GetComponent<engine::ui::Button>()) {
@@ -64,5 +68,7 @@ void ButtonInputValueModifire::ChangeValue() {
   field->SetText(text);
   field->onEndEdit.Invoke(field->GetText());
 }
+
+void ButtonInputValueModifire::OnCloned(const engine::CloneMap& map) { input = map.Remap(input); }
 
 }  // namespace DuduverudIzeriv

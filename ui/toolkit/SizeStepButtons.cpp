@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/toolkit/AddValueToInput.h"
 #include "ui/toolkit/PlusMinusButtonConfiguration.h"
 
 namespace DuduverudIzeriv {
@@ -36,7 +37,11 @@ engine::ui::Button& StepButton(engine::SceneObject& field, bool minus, float sid
       rect->SetSizeDelta({2, stroke});
       rect->SetAnchoredPosition({0, 0});
     }
-  return *object.AddComponent<engine::ui::Button>();
+  auto& button = *object.AddComponent<engine::ui::Button>();
+  // The press adds the step to the field's number (the size field sets the step in its unit).
+  auto* adder = object.AddComponent<AddValueToInput>();
+  adder->targetInput = field.GetComponent<engine::ui::InputField>();
+  return button;
 }
 
 }  // namespace

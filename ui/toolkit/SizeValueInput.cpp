@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/toolkit/AddValueToInput.h"
 #include "ui/toolkit/CustomInput.h"
 #include "core/utils/UIExtensions.h"
 #include "engine/core/NumberFormat.h"
@@ -77,6 +78,7 @@ void SizeValueInput::SetInput(float currentSize, const engine::Vector2& restrici
   inputRange = restricion;
   currentVal = Round(currentSize);
   ShowValue();
+  SyncStepAdders();
 }
 
 void SizeValueInput::SetInput(float value, Units units) {
@@ -85,6 +87,7 @@ void SizeValueInput::SetInput(float value, Units units) {
   SetUnits(units);
   currentVal = value;
   ShowValue();
+  SyncStepAdders();
 }
 
 void SizeValueInput::InitInput() {
@@ -199,6 +202,7 @@ void SizeValueInput::SetUnits(Units newUnits) {
   const Units before = currentUnits;
   currentUnits = ignoreMetrics ? Units::Meter : newUnits;
   UpdateUnitsLabel();
+  SyncStepAdders();
   // The number shown follows its unit label, unless the user is typing or no number is shown.
   if (currentUnits != before && !IsFocused())
     if (engine::ui::InputField* field = input.Get(); field && !field->GetText().empty()) ShowValue(false);
@@ -244,19 +248,47 @@ void SizeValueInput::OnStart() {
       field->SetContentType(engine::ui::ContentType::DecimalNumber);
   }
   UpdateUnitsLabel();
+  SyncStepAdders();
   BindStepButtons();
 }
 
 void SizeValueInput::BindStepButtons() {
   const engine::Handle<SizeValueInput> self(this);
-  if (engine::ui::Button* add = addButton.Get())
-    add->onClick.AddListener([self] {
-      if (SizeValueInput* s = self.Get()) s->AddValue();
-    });
-  if (engine::ui::Button* remove = removeButton.Get())
-    remove->onClick.AddListener([self] {
-      if (SizeValueInput* s = self.Get()) s->RemoveValue();
-    });
+  // A button that carries its own adder writes the stepped number itself; the field takes it as an entry.
+  const auto takeAddersNumber = [self] {
+    SizeValueInput* s = self.Get();
+    if (engine::ui::InputField* field = s ? s->input.Get() : nullptr) s->OnInputEntered(*field);
+  };
+  if (engine::ui::Button* add = addButton.Get()) {
+    if (auto* adder = add->GetComponent<AddValueToInput>())
+      adder->onValueChanged.Add(takeAddersNumber);
+    else
+      add->onClick.AddListener([self] {
+        if (SizeValueInput* s = self.Get()) s->AddValue();
+      });
+  }
+  if (engine::ui::Button* remove = removeButton.Get()) {
+    if (auto* adder = remove->GetComponent<AddValueToInput>())
+      adder->onValueChanged.Add(takeAddersNumber);
+    else
+      remove->onClick.AddListener([self] {
+        if (SizeValueInput* s = self.Get()) s->RemoveValue();
+      });
+  }
+}
+
+void SizeValueInput::SyncStepAdders() {
+  engine::Vector2 shownRange;
+  if (inputRange.SqrMagnitude() >= 1e-10f) shownRange = {ToShown(inputRange.x), ToShown(inputRange.y)};
+  const auto sync = [&](engine::ui::Button* button, float sign) {
+    auto* adder = button ? button->GetComponent<AddValueToInput>() : nullptr;
+    if (!adder) return;
+    adder->targetInput = input;
+    adder->value = sign * ToShown(step);
+    adder->minMax = shownRange;
+  };
+  sync(addButton.Get(), 1);
+  sync(removeButton.Get(), -1);
 }
 
 void SizeValueInput::OnCloned(const engine::CloneMap& map) {
@@ -273,6 +305,8 @@ void SizeValueInput::OnCloned(const engine::CloneMap& map) {
 }
 
 void SizeValueInput::OnUpdate() {
+  // The step may be set by the screen at any time; the buttons' adders follow it.
+  SyncStepAdders();
   if (!enableKeyboardInput) return;
   // The step keys are ignored while a field has keyboard focus, so typing "-" changes no size.
   if (CustomInput::GetKeyboardKeyDown(engine::KeyCode::Equals)) AddValue();

@@ -90,6 +90,8 @@ class SizeValueInput : public engine::Component {
  private:
   // The + and - buttons' clicks step the value (bound when the component first runs).
   void BindStepButtons();
+  // The adders the step buttons may carry step by `step` in the shown unit within the shown range.
+  void SyncStepAdders();
   float ToShown(float metres) const;
   float ToMetres(float shown) const;
   float Round(float value) const;

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/toolkit/UIAlphaTween.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -33,6 +34,12 @@ Tooltip& BuildTooltip() {
   auto* back = backObject.AddComponent<engine::ui::Image>();
   back->SetColor(engine::Color(0.16f, 0.17f, 0.2f, 0.94f));
   back->SetRaycastTarget(false);
+  // The box fades in when it shows (the tooltip starts the fade).
+  auto* fade = backObject.AddComponent<UIAlphaTween>();
+  fade->target = back;
+  fade->startAlpha = 0;
+  fade->targetAlpha = back->GetColor().a;
+  fade->duration = 0.2f;
   engine::SceneObject& textObject = engine::ui::CreateUIObject("Text", &backObject.GetTransform());
   auto* textRect = engine::ui::RectTransform::Of(textObject);
   textRect->SetAnchorMin({0, 0});

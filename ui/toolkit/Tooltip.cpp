@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/toolkit/Tooltip.h"
+#include "ui/toolkit/UIAlphaTween.h"
 
 namespace DuduverudIzeriv {
 namespace {
@@ -124,7 +125,11 @@ engine::Task ShowAfter(engine::Handle<Tooltip> tooltip, std::string value, float
   co_await engine::WaitForSeconds(delay);
   Tooltip* t = tooltip.Get();
   if (!t) co_return;
-  if (engine::ui::Image* box = t->back.Get()) box->SetEnabled(true);
+  if (engine::ui::Image* box = t->back.Get()) {
+    box->SetEnabled(true);
+    // A box that carries a fade fades in.
+    if (auto* fade = box->GetComponent<UIAlphaTween>()) fade->StartTween();
+  }
   if (engine::ui::Text* label = t->text.Get()) {
     label->SetEnabled(false);
     label->SetText(value);

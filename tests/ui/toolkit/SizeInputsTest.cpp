@@ -15,6 +15,7 @@
 #include "ui/toolkit/CustomizeDropdown.h"
 #include "ui/toolkit/DropdownWithInput.h"
 #include "ui/toolkit/PlusMinusButtonConfiguration.h"
+#include "ui/toolkit/SizeStepButtons.h"
 #include "ui/toolkit/SizeValueInput.h"
 
 namespace {
@@ -339,6 +340,75 @@ TEST_F(SizeInputs, TheStepButtonsStepTheirFieldAndACopysButtonsStepTheCopy) {
   EXPECT_EQ(copy->input->GetText(), "210");
   EXPECT_FLOAT_EQ(size->GetCurrentVal(), 0.9f);
   EXPECT_EQ(size->input->GetText(), "90");
+}
+
+// The step buttons the screens build carry an adder: a press adds the step in the field's unit,
+// kept within the field's range, and the field reports the sum as an entry; a copy steps the copy.
+TEST(SizeStepButtons, APressAddsTheStepInTheFieldsUnitWithinItsRangeAndIsReported) {
+  CustomInput::ResetState();
+  engine::World world;
+  world.Step(0.02f);
+  auto* canvas = SceneObject::Create("Canvas")->AddComponent<engine::ui::Canvas>();
+  SceneObject& root = engine::ui::CreateUIObject("Size", &canvas->GetTransform());
+  auto* size = root.AddComponent<SizeValueInput>();
+  size->input = engine::ui::CreateUIObject("Input", &root.GetTransform()).AddComponent<InputField>();
+  AddStepButtons(*size, 20, engine::Color(1, 1, 1, 0.1f));
+  std::vector<float> reported;
+  size->onChangeValue.Add([&](float v) { reported.push_back(v); });
+  world.Step(0.02f);
+  ASSERT_NE(size->addButton->GetComponent<AddValueToInput>(), nullptr);
+  ASSERT_NE(size->removeButton->GetComponent<AddValueToInput>(), nullptr);
+
+  struct Case {
+    Units units;
+    float step, start;
+    engine::Vector2 range;
+    int adds, removes;
+    const char* shown;
+    float metres;
+  };
+  const Case cases[] = {
+      {Units::Centimeter, 0.1f, 1.0f, {}, 1, 0, "110", 1.1f},
+      {Units::Centimeter, 0.1f, 1.0f, {}, 0, 2, "80", 0.8f},
+      {Units::Millimeter, 0.05f, 2.5f, {}, 2, 0, "2600", 2.6f},
+      {Units::Meter, 0.1f, 2.9f, {0.5f, 3.0f}, 3, 0, "3", 3.0f},        // the maximum holds
+      {Units::Centimeter, 0.1f, 0.6f, {0.5f, 3.0f}, 0, 4, "50", 0.5f},  // the minimum holds
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    size->SetUnits(c.units);
+    size->step = c.step;
+    size->SetInput(c.start, c.range);
+    reported.clear();
+    for (int i = 0; i < c.adds; ++i) size->addButton->onClick.Invoke();
+    for (int i = 0; i < c.removes; ++i) size->removeButton->onClick.Invoke();
+    EXPECT_EQ(size->input->GetText(), c.shown);
+    EXPECT_NEAR(size->GetCurrentVal(), c.metres, 1e-5f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.back(), c.metres, 1e-5f);
+  }
+
+  // A field that shows no number is left alone and nothing is reported.
+  size->ShowNoValue();
+  reported.clear();
+  size->addButton->onClick.Invoke();
+  EXPECT_EQ(size->input->GetText(), "");
+  EXPECT_TRUE(reported.empty());
+
+  // A copy's buttons step the copy's field.
+  size->SetUnits(Units::Centimeter);
+  size->step = 0.1f;
+  size->SetInput(1.0f);
+  SceneObject* copyObject = SceneObject::Instantiate(root, &canvas->GetTransform());
+  world.Step(0.02f);
+  auto* copy = copyObject->GetComponent<SizeValueInput>();
+  ASSERT_NE(copy, nullptr);
+  copy->SetInput(2.0f);
+  copy->addButton->onClick.Invoke();
+  EXPECT_EQ(copy->input->GetText(), "210");
+  EXPECT_NEAR(copy->GetCurrentVal(), 2.1f, 1e-5f);
+  EXPECT_EQ(size->input->GetText(), "100");
+  CustomInput::ResetState();
 }
 
 TEST_F(SizeInputs, AChangedUnitShowsTheNumberInItAtOnce) {

@@ -32,6 +32,13 @@ void RectTransformSizeFitter::OnLateUpdate() {
     FitToContents();
 }
 
+void RectTransformSizeFitter::OnCloned(const engine::CloneMap& map) {
+  for (auto& content : contents) content = map.Remap(content);
+  textContent = map.Remap(textContent);
+  targetRect = map.Remap(targetRect);
+  targetImage = map.Remap(targetImage);
+}
+
 void RectTransformSizeFitter::FitToText() {
   engine::ui::Text* text = textContent.Get();
   engine::ui::RectTransform* target = targetRect.Get();

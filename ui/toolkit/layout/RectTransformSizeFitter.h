@@ -28,6 +28,8 @@ class RectTransformSizeFitter : public engine::Component {
 
  protected:
   void OnLateUpdate() override;
+  // A copy fits the copied rectangles.
+  void OnCloned(const engine::CloneMap& map) override;
 };
 
 }  // namespace DuduverudIzeriv
