@@ -9,6 +9,7 @@
 #include "furniture/animation/MaterialAnimation.h"
 #include "furniture/animation/ObjectAnimationPositionHelper.h"
 #include "furniture/animation/ParticlesAnimation.h"
+#include "furniture/animation/TransformationComponentReaders.h"
 #include "furniture/animation/TweenAnimation.h"
 
 namespace DuduverudIzeriv {
@@ -103,6 +104,7 @@ void RegisterAnimationComponentReaders() {
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.ParticlesAnimation", &ReadParticlesAnimation);
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.ObjectAnimationPositionHelper",
                                                &ReadObjectAnimationPositionHelper);
+  RegisterTransformationComponentReaders();
 }
 
 }  // namespace DuduverudIzeriv

@@ -14,7 +14,7 @@ namespace DuduverudIzeriv {
 namespace {
 
 // Below this a measured extent cannot be scaled to a size.
-constexpr float kFlatExtent = 1e-6f;
+constexpr float kBoundedFlatExtent = 1e-6f;
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void BoundedScale::UpdateSkinScale() {
   const engine::Vector3 measured = UtilsObjectBounds::CalculateGlobalBoundsOfObject(&GetSceneObject()).size();
   engine::Vector3 next;
   for (int i = 0; i < 3; ++i) {
-    if (std::fabs(measured[i]) >= kFlatExtent) {
+    if (std::fabs(measured[i]) >= kBoundedFlatExtent) {
       next[i] = scale[i] / measured[i];
       continue;
     }

@@ -38,6 +38,7 @@
 #include "prices/factories/nrx/NrxRouter.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
+#include "tools/demo_factory/lib/ColourKitModules.h"
 #include "tools/demo_factory/lib/ModelReader.h"
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "tools/demo_factory/lib/PackCornice.h"
@@ -537,8 +538,29 @@ TEST_F(DemoFactoryBuild, AWardrobeAndAKitchenWithItsModulesAreMadeToOrderBesideT
   EXPECT_EQ(set->type, FurnitureType::ModularKitchen);
   ASSERT_EQ(set->elementsCatalog, std::vector<std::string>{kKitchenModulesCatalog});
   EXPECT_TRUE(fs::exists(res / "Bundles" / (set->GetUrl() + kPlatformSuffix))) << set->GetUrl();
-  ASSERT_EQ(kitchen.elementsCatalog.size(), 1u);
+  // Beside the modules, the colour kit's: the same modules under ids of their own, allowing custom
+  // materials, listed by the colour kit alone.
+  ASSERT_EQ(kitchen.elementsCatalog.size(), 2u);
   EXPECT_EQ(kitchen.elementsCatalog[0].name, kKitchenModulesCatalog);
+  EXPECT_EQ(kitchen.elementsCatalog[1].name, kColourKitModulesCatalog);
+  const auto& colourModules = kitchen.elementsCatalog[1].furnitureElements;
+  ASSERT_EQ(colourModules.size(), std::size(kKitchenModules));
+  for (std::size_t i = 0; i < colourModules.size(); ++i) {
+    SCOPED_TRACE(colourModules[i].name);
+    const DuduverudIzeriv::FurnitureElement& plain = kitchen.elementsCatalog[0].furnitureElements[i];
+    EXPECT_EQ(colourModules[i].name, plain.name);
+    EXPECT_EQ(colourModules[i].id, plain.id + kColourKitModuleIdOffset);
+    EXPECT_TRUE(colourModules[i].enableCustomMaterials);
+    EXPECT_FALSE(plain.enableCustomMaterials) << "the plain kit's modules keep their catalog's materials";
+    EXPECT_EQ(colourModules[i].GetUrl(), plain.GetUrl()) << "the same model";
+  }
+  const DuduverudIzeriv::Furniture* colourKit = nullptr;
+  for (const auto& sub : kitchen.catalogs.at(0).subCatatlogs)
+    for (const auto& item : sub.furnitures)
+      if (item.name == kColourKitName) colourKit = &item;
+  ASSERT_NE(colourKit, nullptr);
+  EXPECT_TRUE(colourKit->enableCustomMaterials);
+  EXPECT_EQ(colourKit->elementsCatalog, std::vector<std::string>{kColourKitModulesCatalog});
   ASSERT_EQ(kitchen.elementsCatalog[0].furnitureElements.size(), std::size(kKitchenModules));
   std::map<std::string, std::int64_t> versions;
   const auto files =

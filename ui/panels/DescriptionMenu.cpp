@@ -8,6 +8,11 @@
 #include "constructors/kitchen/KitchenOptions.h"
 #include "furniture/animation/AnimationController.h"
 #include "materials/MaterialsPanel.h"
+#include "materials/TexturesItemsPanel.h"
+#include "materials/editor/ColorPickerPanel.h"
+#include "materials/editor/CustomMaterialsPanel.h"
+#include "scene/materials/FurnitureMaterialContainers.h"
+#include "scene/materials/MaterialContainer.h"
 #include "ui/catalog/AdditionalPartsViews.h"
 #include "ui/catalog/FurnitureMaterialsPanel.h"
 #include "ui/catalog/ObjectIcon.h"
@@ -206,6 +211,7 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
       }, furC);
     }
   }
+  SetCustomMaterials(*furC);
   // 7. Delete, and the price block.
   SetActive(destroyButton, enableDestroy);
   SetOrderInformation(price, orderInformationText, url, canEditPrice);
@@ -582,6 +588,18 @@ void DescriptionMenu::SetAdditionalParts(FurnitureController& furC) {
   furC.SetRelatedAddtionalPartsChangedCallback([view] {
     if (view.Exists()) view->RefreshItems();
   });
+}
+
+void DescriptionMenu::SetCustomMaterials(FurnitureController& fc) {
+  CustomMaterialsPanel* custom = customMaterialsPanel.Get();
+  if (!custom) return;
+  const std::vector<MaterialContainer*> list = FurnitureMaterialContainers::Of(fc).GetCustomMaterials();
+  custom->GetSceneObject().SetActive(!list.empty());
+  if (list.empty()) return;
+  // The pickers the editor opens: the scene's own when none was set on the section.
+  ColorPickerPanel* colors = custom->colorPicker.Exists() ? custom->colorPicker.Get() : ColorPickerPanel::inst();
+  TexturesItemsPanel* textures = custom->texturePicker.Exists() ? custom->texturePicker.Get() : TexturesItemsPanel::inst();
+  custom->InitMaterialPanel(list, colors, textures);
 }
 
 void DescriptionMenu::ShowFurnitureMaterials(FurnitureController& furC, bool resetMaterials) {

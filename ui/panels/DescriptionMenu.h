@@ -37,6 +37,7 @@ class CharacterMenu;
 class CompositionLoaderPanel;
 
 class MaterialsPanel;
+class CustomMaterialsPanel;
 
 class FurnitureController;
 class ObjectIcon;
@@ -55,6 +56,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // The price, seller and order button of the shown piece.
   engine::Handle<OrderInformation> orderInformation;
   engine::Handle<MaterialsPanel> materials;  // the piece's upholstery presets
+  // The material editor of a piece whose materials are its own, on its own tab.
+  engine::Handle<CustomMaterialsPanel> customMaterialsPanel;
   engine::Handle<engine::SceneObject> destroyButton;
   engine::Handle<PlinthTogglesView> plinths;
   engine::Handle<WallAdditionalPanelMenu> wallPanel;
@@ -197,6 +200,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
 
  private:
   void SetAdditionalParts(FurnitureController& fc);
+  // The piece's own materials in the material editor, shown when it has any.
+  void SetCustomMaterials(FurnitureController& fc);
   void SetSizeSection(FurnitureController& fc, bool hasObjects);
   void SetSwitches(FurnitureController& fc, bool attached);
   void SetTabletopSwitches(FurnitureController& fc, bool complex);

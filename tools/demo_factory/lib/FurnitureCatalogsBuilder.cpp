@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "tools/demo_factory/lib/ColourKitModules.h"
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
 #include "tools/demo_factory/lib/PackCornice.h"
@@ -577,6 +578,8 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
       // is an empty kit, which the editor clears away before its modules are placed.
       boxBundle(setModel, kModelFolder, {setWidth, 0.1f, 0.5f}, {0.3f, 0.3f, 0.3f, 1});
       elementCatalogs.push_back(Json{{"name", kKitchenModulesCatalog}, {"id", 1}, {"furnitureElements", modules}});
+      elementCatalogs.push_back(
+          Json{{"name", kColourKitModulesCatalog}, {"id", 2}, {"furnitureElements", ColourKitModules(modules)}});
       madeToOrder(kKitchenSubcatalog,
                   Json{{"name", kKitchenName},
                        {"id", kKitchenId},
@@ -605,7 +608,7 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
                        {"currency", "руб."},
                        {"type", 9},
                        {"enableCustomMaterials", true},
-                       {"elementsCatalog", Json::array({kKitchenModulesCatalog})},
+                       {"elementsCatalog", Json::array({kColourKitModulesCatalog})},
                        {"modelPath", kModelFolder},
                        {"linkModelName", setModel},
                        {"iconFolder", kModelFolder}},
