@@ -33,9 +33,10 @@ namespace {
 using namespace DuduverudIzeriv;
 using testing_support::StartSceneFixture;
 
-bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done, int most = 600) {
-  for (int i = 0; i < most && !done(); ++i) program.Frames(1);
-  return done();
+// Frames until `done`, for a minute at most: the downloads run on their own threads, which a
+// busy machine slows down whatever the number of frames.
+bool FramesUntil(StartSceneFixture& program, const std::function<bool()>& done) {
+  return StepFramesUntil(program, done, 60);
 }
 
 std::vector<std::string> SlideNames(const FAQToggleGenerator& help) {

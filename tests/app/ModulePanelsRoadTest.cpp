@@ -120,6 +120,9 @@ TEST(ModulePanelsRoad, AKitsModulesShowInOrderedGroupsAndADraggedModuleIsSetDown
   ASSERT_NE(kit, nullptr);
   BundlesLoader::Instance()->DeliverBundle(kit->GetUrl(), Model(kit->name, true));
 
+  // The start loading screen gone first (the first picture waits for it), so that the catalog's
+  // steps below are not overtaken by the end of the start.
+  (void)program.Shot(true);
   CatalogMenuManager* menus = testing_support::ShowTheMainCatalog(program);
   ASSERT_NE(menus, nullptr);
   CatalogItemBase* entry = menus->mainCatalog->FindItem("Кухни");
