@@ -33,6 +33,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "ui/toolkit/SmallLoader.h"
 
 namespace {
 
@@ -183,6 +184,21 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       return found ? &found->GetSceneObject() : nullptr;
     };
     auto click = [&](const std::string& path) {
+      // A person waits for the loader's blocker to go (the projects list asked for at the login
+      // comes late on a busy machine) before clicking.
+      const auto loaderDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (SmallLoader::IsShowen() && std::chrono::steady_clock::now() < loaderDeadline) {
+        program.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+      // The texture server this test does not serve may be asked again (each texture list): its
+      // alert, come late, is closed as a person closes it.
+      for (engine::ui::DialogAlert* open : engine::ui::DialogManager::Instance().OpenDialogs())
+        if (open->GetBody() == "Не удалось связаться с сервером текстур") {
+          engine::ui::DialogManager::Instance().HideAll();
+          program.Frames(1);
+          break;
+        }
       engine::SceneObject* o = at(path);
       if (!o) return;
       EXPECT_TRUE(o->ActiveInHierarchy()) << path;
@@ -215,7 +231,11 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       EXPECT_FALSE(drawer->ActiveSelf());
     } else {
       EXPECT_FALSE(loginPopup->ActiveSelf());
-      ASSERT_TRUE(drawer->ActiveSelf()) << "the user gets the profile side panel";
+      ASSERT_TRUE(drawer->ActiveSelf()) << "the user gets the profile side panel" << [] {
+        std::string open;
+        for (engine::ui::DialogAlert* d : engine::ui::DialogManager::Instance().OpenDialogs()) open += " [" + d->GetBody() + "]";
+        return open;
+      }();
       EXPECT_TRUE(at("UserProfileDrawer/Side/UserPanel")->ActiveSelf());
       EXPECT_FALSE(at("UserProfileDrawer/Side/LoginPanel")->ActiveSelf());
       auto text = [&](const std::string& row) {
@@ -243,7 +263,14 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       // The sharing popup from the user's block: the project of this run is not in the cloud.
       click("UserProfileDrawer/Side/UserPanel/UserProfileView/Общий доступ");
       engine::SceneObject* share = at("SharePanel");
-      ASSERT_TRUE(share && share->ActiveSelf());
+      ASSERT_NE(share, nullptr);
+      // The popup opens once the cloud's answer about this project is in: waited for by time.
+      const auto shareDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (!share->ActiveSelf() && std::chrono::steady_clock::now() < shareDeadline) {
+        program.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));
+      }
+      ASSERT_TRUE(share->ActiveSelf());
       EXPECT_FALSE(drawer->ActiveSelf());
       EXPECT_EQ(at("SharePanel/ShareSwitch/Text")->GetComponent<engine::ui::Text>()->GetText(), "Открыть доступ");
       click("SharePanel/ShareSwitch");
