@@ -29,6 +29,7 @@
 #include "scene/RoomManager.h"
 #include "ui/panels/BottomPanelManager.h"
 #include "ui/panels/ShowupMenu.h"
+#include "ui/toolkit/AddValueToInput.h"
 #include "ui/toolkit/FormControls.h"
 #include "views/RoomCamera.h"
 
@@ -39,18 +40,6 @@ namespace {
 constexpr float kRoomViewPitch = 35;
 const engine::Color kRoomPanel(1, 1, 1, 0.96f), kRoomField(0.95f, 0.96f, 0.98f, 1), kRoomInk(0.12f, 0.12f, 0.14f, 1);
 
-// A caption with its number input beside it, in metres.
-engine::ui::InputField& RoomSizeRow(engine::SceneObject& panel, const char* name, const std::string& caption, float y) {
-  engine::SceneObject& row = form::Block(panel, name, {12, y}, {230, 30});
-  form::Label(row, "Caption", caption, {0, 0}, {90, 30}, 14, kRoomInk);
-  engine::SceneObject& box = form::Block(row, "Input", {92, 0}, {110, 30});
-  box.AddComponent<engine::ui::Image>()->SetColor(kRoomField);
-  auto* field = box.AddComponent<engine::ui::InputField>();
-  field->textComponent = &form::Label(box, "Text", "", {6, 0}, {98, 30}, 14, kRoomInk);
-  form::Label(row, "Units", "м", {208, 0}, {22, 30}, 14, kRoomInk);
-  return *field;
-}
-
 engine::SceneObject& RoomButton(engine::SceneObject& parent, const char* name, const std::string& caption,
                                 engine::Vector2 at, engine::Vector2 size) {
   engine::SceneObject& o = form::Block(parent, name, at, size);
@@ -59,6 +48,35 @@ engine::SceneObject& RoomButton(engine::SceneObject& parent, const char* name, c
   o.AddComponent<engine::ui::Button>();
   return o;
 }
+
+// A caption with its number input beside it, in metres, and its − / + buttons, which step the
+// number by 10 cm and end the field's edit as a typed value does.
+engine::ui::InputField& RoomSizeRow(engine::SceneObject& panel, const char* name, const std::string& caption, float y) {
+  engine::SceneObject& row = form::Block(panel, name, {12, y}, {230, 30});
+  form::Label(row, "Caption", caption, {0, 0}, {62, 30}, 14, kRoomInk);
+  engine::SceneObject& box = form::Block(row, "Input", {64, 0}, {82, 30});
+  box.AddComponent<engine::ui::Image>()->SetColor(kRoomField);
+  auto* field = box.AddComponent<engine::ui::InputField>();
+  field->textComponent = &form::Label(box, "Text", "", {6, 0}, {70, 30}, 14, kRoomInk);
+  const struct {
+    const char* name;
+    const char* sign;
+    float x, step;
+  } steps[] = {{"Minus", "−", 150, -0.1f}, {"Plus", "+", 178, 0.1f}};
+  for (const auto& s : steps) {
+    engine::SceneObject& button = RoomButton(row, s.name, s.sign, {s.x, 3}, {24, 24});
+    auto* modifier = button.AddComponent<ButtonInputValueModifire>();
+    modifier->input = field;
+    modifier->step = s.step;
+    const engine::Handle<ButtonInputValueModifire> bound(modifier);
+    button.GetComponent<engine::ui::Button>()->onClick.AddListener([bound] {
+      if (bound.Exists()) bound->ChangeValue();
+    });
+  }
+  form::Label(row, "Units", "м", {208, 0}, {22, 30}, 14, kRoomInk);
+  return *field;
+}
+
 
 // One material editor of the walls panel: its caption and a «Цвет» button with the surface's
 // colour as a swatch; the colour window takes the changes.

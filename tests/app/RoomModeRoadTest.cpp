@@ -94,6 +94,24 @@ TEST(RoomModeRoad, TheViewMenuOpensOneRoomWhosePanelsResizeAndPaintItAndBackToPl
   panel->height->onEndEdit.Invoke(panel->height->GetText());
   EXPECT_FLOAT_EQ(room->height, 3.2f);
 
+  // The width's «+» clicked twice and its «−» once: 10 cm more, taken as a typed width.
+  panel->width->SetText("4");
+  panel->width->onEndEdit.Invoke(panel->width->GetText());
+  program.Frames(1);
+  const float widthBefore = room->width;
+  engine::Transform* widthRow = panel->width->GetTransform().GetParent();
+  ASSERT_NE(widthRow, nullptr);
+  engine::Transform* plusAt = widthRow->Find("Plus");
+  engine::Transform* minusAt = widthRow->Find("Minus");
+  engine::SceneObject* plus = plusAt ? &plusAt->GetSceneObject() : nullptr;
+  engine::SceneObject* minus = minusAt ? &minusAt->GetSceneObject() : nullptr;
+  ASSERT_TRUE(plus && minus) << "the width row has its − and + buttons";
+  program.Play(testing_support::ClickAt(*plus), 2);
+  program.Play(testing_support::ClickAt(*plus), 2);
+  program.Play(testing_support::ClickAt(*minus), 2);
+  EXPECT_NEAR(room->width, widthBefore + 0.1f, 1e-4f);
+  EXPECT_EQ(panel->width->GetText(), "4,1");
+
   // The walls panel: a colour chosen for the walls paints all four and not the floor.
   RoomWallsPanel* walls = program.World().FindObjectOfType<RoomWallsPanel>(true);
   ASSERT_NE(walls, nullptr);
