@@ -513,6 +513,31 @@ TEST_F(ObjectGroups, GroupsWithoutVisibleControlsLoseTheirTabsAndOneGroupLeftHid
   EXPECT_FLOAT_EQ(groups->mainPanelView->GetAnchoredPosition().y, -63);
 }
 
+TEST_F(ObjectGroups, ATabShownAgainTakesItsOwnPlaceInTheLaidOutStrip) {
+  // The side panel's strip lays its tabs out in a row of fixed widths.
+  tabs->GetSceneObject().AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 4;
+  auto* width = tabs->tabTemplate->GetSceneObject().AddComponent<engine::ui::LayoutElement>();
+  width->minWidth = width->preferredWidth = 100;
+  engine::ui::RectTransform::Of(tabs->GetSceneObject())->SetSizeDelta({308, 40});
+  Filter();
+  ASSERT_EQ(tabs->tabs.size(), 3u);
+  auto xOf = [&](int i) { return engine::ui::RectTransform::Of(tabs->tabs[i]->GetSceneObject())->GetScreenRect().x; };
+  EXPECT_NEAR(xOf(2) - xOf(1), 104, 0.5f) << xOf(0) << " " << xOf(1) << " " << xOf(2);
+  // A piece without parts: the third tab goes; one with them: it comes back, beside the second.
+  Control(2, 0).SetActive(false);
+  Control(2, 1).SetActive(false);
+  Filter();
+  ASSERT_FALSE(tabs->tabs[2]->GetSceneObject().ActiveSelf());
+  Control(2, 0).SetActive(true);
+  Filter();
+  ASSERT_TRUE(tabs->tabs[2]->GetSceneObject().ActiveSelf());
+  const float first = engine::ui::RectTransform::Of(tabs->tabs[0]->GetSceneObject())->GetScreenRect().x;
+  const float second = engine::ui::RectTransform::Of(tabs->tabs[1]->GetSceneObject())->GetScreenRect().x;
+  const float third = engine::ui::RectTransform::Of(tabs->tabs[2]->GetSceneObject())->GetScreenRect().x;
+  EXPECT_NEAR(second - first, 104, 0.5f);
+  EXPECT_NEAR(third - second, 104, 0.5f) << "the tab shown again stands over another";
+}
+
 TEST_F(ObjectGroups, AnUnknownGroupNameSelectsTheSecondGroupAndDisablingHidesObjectsAndTab) {
   groups->FilterObjects(std::string("Нет такой"));
   world.Step(0.02f);
