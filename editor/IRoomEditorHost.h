@@ -108,6 +108,9 @@ class IRoomEditorHost {
   }
   // The align button and the close-kit button.
   virtual void ShowAlliginButton(bool show) { (void)show; }
+  // The panel's list of the shown piece's children (and its way up to the set it is in), read
+  // again: a piece attached after the panel was filled.
+  virtual void ShowAttachedObjects() {}
   // The side panel's sliding-door controller: what a new set starts with, and its doors section
   // bound to the set of `object` and the object's own catalog item.
   virtual SlidingDoorsStart SlidingDoorsDefaults() const { return {}; }

@@ -443,8 +443,8 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   virtual void ShowAvailableElementsForComplexObject(const Furniture* furniture);
   // The kitchen options of a kitchen just made (IKitchenOptionsBinder); nothing without one.
   virtual void ShowKitchenOptions(ComplexObject* kitchen, FurnitureController* fc);
-  // Does nothing: the side panel keeps no list of attached objects.
-  virtual void ShowAttachedObjects() {}
+  // The side panel's list of the shown piece's children read again (a module just attached).
+  virtual void ShowAttachedObjects();
   // The create operation per type; filled on first use.
   std::map<FurnitureType, std::function<void(const Furniture*)>> createMethods;
   /* THE CATALOG DRAG (the drag controllers' events) */

@@ -61,6 +61,10 @@ void RoomTestGUI::SelectRoomObjectByName(const std::string& name) {
   SelectRoomObhectAndFocus(ro);
 }
 
+void RoomTestGUI::ShowAttachedObjects() {
+  if (IRoomEditorHost* host = Host()) host->ShowAttachedObjects();
+}
+
 void RoomTestGUI::SelectRoomObhectAndFocus(RoomObject* ro) {
   if (!ro) return;
   OnChangeCurrentSelection(ro, false);

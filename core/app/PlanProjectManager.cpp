@@ -32,6 +32,7 @@
 #include "ui/toolkit/TipsController.h"
 #include "views/GizmoManager.h"
 #include "views/RoomCamera.h"
+#include "views/ViewsInstaller.h"
 
 namespace DuduverudIzeriv {
 
@@ -247,7 +248,11 @@ void PlanProjectManager::CreateNewProject(int templateId) {
   if (RightPanelTitle* title = RightPanelTitle::inst()) title->SetName(ProjectSaver::RoomSaver::defaultProjectName, true);
   ClearCurrentProject();
   if (AutoIntensity* lights = AutoIntensity::inst()) lights->ForceResetLightSettings();
-  if (planManager.Exists()) planManager->SetRoomTemplateAndCreateRoom(templateId);
+  if (!planManager.Exists()) return;
+  planManager->SetRoomTemplateAndCreateRoom(templateId);
+  // The new room is seen whole, as an opened project is: the camera reset above leaves the view
+  // at its default spot, which is not where the template's room lies.
+  if (planManager.Exists()) FramePlanView(*planManager.Get());
 }
 
 void PlanProjectManager::ClearCurrentProject() {

@@ -71,6 +71,10 @@ bool RoomEditorHost::IsDescriptionMenuShown() const {
   return (menu && menu->IsShown()) || (lights && lights->IsShown());
 }
 
+void RoomEditorHost::ShowAttachedObjects() {
+  if (DescriptionMenu* menu = DescriptionMenu::inst()) menu->ShowAttachedObjects();
+}
+
 void RoomEditorHost::ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) {
   if (DescriptionMenu* menu = DescriptionMenu::inst(); menu && item && fc) {
     menu->SetDescription(item, fc);

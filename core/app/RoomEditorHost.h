@@ -21,6 +21,7 @@ class RoomEditorHost : public engine::Component, public IRoomEditorHost {
   bool IsDescriptionMenuShown() const override;
   // The side panel of the selection (DescriptionMenu); a lamp's settings also show its light panel.
   void ShowObjectSettings(const Furniture* item, FurnitureController* fc, std::function<void()> destroy) override;
+  void ShowAttachedObjects() override;
   void SetSettingsGroupName(const std::string& group) override;
   void SelectAdditionalPartsGroup(const std::string& group) override;
   void ShowSurfaceSettings(FurnitureController* surface) override;

@@ -1,7 +1,9 @@
 // The toolbar's «Меню проекта» as a person meets it: a click drops the project's menu under it and
 // lights the button, a second click takes the menu away and the light with it. A new project made
 // from a template («Открыть проект» → «Новый проект», the room shown not kept, «Создать») comes with the plan settings'
-// toggle on: the project's menu drops under the lit button by itself.
+// toggle on: the project's menu drops under the lit button by itself, and the plan is framed on the
+// new room: with the menu closed again, its walls lie around the middle of the window.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -31,6 +33,32 @@ bool Lit(const person::Image& picture, const person::Box& button) {
 bool MenuShown(const person::UiBoxes& boxes) {
   const person::UiBox* row = boxes.FindText("Сохранить проект", true);
   return row && !row->Seen().Empty();
+}
+
+// The plan's walls (drawn dark grey) in the part of the window clear of the catalog, the toolbars,
+// the bottom panel and the floors' list: their count and their mean position.
+struct WallPixels {
+  long count = 0;
+  double x = 0, y = 0;
+};
+
+WallPixels FindWalls(const person::Image& shot) {
+  const person::Box view{240, 70, 690, 560};
+  WallPixels out;
+  if (shot.Empty()) return out;
+  for (int y = view.y; y < std::min(shot.height, view.Bottom()); ++y)
+    for (int x = view.x; x < std::min(shot.width, view.Right()); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (p[0] > 90 || p[1] > 90 || p[2] > 100) continue;
+      ++out.count;
+      out.x += x;
+      out.y += y;
+    }
+  if (out.count > 0) {
+    out.x /= static_cast<double>(out.count);
+    out.y /= static_cast<double>(out.count);
+  }
+  return out;
 }
 
 TEST(ProjectMenuTogglePersonTest, AClickDropsTheMenuAndLightsTheButtonAndANewProjectOpensItByItself) {
@@ -88,6 +116,17 @@ TEST(ProjectMenuTogglePersonTest, AClickDropsTheMenuAndLightsTheButtonAndANewPro
   const person::Image fresh = session.Screenshot(session.WorkDir() / "new-project.png");
   ASSERT_NE(ProjectMenuButton(made), nullptr);
   EXPECT_TRUE(Lit(fresh, ProjectMenuButton(made)->Seen())) << "the plan settings' toggle is off";
+
+  // The menu closed by its button: the new room's walls are centred in the window.
+  const person::Box again = ProjectMenuButton(made)->Seen();
+  session.Click(again.CenterX(), again.CenterY());
+  ASSERT_FALSE(MenuShown(session.WaitForBoxes([](const person::UiBoxes& b) { return !MenuShown(b); }, 20s)))
+      << "the second click left the menu down";
+  session.WaitFrames(5);
+  const WallPixels walls = FindWalls(session.Screenshot(session.WorkDir() / "new-room.png"));
+  EXPECT_GT(walls.count, 2000) << "no walls of the new room in the plan";
+  EXPECT_NEAR(walls.x, 640, 40) << "the new room is not centred across the window";
+  EXPECT_NEAR(walls.y, 360, 40) << "the new room is not centred up and down the window";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

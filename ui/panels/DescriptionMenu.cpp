@@ -24,6 +24,9 @@
 #include "furniture/FurnitureController.h"
 #include "furniture/parts/FlipTool.h"
 #include "plan/PlanManager.h"
+#include "prices/estimates/FurnitureItemDescription.h"
+#include "prices/estimates/RoomFurnituresListView.h"
+#include "editor/RoomTestGUI.h"
 #include "plan/surfaces/FloorController.h"
 #include "scene/objects/AttachedRoomObject.h"
 #include "scene/objects/ConstructorRoomObject.h"
@@ -190,6 +193,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
     else
       compositions->Hide();
   }
+  // 13. Child objects.
+  ShowAttachedObjects();
   if (!furC) return;
   SetActiveAddSensorButton();
   if (!furC->IsComplex()) currentSimpleFurnitureController = furC;
@@ -642,6 +647,43 @@ void DescriptionMenu::ShowKitchenOptionsPanel(KitchenOptions* options) {
     panel->Show(options);
   else if (panel->IsShown())
     panel->Hide();
+}
+
+void DescriptionMenu::ShowAttachedObjects() {
+  FurnitureController* shown = currentFurnitureController.Get();
+  // The way up to the set the piece is in (it may have joined one since the fill).
+  RoomObject* piece = shown ? shown->roomObject.Get() : nullptr;
+  SetActive(selectComplexObject, piece && piece->parentComplexObj.Exists());
+  RoomFurnituresListView* list = attachedObjects.Get();
+  if (!list) return;
+  std::vector<FurnitureController*> children;
+  if (shown && !(shown->furnitureModel && shown->furnitureModel->IsStaticComposition())) {
+    children = shown->Childs();
+    // A set's modules are the objects of its composite.
+    if (auto* set = dynamic_cast<ComplexObject*>(shown->roomObject.Get()))
+      for (RoomObject* member : set->AllObjects()) {
+        FurnitureController* fc = member ? member->furnitureController.Get() : nullptr;
+        if (fc && fc != shown && std::find(children.begin(), children.end(), fc) == children.end()) children.push_back(fc);
+      }
+  }
+  // Only catalog pieces: the set's own helpers (its box) have no item to name them by.
+  std::erase_if(children, [](FurnitureController* c) {
+    return !c || !c->furnitureModel || !c->GetSceneObject().ActiveInHierarchy();
+  });
+  list->GetSceneObject().SetActive(!children.empty());
+  list->SetRoomsFurnitures(children);
+  // A line selects its child in the room and brings the camera's target to it.
+  for (const engine::Handle<FurnitureItemDescription>& h : list->itemsDesc) {
+    FurnitureItemDescription* line = h.Get();
+    if (!line) continue;
+    const engine::Handle<FurnitureController> child(line->furC);
+    line->onSelect = [child] {
+      FurnitureController* c = child.Get();
+      RoomObject* ro = c ? c->roomObject.Get() : nullptr;
+      RoomTestGUI* editor = RoomTestGUI::Instance();
+      if (ro && editor) editor->SelectRoomObhectAndFocus(ro);
+    };
+  }
 }
 
 void DescriptionMenu::Hide() {

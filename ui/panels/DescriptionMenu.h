@@ -35,6 +35,7 @@ class CupboardDoorsController;
 
 class CharacterMenu;
 class CompositionLoaderPanel;
+class RoomFurnituresListView;
 
 class MaterialsPanel;
 class CustomMaterialsPanel;
@@ -98,6 +99,8 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<Cupboard::Doors::CupboardDoorsController> doorsController;
   // The compositions of the shown piece (its room object's composition loader); may be absent.
   engine::Handle<CompositionLoaderPanel> compositionLoaderPanel;
+  // The shown piece's child objects (the modules of a set, the pieces attached to it); may be absent.
+  engine::Handle<RoomFurnituresListView> attachedObjects;
   // Raised whenever the panel hides; the controller one with the shown controller.
   engine::Event<> onHide;
   std::function<void(FurnitureController*)> onHideControllerDescription;
@@ -171,6 +174,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // When the shown piece's furniture component carries a figure's animation driver: its dances in
   // the character menu, a choice played at once; otherwise the menu hides.
   void ShowCharacterMenu();
+  // The list of the shown piece's children, a click on a line selecting that child; hidden when it
+  // has none or is a static composition.
+  void ShowAttachedObjects();
   // The kitchen options panel beside the side panel for a kitchen set's options; with none it
   // hides (a set's panel does not stay over the room once another piece, or none, is shown).
   void ShowKitchenOptionsPanel(KitchenOptions* options);

@@ -32,6 +32,7 @@
 #include "ui/panels/CharacterMenuUi.h"
 #include "views/presence/CharacterMenu.h"
 #include "ui/panels/DescriptionMenu.h"
+#include "ui/panels/AttachedObjectsSectionUi.h"
 #include "ui/panels/CustomMaterialsSectionUi.h"
 #include "ui/panels/DoorsSectionUi.h"
 #include "ui/panels/SelectedObjectPanelsUi.h"
@@ -498,6 +499,8 @@ DescriptionMenu& BuildSidePanel() {
   BuildSelectedObjectPanels(*menu, content);
   BuildDoorsSection(*menu, content);
   BuildCustomMaterialsSection(*menu, content);
+  BuildAttachedObjectsSection(*menu, content);
+  BuildSelectSetButton(*menu, content);
   BuildWallSwitches(*menu, wallSection);
   DescriptionMenu::inst();  // found while its object is active, remembered when it is not
   panel.SetActive(false);
