@@ -63,7 +63,15 @@ TEST(InterfaceTextsPersonTest, TheModesShowNoObjectNamesAndNoEnglishWords) {
       ASSERT_TRUE(session.ClickText(step)) << step;
       session.WaitFrames(10);
     }
-    const person::UiBoxes boxes = session.Boxes();
+    // A toast (the start's «Нет обновлений моделей») lies over the plan's labels a moment and
+    // goes by itself: read once it has gone, as a person does.
+    const person::UiBoxes boxes = session.WaitForBoxes(
+        [](const person::UiBoxes& b) {
+          return std::none_of(b.boxes.begin(), b.boxes.end(), [](const person::UiBox& x) {
+            return x.path.rfind("DialogManager/Toast", 0) == 0 && !x.Seen().Empty();
+          });
+        },
+        15s);
     ASSERT_FALSE(boxes.Empty());
     const auto offending = Offending(boxes);
     EXPECT_TRUE(offending.empty()) << "after «" << step << "»:" << Join(offending);

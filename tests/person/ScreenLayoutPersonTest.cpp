@@ -65,6 +65,9 @@ const Overlay kOverlays[] = {
     {"SmartHomeCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"RendersCanvas/", "EstimateCanvas/EstimateForm", "the estimate window"},
     {"PlanCanvas/PlanFloorsPanel/", "EstimateCanvas/EstimateForm", "the estimate window"},
+    // A toast (e.g. the start's «Нет обновлений моделей») is a short message over whatever lies
+    // at the bottom middle; it goes by itself and never takes the pointer.
+    {"", "DialogManager/Toast", "a toast"},
 };
 
 bool Intended(const person::UiBox& under, const person::UiBox& over) {

@@ -20,8 +20,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Every shown text inside `root` (an object path part) is whole and runs into no other shown text.
-void ServerPanoramasTextsClear(const person::UiBoxes& boxes, const std::string& root) {
+// Every shown text inside `root` (an object path part) is whole and runs into no other shown text
+// (a text under a panel drawn over it, such as the camera menu under the panels of the right edge,
+// is not seen).
+void ServerPanoramasTextsClear(const person::UiBoxes& all, const std::string& root) {
+  const person::UiBoxes boxes = person::Uncovered(all);
   for (const person::UiBox& text : boxes.boxes) {
     if (!text.IsText() || text.text.empty() || text.Seen().Empty() || text.path.find(root) == std::string::npos)
       continue;
