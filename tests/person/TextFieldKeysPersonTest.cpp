@@ -113,7 +113,9 @@ TEST(TextFieldKeysPersonTest, ShiftWithTheArrowsAndHomeSelectsPartOfTheTextThatC
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Найти")) << session.Log();
   ASSERT_TRUE(person::WaitUntilTextStill(session, "Найти"));
-  const person::UiBox* field = FieldKeysBox(session.Boxes(), "/SearchInput");
+  // The boxes kept while their field's box is read.
+  const person::UiBoxes start = session.Boxes();
+  const person::UiBox* field = FieldKeysBox(start, "/SearchInput");
   ASSERT_NE(field, nullptr) << "the search field";
   const person::Box fieldBox = field->Seen();
   session.Click(fieldBox.CenterX(), fieldBox.CenterY());
