@@ -1,6 +1,5 @@
 #include "constructors/facades/FacadeAttacmentDataReader.h"
 
-#include <cmath>
 
 #include "constructors/facades/FacadeAttacmentData.h"
 #include "engine/core/Json.h"
@@ -23,17 +22,6 @@ bool ReadPlaceFlag(const nlohmann::json& record, const char* name, bool& out, st
   return true;
 }
 
-bool ReadPlaceOverhang(const nlohmann::json& record, const char* name, float& out, std::string& error) {
-  const nlohmann::json* value = engine::JsonMember(record, name);
-  if (!value) return true;
-  if (!value->is_number() || !std::isfinite(value->get<double>())) {
-    error = std::string(name) + " is not a length";
-    return false;
-  }
-  out = value->get<float>();
-  return true;
-}
-
 }  // namespace
 
 bool ReadFacadeAttacmentData(engine::SceneObject& object, const std::string& json, std::string& error) {
@@ -46,10 +34,10 @@ bool ReadFacadeAttacmentData(engine::SceneObject& object, const std::string& jso
   if (!ReadPlaceFlag(record, "bakeMesh", bakeMesh, error) ||
       !ReadPlaceFlag(record, "m_bCenterByBound", centerByBound, error) ||
       !ReadPlaceFlag(record, "forceBakeMesh", forceBakeMesh, error) ||
-      !ReadPlaceOverhang(record, "m_fTopOverhang", top, error) ||
-      !ReadPlaceOverhang(record, "m_fBottomOverhang", bottom, error) ||
-      !ReadPlaceOverhang(record, "m_fLeftOverhang", left, error) ||
-      !ReadPlaceOverhang(record, "m_fRightOverhang", right, error))
+      !engine::ReadOptionalLength(record, "m_fTopOverhang", top, error) ||
+      !engine::ReadOptionalLength(record, "m_fBottomOverhang", bottom, error) ||
+      !engine::ReadOptionalLength(record, "m_fLeftOverhang", left, error) ||
+      !engine::ReadOptionalLength(record, "m_fRightOverhang", right, error))
     return false;
   auto* place = object.AddComponent<FacadeAttacmentData>();
   place->bakeMesh = bakeMesh;

@@ -1,6 +1,5 @@
 #include "furniture/parts/PartComponentReaders.h"
 
-#include <cmath>
 #include <vector>
 
 #include "core/utils/UtilsHierarchy.h"
@@ -49,17 +48,6 @@ bool ReadSlotFacade(engine::SceneObject& object, const nlohmann::json& slot, con
     }
   error = place->GetName() + " is no facade place";
   return false;
-}
-
-bool ReadSlotOffset(const nlohmann::json& slot, const char* member, float& out, std::string& error) {
-  const nlohmann::json* value = engine::JsonMember(slot, member);
-  if (!value) return true;
-  if (!value->is_number() || !std::isfinite(value->get<double>())) {
-    error = std::string(member) + " is not a length";
-    return false;
-  }
-  out = value->get<float>();
-  return true;
 }
 
 }  // namespace
@@ -135,8 +123,8 @@ bool ReadHandlesSlots(engine::SceneObject& object, const std::string& json, std:
       HandleSlot& slot = slots.emplace_back();
       if (!ReadSlotFacade(object, entry, "topFacade", slot.topFacade, error) ||
           !ReadSlotFacade(object, entry, "bottomFacade", slot.bottomFacade, error) ||
-          !ReadSlotOffset(entry, "topFacadeOffset", slot.topFacadeOffset, error) ||
-          !ReadSlotOffset(entry, "bottomFacadeOffset", slot.bottomFacadeOffset, error))
+          !engine::ReadOptionalLength(entry, "topFacadeOffset", slot.topFacadeOffset, error) ||
+          !engine::ReadOptionalLength(entry, "bottomFacadeOffset", slot.bottomFacadeOffset, error))
         return false;
       if (const nlohmann::json* handle = engine::JsonMember(entry, "handleGo")) {
         engine::SceneObject* go = handle->is_string() ? ModelObjectNamed(object, handle->get<std::string>()) : nullptr;
