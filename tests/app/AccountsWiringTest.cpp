@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "core/app/Accounts.h"
 #include "engine/core/FileUtil.h"
@@ -82,6 +80,10 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
   server.Routes().Post("/api/v2/auth/logout", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("ok", "text/plain");
   });
+  // A user's own texture list: none yet (a failed list would raise an alert over the clicks).
+  server.Routes().Get(R"(/.*textures)", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("[]", "application/json");
+  });
   server.Routes().Get(R"(/api/statistics/(start|first_open))", [](const httplib::Request&, httplib::Response& res) {
     res.set_content("ok", "text/plain");
   });
@@ -109,17 +111,13 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(UserDataController::IsAuthorized()) << "a saved token counts before the server answers";
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     auto seen = [&](const std::string& path) {
       int n = 0;
       for (const auto& r : server.Requests()) n += r.path == path;
       return n;
     };
-    while ((!AuthorizationController::authorizationComplite || !seen("/api/statistics/start")) &&
-           std::chrono::steady_clock::now() < deadline) {
-      program.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    }
+    testing_support::StepFramesUntil(
+        program, [&] { return AuthorizationController::authorizationComplite && seen("/api/statistics/start"); }, 90);
     ASSERT_TRUE(AuthorizationController::authorizationComplite);
     program.Frames(3);
 
@@ -135,10 +133,7 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
     // Rooms made in this run: one first opening is counted.
     StatisticsController::Instance()->OpenProject();
     StatisticsController::Instance()->OpenProject();
-    while (seen("/api/statistics/first_open") < 1 && std::chrono::steady_clock::now() < deadline) {
-      program.Frames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    }
+    testing_support::StepFramesUntil(program, [&] { return seen("/api/statistics/first_open") >= 1; }, 90);
     program.Frames(10);
     EXPECT_EQ(seen("/api/statistics/first_open"), 1);
 
@@ -186,19 +181,7 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
     auto click = [&](const std::string& path) {
       // A person waits for the loader's blocker to go (the projects list asked for at the login
       // comes late on a busy machine) before clicking.
-      const auto loaderDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (SmallLoader::IsShowen() && std::chrono::steady_clock::now() < loaderDeadline) {
-        program.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-      }
-      // The texture server this test does not serve may be asked again (each texture list): its
-      // alert, come late, is closed as a person closes it.
-      for (engine::ui::DialogAlert* open : engine::ui::DialogManager::Instance().OpenDialogs())
-        if (open->GetBody() == "Не удалось связаться с сервером текстур") {
-          engine::ui::DialogManager::Instance().HideAll();
-          program.Frames(1);
-          break;
-        }
+      testing_support::StepFramesUntil(program, [] { return !SmallLoader::IsShowen(); }, 30);
       engine::SceneObject* o = at(path);
       if (!o) return;
       EXPECT_TRUE(o->ActiveInHierarchy()) << path;
@@ -206,20 +189,11 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       program.Play("move " + std::to_string(int(r.x + r.width / 2)) + " " + std::to_string(int(r.y + r.height / 2)) +
                    "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n");
     };
-    // This test serves no texture server, whose alert would take the clicks: a logged-in user's
-    // textures are asked for, and on a busy machine the alert comes only now.
-    if (c.status == 200) {
-      const auto alertDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      const auto textureAlert = [] {
-        for (engine::ui::DialogAlert* open : engine::ui::DialogManager::Instance().OpenDialogs())
-          if (open->GetBody() == "Не удалось связаться с сервером текстур") return true;
-        return false;
-      };
-      while (!textureAlert() && std::chrono::steady_clock::now() < alertDeadline) {
-        program.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-      }
-    }
+    const auto openDialogs = [] {
+      std::string open;
+      for (engine::ui::DialogAlert* d : engine::ui::DialogManager::Instance().OpenDialogs()) open += " [" + d->GetBody() + "]";
+      return open;
+    };
     engine::ui::DialogManager::Instance().HideAll();
     program.Frames(1);
     click("Гость");
@@ -231,21 +205,14 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       EXPECT_FALSE(drawer->ActiveSelf());
     } else {
       EXPECT_FALSE(loginPopup->ActiveSelf());
-      ASSERT_TRUE(drawer->ActiveSelf()) << "the user gets the profile side panel" << [] {
-        std::string open;
-        for (engine::ui::DialogAlert* d : engine::ui::DialogManager::Instance().OpenDialogs()) open += " [" + d->GetBody() + "]";
-        return open;
-      }();
+      ASSERT_TRUE(drawer->ActiveSelf()) << "the user gets the profile side panel" << openDialogs();
       EXPECT_TRUE(at("UserProfileDrawer/Side/UserPanel")->ActiveSelf());
       EXPECT_FALSE(at("UserProfileDrawer/Side/LoginPanel")->ActiveSelf());
       auto text = [&](const std::string& row) {
         engine::SceneObject* o = at("UserProfileDrawer/Side/UserPanel/UserProfileView/" + row + "/Text");
         return o ? o->GetComponent<engine::ui::Text>()->GetText() : std::string();
       };
-      while (text("Nickname").empty() && std::chrono::steady_clock::now() < deadline) {
-        program.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-      }
+      testing_support::StepFramesUntil(program, [&] { return !text("Nickname").empty(); }, 90);
       EXPECT_EQ(text("Nickname"), "Мария Иванова");
       EXPECT_EQ(text("Role"), "Администратор");
       EXPECT_EQ(text("Points"), "5");
@@ -264,13 +231,8 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
       click("UserProfileDrawer/Side/UserPanel/UserProfileView/Общий доступ");
       engine::SceneObject* share = at("SharePanel");
       ASSERT_NE(share, nullptr);
-      // The popup opens once the cloud's answer about this project is in: waited for by time.
-      const auto shareDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (!share->ActiveSelf() && std::chrono::steady_clock::now() < shareDeadline) {
-        program.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-      }
-      ASSERT_TRUE(share->ActiveSelf());
+      testing_support::StepFramesUntil(program, [&] { return share->ActiveSelf(); }, 30);
+      ASSERT_TRUE(share->ActiveSelf()) << openDialogs();
       EXPECT_FALSE(drawer->ActiveSelf());
       EXPECT_EQ(at("SharePanel/ShareSwitch/Text")->GetComponent<engine::ui::Text>()->GetText(), "Открыть доступ");
       click("SharePanel/ShareSwitch");
@@ -288,11 +250,7 @@ TEST_P(AccountsWiring, ASavedTokenLogsInAtStartAndTheButtonShowsTheResult) {
 
       // The logout tells the server, then logs out here.
       click("UserProfileDrawer/Side/UserPanel/UserProfileView/Выйти");
-      while (button->userName->GetText() != "Гость" &&
-             std::chrono::steady_clock::now() < deadline) {
-        program.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4));
-      }
+      testing_support::StepFramesUntil(program, [&] { return button->userName->GetText() == "Гость"; }, 90);
       // Told the server: it got the request, or (a handshake lost on a very busy machine) the
       // failure is logged; the local logout follows either way.
       EXPECT_TRUE(seen("/api/v2/auth/logout") == 1 || log.Has(engine::LogType::Error, "the server logout failed"));
