@@ -12,8 +12,11 @@
 #include "engine/ui/InputField.h"
 #include "tests/support/DemoContentPack.h"
 #include "tests/support/start/ContentRootScope.h"
+#include "tests/support/start/RoadControls.h"
 #include "tests/support/start/ScriptedInput.h"
 #include "tests/support/start/StartSceneFixture.h"
+#include "ui/catalog/SubcatalogItemsPanel.h"
+#include "ui/toolkit/CursorManager.h"
 #include "ui/toolkit/MouseController.h"
 
 namespace app_pointer_shapes_road_test_file {
@@ -64,6 +67,23 @@ TEST(PointerShapesRoad, ButtonsShowTheHandFieldsTheBeamAndTheViewTheArrow) {
   EXPECT_EQ(engine::Cursor::GetSystemCursor(), SystemCursor::SizeAll) << "while the left button drags over the view";
   program.Play("up 0\nwait 2\n", 3);
   EXPECT_EQ(engine::Cursor::GetSystemCursor(), SystemCursor::Arrow) << "let go";
+}
+
+TEST(PointerShapesRoad, ACatalogCardSetsTheHandAsThePointersVisualState) {
+  ASSERT_FALSE(testing_support::DemoContentPack::Folder().empty()) << testing_support::DemoContentPack::Error();
+  testing_support::ContentRootScope root(testing_support::DemoContentPack::Folder().string());
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  CursorManager* cursors = CursorManager::Inst();
+  ASSERT_NE(cursors, nullptr);
+  FurnitureItem* card = testing_support::OpenCatalogCard(program, "Спальня", "Разное", "Кровать");
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->GetComponent<CursorSetter>(), nullptr);
+  program.Play(testing_support::Move(testing_support::Centre(card->GetSceneObject())) + "wait 2\n", 4);
+  ASSERT_TRUE(cursors->currentState.has_value());
+  EXPECT_EQ(cursors->currentState->stateType, CursorVisualType::Hand) << "over a card";
+  // The manager draws nothing of its states (its mode none): the system's own hand shows.
+  EXPECT_EQ(cursors->cursorMode, CursorManager::kModeNone);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "ui/catalog/ItemSpriteLoader.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/catalog/SubcatalogMenu.h"
+#include "ui/toolkit/CursorManager.h"
 #include "ui/toolkit/layout/ScrollRectUtil.h"
 #include "ui/toolkit/DragItem.h"
 #include "ui/toolkit/LabelledButton.h"
@@ -160,6 +161,8 @@ SceneObject& CardTemplate(SceneObject& templates) {
   Paint(o, engine::Color(1, 1, 1, 0.01f));
   o.AddComponent<ui::Button>();  // the card selects itself by it
   o.AddComponent<FurnitureItem>();
+  // A card is taken by the hand: dragged into the room.
+  o.AddComponent<CursorSetter>()->type = CursorVisualType::Hand;
   // The small information form a delay after the pointer entered the card.
   o.AddComponent<FurnitureInformationController>();
   o.SetActive(false);

@@ -26,6 +26,7 @@
 #include "ui/catalog/FilterElemetsView.h"
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureSearch.h"
+#include "ui/toolkit/CursorManager.h"
 #include "ui/toolkit/layout/HeaderPanel.h"
 #include "ui/catalog/IComplexObjectMenu.h"
 #include "ui/catalog/ItemSpriteLoader.h"
@@ -108,6 +109,8 @@ FurnitureElementItem& CardTemplate(SceneObject& templates, const std::string& na
     CardWidgets(o, *card);
     if (auto* image = o.GetComponent<ui::Image>()) image->SetRaycastTarget(true);
   }
+  // A card is taken by the hand: dragged into the room.
+  o.AddComponent<CursorSetter>()->type = CursorVisualType::Hand;
   // The small information form a delay after the pointer entered the card.
   o.AddComponent<FurnitureInformationController>();
   o.SetActive(false);

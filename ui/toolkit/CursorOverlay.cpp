@@ -56,6 +56,12 @@ CursorManager& BuildCursorManager() {
   const engine::Color walk(0.2f, 0.5f, 1, 1), use(0.2f, 0.75f, 0.3f, 1);
   manager->pointerImages = {RoundPicture(walk, engine::Color(0, 0, 0, 0), 4),
                             RoundPicture(use, engine::Color(use.r, use.g, use.b, 0.6f), 4)};
+  // The three visual states the setters over the interface ask for (the catalog's cards the hand);
+  // in the manager's mode none they are recorded, and the system's pointer shows.
+  manager->cross.stateType = CursorVisualType::Cross;
+  manager->eye.stateType = CursorVisualType::Eye;
+  manager->hand.stateType = CursorVisualType::Hand;
+  manager->states = {manager->cross, manager->eye, manager->hand};
   return *manager;
 }
 
