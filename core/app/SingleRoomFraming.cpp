@@ -70,6 +70,12 @@ void SingleRoomFraming::Frame() {
 void SingleRoomFraming::Refit() {
   const RoomCamera* rig = RoomCamera::inst();
   if (!rig) return;
+  // An orthographic view is left as it stands: its distance does not size what it shows.
+  if (const engine::Camera* camera = rig->Cam(); camera && camera->GetOrthographic()) {
+    framedWidth_ = engine::Screen::Width();
+    framedHeight_ = engine::Screen::Height();
+    return;
+  }
   PlaceCamera(rig->m_targetPosition, rig->GetTransform().GetRotation());
 }
 
