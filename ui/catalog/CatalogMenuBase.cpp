@@ -1,9 +1,9 @@
 #include "ui/catalog/CatalogMenuBase.h"
 
+#include "catalog/model/SubCatalog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
-#include "catalog/model/SubCatalog.h"
 #include "ui/catalog/CatalogMenuManager.h"
 #include "ui/catalog/SubcatalogItemView.h"
 #include "ui/toolkit/ShowHideAnimation.h"
