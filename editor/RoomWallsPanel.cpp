@@ -40,42 +40,52 @@ void RoomWallsPanel::ChangeFloorOffset(const engine::Vector2& offset) {
   if (RoomManager* room = roomManger.Get()) room->ChangeFloorOffset(offset);
 }
 
+namespace {
+
+// The panel's four changes of one surface.
+struct RoomSurfaceChanges {
+  void (RoomWallsPanel::*color)(const engine::Color&);
+  void (RoomWallsPanel::*texture)(engine::Texture*);
+  void (RoomWallsPanel::*tiling)(const engine::Vector2&);
+  void (RoomWallsPanel::*offset)(const engine::Vector2&);
+};
+
+// Binds one material editor to a surface's material: its changes reach the panel while it lives.
+void BindRoomSurfaceEditor(CustomMaterialsPanel& editor, const engine::Handle<RoomWallsPanel>& panel,
+                           const RoomSurfaceChanges& changes, MaterialContainer& material, ColorPickerPanel* colors,
+                           TexturesItemsPanel* textures) {
+  editor.SetCallbacks(
+      [panel, change = changes.color](const engine::Color& c) {
+        if (panel.Exists()) (panel.Get()->*change)(c);
+      },
+      [panel, change = changes.texture](engine::Texture* t) {
+        if (panel.Exists()) (panel.Get()->*change)(t);
+      },
+      [panel, change = changes.tiling](const engine::Vector2& v) {
+        if (panel.Exists()) (panel.Get()->*change)(v);
+      },
+      [panel, change = changes.offset](const engine::Vector2& v) {
+        if (panel.Exists()) (panel.Get()->*change)(v);
+      });
+  editor.InitMaterialPanel({&material}, colors, textures);
+}
+
+}  // namespace
+
 void RoomWallsPanel::OnEnable() {
   RoomManager* room = roomManger.Get();
   if (!room) return;
   const engine::Handle<RoomWallsPanel> self(this);
-  if (CustomMaterialsPanel* walls = wallsMaterials.Get()) {
-    walls->SetCallbacks(
-        [self](const engine::Color& c) {
-          if (self.Exists()) self->ChangeWallsColor(c);
-        },
-        [self](engine::Texture* t) {
-          if (self.Exists()) self->ChangeWallsTexture(t);
-        },
-        [self](const engine::Vector2& v) {
-          if (self.Exists()) self->ChangeWallsTiling(v);
-        },
-        [self](const engine::Vector2& v) {
-          if (self.Exists()) self->ChangeWallsOffset(v);
-        });
-    walls->InitMaterialPanel({&room->currentWallsMaterial}, colorPickerPanel.Get(), texturePickerPanel.Get());
-  }
-  if (CustomMaterialsPanel* floor = floorMaterials.Get()) {
-    floor->SetCallbacks(
-        [self](const engine::Color& c) {
-          if (self.Exists()) self->ChangeFloorColor(c);
-        },
-        [self](engine::Texture* t) {
-          if (self.Exists()) self->ChangeFloorTexture(t);
-        },
-        [self](const engine::Vector2& v) {
-          if (self.Exists()) self->ChangeFloorTiling(v);
-        },
-        [self](const engine::Vector2& v) {
-          if (self.Exists()) self->ChangeFloorOffset(v);
-        });
-    floor->InitMaterialPanel({&room->currentFloorMaterial}, colorPickerPanel.Get(), texturePickerPanel.Get());
-  }
+  if (CustomMaterialsPanel* walls = wallsMaterials.Get())
+    BindRoomSurfaceEditor(*walls, self,
+                          {&RoomWallsPanel::ChangeWallsColor, &RoomWallsPanel::ChangeWallsTexture,
+                           &RoomWallsPanel::ChangeWallsTiling, &RoomWallsPanel::ChangeWallsOffset},
+                          room->currentWallsMaterial, colorPickerPanel.Get(), texturePickerPanel.Get());
+  if (CustomMaterialsPanel* floor = floorMaterials.Get())
+    BindRoomSurfaceEditor(*floor, self,
+                          {&RoomWallsPanel::ChangeFloorColor, &RoomWallsPanel::ChangeFloorTexture,
+                           &RoomWallsPanel::ChangeFloorTiling, &RoomWallsPanel::ChangeFloorOffset},
+                          room->currentFloorMaterial, colorPickerPanel.Get(), texturePickerPanel.Get());
 }
 
 }  // namespace DuduverudIzeriv

@@ -1,16 +1,15 @@
 #include "core/app/RoomModeInstaller.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/app/ProjectManager.h"
 #include "core/app/RoomProjectManager.h"
+#include "core/app/SingleRoomFraming.h"
 #include "core/base/StartScene.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/RoomWallsPanel.h"
 #include "editor/RoomsPanel.h"
 #include "engine/math/Color.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -37,7 +36,6 @@ namespace DuduverudIzeriv {
 
 namespace {
 
-constexpr float kRoomViewPitch = 35;
 const engine::Color kRoomPanel(1, 1, 1, 0.96f), kRoomField(0.95f, 0.96f, 0.98f, 1), kRoomInk(0.12f, 0.12f, 0.14f, 1);
 
 engine::SceneObject& RoomButton(engine::SceneObject& parent, const char* name, const std::string& caption,
@@ -128,6 +126,7 @@ RoomManager& CreateSingleRoom(PlanManager& plan) {
   start.GetTransform().SetParent(&object.GetTransform(), false);
   start.GetTransform().SetLocalPosition({0.4f, 1.6f, 0.4f});
   room->cameraPosition = &start.GetTransform();
+  object.AddComponent<SingleRoomFraming>()->room = room;
   return *room;
 }
 
@@ -139,20 +138,6 @@ void StandRoomInView(RoomManager& room) {
   room.GetTransform().SetPosition({centre.x - room.width / 2, 0, centre.z - room.length / 2});
   if (engine::Transform* start = room.cameraPosition.Get())
     start->SetPosition({centre.x, centre.y + 6, centre.z - 8});
-}
-
-// The room camera turned down onto the room from its front, far enough to see it whole.
-void FrameRoom(const RoomManager& room) {
-  RoomCamera* rig = RoomCamera::inst();
-  if (!rig) return;
-  const engine::Vector3 corner = room.GetTransform().GetPosition();
-  const engine::Vector3 centre(corner.x + room.width / 2, room.height / 2, corner.z + room.length / 2);
-  const float distance = 1.5f * std::max(room.width, room.length) + 3.0f;
-  const engine::Quaternion look = engine::Quaternion::Euler(kRoomViewPitch, 0, 0);
-  rig->MoveTargetToObject(centre, 0);
-  rig->desiredDistance = rig->currentDesiredDistance = distance;
-  rig->SetRotation(look);
-  rig->GetTransform().SetPosition(centre - look * engine::Vector3::Forward() * distance);
 }
 
 // The size panel (left) and the walls panel (right) as one block of the bottom slot.
@@ -209,7 +194,8 @@ void InstallRoomMode(StartScene& scene, ProjectManager& modes, PlanManager& plan
         if (ProjectManager* switcher = ProjectManager::Instance()) switcher->ShowRoom();
         // Open from above, as the plan's rooms are in the 3D view, and seen whole.
         if (shown.Exists() && shown->roof.Exists()) shown->roof->SetActive(false);
-        if (shown.Exists()) FrameRoom(*shown.Get());
+        if (shown.Exists())
+          if (SingleRoomFraming* framing = shown->GetSceneObject().GetComponent<SingleRoomFraming>()) framing->Frame();
       });
       view->items.push_back(std::move(single));
     }

@@ -46,6 +46,7 @@
 #include "tools/demo_factory/lib/PackBuilder.h"
 #include "ui/catalog/CatalogItemBase.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemView.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/toolkit/DragItemController.h"
 
@@ -323,6 +324,17 @@ TEST(DemoPackRoad, ABedDraggedFromTheCatalogBrowserStandsInTheRoomInItsModelsCol
   ASSERT_NE(various, nullptr) << "the bedroom lists its subcatalogs; shown: "
                               << (menus->mainCatalog->rootCatalog ? menus->mainCatalog->rootCatalog->name : "main list")
                               << " items panel " << menus->itemsPanel->GetSceneObject().ActiveInHierarchy();
+  // Each line of the list knows the sub-catalog it shows.
+  for (const char* name : {"Разное", "Шкафы на заказ"}) {
+    const CatalogItemBase* entry = menus->mainCatalog->FindItem(name);
+    ASSERT_NE(entry, nullptr) << name;
+    const auto* line = entry->GetSceneObject().GetComponent<SubcatalogItemView>();
+    ASSERT_NE(line, nullptr) << name << " is a sub-catalog's line";
+    ASSERT_NE(line->subcatalog, nullptr) << name;
+    EXPECT_EQ(line->subcatalog, entry->catalog) << name;
+    EXPECT_EQ(line->title->GetText(), name);
+    EXPECT_EQ(line->amount->GetText(), std::to_string(line->subcatalog->GetAmount())) << name;
+  }
   program.Play(ClickAt(various->GetSceneObject()), 3);
   SubcatalogItemsPanel* panel = menus->itemsPanel.Get();
   ASSERT_TRUE(panel->GetSceneObject().ActiveInHierarchy());

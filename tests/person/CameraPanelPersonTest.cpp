@@ -1,7 +1,8 @@
 // The camera panel at the bottom right of the room's view, as a person meets it in the window:
-// «Все настройки» unfolds it; each camera setting has its row (a caption, a track, the value), the smoothing switch and
-// «Сбросить» stand under them, all inside the window and clear of each other; a press at the right
-// end of «Высота над полом» raises the view's target (the room moves on the screen), the switch
+// «Все настройки» unfolds it upwards and a second press folds it back; each camera setting has
+// its row (a caption, a track, the value), the smoothing switch and «Сбросить» stand under them,
+// all inside the window and clear of each other; a press at the right end of «Высота над полом»
+// raises the view's target (the room moves on the screen), the switch
 // turns the smoothing off and on, and «Сбросить» gives every setting its default back: the target
 // goes down to its default height over the floor, the same place each time.
 #include <algorithm>
@@ -143,6 +144,55 @@ TEST(CameraPanelPersonTest, EverySettingHasItsRowTheHeightMovesTheViewAndResetPu
   session.WaitForBoxes([](const person::UiBoxes& b) { return CameraPanelValue(b, "DistanceFromFloorSlider") == "0,5"; }, 10s);
   session.WaitFrames(60);
   EXPECT_LT(CameraPanelChanged(back, session.Screenshot(), x0, y0, x1, y1), 0.01) << "reset puts the view at one place";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The camera panel's box on the screen (empty when it is not shown).
+person::Box CameraPanelBox(const person::UiBoxes& boxes) {
+  const person::UiBox* panel = boxes.FindName("CameraBottomPanel");
+  return panel ? panel->Seen() : person::Box{};
+}
+
+// «Все настройки» unfolds the panel upwards, from its foot where the button stays, to its full
+// height with every setting inside it; pressed again it folds the panel back to the move step and
+// its buttons, as small as it was.
+TEST(CameraPanelPersonTest, AllSettingsUnfoldsThePanelUpwardsAndASecondPressFoldsItBack) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(person::WaitUntilTextStill(session, "Все настройки", 120s)) << session.Log();
+  const person::UiBoxes folded = session.Boxes();
+  const person::Box compact = CameraPanelBox(folded);
+  ASSERT_FALSE(compact.Empty()) << "the camera panel";
+  EXPECT_EQ(CameraPanelNamed(folded, "DistanceFromFloorSlider"), nullptr) << "the panel starts folded";
+  ASSERT_NE(CameraPanelNamed(folded, "MoveStepSlider"), nullptr) << "the move step shows folded";
+
+  ASSERT_TRUE(session.ClickText("Все настройки"));
+  const person::UiBoxes open = session.WaitForBoxes([](const person::UiBoxes& b) {
+    return CameraPanelNamed(b, "DistanceFromFloorSlider") != nullptr && CameraPanelSmoothingOn(b) != nullptr;
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "camera-panel-unfolded.png");
+  const person::Box full = CameraPanelBox(open);
+  EXPECT_GT(full.h, compact.h * 3) << full << " unfolded from " << compact;
+  EXPECT_NEAR(full.Bottom(), compact.Bottom(), 1) << "it grows upwards from its foot";
+  EXPECT_NEAR(full.Right(), compact.Right(), 1);
+  for (const char* row : {"MoveStepSlider", "RotateStepSlider", "DistanceFromFloorSlider", "MoveButtonsSpeedSlider",
+                          "EnableDumpingToggle", "ResetCameraSettings"}) {
+    const person::UiBox* shown = CameraPanelNamed(open, row);
+    ASSERT_NE(shown, nullptr) << row;
+    EXPECT_TRUE(shown->Seen().Inside(full)) << row << " " << shown->Seen() << " outside " << full;
+  }
+
+  ASSERT_TRUE(session.ClickText("Все настройки"));
+  const person::UiBoxes closed = session.WaitForBoxes([&](const person::UiBoxes& b) {
+    return CameraPanelNamed(b, "DistanceFromFloorSlider") == nullptr && CameraPanelBox(b).h == compact.h;
+  }, 10s);
+  session.Screenshot(session.WorkDir() / "camera-panel-folded.png");
+  EXPECT_EQ(CameraPanelNamed(closed, "DistanceFromFloorSlider"), nullptr) << "the other settings went";
+  EXPECT_EQ(CameraPanelNamed(closed, "EnableDumpingToggle"), nullptr);
+  const person::Box back = CameraPanelBox(closed);
+  EXPECT_EQ(back.h, compact.h) << back << " folded back from " << full;
+  EXPECT_EQ(back.Bottom(), compact.Bottom());
+  EXPECT_NE(CameraPanelNamed(closed, "MoveStepSlider"), nullptr) << "the move step stays";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

@@ -929,6 +929,15 @@ Image PersonSession::ScreenScreenshot(const std::filesystem::path& savedAs) {
 
 Box PersonSession::Window() const { return WindowBox(windowId_); }
 
+bool PersonSession::ResizeWindow(int width, int height, std::chrono::milliseconds timeout) {
+  if (windowId_.empty() ||
+      !RunTool({"xdotool", "windowsize", windowId_, std::to_string(width), std::to_string(height)}))
+    return false;
+  const UiBoxes laid = WaitForBoxes(
+      [&](const UiBoxes& b) { return b.screenWidth == width && b.screenHeight == height; }, timeout);
+  return laid.screenWidth == width && laid.screenHeight == height;
+}
+
 Box PersonSession::WindowBox(const std::string& id) const {
   Box b;
   if (id.empty()) return b;

@@ -168,6 +168,10 @@ class PersonSession {
   /* WHAT THE PERSON SEES */
   // The program's window on the screen (x, y from the screen's top left).
   Box Window() const;
+  // Gives the window a new size, as a person dragging its border does (the screen has no window
+  // manager: the X server takes the size at once), and waits until the program's boxes are laid
+  // out for it; false when they are not in time.
+  bool ResizeWindow(int width, int height, std::chrono::milliseconds timeout = 30s);
   // The window's pixels; also written to `savedAs` when given.
   Image Screenshot(const std::filesystem::path& savedAs = {});
   // Fresh boxes (written after this call); empty when the program did not answer in time.

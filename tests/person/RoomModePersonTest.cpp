@@ -5,6 +5,7 @@
 // the person back to the plan.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,65 @@ TEST(RoomModePersonTest, APersonOpensOneRoomTypesItsSizeSeesItChangeAndGoesBackT
   EXPECT_EQ(plan.FindText(kRoomPanelTitle), nullptr) << "the room panel stayed";
   session.WaitFrames(20);
   session.Screenshot(session.WorkDir() / "back-to-plan.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The rightmost column of the window where the room stands in the view's middle band (rows from
+// 35 % to 60 % of the height): a column a fifth of whose pixels differ by more than 30 in a
+// channel from the background, read above the room; -1 when none does.
+int RoomRightEdge(const person::Image& shot) {
+  if (shot.Empty()) return -1;
+  const std::uint8_t* sky = shot.At(shot.width / 2, shot.height * 15 / 100);
+  const int y0 = shot.height * 35 / 100, y1 = shot.height * 60 / 100;
+  for (int x = shot.width - 1; x >= 0; --x) {
+    int room = 0;
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (std::abs(p[0] - sky[0]) > 30 || std::abs(p[1] - sky[1]) > 30 || std::abs(p[2] - sky[2]) > 30) ++room;
+    }
+    if (room * 5 >= y1 - y0) return x;
+  }
+  return -1;
+}
+
+// A picture of the view drawn after this call (the program's count of 3D pictures moved on).
+person::Image RoomViewDrawnAgain(person::PersonSession& session, const std::filesystem::path& savedAs) {
+  const long long pictures = session.Pictures();
+  person::WaitUntil([&] { return session.Pictures() > pictures + 2; }, 10s);
+  return session.Screenshot(savedAs);
+}
+
+// The room framed at the start, the window made narrow and tall as a person drags its border: the
+// room is framed again, whole inside the narrow window with a margin to its edge, and the same
+// again when the window is made wide once more.
+TEST(RoomModePersonTest, TheRoomStaysFramedWhenTheWindowIsResized) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  ASSERT_TRUE(person::ClickTopMenuRow(session, "Вид", "Одна комната")) << "the view menu's «Одна комната»";
+  ASSERT_TRUE(session.WaitForText(kRoomPanelTitle, 20s)) << "no room panel\n" << session.Log();
+  const person::Image wide = RoomViewDrawnAgain(session, session.WorkDir() / "room-framed.png");
+  const int wideEdge = RoomRightEdge(wide);
+  EXPECT_GT(wideEdge, wide.width * 55 / 100) << "the room stands in the middle of the view";
+  EXPECT_LT(wideEdge, wide.width * 88 / 100) << "the room is cut by the window's edge";
+
+  const struct {
+    int width, height;
+    const char* shot;
+  } sizes[] = {{360, 720, "room-narrow.png"}, {1280, 720, "room-wide-again.png"}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.shot);
+    ASSERT_TRUE(session.ResizeWindow(size.width, size.height)) << "the window kept its size";
+    const person::Image shot = RoomViewDrawnAgain(session, session.WorkDir() / size.shot);
+    ASSERT_EQ(shot.width, size.width);
+    const int edge = RoomRightEdge(shot);
+    EXPECT_GT(edge, shot.width * 55 / 100) << "the room stands in the middle of the view";
+    EXPECT_LT(edge, shot.width * 88 / 100) << "the room is cut by the window's edge";
+  }
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

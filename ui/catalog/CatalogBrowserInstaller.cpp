@@ -29,6 +29,7 @@
 #include "ui/catalog/FurnitureInformationForm.h"
 #include "ui/catalog/FurnitureSearch.h"
 #include "ui/catalog/ItemSpriteLoader.h"
+#include "ui/catalog/SubcatalogItemView.h"
 #include "ui/catalog/SubcatalogItemsPanel.h"
 #include "ui/catalog/SubcatalogMenu.h"
 #include "ui/toolkit/CursorManager.h"
@@ -114,8 +115,8 @@ CatalogItemBase& Title(SceneObject& parent, bool withSearch, FurnitureSearch** s
 }
 
 // A catalog list entry: a button over its name and count.
-SceneObject& CatalogEntryTemplate(SceneObject& templates) {
-  SceneObject& o = ui::CreateUIObject("CatalogItem", &templates.GetTransform());
+SceneObject& CatalogEntryTemplate(SceneObject& templates, bool subcatalog = false) {
+  SceneObject& o = ui::CreateUIObject(subcatalog ? "SubcatalogItem" : "CatalogItem", &templates.GetTransform());
   ui::RectTransform::Of(o)->SetSizeDelta({200, 38});
   auto* layout = o.AddComponent<ui::LayoutElement>();
   layout->minHeight = layout->preferredHeight = 38;
@@ -128,6 +129,12 @@ SceneObject& CatalogEntryTemplate(SceneObject& templates) {
   item->icon = Paint(icon, engine::Color::White(), false);
   item->icon->SetEnabled(false);
   item->spriteLoader = icon.AddComponent<ItemSpriteLoader>();
+  // A line of a catalog's sub-catalogs knows the one it shows, by its own name and count.
+  if (subcatalog) {
+    auto* line = o.AddComponent<SubcatalogItemView>();
+    line->title = item->name;
+    line->amount = item->amount;
+  }
   o.SetActive(false);
   return o;
 }
@@ -383,6 +390,7 @@ CatalogMenuManager& InstallCatalogBrowser(StartScene&) {
   menu->panel = ui::RectTransform::Of(entries);
   menu->scroll = listScroll;
   menu->catalogItem = &CatalogEntryTemplate(templates);
+  menu->subcatalogItem = &CatalogEntryTemplate(templates, true);
 
   // The cards, under the search row and the tool row (its filter sorts the cards too).
   SceneObject& itemsObject =

@@ -1,9 +1,11 @@
 #include "ui/catalog/CatalogMenuBase.h"
 
+#include "catalog/model/SubCatalog.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "ui/catalog/CatalogMenuManager.h"
+#include "ui/catalog/SubcatalogItemView.h"
 #include "ui/toolkit/ShowHideAnimation.h"
 
 namespace DuduverudIzeriv {
@@ -112,6 +114,10 @@ void CatalogMenuBase::SetUpItem(CatalogItemBase& item, CatalogBase* record) {
   item.onSelect = [self](CatalogBase* c) {
     if (self.Exists()) self->ShowCatalogItems(c);
   };
+  // A sub-catalog's line takes it first; the entry's own rules (the alias, no count of 0) have
+  // the last word on what it shows.
+  if (auto* sub = dynamic_cast<SubCatalog*>(record))
+    if (SubcatalogItemView* line = item.GetSceneObject().GetComponent<SubcatalogItemView>()) line->ShowItem(sub);
   item.SetView(record);
   item.GetSceneObject().SetActive(record->visible);
   item.GetTransform().SetAsLastSibling();

@@ -11,4 +11,9 @@ void SubcatalogItemView::ShowItem(const SubCatalog* shown) {
   if (engine::ui::Text* a = amount.Get()) a->SetText(std::to_string(shown->GetAmount()));
 }
 
+void SubcatalogItemView::OnCloned(const engine::CloneMap& map) {
+  title = map.Remap(title);
+  amount = map.Remap(amount);
+}
+
 }  // namespace DuduverudIzeriv

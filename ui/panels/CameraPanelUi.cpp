@@ -14,6 +14,7 @@
 #include "ui/panels/CameraBottomPanel.h"
 #include "ui/panels/CameraSettings.h"
 #include "ui/panels/FrameSelectionButton.h"
+#include "ui/toolkit/CollapseExpandAnimation.h"
 #include "ui/toolkit/LabelledButton.h"
 #include "ui/toolkit/LabelledSlider.h"
 
@@ -30,6 +31,7 @@ constexpr float kCameraPanelWidth = 430;
 constexpr float kCameraRow = 24;
 constexpr float kCameraTop = 7;
 constexpr float kCameraCompactHeight = 70;
+constexpr float kCameraFoldSeconds = 0.2f;
 
 void PlaceTopLeft(SceneObject& o, engine::Vector2 at, engine::Vector2 size) {
   auto* rect = ui::RectTransform::Of(o);
@@ -114,11 +116,26 @@ void BuildCameraPanel(SceneObject& canvasObject, SceneObject& managers) {
   unfold.SetName("MoreCameraSettings");
   ui::RectTransform::Of(unfold)->SetPivot({1, 0});
   ui::RectTransform::Of(unfold)->SetSizeDelta({130, 28});
+  // The panel grows to its full height and folds back in a short animation; the other settings
+  // show once it has grown and go before it folds (they would stand over «Сбросить» meanwhile).
+  auto* fold = panel.AddComponent<CollapseExpandAnimation>();
+  fold->target = rect;
+  fold->duration = kCameraFoldSeconds;
+  fold->expandeSize = {kCameraPanelWidth, fullHeight};
+  fold->collapseSize = {kCameraPanelWidth, kCameraCompactHeight};
   const engine::Handle<SceneObject> moreHandle(&more);
-  const engine::Handle<ui::RectTransform> panelRect(rect);
-  AddPressedFace(unfold, false).onValueChanged.AddListener([moreHandle, panelRect, fullHeight](bool on) {
-    if (moreHandle.Exists()) moreHandle->SetActive(on);
-    if (panelRect.Exists()) panelRect->SetSizeDelta({kCameraPanelWidth, on ? fullHeight : kCameraCompactHeight});
+  fold->onExpanded.Add([moreHandle] {
+    if (moreHandle.Exists()) moreHandle->SetActive(true);
+  });
+  const engine::Handle<CollapseExpandAnimation> foldHandle(fold);
+  AddPressedFace(unfold, false).onValueChanged.AddListener([moreHandle, foldHandle](bool on) {
+    if (!foldHandle.Exists()) return;
+    if (on) {
+      foldHandle->Expand();
+      return;
+    }
+    if (moreHandle.Exists()) moreHandle->SetActive(false);
+    foldHandle->Collapse();
   });
   auto* controller = managers.AddComponent<CameraSettingsController>();
   controller->cameraSettingsView = view;

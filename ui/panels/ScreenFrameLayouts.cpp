@@ -139,16 +139,19 @@ void BuildLeftPanelPresets(SceneObject& managers) {
   sizes->uiLeftPanelSizeConfig.uILeftPanelSizeConfigEntity.push_back(without);
   // Beside the strip the list is narrower and its names take two lines: its catalog rows are
   // taller while the strip is on (rows made from then on; a shown list is rebuilt on each visit).
+  // The sub-catalogs' lines the same.
   if (CatalogMenu* list = engine::World::Current().FindObjectOfType<CatalogMenu>(true))
-    if (list->catalogItem.Exists())
-      if (auto* row = list->catalogItem->GetComponent<ui::LayoutElement>()) {
-        SceneObject& host = ui::CreateUIObject("CatalogRowsHeight", &strip->GetTransform());
-        host.SetActive(false);
-        auto* taller = host.AddComponent<IncrementCatalogElements>();
-        taller->item = row;
-        taller->itemHeight = 46;
-        host.SetActive(true);
-      }
+    for (const auto* rows : {&list->catalogItem, &list->subcatalogItem})
+      if (rows->Exists())
+        if (auto* row = (*rows)->GetComponent<ui::LayoutElement>()) {
+          SceneObject& host = ui::CreateUIObject(rows == &list->catalogItem ? "CatalogRowsHeight" : "SubcatalogRowsHeight",
+                                                 &strip->GetTransform());
+          host.SetActive(false);
+          auto* taller = host.AddComponent<IncrementCatalogElements>();
+          taller->item = row;
+          taller->itemHeight = 46;
+          host.SetActive(true);
+        }
   const engine::Handle<UILeftPanelSizeManager> handle(sizes);
   catalogs->onCategoryPanelStatus = [handle](bool shown, bool withTitle) {
     if (!handle.Exists()) return;
