@@ -1,7 +1,8 @@
 #pragma once
-// ReplaceKitCommand: a kit replaced by another kit, as one undoable change. It keeps the records
-// of the kit before and after the replacement (modules included) and the area it stands in; undo
-// and redo each take the kit now in the scene out at once and rebuild it from the other record.
+// ReplaceKitCommand: a kit replaced by another kit, or a placed wardrobe by the one its
+// constructor kept, as one undoable change. It keeps the records of the object before and after
+// (a kit's modules included) and the area it stands in; undo and redo each take the object now in
+// the scene out at once and rebuild it from the other record.
 
 #include <memory>
 

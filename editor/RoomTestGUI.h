@@ -60,6 +60,9 @@ struct FurnitureElement;
 class ITransformCommand;
 class RotationButton;
 class RoomObjectsPositioningController;
+namespace Serialization {
+struct BoxObjectData;
+}
 
 class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
  public:
@@ -614,6 +617,10 @@ class RoomTestGUI : public Singleton<RoomTestGUI>, public IRoomObjectsRegistry {
   bool SaveCurrentObject(std::string name, SavedObjectCategory category);
   // Items made for wardrobes that came back from their constructor.
   std::vector<std::shared_ptr<Furniture>> returnedCupboards_;
+  // The placed wardrobe handed to its constructor, as it stood, and the area it stood in: what the
+  // undo of the kept edit brings back.
+  std::shared_ptr<Serialization::BoxObjectData> editedCupboardBefore_;
+  engine::Handle<BoxArea> editedCupboardArea_;
   static bool IsFloorSurface(const FurnitureController& fc);
   void Snap(bool (RoomObject::*snap)());
   engine::Vector3 PointerPosition() const;

@@ -9,7 +9,9 @@
 
 #include "catalog/model/registry/FurnitureData.h"
 #include "core/base/Provider.h"
+#include "core/undo/IObjectCommands.h"
 #include "editor/IRoomEditorHost.h"
+#include "editor/ReplaceKitCommand.h"
 #include "editor/RoomObjectsPositioningController.h"
 #include "editor/RoomTestGUI.h"
 #include "editor/RoomObjectKinds.h"
@@ -25,6 +27,7 @@
 #include "scene/handles/HandlesManager.h"
 #include "scene/objects/ConstructorRoomObject.h"
 #include "scene/objects/CupboardRoomObject.h"
+#include "scene/records/BoxObjectData.h"
 #include "scene/records/ConstructorRecords.h"
 #include "scene/room/FacialDirection.h"
 #include "scene/room/RoomArea.h"
@@ -129,6 +132,9 @@ void RoomTestGUI::EditCurrentFurniture() {
       RoomObject* ro = CurrentRoomObject.Get();
       engine::Vector3 corner = fc->GetTransform().GetPosition();
       if (ro) corner = ro->WorldBoundsMin();
+      // The wardrobe as it stands, for the undo of the edit once kept.
+      editedCupboardBefore_ = ro && ro->parentArea.Exists() ? ro->Serialize() : nullptr;
+      editedCupboardArea_ = ro && ro->parentArea.Exists() ? ro->parentArea.Get() : nullptr;
       host->ShowInPlanCupboard(item, &fc->GetSceneObject(), corner, roomManager.Get());
       RemoveFromRoomObjects(fc);
       return;
@@ -242,6 +248,10 @@ void RoomTestGUI::CreateEmptyCupboard(const Furniture* fur) {
 
 void RoomTestGUI::EndEditCupboard(bool save) {
   IRoomEditorHost* host = Host();
+  const std::shared_ptr<Serialization::BoxObjectData> before = std::move(editedCupboardBefore_);
+  const engine::Handle<BoxArea> beforeArea = editedCupboardArea_;
+  editedCupboardBefore_ = nullptr;
+  editedCupboardArea_ = nullptr;
   engine::Vector3 position;
   const Furniture* item = host ? host->HideCupboardInPlan(save, position) : nullptr;
   SetActiveRoomManager(true);
@@ -268,6 +278,11 @@ void RoomTestGUI::EndEditCupboard(bool save) {
     // Made with its side sections and socle, the wardrobe is larger than the place it was opened
     // at: it is set on free floor of the room from there, not through its walls.
     SetDownOnFreeFloor(*ro);
+    // A placed wardrobe edited and kept: one undoable change from the wardrobe it was to this one.
+    if (save && before && beforeArea.Exists())
+      if (IObjectCommands* stack = Provider<IObjectCommands>::Get())
+        if (const std::shared_ptr<Serialization::BoxObjectData> after = ro->Serialize())
+          stack->AddCommand(std::make_shared<ReplaceKitCommand>(beforeArea.Get(), before, after, &ro->GetSceneObject()));
   }
 }
 

@@ -28,6 +28,9 @@
 namespace DuduverudIzeriv {
 
 enum class GridType : int { Texture = 0, GL = 1, SimpleTexture = 2 };
+// Metres the grids lie under the floor's level: a room's floor, whose top is at that level, covers
+// them inside its walls (drawn at the same height, a line would show through it here and there).
+inline constexpr float kGridBelowFloor = -0.005f;
 
 class IGrid {
  public:

@@ -70,7 +70,7 @@ void GLGrid::OnDestroy() {
 void GLGrid::Initialize(const Vector2& size, const Vector3& position) {
   areaWidth = size.x;
   areaHeight = size.y;
-  GetTransform().SetLocalPosition(Vector3(position.x, 0, position.y));
+  GetTransform().SetLocalPosition(Vector3(position.x, kGridBelowFloor, position.y));
   if (engine::Transform* p = plane.Get()) p->SetLocalScale(Vector3(areaWidth / 10, 1, areaHeight / 10));
 }
 
@@ -137,7 +137,7 @@ void SimpleTextureGrid::TakeMaterial() {
 void SimpleTextureGrid::Initialize(const Vector2& size, const Vector3& position) {
   engine::SceneObject* p = plane.Get();
   if (!p) return;
-  p->GetTransform().SetLocalPosition(Vector3(position.x, 0, position.y));
+  p->GetTransform().SetLocalPosition(Vector3(position.x, kGridBelowFloor, position.y));
   p->GetTransform().SetLocalScale(Vector3(size.x, 1, size.y));
 }
 
@@ -165,7 +165,7 @@ engine::Material* TextureGrid::GridMaterial() {
 }
 
 void TextureGrid::Initialize(const Vector2& size, const Vector3& position) {
-  GetTransform().SetLocalPosition(Vector3(position.x, 0, position.y));
+  GetTransform().SetLocalPosition(Vector3(position.x, kGridBelowFloor, position.y));
   GetTransform().SetLocalScale(Vector3(size.x, size.y, 1));
   SetStep(0);
   // The tiling follows the new size at the same level.

@@ -354,4 +354,149 @@ TEST(CardClickPersonTest, TheChairLetGoOnTheBedsMiddleStandsOnFreeFloorBesideIt)
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The second room's inside in the plan at 1600 × 900, right of the start room.
+const person::Box kSecondRoom{1150, 352, 268, 253};
+
+// In the plan («2D»), the walls mode («Стены») and three walls drawn right of the start room, closed
+// by its right wall: a second room of 2.5 × 2.3 m. Leaves the plan shown with the nodes mode on
+// («Узлы»); whether the room's floor shows where it was drawn.
+bool CardClickSecondRoom(person::PersonSession& session) {
+  if (!session.WaitForText("Кухня")) return false;
+  session.Wait(2s);
+  if (!session.ClickText("2D")) return false;
+  session.Wait(1s);
+  session.WaitFrames(20);
+  if (!session.ClickText("Стены")) return false;
+  session.WaitFrames(20);
+  session.Drag(1134, 330, 1440, 330, 1, 16);
+  session.WaitFrames(10);
+  session.Drag(1440, 330, 1440, 630, 1, 16);
+  session.WaitFrames(10);
+  session.Drag(1440, 630, 1134, 630, 1, 16);
+  session.WaitFrames(20);
+  if (!session.ClickText("Узлы")) return false;
+  session.WaitFrames(20);
+  const person::Image plan = session.Screenshot(session.WorkDir() / "plan-two-rooms.png");
+  // The new room's white floor in the middle of its walls.
+  const std::uint8_t* middle = plan.Empty() ? nullptr : plan.At(kSecondRoom.CenterX(), kSecondRoom.CenterY());
+  return middle && middle[0] > 230 && middle[1] > 230 && middle[2] > 230;
+}
+
+// The box of the selection's green frame in a plan's picture, or with `blue` of the blue pieces
+// (the chair, the move handle's square on it: blocks of four by four blue pixels, unlike the
+// plan's thin blue measure lines and their crossings); empty when none shows.
+person::Box CardClickGreenFrame(const person::Image& plan, bool blue = false) {
+  const auto isBlue = [&plan](int x, int y) {
+    const std::uint8_t* p = plan.At(x, y);
+    return p[2] > 120 && p[0] < 70 && p[1] < 70;
+  };
+  int left = plan.width, right = -1, top = plan.height, bottom = -1;
+  for (int y = 90; y < std::min(plan.height - 3, 840); ++y)
+    for (int x = 300; x < std::min(plan.width - 3, 1500); ++x) {
+      const std::uint8_t* p = plan.At(x, y);
+      bool block = blue;
+      for (int dy = 0; block && dy < 4; ++dy)
+        for (int dx = 0; block && dx < 4; ++dx) block = isBlue(x + dx, y + dy);
+      if (blue ? !block : !(p[1] > 160 && p[0] < 110 && p[2] < 110)) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  if (right < left) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Two rooms: a card dragged in the plan onto the second room's free floor sets the piece down in
+// that room, inside its walls: the chair from «Гостиная» → «Сиденье» low in the room, then the
+// kitchen set from «Кухня» → «Кухни на заказ» above it.
+TEST(CardClickPersonTest, WithTwoRoomsACardDraggedOntoTheSecondRoomInThePlanStandsInIt) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(CardClickSecondRoom(session)) << "the second room drawn\n" << session.Log();
+  struct Piece {
+    const char* catalog;
+    const char* sub;
+    const char* card;
+    const char* shot;
+    bool blue;  // found by its blue (the chair), else by its selection's green frame
+    int y;      // the drop's row: the chair low in the room, the set above it
+  };
+  for (const Piece& piece : {Piece{"Гостиная", "Сиденье", "Стул", "plan-chair.png", true, kSecondRoom.y + 190},
+                             Piece{"Кухня", "Кухни на заказ", "Кухонный", "plan-set.png", false, kSecondRoom.y + 55}}) {
+    SCOPED_TRACE(piece.card);
+    if (!person::CatalogListEntry(session.Boxes(), piece.catalog)) {
+      // Back to the catalogs' list from the last piece's subcatalog.
+      for (int up = 0; up < 3 && !person::CatalogListEntry(session.Boxes(), piece.catalog); ++up) {
+        ASSERT_TRUE(person::ClickRightmostText(session, "<"));
+        session.WaitFrames(10);
+      }
+    }
+    ASSERT_TRUE(CardClickRow(session, piece.catalog));
+    ASSERT_TRUE(CardClickRow(session, piece.sub));
+    ASSERT_TRUE(session.WaitForBoxes([&](const person::UiBoxes& b) { return person::ShownCard(b, piece.card) != nullptr; }, 30s)
+                    .FindText(piece.card) != nullptr);
+    session.Wait(1s);
+    ASSERT_TRUE(person::DragCardByCaption(session, piece.card, kSecondRoom.CenterX(), piece.y));
+    person::Box frame;
+    person::WaitUntil([&] {
+      session.WaitFrames(5);
+      frame = CardClickGreenFrame(session.Screenshot(), piece.blue);
+      return !frame.Empty();
+    }, 30s);
+    session.Screenshot(session.WorkDir() / piece.shot);
+    ASSERT_FALSE(frame.Empty()) << "the piece's selection frame in the plan\n" << session.Log();
+    EXPECT_GE(frame.x, kSecondRoom.x) << "the piece " << frame.x << "–" << frame.Right() << " left of the second room";
+    EXPECT_LE(frame.Right(), kSecondRoom.Right()) << "the piece " << frame.x << "–" << frame.Right() << " right of the second room";
+    EXPECT_GE(frame.y, kSecondRoom.y) << "the piece " << frame.y << "–" << frame.Bottom() << " above the second room";
+    EXPECT_LE(frame.Bottom(), kSecondRoom.Bottom()) << "the piece " << frame.y << "–" << frame.Bottom() << " below the second room";
+    session.Key("Escape");
+    session.WaitFrames(10);
+  }
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// Two rooms: a second room drawn in the plan beside the start room (three walls in the walls mode,
+// closed by the start room's right wall), then in 3D the bed clicked from «Спальня» → «Разное» and
+// the kitchen set clicked from «Кухня» → «Кухни на заказ»: each stands on free floor inside a
+// room's walls, the set not on the bed.
+TEST(CardClickPersonTest, WithTwoRoomsTheClickedSetStandsInsideARoomClearOfTheClickedBed) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(CardClickSecondRoom(session)) << session.Log();
+  ASSERT_TRUE(session.ClickText("3D"));
+  session.Wait(1s);
+  session.WaitFrames(30);
+  session.Screenshot(session.WorkDir() / "3d-two-rooms.png");
+
+  const CardClickFootprint bed = CardClickTheBed(session);
+  session.Screenshot(session.WorkDir() / "bed.png");
+  ASSERT_GT(bed.width, 1.5) << "the bed's size tab " << bed;
+  ASSERT_TRUE(CardClickRow(session, "Кухня"));
+  ASSERT_TRUE(CardClickRow(session, "Кухни на заказ"));
+  const person::UiBoxes cards =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухонный") != nullptr; });
+  const person::UiBox* card = person::ShownCard(cards, "Кухонный");
+  ASSERT_NE(card, nullptr) << "the set's card";
+  session.Wait(1s);
+  session.Click(card->Seen().CenterX(), card->Seen().CenterY());
+  ASSERT_TRUE(session.WaitForText("Кухонный модуль 40", 60s)) << "the set set down and selected\n" << session.Log();
+  session.WaitFrames(10);
+  const CardClickFootprint set = CardClickSelected(session);
+  session.Screenshot(session.WorkDir() / "set.png");
+  ASSERT_GT(set.width, 1.5) << "the set's size tab " << set;
+  EXPECT_FALSE(set.Overlaps(bed)) << "the set " << set << " stands through the bed " << bed;
+  ASSERT_TRUE(session.ClickText("2D"));
+  session.Wait(1s);
+  session.WaitFrames(20);
+  session.Screenshot(session.WorkDir() / "plan-set.png");
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
 }  // namespace

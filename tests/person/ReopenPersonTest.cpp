@@ -167,4 +167,96 @@ TEST(ReopenPersonTest, AReopenedProjectShowsItsFloorAndItsPieceInThePlan) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The room's floor as the start view shows it in 3D at 1600 × 900, inside the walls, the chair
+// dropped on its middle.
+const person::Box kFloor3d{650, 325, 300, 90};
+
+int BluePixels(const person::Image& shot, const person::Box& box) {
+  int blue = 0;
+  for (int y = box.y; y < std::min(shot.height, box.Bottom()); ++y)
+    for (int x = box.x; x < std::min(shot.width, box.Right()); ++x) {
+      const std::uint8_t* p = shot.At(x, y);
+      if (p[2] > 120 && p[0] < 70 && p[1] < 70) ++blue;
+    }
+  return blue;
+}
+
+// The most pixels of one row of the box that are darker than the rows two above and two below
+// them: a thin line drawn across it (an edge between two shades or a soft shadow is no such row).
+int LongestThinDarkRow(const person::Image& shot, const person::Box& box) {
+  const auto shade = [&](int x, int y) {
+    const std::uint8_t* p = shot.At(x, y);
+    return p[0] + p[1] + p[2];
+  };
+  int most = 0;
+  for (int y = std::max(2, box.y); y < std::min(shot.height - 2, box.Bottom()); ++y) {
+    int dark = 0;
+    for (int x = box.x; x < std::min(shot.width, box.Right()); ++x) {
+      const int here = shade(x, y);
+      if (here + 45 < shade(x, y - 2) && here + 45 < shade(x, y + 2)) ++dark;
+    }
+    most = std::max(most, dark);
+  }
+  return most;
+}
+
+// A furnished project reopened at 1600 × 900 and looked at in 3D: a chair dropped on the start
+// room's floor, the project saved, the program started again on the same data folder, the project
+// opened and «3D» pressed: the chair stands on the floor, and the floor shows no line of the grid
+// (which lies under the floor's level: drawn at it, one of its lines showed across the floor).
+TEST(ReopenPersonTest, AReopenedProjectIn3dAt1600x900ShowsItsChairOnAFloorNoGridLineCrosses) {
+  if (const std::string why = person::PersonSession::Unavailable(); !why.empty()) GTEST_SKIP() << why;
+  testing_support::TempDir data;
+  {
+    person::SessionOptions options;
+    options.dataDir = data.Path();
+    options.screenWidth = 1600;
+    options.screenHeight = 900;
+    PERSON_SESSION_OR_SKIP(session, options);
+    ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+    person::PersonSession::Wait(3s);
+    session.Screenshot(session.WorkDir() / "3d-start.png");
+    ASSERT_TRUE(ClickListRow(session, "Гостиная"));
+    ASSERT_TRUE(session.WaitForText("Сиденье"));
+    ASSERT_TRUE(person::WaitUntilTextStill(session, "Сиденье"));
+    ASSERT_TRUE(ClickListRow(session, "Сиденье"));
+    ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Стул") != nullptr; }, 30s)
+                    .FindText("Стул") != nullptr);
+    session.Wait(1s);
+    // The middle of the floor the start view shows inside the walls.
+    ASSERT_TRUE(person::DragCardByCaption(session, "Стул", session.ScreenWidth() / 2, session.ScreenHeight() * 2 / 5));
+    ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the chair set down and selected\n" << session.Log();
+    session.WaitFrames(10);
+    session.Screenshot(session.WorkDir() / "3d-dropped.png");
+    session.Key("Escape");
+    session.WaitFrames(10);
+    session.Screenshot(session.WorkDir() / "3d-saved.png");
+    ASSERT_TRUE(MenuRow(session, "Файл", "Сохранить проект"));
+    ASSERT_TRUE(session.WaitForText("Название проекта", 20s));
+    ASSERT_TRUE(session.ClickText("Название проекта"));
+    session.Type("Komnata");
+    session.WaitFrames(3);
+    ASSERT_TRUE(session.ClickText("Да", true));
+    ASSERT_TRUE(session.WaitForText("сохранен", 30s)) << "the save is told\n" << session.Log();
+    session.WaitFrames(30);
+    EXPECT_EQ(session.Stop(), 0) << session.Log();
+  }
+  person::SessionOptions options;
+  options.dataDir = data.Path();
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  session.WaitFrames(20);
+  OpenKomnata(session, "plan-reopened.png");
+  ASSERT_TRUE(person::ClickRightmostText(session, "3D"));
+  session.WaitFrames(60);
+  const person::Image shown = session.Screenshot(session.WorkDir() / "3d-reopened.png");
+  ASSERT_FALSE(shown.Empty());
+  EXPECT_GT(BluePixels(shown, kFloor3d), 100) << "the chair stands on the reopened room's floor";
+  EXPECT_LT(LongestThinDarkRow(shown, kFloor3d), 60) << "a line drawn across the room's floor (the grid through it)";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
 }  // namespace

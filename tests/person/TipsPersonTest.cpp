@@ -3,6 +3,7 @@
 // and, pressed, switches the tips off for good (stored for the next start).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,5 +104,62 @@ TEST(TipsPersonTest, ATipComesByItselfTurnsToTheNextClosesAndTheSwitchTurnsTipsO
   ASSERT_TRUE(store);
   EXPECT_EQ(store->GetInt(person::kTipsSettingsKey, 1), 0);
 }
+
+// A panel down the screen's right edge opened from the top rows, and the tip that comes while it
+// is open: the card steps aside, clear of the panel, and every control and text of the panel a
+// person saw before still shows uncovered.
+struct RightEdgeCase {
+  const char* button;  // the top row's button that opens it
+  const char* panel;   // the panel's object
+};
+
+class TipsBesideRightEdgePanelPersonTest : public ::testing::TestWithParam<RightEdgeCase> {};
+
+TEST_P(TipsBesideRightEdgePanelPersonTest, TheTipCardStandsClearOfTheOpenPanel) {
+  const RightEdgeCase& c = GetParam();
+  person::SessionOptions options;
+  options.randomTips = true;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  ASSERT_TRUE(session.ClickText(c.button)) << c.button;
+  const auto panelOf = [&](const person::UiBoxes& b) -> const person::UiBox* {
+    const person::UiBox* panel = b.FindName(c.panel);
+    return panel && !panel->Seen().Empty() ? panel : nullptr;
+  };
+  const person::UiBoxes before = session.WaitForBoxes([&](const person::UiBoxes& b) { return panelOf(b) != nullptr; }, 20s);
+  ASSERT_NE(panelOf(before), nullptr) << c.panel;
+  const std::string panelPath = panelOf(before)->path + "/";
+  std::vector<std::string> seen;  // the panel's controls and texts shown uncovered before the tip
+  for (const person::UiBox& b : person::Uncovered(before).boxes)
+    if ((b.IsControl() || (b.IsText() && !b.text.empty())) && b.path.rfind(panelPath, 0) == 0 && !b.Seen().Empty())
+      seen.push_back(b.path);
+  ASSERT_FALSE(seen.empty()) << "the panel shows nothing";
+
+  const person::UiBoxes shown = session.WaitForBoxes([](const person::UiBoxes& b) { return TipText(b) != nullptr; }, 150s);
+  session.Screenshot(session.WorkDir() / "tip-beside-panel.png");
+  ASSERT_NE(TipText(shown), nullptr) << "no tip came";
+  const person::UiBox* card = shown.FindName("TipsView");
+  ASSERT_NE(card, nullptr);
+  const person::UiBox* panel = panelOf(shown);
+  ASSERT_NE(panel, nullptr) << "the panel went with the tip";
+  EXPECT_FALSE(card->Seen().Overlaps(panel->Seen())) << person::Describe(*card) << " over " << person::Describe(*panel);
+  EXPECT_GE(card->Seen().x, 0);
+  EXPECT_LE(card->Seen().Bottom(), shown.screenHeight);
+  const person::UiBoxes uncovered = person::Uncovered(shown);
+  for (const std::string& path : seen) {
+    const person::UiBox* still = nullptr;
+    for (const person::UiBox& b : uncovered.boxes)
+      if (b.path == path) still = &b;
+    EXPECT_NE(still, nullptr) << path << " is covered while the tip shows";
+  }
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TipsBesideRightEdgePanelPersonTest,
+                         ::testing::Values(RightEdgeCase{"Мебель", "RoomFurnituresList"},
+                                           RightEdgeCase{"Текстуры", "AdvancedTexturesPanel"},
+                                           RightEdgeCase{"Настройки", "SettingsPanel"}),
+                         [](const ::testing::TestParamInfo<RightEdgeCase>& info) { return std::string(info.param.panel); });
 
 }  // namespace

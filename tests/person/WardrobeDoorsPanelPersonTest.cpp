@@ -327,4 +327,100 @@ TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   EXPECT_EQ(session.Stop(), 0);
 }
 
+// The toolbar's «Сохранить» of the wardrobe constructor (the leftmost of that name) clicked; whether
+// the constructor closed.
+bool KeepWardrobe(person::PersonSession& session) {
+  const person::UiBoxes boxes = session.Boxes();
+  const person::UiBox* save = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == "Сохранить" && !b.Seen().Empty() && (!save || b.Seen().x < save->Seen().x)) save = &b;
+  if (!save) return false;
+  session.Click(save->Seen().CenterX(), save->Seen().CenterY());
+  return session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Боковые секции") == nullptr; })
+             .FindText("Боковые секции") == nullptr;
+}
+
+// The placed wardrobe's width on its «Размер» tab, once shown.
+std::string PlacedWidth(person::PersonSession& session) {
+  if (!session.WaitForText("Размер") || !session.ClickText("Размер")) return {};
+  session.WaitFrames(10);
+  return RowValue(session.Boxes(), "Ширина");
+}
+
+// A placed wardrobe made wider in its constructor and kept: Ctrl+Z brings back the wardrobe it was.
+// The placed wardrobe's «Размер» shows its size fixed (it is sized in its constructor); its ring's
+// edit button (✎) opens the constructor on it, the width typed there and «Сохранить» make it
+// wider, and Ctrl+Z with the pointer over the view puts back the narrower one.
+TEST(WardrobeDoorsPanelPersonTest, CtrlZAfterAWidthTypedInTheConstructorBringsBackTheWardrobeItWas) {
+  person::SessionOptions options;
+  options.screenWidth = 1600;
+  options.screenHeight = 900;
+  PERSON_SESSION_OR_SKIP(session, options);
+  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
+  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+                  .FindText("Шкаф-купе") != nullptr);
+  session.Wait(1s);
+  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  session.WaitFrames(20);
+  ASSERT_TRUE(KeepWardrobe(session)) << "the constructor closes on «Сохранить»";
+  const std::string first = PlacedWidth(session);
+  session.Screenshot(session.WorkDir() / "wardrobe-placed.png");
+  // The middle of its selection ring: where the wardrobe stands on the screen.
+  const person::UiBox* ringMiddle = nullptr;
+  const person::UiBoxes placed = session.Boxes();
+  for (const person::UiBox& b : placed.boxes)
+    if (b.path == "ContextMenusCanvas/CirclePointer/Background" && !b.Seen().Empty()) ringMiddle = &b;
+  ASSERT_NE(ringMiddle, nullptr) << "the placed wardrobe's ring";
+  const int wardrobeX = ringMiddle->Seen().CenterX(), wardrobeY = ringMiddle->Seen().CenterY();
+  ASSERT_TRUE(first == "2600" || first == "2,6") << "1.6 m and two side sections of 0.5 m: " << first;
+
+  // Its ring's edit button (✎): the constructor on the placed wardrobe.
+  {
+    const auto editButton = [](const person::UiBoxes& b) -> const person::UiBox* {
+      for (const person::UiBox& box : b.boxes)
+        if (box.IsControl() && box.path.find("CirclePointer/ActiveButtons/EditButton") != std::string::npos &&
+            !box.Seen().Empty())
+          return &box;
+      return nullptr;
+    };
+    const person::UiBoxes ring = session.WaitForBoxes([&](const person::UiBoxes& b) { return editButton(b) != nullptr; }, 20s);
+    const person::UiBox* edit = editButton(ring);
+    ASSERT_NE(edit, nullptr) << "the ring's edit button";
+    session.Click(edit->Seen().CenterX(), edit->Seen().CenterY());
+  }
+  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the constructor on the placed wardrobe\n" << session.Log();
+  session.WaitFrames(20);
+  person::UiBoxes boxes = session.Boxes();
+  ASSERT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the body's width";
+  const person::UiBox* field = nullptr;
+  for (const person::UiBox& b : boxes.boxes)
+    if (b.IsText() && b.text == "1,6" && !b.Seen().Empty())
+      for (const person::UiBox& f : boxes.boxes)
+        if (f.control == "InputField" && b.path.rfind(f.path + "/", 0) == 0) field = &f;
+  ASSERT_NE(field, nullptr) << "the width's field";
+  person::TypeIntoField(session, boxes, *field, "1.8");
+  session.WaitFrames(20);
+  ASSERT_EQ(RowValue(session.Boxes(), "Ширина"), "1,8") << "the typed width";
+  ASSERT_TRUE(KeepWardrobe(session));
+  const std::string wider = PlacedWidth(session);
+  session.Screenshot(session.WorkDir() / "wardrobe-wider.png");
+  ASSERT_TRUE(wider == "2800" || wider == "2,8") << "the kept wardrobe is wider: " << wider;
+
+  // Ctrl+Z with the pointer over the view: the wardrobe it was stands where it stood; clicked
+  // there, its «Размер» shows its width as before.
+  session.Move(session.ScreenWidth() / 2, session.ScreenHeight() / 3);
+  session.WaitFrames(5);
+  session.Key("ctrl+z");
+  session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Размер", true) == nullptr; }, 20s);
+  session.WaitFrames(20);
+  session.Screenshot(session.WorkDir() / "wardrobe-undone.png");
+  session.Click(wardrobeX, wardrobeY);
+  const std::string undone = PlacedWidth(session);
+  session.Screenshot(session.WorkDir() / "wardrobe-undone-selected.png");
+  EXPECT_EQ(undone, first) << "Ctrl+Z brings back the narrower wardrobe\n" << session.Log();
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
 }  // namespace

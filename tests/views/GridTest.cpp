@@ -66,9 +66,10 @@ TEST_F(GridTest, TheLineGridDrawsEvenIntervalsCentredOnItsOriginAndFadesFarEnds)
   GLGrid* lines = grid->glGrid.Get();
   camera->SetOrthographic(true);
   camera->SetOrthographicSize(5);  // step 1
-  camera->GetTransform().SetPosition({0, 3, 0});
+  // 3 above the grid, which lies just under the floor's level.
+  camera->GetTransform().SetPosition({0, 3 + kGridBelowFloor, 0});
   lines->Initialize({10, 7}, {2, 3, 0});
-  testing_support::ExpectNear(lines->GetTransform().GetLocalPosition(), Vector3(2, 0, 3), 1e-6f);
+  testing_support::ExpectNear(lines->GetTransform().GetLocalPosition(), Vector3(2, kGridBelowFloor, 3), 1e-6f);
   const std::vector<GLGrid::Line> built = lines->BuildLines();
   ASSERT_EQ(built.size(), 11u + 9u);
   EXPECT_FLOAT_EQ(built.front().a.x, 5);
@@ -92,6 +93,8 @@ TEST_F(GridTest, TheTiledGridDividesItsScaleByTheLevelInWholeNumbers) {
   }
   tiled->Initialize({8, 6}, {1, 2, 0});
   EXPECT_EQ(tiled->plane->GetTransform().GetLocalScale(), Vector3(8, 1, 6));
+  // Under the floor's level, which covers it inside a room.
+  testing_support::ExpectNear(tiled->plane->GetTransform().GetLocalPosition(), Vector3(1, kGridBelowFloor, 2), 1e-6f);
 }
 
 TEST_F(GridTest, QualityLevelsPickTheKindAndTheLastSwitchesTheGridOffForTheUser) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/toolkit/FormControls.h"
 #include "ui/toolkit/LabelledButton.h"
+#include "ui/toolkit/StepsAsideFromRightEdge.h"
 
 namespace DuduverudIzeriv {
 
@@ -61,6 +62,8 @@ TipsController& BuildTipsPanel() {
   constexpr float kWidth = 330, kHeight = 132;
   form::Place(card, {-10, kRightSlotBottomMargin + 10}, {kWidth, kHeight}, {1, 0});
   card.AddComponent<engine::ui::Image>()->SetColor(kCard);
+  // Beside a panel open down the right edge, never over its rows.
+  card.AddComponent<StepsAsideFromRightEdge>();
   card.SetActive(false);
   auto* view = card.AddComponent<TipsView>();
   engine::ui::Text& title = CardText(card, "Title", "Подсказка", {12, 8}, {kWidth - 24, 20}, 14);
