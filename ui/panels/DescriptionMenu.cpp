@@ -282,6 +282,8 @@ void DescriptionMenu::SetDescription(const std::string& name, const std::string&
   }
   // The animation section, for a piece with moving parts (which also makes them the player's).
   SetActive(animationPanel, furC->IsSetAnimation(true));
+  // The transformation section, for a piece whose moving parts are set between closed and open.
+  ShowObjectTransformation();
   // 30. The settings tabs: the named group, else the second for walls and floors, the first for
   // the rest; 31. a frame later the header only with more than one group.
   if (PanelObjectsGroups* groups = panelObjectsGroups.Get()) {
@@ -672,16 +674,19 @@ void DescriptionMenu::ShowAttachedObjects() {
   });
   list->GetSceneObject().SetActive(!children.empty());
   list->SetRoomsFurnitures(children);
-  // A line selects its child in the room and brings the camera's target to it.
+  // A line shows its child (a module of the set) in the panel, which then selects it in the room
+  // and brings the camera's target to it.
+  const engine::Handle<DescriptionMenu> self(this);
   for (const engine::Handle<FurnitureItemDescription>& h : list->itemsDesc) {
     FurnitureItemDescription* line = h.Get();
     if (!line) continue;
     const engine::Handle<FurnitureController> child(line->furC);
-    line->onSelect = [child] {
+    line->onSelect = [self, child] {
       FurnitureController* c = child.Get();
-      RoomObject* ro = c ? c->roomObject.Get() : nullptr;
-      RoomTestGUI* editor = RoomTestGUI::Instance();
-      if (ro && editor) editor->SelectRoomObhectAndFocus(ro);
+      DescriptionMenu* menu = self.Get();
+      if (!c || !menu || !c->roomObject.Exists()) return;
+      menu->SetDescription(c->furnitureModel, c);
+      menu->SelectAndFocusModule();
     };
   }
 }

@@ -15,6 +15,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "prices/OrderInformation.h"
@@ -90,6 +91,10 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   engine::Handle<FacadeSidePanel> facadeSidePanel;
   // The open and close buttons of a piece with moving parts, in their section.
   engine::Handle<engine::SceneObject> animationPanel, openAnimation, closeAnimation;
+  // The transformation section of a transformable piece (a table that extends), and its slider
+  // from closed (0) to open (1).
+  engine::Handle<engine::SceneObject> objectTranformation;
+  engine::Handle<engine::ui::Slider> objectTranformationSlider;
   engine::Handle<ObjectIcon> objectIcon;                  // the item's picture, favourite and replace
   engine::Handle<PanelObjectsGroups> panelObjectsGroups;  // the sections grouped on tabs
   engine::Handle<AdditionalPartsGroupView> additionalPartsGroupView;  // the piece's additional parts
@@ -191,6 +196,9 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   void AnimationOpen();
   void AnimationClose();
   void SetSettingsGroup(const std::string& groupName) { _defaultSettingsGroupName = groupName; }
+  // Shows the transformation section for a shown piece with an active transformation on itself or
+  // among its children, its slider at the transformation's value; hides it otherwise.
+  void ShowObjectTransformation();
 
   /* THE PANEL'S OWN CONTROLS */
   void SetFurnitureStatic(bool locked);
@@ -198,6 +206,11 @@ class DescriptionMenu : public Singleton<DescriptionMenu>, public IPanel {
   // Global switches, exclusive: one on turns the other off.
   void UseTabletopInPrice(bool value);
   void UseSingleTabletopInPrice(bool value);
+  // The transformation slider: the value goes to the first active transformation of the shown
+  // piece or its children, which sets the moving parts and refits the piece a moment later.
+  void UpdateObjectTransformation(float value);
+  // Asks the editor to select the shown piece's room object and bring the camera's target to it.
+  void SelectAndFocusModule();
   void OnDelete();
 
  protected:

@@ -172,6 +172,26 @@ engine::SceneObject& BuildAnimationSection(DescriptionMenu& menu, engine::SceneO
   return section;
 }
 
+// The slider of a transformable piece (a table that extends) from closed to open, under the
+// animation buttons; a move sets the piece's moving parts to that fraction.
+engine::SceneObject& BuildTransformationSection(DescriptionMenu& menu, engine::SceneObject& content) {
+  engine::SceneObject& section = SectionBlock(content, "ObjectTransformation", {16, 396}, {kSectionWidth, 62});
+  SectionText(section, "Title", "Трансформация", {0, 0}, {kSectionWidth, 26}, 15);
+  LabelledSlider& labelled = LabelledSlider::Create(section, "TransformationSlider", {0, -36}, {250, 18}, 50, 14);
+  labelled.decimals = 2;
+  auto* slider = labelled.GetComponent<engine::ui::Slider>();
+  slider->SetRange(0, 1);
+  slider->SetValueWithoutNotify(0);
+  const engine::Handle<DescriptionMenu> self(&menu);
+  slider->onValueChanged.AddListener([self](float v) {
+    if (self.Exists()) self->UpdateObjectTransformation(v);
+  });
+  menu.objectTranformation = &section;
+  menu.objectTranformationSlider = slider;
+  section.SetActive(false);
+  return section;
+}
+
 // A switch the width of the section that shows pressed while on.
 engine::ui::Toggle& SectionSwitch(engine::SceneObject& parent, const char* name, const char* caption, float y) {
   engine::SceneObject& o = CreateLabelledButton(parent, caption, {0, -y}, {0, 1});
@@ -215,6 +235,7 @@ void BuildSelectedObjectPanels(DescriptionMenu& menu, engine::SceneObject& conte
   FacadeSidePanel& side = BuildFacadeSide(content);
   PrimitivePanel& primitive = BuildPrimitive(content);
   engine::SceneObject& animation = BuildAnimationSection(menu, content);
+  engine::SceneObject& transformation = BuildTransformationSection(menu, content);
   menu.relativeTransformPanel = &distances;
   menu.facadeSidePanel = &side;
   menu.primitivePanel = &primitive;
@@ -222,7 +243,8 @@ void BuildSelectedObjectPanels(DescriptionMenu& menu, engine::SceneObject& conte
     PanelGroup placement;
     placement.groupName = "Расположение";
     for (engine::SceneObject* o :
-         {&distances.GetSceneObject(), &side.GetSceneObject(), &primitive.GetSceneObject(), &animation})
+         {&distances.GetSceneObject(), &side.GetSceneObject(), &primitive.GetSceneObject(), &animation,
+          &transformation})
       placement.gameobjects.emplace_back(o);
     groups->panelGroups.push_back(std::move(placement));
   }

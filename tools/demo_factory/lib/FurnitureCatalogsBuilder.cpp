@@ -13,6 +13,7 @@
 #include "tools/demo_factory/lib/GlbExport.h"
 #include "tools/demo_factory/lib/ModelReader.h"
 #include "tools/demo_factory/lib/PackCornice.h"
+#include "tools/demo_factory/lib/PackExtendingTable.h"
 #include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackPictures.h"
 #include "tools/demo_factory/lib/Properties.h"
@@ -508,6 +509,14 @@ bool BuildFurnitureCatalogs(const BuildOptions& options, const fs::path& out, st
       FitToSize(box, size, nullptr);
       addBundle(model, folder, box);
     };
+    // The extending table, whose leaf the side panel's slider sets, last of the living room's
+    // «Разное» (the libraries' pieces of no shared kind; a catalog without them lists no table).
+    if (c == CatalogOf("Living room")) {
+      const auto misc =
+          std::find_if(subcatalogs.begin(), subcatalogs.end(), [](const Json& sub) { return sub["name"] == "Разное"; });
+      if (misc != subcatalogs.end())
+        (*misc)["furnitures"].push_back(AddExtendingTableCard(files, versions, sheet, kCatalogs[c].name));
+    }
     if (c == CatalogOf("Bedroom")) {
       // Opens the wardrobe constructor when it is put into a room.
       madeToOrder(kWardrobeSubcatalog,
