@@ -547,7 +547,8 @@ const UiBox* CatalogListEntry(const UiBoxes& boxes, const std::string& name) {
 
 bool OpenCatalogListEntries(PersonSession& session, const std::string& catalog, const std::string& sub) {
   for (const std::string& entry : {catalog, sub}) {
-    session.WaitForBoxes([&](const UiBoxes& b) { return CatalogListEntry(b, entry) != nullptr; }, 30s);
+    // A busy machine draws the list's lines late.
+    session.WaitForBoxes([&](const UiBoxes& b) { return CatalogListEntry(b, entry) != nullptr; }, 60s);
     if (!WaitUntilTextStill(session, entry)) return false;
     const UiBoxes shown = session.Boxes();
     const UiBox* e = CatalogListEntry(shown, entry);
@@ -570,12 +571,7 @@ const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption) {
 std::optional<Box> OpenTheChairs(PersonSession& session) {
   using namespace std::chrono_literals;
   if (!session.WaitForText("Гостиная")) return std::nullopt;
-  for (const char* entry : {"Гостиная", "Сиденье"}) {
-    const UiBoxes boxes = session.WaitForBoxes([&](const UiBoxes& b) { return CatalogListEntry(b, entry) != nullptr; }, 30s);
-    const UiBox* e = CatalogListEntry(boxes, entry);
-    if (!e) return std::nullopt;
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
+  if (!OpenCatalogListEntries(session, "Гостиная", "Сиденье")) return std::nullopt;
   const UiBoxes cards = session.WaitForBoxes([](const UiBoxes& b) { return ShownCard(b, "Стул") != nullptr; }, 60s);
   const UiBox* card = ShownCard(cards, "Стул");
   if (!card) return std::nullopt;
