@@ -339,7 +339,21 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   auto* tab = tabObject.AddComponent<PanelObjectsTab>();
   tab->toggle = tabObject.AddComponent<engine::ui::Toggle>();
   tab->title = &Text(tabObject, "Title", "", {8, 0}, {110, 40}, 13);
+  // The title spans its tab, which may be narrower than the template when many tabs are shown:
+  // a long name wraps and gets smaller to fit.
+  if (auto* titleRect = engine::ui::RectTransform::Of(tab->title->GetSceneObject())) {
+    titleRect->SetAnchorMin({0, 0});
+    titleRect->SetAnchorMax({1, 1});
+    titleRect->SetOffsetMin({3, 0});
+    titleRect->SetOffsetMax({-2, 0});
+  }
+  tab->title->resizeTextForBestFit = true;
+  tab->title->resizeTextMinSize = 9;
+  tab->title->resizeTextMaxSize = 13;
   tabs->tabTemplate = tab;
+  // The shown tabs stay within the strip's place in the panel.
+  tabs->rowWidth = 308;
+  tabs->tabsSpacing = 4;
   groups->panelObjectsTabs = tabs;
   // The strip of tabs is as wide as its shown tabs and the gap between them.
   auto* stripFitter = groupsObject.AddComponent<RectTransformSizeFitter>();
