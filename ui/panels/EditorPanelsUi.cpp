@@ -329,7 +329,10 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   groups->initAtStart = false;  // each filling filters the groups
   groups->groupsPanelContainer = &groupsObject;
   auto* tabs = groupsObject.AddComponent<PanelObjectsTabs>();
-  groupsObject.AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 4;
+  // The tabs keep the widths they are given: the strip is fitted to them, not they to the strip.
+  auto* tabsRow = groupsObject.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  tabsRow->spacing = 4;
+  tabsRow->childForceExpandWidth = false;
   engine::SceneObject& templates = Child(panel, "Templates");
   templates.SetActive(false);
   engine::SceneObject& tabObject = Block(templates, "Tab", {0, 0}, {120, 40});
