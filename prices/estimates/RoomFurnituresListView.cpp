@@ -42,6 +42,11 @@ void RoomFurnituresListView::InitTopLine(FurnitureItemDescription& line, Furnitu
         if (self.Exists()) self->OnShowItemChilds(l, show);
       });
   line.SetActiveChildsButton(fc && fc->HasChilds());
+  // A click on the line's face selects its piece in the room.
+  const engine::Handle<FurnitureItemDescription> clicked(&line);
+  line.onSelect = [clicked] {
+    if (FurnitureItemDescription* l = clicked.Get()) l->OnSelect();
+  };
 }
 
 FurnitureItemDescription* RoomFurnituresListView::FindItem(const std::string& id) const {

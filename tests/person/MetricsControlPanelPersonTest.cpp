@@ -1,9 +1,12 @@
 // The sizes' panel as a person meets it: the toolbar's «Размеры» opens it at the right edge (lit
 // while it shows), its «Размеры стен» draws the room's wall length lines along the walls and
 // takes them away again, and «Размеры» once more closes it. While a panel stands at the right edge the
-// «Камера» menu steps aside to its left, and it is back at its place once the panel is closed.
+// «Камера» menu steps aside to its left, and it is back at its place once the panel is closed. In 3D
+// the walls' lines carry their lengths' figures.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,72 @@ TEST(MetricsControlPanelPersonTest, TheSizesToggleOpensThePanelWhoseWallsSwitchS
   const person::UiBoxes closed = session.WaitForBoxes(
       [](const person::UiBoxes& b) { return ShownObject(b, "MetricsControlPanel") == nullptr; }, 20s);
   EXPECT_EQ(ShownObject(closed, "MetricsControlPanel"), nullptr) << "the panel stays";
+  EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
+  EXPECT_EQ(session.Stop(), 0);
+}
+
+// The length figures of the walls' lines drawn in the view: the labels of the dimension lines (each
+// the world-space canvas "Text" of its own) with a length in metres ("4,8"), where a person sees them.
+std::vector<const person::UiBox*> WallLengthFigures(const person::UiBoxes& boxes) {
+  std::vector<const person::UiBox*> out;
+  for (const person::UiBox* t : boxes.Texts()) {
+    if (t->path != "Text" || t->Seen().Empty() || t->text.empty()) continue;
+    std::string number = t->text;
+    for (char& c : number)
+      if (c == ',') c = '.';
+    char* end = nullptr;
+    const double meters = std::strtod(number.c_str(), &end);
+    if (end && *end == '\0' && meters > 0.5 && meters < 50) out.push_back(t);
+  }
+  return out;
+}
+
+// Pixels of the lines' blue inside `box`.
+int BluePixelsIn(const person::Image& picture, const person::Box& box) {
+  int count = 0;
+  for (int y = std::max(0, box.y); y < std::min(picture.height, box.Bottom()); ++y)
+    for (int x = std::max(0, box.x); x < std::min(picture.width, box.Right()); ++x) {
+      const std::uint8_t* p = picture.At(x, y);
+      if (p[2] > 150 && p[0] < 90 && p[1] < 90) ++count;
+    }
+  return count;
+}
+
+TEST(MetricsControlPanelPersonTest, TheWallsSwitchWritesTheWallsLengthsBesideTheirLinesIn3D) {
+  PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
+  ASSERT_TRUE(session.WaitForText("Гостиная")) << session.Log();
+  const person::UiBoxes start = session.WaitForBoxes([](const person::UiBoxes& b) { return ToolbarToggle(b); }, 20s);
+  ASSERT_NE(ToolbarToggle(start), nullptr) << "no «Размеры» in the toolbar";
+  EXPECT_TRUE(WallLengthFigures(start).empty()) << "wall lengths written before the switch: "
+                                                << person::Describe(*WallLengthFigures(start).front());
+  const person::Box toggleAt = ToolbarToggle(start)->Seen();
+  session.Click(toggleAt.CenterX(), toggleAt.CenterY());
+  person::WaitUntilStill(session, [](const person::UiBoxes& b) { return ShownObject(b, "MetricsControlPanel"); });
+  const person::UiBoxes open = session.Boxes();
+  const person::UiBox* walls = open.FindText("Размеры стен", true);
+  ASSERT_NE(walls, nullptr) << "the panel's «Размеры стен»";
+  const person::Box wallsAt = walls->Seen();
+  session.Click(wallsAt.CenterX(), wallsAt.CenterY());
+  const person::UiBoxes lengths = session.WaitForBoxes([](const person::UiBoxes& b) { return WallLengthFigures(b).size() >= 2; }, 20s);
+  session.WaitFrames(3);
+  const person::Image picture = session.Screenshot(session.WorkDir() / "walls-length-figures.png");
+  const std::vector<const person::UiBox*> figures = WallLengthFigures(lengths);
+  ASSERT_GE(figures.size(), 2u) << "the walls' lines have no length figures in 3D\n" << session.Log();
+  // Each figure stands in the window, clear of the panels, and is drawn: its blue strokes are there.
+  const person::UiBoxes seen = person::Uncovered(lengths);
+  int drawn = 0;
+  for (const person::UiBox* f : figures) {
+    EXPECT_TRUE(f->Seen().Inside({0, 0, session.ScreenWidth(), session.ScreenHeight()})) << person::Describe(*f);
+    bool uncovered = false;
+    for (const person::UiBox& b : seen.boxes) uncovered = uncovered || (b.path == f->path && b.text == f->text);
+    if (uncovered && BluePixelsIn(picture, f->Seen()) >= 4) ++drawn;
+  }
+  EXPECT_GE(drawn, 2) << "no wall's length figure is drawn where its box says";
+
+  // The switch off: the figures go with the lines.
+  session.Click(wallsAt.CenterX(), wallsAt.CenterY());
+  const person::UiBoxes off = session.WaitForBoxes([](const person::UiBoxes& b) { return WallLengthFigures(b).empty(); }, 20s);
+  EXPECT_TRUE(WallLengthFigures(off).empty()) << "the figures stay after «Размеры стен» went off";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

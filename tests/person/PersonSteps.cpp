@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -594,6 +596,71 @@ bool DropAndSelectTheChair(PersonSession& session) {
     return false;
   };
   return ring(session.WaitForBoxes(ring, 20s));
+}
+
+bool PickGridInSettings(PersonSession& session, const std::string& choice) {
+  using namespace std::chrono_literals;
+  const UiBoxes boxes = session.Boxes();
+  const UiBox* list = nullptr;
+  for (const UiBox& b : boxes.boxes)
+    if (b.name == "GridTypes" && !b.Seen().Empty()) list = &b;
+  if (!list) {
+    session.Screenshot(session.WorkDir() / "no-grid-list.png");
+    return false;
+  }
+  session.Click(list->Seen().CenterX(), list->Seen().CenterY());
+  const auto row = [&choice](const UiBoxes& b) -> const UiBox* {
+    for (const UiBox* t : b.Texts())
+      if (t->text == choice && t->path.find("GridTypes/Dropdown List/") != std::string::npos && !t->Seen().Empty())
+        return t;
+    return nullptr;
+  };
+  if (!WaitUntilStill(session, row, 10s)) {
+    session.Screenshot(session.WorkDir() / ("no-choice-" + std::to_string(choice.size()) + ".png"));
+    return false;
+  }
+  const UiBoxes open = session.Boxes();
+  const UiBox* picked = row(open);
+  if (!picked) return false;
+  const long long pictures = session.Pictures();
+  session.Click(picked->Seen().CenterX(), picked->Seen().CenterY());
+  // The view is drawn again with the grid changed.
+  WaitUntil([&] { return session.Pictures() > pictures; }, 5s);
+  session.WaitFrames(5);
+  return true;
+}
+
+bool ChooseGridInSettings(PersonSession& session, const std::string& choice) {
+  using namespace std::chrono_literals;
+  if (!session.ClickText("Настройки") || !session.WaitForText("Сетка", 20s)) return false;
+  session.WaitFrames(10);
+  if (!PickGridInSettings(session, choice)) return false;
+  if (!session.ClickText("Закрыть")) {
+    session.Screenshot(session.WorkDir() / "no-close.png");
+    return false;
+  }
+  // The settings are gone.
+  const UiBoxes closed = session.WaitForBoxes([](const UiBoxes& b) {
+    if (b.boxes.empty()) return false;
+    for (const UiBox& box : b.boxes)
+      if (box.name == "GridTypes" && !box.Seen().Empty()) return false;
+    return true;
+  });
+  session.WaitFrames(5);
+  return !closed.boxes.empty();
+}
+
+double ChangedShare(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return 1;
+  long changed = 0, all = 0;
+  for (int y = std::max(0, y0); y < std::min(a.height, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(a.width, x1); ++x) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      ++all;
+      if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24) ++changed;
+    }
+  return all ? static_cast<double>(changed) / static_cast<double>(all) : 1;
 }
 
 std::vector<const UiBox*> SumsRunIntoTheirCurrency(const UiBoxes& boxes) {

@@ -232,6 +232,18 @@ std::optional<Box> OpenTheChairs(PersonSession& session);
 // of the way is not shown.
 bool DropAndSelectTheChair(PersonSession& session);
 
+/* THE FLOOR GRID */
+// With the settings open: opens their grid list («Сетка», "GridTypes"), picks `choice` («Без сетки»,
+// «Простая», «Линии», «Текстурная») and waits until the view has been drawn again with it (a choice
+// that changes nothing draws nothing: then at most 5 s); false when a step is not shown.
+bool PickGridInSettings(PersonSession& session, const std::string& choice);
+// The same from the editor: «Настройки» opened, the grid picked, the settings closed by their
+// «Закрыть» and gone from the screen.
+bool ChooseGridInSettings(PersonSession& session, const std::string& choice);
+// The share of the pixels of the box (x0, y0)–(x1, y1) that differ by more than 24 in some channel
+// between the two pictures (1 when they cannot be compared).
+double ChangedShare(const Image& a, const Image& b, int x0, int y0, int x1, int y1);
+
 /* THE ESTIMATE WINDOW */
 // The shown texts that write a sum with its currency other than as "<amount> руб." (a digit run
 // into "руб.", "72710руб.").

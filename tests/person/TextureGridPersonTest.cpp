@@ -4,8 +4,6 @@
 // rooms as they were), and «Без сетки» takes it away again; seen from above («2D») it lies on the
 // ground beside the room.
 #include <chrono>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,66 +14,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// The share of pixels of the band that differ by more than 24 in some channel.
-double TextureGridChanged(const person::Image& a, const person::Image& b, int x0, int y0, int x1, int y1) {
-  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return 1;
-  long changed = 0, all = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      const std::uint8_t* p = a.At(x, y);
-      const std::uint8_t* q = b.At(x, y);
-      ++all;
-      if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24) ++changed;
-    }
-  return all ? static_cast<double>(changed) / static_cast<double>(all) : 1;
-}
-
-// Opens the settings, picks `choice` in the grid list and closes the settings with their button;
-// false when a step is not shown.
-bool TextureGridChoose(person::PersonSession& session, const std::string& choice) {
-  if (!session.ClickText("Настройки") || !session.WaitForText("Сетка", 20s)) return false;
-  session.WaitFrames(10);
-  const person::UiBoxes boxes = session.Boxes();
-  const person::UiBox* list = nullptr;
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.name == "GridTypes" && !b.Seen().Empty()) list = &b;
-  if (!list) {
-    session.Screenshot(session.WorkDir() / "no-grid-list.png");
-    return false;
-  }
-  session.Click(list->Seen().CenterX(), list->Seen().CenterY());
-  session.WaitFrames(10);
-  bool picked = false;
-  const long long pictures = session.Pictures();
-  const person::UiBoxes open = session.Boxes();
-  for (const person::UiBox* t : open.Texts())
-    if (!picked && t->text == choice && t->path.find("GridTypes/Dropdown List/") != std::string::npos &&
-        !t->Seen().Empty()) {
-      session.Click(t->Seen().CenterX(), t->Seen().CenterY());
-      picked = true;
-    }
-  if (!picked) {
-    session.Screenshot(session.WorkDir() / ("no-choice-" + std::to_string(choice.size()) + ".png"));
-    return false;
-  }
-  // The view is drawn again with the grid changed (a choice that changes nothing draws nothing).
-  person::WaitUntil([&] { return session.Pictures() > pictures; }, 5s);
-  session.WaitFrames(5);
-  if (!session.ClickText("Закрыть")) {
-    session.Screenshot(session.WorkDir() / "no-close.png");
-    return false;
-  }
-  // The settings are gone.
-  const person::UiBoxes closed = session.WaitForBoxes([](const person::UiBoxes& b) {
-    if (b.boxes.empty()) return false;
-    for (const person::UiBox& box : b.boxes)
-      if (box.name == "GridTypes" && !box.Seen().Empty()) return false;
-    return true;
-  });
-  session.WaitFrames(5);
-  return !closed.boxes.empty();
-}
 
 TEST(TextureGridPersonTest, TheTexturedGridOfTheBundleShowsOverTheGroundAndNoGridTakesItAway) {
   person::SessionOptions options;
@@ -89,38 +27,38 @@ TEST(TextureGridPersonTest, TheTexturedGridOfTheBundleShowsOverTheGroundAndNoGri
   constexpr int x0 = 290, y0 = 90, x1 = 1200, y1 = 700;
   constexpr int groundX0 = 290, groundY0 = 645, groundX1 = 1200, groundY1 = 705;
   constexpr int floorX0 = 640, floorY0 = 325, floorX1 = 960, floorY1 = 430;
-  ASSERT_TRUE(TextureGridChoose(session, "Без сетки"));
+  ASSERT_TRUE(person::ChooseGridInSettings(session, "Без сетки"));
   const person::Image none = session.Screenshot(session.WorkDir() / "no-grid.png");
-  ASSERT_TRUE(TextureGridChoose(session, "Линии"));
+  ASSERT_TRUE(person::ChooseGridInSettings(session, "Линии"));
   const person::Image lines = session.Screenshot(session.WorkDir() / "line-grid.png");
 
   // The textured grid comes with its bundle and its pictures from the content server: the view
   // is looked at until it shows a grid on the ground that is not the line grid.
-  ASSERT_TRUE(TextureGridChoose(session, "Текстурная"));
+  ASSERT_TRUE(person::ChooseGridInSettings(session, "Текстурная"));
   person::Image textured;
   const auto until = std::chrono::steady_clock::now() + 60s;
   for (;;) {
     textured = session.Screenshot();
-    if (TextureGridChanged(none, textured, groundX0, groundY0, groundX1, groundY1) > 0.01 &&
-        TextureGridChanged(lines, textured, x0, y0, x1, y1) > 0.003)
+    if (person::ChangedShare(none, textured, groundX0, groundY0, groundX1, groundY1) > 0.01 &&
+        person::ChangedShare(lines, textured, x0, y0, x1, y1) > 0.003)
       break;
     if (std::chrono::steady_clock::now() > until || !session.Running()) break;
     session.WaitFrames(5);
   }
   session.Screenshot(session.WorkDir() / "texture-grid.png");
-  EXPECT_GT(TextureGridChanged(none, textured, groundX0, groundY0, groundX1, groundY1), 0.01)
+  EXPECT_GT(person::ChangedShare(none, textured, groundX0, groundY0, groundX1, groundY1), 0.01)
       << "the textured grid's lines on the ground";
-  EXPECT_GT(TextureGridChanged(lines, textured, x0, y0, x1, y1), 0.003) << "not the line grid in its stead";
-  EXPECT_LT(TextureGridChanged(none, textured, groundX0, groundY0, groundX1, groundY1), 0.5)
+  EXPECT_GT(person::ChangedShare(lines, textured, x0, y0, x1, y1), 0.003) << "not the line grid in its stead";
+  EXPECT_LT(person::ChangedShare(none, textured, groundX0, groundY0, groundX1, groundY1), 0.5)
       << "lines, not a sheet over the ground";
-  EXPECT_LT(TextureGridChanged(none, textured, floorX0, floorY0, floorX1, floorY1), 0.01)
+  EXPECT_LT(person::ChangedShare(none, textured, floorX0, floorY0, floorX1, floorY1), 0.01)
       << "the room's floor is not covered";
   EXPECT_FALSE(session.LogContains("TextureGrid:")) << session.Log();
 
-  ASSERT_TRUE(TextureGridChoose(session, "Без сетки"));
+  ASSERT_TRUE(person::ChooseGridInSettings(session, "Без сетки"));
   const person::Image again = session.Screenshot(session.WorkDir() / "no-grid-again.png");
-  EXPECT_LT(TextureGridChanged(none, again, groundX0, groundY0, groundX1, groundY1), 0.001) << "no grid again";
-  EXPECT_GT(TextureGridChanged(textured, again, groundX0, groundY0, groundX1, groundY1), 0.01) << "the grid has gone";
+  EXPECT_LT(person::ChangedShare(none, again, groundX0, groundY0, groundX1, groundY1), 0.001) << "no grid again";
+  EXPECT_GT(person::ChangedShare(textured, again, groundX0, groundY0, groundX1, groundY1), 0.01) << "the grid has gone";
 
   // The plan seen from above («2D», where the grid is always on): the textured grid in place of
   // the line grid lies on the ground right of the room, and the room's floor stays clear.
@@ -128,12 +66,12 @@ TEST(TextureGridPersonTest, TheTexturedGridOfTheBundleShowsOverTheGroundAndNoGri
   session.WaitFrames(60);
   constexpr int sideX0 = 1150, sideY0 = 300, sideX1 = 1420, sideY1 = 750;
   constexpr int planFloorX0 = 560, planFloorY0 = 180, planFloorX1 = 1040, planFloorY1 = 420;
-  ASSERT_TRUE(TextureGridChoose(session, "Линии"));
+  ASSERT_TRUE(person::ChooseGridInSettings(session, "Линии"));
   const person::Image lines2d = session.Screenshot(session.WorkDir() / "plan-line-grid.png");
-  ASSERT_TRUE(TextureGridChoose(session, "Текстурная"));
+  ASSERT_TRUE(person::ChooseGridInSettings(session, "Текстурная"));
   const person::Image textured2d = session.Screenshot(session.WorkDir() / "plan-texture-grid.png");
-  EXPECT_GT(TextureGridChanged(lines2d, textured2d, sideX0, sideY0, sideX1, sideY1), 0.01) << "the grid beside the room";
-  EXPECT_LT(TextureGridChanged(lines2d, textured2d, planFloorX0, planFloorY0, planFloorX1, planFloorY1), 0.002)
+  EXPECT_GT(person::ChangedShare(lines2d, textured2d, sideX0, sideY0, sideX1, sideY1), 0.01) << "the grid beside the room";
+  EXPECT_LT(person::ChangedShare(lines2d, textured2d, planFloorX0, planFloorY0, planFloorX1, planFloorY1), 0.002)
       << "the room's floor is not covered";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/ui/Canvas.h"
 #include "tests/views/MetricsFixture.h"
 #include "plan/PlanManager.h"
 #include "views/metrics/WallEdgeMetrics.h"
@@ -180,6 +181,18 @@ TEST_F(WallEdgeTest, ANewEdgeIn3dStartsHidden) {
   WallEdgeMetrics edge(&root->GetTransform(), WallEdgeMetrics::DefaultColor);
   EXPECT_FALSE(Shown(edge));
   EXPECT_FALSE(edge.IsActive());
+}
+
+TEST_F(WallEdgeTest, TheLengthIsWrittenInTheRoomIn3dOnly) {
+  WallEdgeMetrics edge(&root->GetTransform(), WallEdgeMetrics::DefaultColor);
+  const auto labelCanvas = [&]() { return edge.Meter()->MText()->GetSceneObject().GetComponent<engine::ui::Canvas>(); };
+  ASSERT_NE(labelCanvas(), nullptr) << "the label has a canvas of its own";
+  EXPECT_TRUE(labelCanvas()->IsWorldSpace());
+  EXPECT_FALSE(labelCanvas()->IsEnabled()) << "the plan view writes the walls' lengths itself";
+  manager->UpdateMode(MetricsManger::ViewMode::_3D);
+  EXPECT_TRUE(labelCanvas()->IsEnabled()) << "in 3D the figure stands beside its line";
+  manager->UpdateMode(MetricsManger::ViewMode::_2D);
+  EXPECT_FALSE(labelCanvas()->IsEnabled());
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ class PanelObjectsTabs : public engine::Component {
   engine::Handle<PanelObjectsTab> tabTemplate;
   // The parent of the tabs; the row's own object when not set.
   engine::Handle<engine::SceneObject> tabsRoot;
+  // The widest the shown tabs and the gaps between them may stand (0: no limit): when the tabs at
+  // their template's width would run past it, each shown tab takes an equal share of it.
+  float rowWidth = 0;
+  float tabsSpacing = 0;
   engine::Event<int> onSelectTab;
   std::vector<engine::Handle<PanelObjectsTab>> tabs;
 
@@ -61,7 +65,10 @@ class PanelObjectsTabs : public engine::Component {
  private:
   // The tab of `index`, when there is one.
   PanelObjectsTab* Tab(int index) const;
+  // Gives the shown tabs their widths within rowWidth and lays the row out again at the frame's end.
+  void FitTabsToRow();
   bool inited_ = false;
+  float templateWidth_ = 0;
 };
 
 }  // namespace DuduverudIzeriv

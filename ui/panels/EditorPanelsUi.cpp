@@ -329,7 +329,10 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   groups->initAtStart = false;  // each filling filters the groups
   groups->groupsPanelContainer = &groupsObject;
   auto* tabs = groupsObject.AddComponent<PanelObjectsTabs>();
-  groupsObject.AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 4;
+  // The tabs keep the widths they are given: the strip is fitted to them, not they to the strip.
+  auto* tabsRow = groupsObject.AddComponent<engine::ui::HorizontalLayoutGroup>();
+  tabsRow->spacing = 4;
+  tabsRow->childForceExpandWidth = false;
   engine::SceneObject& templates = Child(panel, "Templates");
   templates.SetActive(false);
   engine::SceneObject& tabObject = Block(templates, "Tab", {0, 0}, {120, 40});
@@ -339,7 +342,21 @@ void BuildObjectIconAndGroups(DescriptionMenu& menu, engine::SceneObject& panel,
   auto* tab = tabObject.AddComponent<PanelObjectsTab>();
   tab->toggle = tabObject.AddComponent<engine::ui::Toggle>();
   tab->title = &Text(tabObject, "Title", "", {8, 0}, {110, 40}, 13);
+  // The title spans its tab, which may be narrower than the template when many tabs are shown:
+  // a long name wraps and gets smaller to fit.
+  if (auto* titleRect = engine::ui::RectTransform::Of(tab->title->GetSceneObject())) {
+    titleRect->SetAnchorMin({0, 0});
+    titleRect->SetAnchorMax({1, 1});
+    titleRect->SetOffsetMin({3, 0});
+    titleRect->SetOffsetMax({-2, 0});
+  }
+  tab->title->resizeTextForBestFit = true;
+  tab->title->resizeTextMinSize = 9;
+  tab->title->resizeTextMaxSize = 13;
   tabs->tabTemplate = tab;
+  // The shown tabs stay within the strip's place in the panel.
+  tabs->rowWidth = 308;
+  tabs->tabsSpacing = 4;
   groups->panelObjectsTabs = tabs;
   // The strip of tabs is as wide as its shown tabs and the gap between them.
   auto* stripFitter = groupsObject.AddComponent<RectTransformSizeFitter>();

@@ -58,8 +58,7 @@ namespace {
 namespace mcp_ui = engine::ui;
 using engine::SceneObject;
 
-const engine::Color kMetricsPanelFace(1, 1, 1, 0.96f), kMetricsBox(0.82f, 0.84f, 0.88f, 1),
-    kMetricsMark(0.25f, 0.55f, 1, 1), kMetricsInk(0.12f, 0.12f, 0.14f, 1);
+const engine::Color kMetricsPanelFace(1, 1, 1, 0.96f), kMetricsInk(0.12f, 0.12f, 0.14f, 1);
 
 mcp_ui::Text& MetricsPanelLabel(SceneObject& parent, const char* name, const std::string& text, engine::Vector2 at,
                                 engine::Vector2 size, int fontSize) {
@@ -71,27 +70,6 @@ mcp_ui::Text& MetricsPanelLabel(SceneObject& parent, const char* name, const std
   label->SetColor(kMetricsInk);
   label->SetRaycastTarget(false);
   return *label;
-}
-
-// A switch row: the whole row takes the click; the mark inside the box shows while it is on.
-mcp_ui::Toggle& MetricsSwitchRow(SceneObject& parent, const char* name, const char* caption, engine::Vector2 at,
-                                 float width) {
-  SceneObject& row = form::Block(parent, name, at, {width, 28});
-  row.AddComponent<mcp_ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
-  SceneObject& box = form::Block(row, "Box", {0, 4}, {20, 20});
-  auto* boxImage = box.AddComponent<mcp_ui::Image>();
-  boxImage->SetColor(kMetricsBox);
-  boxImage->SetRaycastTarget(false);
-  SceneObject& mark = form::Block(box, "Checkmark", {4, 4}, {12, 12});
-  auto* markImage = mark.AddComponent<mcp_ui::Image>();
-  markImage->SetColor(kMetricsMark);
-  markImage->SetRaycastTarget(false);
-  MetricsPanelLabel(row, "Caption", caption, {28, 0}, {width - 28, 28}, 14);
-  auto* toggle = row.AddComponent<mcp_ui::Toggle>();
-  toggle->graphic = markImage;
-  toggle->SetIsOnWithoutNotify(false);
-  markImage->SetEnabled(false);
-  return *toggle;
 }
 
 }  // namespace
@@ -116,11 +94,11 @@ MetricsControlPanel& BuildMetricsControlPanel(SceneObject& toolbarRow, engine::V
   object.AddComponent<mcp_ui::Image>()->SetColor(kMetricsPanelFace);
   auto* panel = object.AddComponent<MetricsControlPanel>();
   MetricsPanelLabel(object, "Title", "Размеры", {16, 10}, {268, 30}, 18);
-  panel->wallsMetricsSwitch = &MetricsSwitchRow(object, "WallsMetrics", "Размеры стен", {16, 48}, 268);
+  panel->wallsMetricsSwitch = &form::SwitchRow(object, "WallsMetrics", "Размеры стен", {16, 48}, 268);
   panel->wallsMetricsSwitch->onValueChanged.AddListener([](bool on) {
     if (MetricsController* metrics = MetricsController::inst()) metrics->SetActiveWallsMetrics(on);
   });
-  panel->objectsMetricsSwitch = &MetricsSwitchRow(object, "ObjectsMetrics", "Размеры объектов", {16, 80}, 268);
+  panel->objectsMetricsSwitch = &form::SwitchRow(object, "ObjectsMetrics", "Размеры объектов", {16, 80}, 268);
   panel->objectsMetricsSwitch->onValueChanged.AddListener([](bool on) {
     if (MetricsController* metrics = MetricsController::inst()) metrics->SetActiveObjectsMetrics(on);
   });

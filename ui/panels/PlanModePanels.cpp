@@ -32,7 +32,7 @@ namespace ui = engine::ui;
 using engine::SceneObject;
 
 const engine::Color kPanel(1, 1, 1, 0.96f), kField(0.95f, 0.96f, 0.98f, 1), kText(0.12f, 0.12f, 0.14f, 1),
-    kMark(0.25f, 0.55f, 1, 1), kBox(0.82f, 0.84f, 0.88f, 1);
+    kBox(0.82f, 0.84f, 0.88f, 1);
 
 ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, engine::Vector2 at,
                 engine::Vector2 size, int fontSize = 14) {
@@ -63,27 +63,6 @@ SizeValueInput& Length(SceneObject& parent, const std::string& name, const std::
   input->units = &Label(row, "Units", "", {captionWidth + kFieldWidth + 2 * kStepRoom + 4, 0}, {kUnitsWidth - 4, 30}, 13);
   input->InitInput();
   return *input;
-}
-
-// A switch row: the whole row takes the click; the mark inside the box shows while it is on.
-ui::Toggle& Switch(SceneObject& parent, const std::string& name, const std::string& caption, engine::Vector2 at,
-                   float width, bool on, int fontSize = 14) {
-  SceneObject& row = form::Block(parent, name, at, {width, 28});
-  row.AddComponent<ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
-  SceneObject& box = form::Block(row, "Box", {0, 4}, {20, 20});
-  auto* boxImage = box.AddComponent<ui::Image>();
-  boxImage->SetColor(kBox);
-  boxImage->SetRaycastTarget(false);
-  SceneObject& mark = form::Block(box, "Checkmark", {4, 4}, {12, 12});
-  auto* markImage = mark.AddComponent<ui::Image>();
-  markImage->SetColor(kMark);
-  markImage->SetRaycastTarget(false);
-  Label(row, "Caption", caption, {28, 0}, {width - 28, 28}, fontSize);
-  auto* toggle = row.AddComponent<ui::Toggle>();
-  toggle->graphic = markImage;
-  toggle->SetIsOnWithoutNotify(on);
-  markImage->SetEnabled(on);
-  return *toggle;
 }
 
 PlanBottomPanel& BuildBottomPanel(BottomPanelManager& slot) {
@@ -146,7 +125,7 @@ DrawModesPanel& BuildDrawModesPanel() {
   };
   float y = 48;
   for (const Row& row : kRows) {
-    ui::Toggle& toggle = Switch(object, row.name, row.caption, {16, y}, 268, row.on);
+    ui::Toggle& toggle = form::SwitchRow(object, row.name, row.caption, {16, y}, 268, row.on);
     toggle.onValueChanged.AddListener([self, set = row.set](bool on) {
       if (DrawModesPanel* p = self.Get()) (p->*set)(on);
     });
@@ -167,7 +146,7 @@ PlanModePanels BuildPlanModePanels(SceneObject& managers, BottomPanelManager* bo
     panels.bottomPanel = &BuildBottomPanel(*bottomSlot);
     // The bottom panel's switch opens and closes the draw modes.
     SceneObject& bottom = panels.bottomPanel->GetSceneObject();
-    ui::Toggle& toggle = Switch(bottom, "DrawModesToggle", "Режимы отображения", {500, 8}, 176, false, 12);
+    ui::Toggle& toggle = form::SwitchRow(bottom, "DrawModesToggle", "Режимы отображения", {500, 8}, 176, false, 12);
     toggle.onValueChanged.AddListener([drawModes](bool on) {
       if (DrawModesPanel* p = drawModes.Get()) p->SwitchPanel(on);
     });

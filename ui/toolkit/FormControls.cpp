@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace DuduverudIzeriv::form {
 
@@ -58,6 +59,27 @@ engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, 
   auto* input = field.AddComponent<engine::ui::InputField>();
   input->textComponent = text;
   return *input;
+}
+
+engine::ui::Toggle& SwitchRow(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                              engine::Vector2 at, float width, bool on, int fontSize) {
+  const engine::Color box(0.82f, 0.84f, 0.88f, 1), mark(0.25f, 0.55f, 1, 1), ink(0.12f, 0.12f, 0.14f, 1);
+  engine::SceneObject& row = Block(parent, name, at, {width, 28});
+  row.AddComponent<engine::ui::Image>()->SetColor(engine::Color(1, 1, 1, 0.01f));
+  engine::SceneObject& boxObject = Block(row, "Box", {0, 4}, {20, 20});
+  auto* boxImage = boxObject.AddComponent<engine::ui::Image>();
+  boxImage->SetColor(box);
+  boxImage->SetRaycastTarget(false);
+  engine::SceneObject& markObject = Block(boxObject, "Checkmark", {4, 4}, {12, 12});
+  auto* markImage = markObject.AddComponent<engine::ui::Image>();
+  markImage->SetColor(mark);
+  markImage->SetRaycastTarget(false);
+  Label(row, "Caption", caption, {28, 0}, {width - 28, 28}, fontSize, ink);
+  auto* toggle = row.AddComponent<engine::ui::Toggle>();
+  toggle->graphic = markImage;
+  toggle->SetIsOnWithoutNotify(on);
+  markImage->SetEnabled(on);
+  return *toggle;
 }
 
 }  // namespace DuduverudIzeriv::form

@@ -1,7 +1,7 @@
 #pragma once
 // The plain controls of the program's small forms: an object placed in canvas units from its
-// anchor corner, a block laid from the top-left corner, and a white text input with a dark
-// left-aligned line.
+// anchor corner, a block laid from the top-left corner, a white text input with a dark
+// left-aligned line, and a captioned switch row.
 
 #include <string>
 
@@ -14,6 +14,7 @@ class SceneObject;
 namespace ui {
 class InputField;
 class Text;
+class Toggle;
 }
 }  // namespace engine
 
@@ -37,5 +38,11 @@ engine::ui::Text& Label(engine::SceneObject& parent, const char* name, const std
 // 15 high, with 4 units of margin on each side.
 engine::ui::InputField& AddInput(engine::SceneObject& parent, const char* name, engine::Vector2 at, engine::Vector2 size,
                                  engine::Color ink);
+
+// A switch row named `name` under `parent`, laid as a block (see Block) `width` wide and 28 high:
+// a box with its mark, which shows while the switch is on, and the caption beside it in `fontSize`;
+// the whole row takes the click. It starts `on` without raising its change.
+engine::ui::Toggle& SwitchRow(engine::SceneObject& parent, const std::string& name, const std::string& caption,
+                              engine::Vector2 at, float width, bool on = false, int fontSize = 14);
 
 }  // namespace DuduverudIzeriv::form

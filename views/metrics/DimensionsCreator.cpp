@@ -12,24 +12,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scene/handles/HandlesManager.h"
+#include "views/metrics/MetricsLabel.h"
 #include "views/metrics/MetricsManger.h"
 
 namespace DuduverudIzeriv {
-
-namespace {
-
-// A person's own line shows its length in the room, where the line is: the label gets a
-// world-space canvas of its own and a line of text's size round its middle (the text overflows it).
-void ShowLabelInRoom(ArrowMeter& meter) {
-  engine::ui::Text* text = meter.MText();
-  if (!text) return;
-  engine::SceneObject& object = text->GetSceneObject();
-  if (!object.GetComponent<engine::ui::Canvas>())
-    object.AddComponent<engine::ui::Canvas>()->SetRenderMode(engine::ui::RenderMode::WorldSpace);
-  engine::ui::RectTransform::Of(object)->SetSizeDelta({10, 1.5f});
-}
-
-}  // namespace
 
 namespace {
 

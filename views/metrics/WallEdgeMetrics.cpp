@@ -4,6 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "plan/PlanManager.h"
+#include "views/metrics/MetricsLabel.h"
 
 namespace DuduverudIzeriv {
 
@@ -12,11 +13,15 @@ WallEdgeMetrics::WallEdgeMetrics(engine::Transform* parent, const engine::Color&
   MetricsManger* manager = MetricsManger::inst();
   if (!manager) throw std::runtime_error("Metrics Manager Not Found In Scene");
   m_arrowMeter = manager->CreateNewArrowMeter(color, 2, parent, false, true);
+  // In 3D the side's length is written beside its line (the plan view writes the walls' lengths
+  // itself).
+  if (ArrowMeter* meter = m_arrowMeter.Get()) ShowLabelInRoom(*meter, currentViewMode_ != MetricsManger::ViewMode::_2D);
   camMove_ = manager->CamMoveEvent.Subscribe([this](engine::Transform*) { RecalculateTextOnCamera(); });
   modeChange_ = manager->UpdateModeEvent.Subscribe([this](MetricsManger* m, MetricsManger::ViewMode mode) {
     m->UpdateTextSizes({m_arrowMeter.Get()});
     RecalculateTextOnCamera();
     currentViewMode_ = mode;
+    if (ArrowMeter* meter = m_arrowMeter.Get()) ShowLabelInRoom(*meter, mode != MetricsManger::ViewMode::_2D);
     UpdateVisibility();
   });
   UpdateVisibility();

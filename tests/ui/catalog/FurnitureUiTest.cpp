@@ -528,14 +528,48 @@ TEST_F(ObjectGroups, ATabShownAgainTakesItsOwnPlaceInTheLaidOutStrip) {
   Control(2, 1).SetActive(false);
   Filter();
   ASSERT_FALSE(tabs->tabs[2]->GetSceneObject().ActiveSelf());
+  // The next piece's panel shows its controls before the filtering: its materials and a part.
+  Control(1, 0).SetActive(true);
+  Control(1, 1).SetActive(true);
   Control(2, 0).SetActive(true);
   Filter();
+  ASSERT_TRUE(tabs->tabs[1]->GetSceneObject().ActiveSelf());
   ASSERT_TRUE(tabs->tabs[2]->GetSceneObject().ActiveSelf());
   const float first = engine::ui::RectTransform::Of(tabs->tabs[0]->GetSceneObject())->GetScreenRect().x;
   const float second = engine::ui::RectTransform::Of(tabs->tabs[1]->GetSceneObject())->GetScreenRect().x;
   const float third = engine::ui::RectTransform::Of(tabs->tabs[2]->GetSceneObject())->GetScreenRect().x;
   EXPECT_NEAR(second - first, 104, 0.5f);
   EXPECT_NEAR(third - second, 104, 0.5f) << "the tab shown again stands over another";
+}
+
+TEST_F(ObjectGroups, TabsTooManyForTheirRowShareItAndStandApart) {
+  tabs->GetSceneObject().AddComponent<engine::ui::HorizontalLayoutGroup>()->spacing = 4;
+  auto* width = tabs->tabTemplate->GetSceneObject().AddComponent<engine::ui::LayoutElement>();
+  width->minWidth = width->preferredWidth = 100;
+  tabs->rowWidth = 200;
+  tabs->tabsSpacing = 4;
+  engine::ui::RectTransform::Of(tabs->GetSceneObject())->SetSizeDelta({200, 40});
+  Filter();
+  ASSERT_EQ(tabs->tabs.size(), 3u);
+  auto rectOf = [&](int i) { return engine::ui::RectTransform::Of(tabs->tabs[i]->GetSceneObject())->GetScreenRect(); };
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(rectOf(i).width, 64, 0.5f) << "tab " << i;
+  EXPECT_NEAR(rectOf(1).x - rectOf(0).x, 68, 0.5f);
+  EXPECT_NEAR(rectOf(2).x - rectOf(1).x, 68, 0.5f);
+  // A piece with two groups: the two tabs share the row, still apart; with a wider row they keep
+  // their template's width.
+  Control(1, 0).SetActive(true);
+  Control(2, 0).SetActive(false);
+  Control(2, 1).SetActive(false);
+  Filter();
+  ASSERT_FALSE(tabs->tabs[2]->GetSceneObject().ActiveSelf());
+  ASSERT_TRUE(tabs->tabs[1]->GetSceneObject().ActiveSelf());
+  EXPECT_NEAR(rectOf(0).width, 98, 0.5f);
+  EXPECT_NEAR(rectOf(1).x - rectOf(0).x, 102, 0.5f);
+  tabs->rowWidth = 400;
+  tabs->SetTabVisible(2, true);
+  tabs->SetTabVisible(2, false);
+  world.Step(0.02f);
+  EXPECT_NEAR(rectOf(0).width, 100, 0.5f);
 }
 
 TEST_F(ObjectGroups, AnUnknownGroupNameSelectsTheSecondGroupAndDisablingHidesObjectsAndTab) {
