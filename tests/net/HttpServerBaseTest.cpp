@@ -193,7 +193,9 @@ TEST_F(Listener, ARefusedBodyIsNeverReadAsTheNextRequestItsConnectionEndsWithThe
     const bool sent = client.Send(PostHeader("", body.size()) + body);
     EXPECT_TRUE(sent || body.size() > hidden.size()) << "a short body is sent whole";
     const std::string answer = client.Receive(2);
-    if (sent || !answer.empty()) EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 403");
+    if (sent || !answer.empty()) {
+      EXPECT_EQ(answer.substr(0, 12), "HTTP/1.1 403");
+    }
     EXPECT_EQ(answer.find("HTTP/1.1", 1), std::string::npos) << answer;
     if (!client.Closed()) client.Receive(1);
     EXPECT_TRUE(client.Closed()) << "the connection ends with the refusal";
