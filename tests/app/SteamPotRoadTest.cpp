@@ -2,7 +2,8 @@
 // pack's pot, its bundle as the demo factory writes it, is placed, its settings opened from the
 // ring; the side panel's «Расположение» tab has the «Анимация» section with «Открыть», which lifts the lid and, once it is
 // off, lets the steam out: the placed copy's emitter plays and its particles are drawn in the
-// steam's mesh; «Закрыть» puts the lid back and the steam dies away.
+// steam's mesh; «Закрыть» puts the lid back and the steam dies away. The ring's «Анимация» ▶ and ◀,
+// pressed with the pointer, do the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,11 +18,14 @@
 #include "engine/render/AssetBundle.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
+#include "furniture/animation/AnimationMenu.h"
 #include "furniture/animation/FurnitureAnimation.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -56,6 +60,27 @@ void Click(const engine::Handle<SceneObject>& button) {
   auto* b = button->GetComponent<engine::ui::Button>();
   ASSERT_NE(b, nullptr);
   b->onClick.Invoke();
+}
+
+// The input script's press on the middle of `object`.
+std::string PressOnRingButton(const SceneObject& object) {
+  EXPECT_TRUE(object.ActiveInHierarchy()) << object.GetName();
+  const engine::Rect r = engine::ui::RectTransform::Of(object)->GetScreenRect();
+  const int x = static_cast<int>(r.x + r.width / 2), y = static_cast<int>(r.y + r.height / 2);
+  return "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n";
+}
+
+// The placed pot, its bundle delivered; null when it did not arrive.
+FurnitureController* PlacePot(StartSceneFixture& program, RoomTestGUI& editor, Furniture& pot) {
+  editor.CreateSimpleOrComplexFurniture(&pot, false);
+  program.Frames(1);
+  std::string error;
+  SceneObject* model = PotModel(error);
+  EXPECT_NE(model, nullptr) << error;
+  if (!model) return nullptr;
+  BundlesLoader::Instance()->DeliverBundle(pot.GetUrl(), model);
+  program.Frames(3);
+  return editor.CurrentRoomObject.Exists() ? editor.currentFurnitureController.Get() : nullptr;
 }
 
 std::size_t DrawnVertices(const engine::ParticleSystem& steam) {
@@ -123,6 +148,35 @@ TEST(SteamPotRoad, TheSidePanelsOpenLetsThePotsSteamOutAndCloseStopsIt) {
   EXPECT_NEAR(lid->GetLocalPosition().y, lidClosedY, 1e-3f);
   ASSERT_TRUE(StepFramesUntil(program, [&] { return !steam->IsAlive(); }, 60)) << "the last puffs die away";
   EXPECT_EQ(DrawnVertices(*steam), 0u) << "and none is drawn";
+}
+
+TEST(SteamPotRoad, TheRingsAnimationButtonsLetTheSteamOutAndStopIt) {
+  StartSceneFixture program;
+  ASSERT_TRUE(program.Built()) << program.Error();
+  program.Frames(5);
+  RoomTestGUI* editor = RoomTestGUI::Instance();
+  ASSERT_NE(editor, nullptr);
+  Furniture pot(demo_factory::kSteamPotName, Size());
+  FurnitureController* fc = PlacePot(program, *editor, pot);
+  ASSERT_NE(fc, nullptr) << "the pot is placed and selected";
+  auto* steam = fc->GetSceneObject().GetComponentInChildren<engine::ParticleSystem>(true);
+  ASSERT_NE(steam, nullptr);
+  editor->SetContextMenu();
+  program.Frames(15);
+  ASSERT_TRUE(HasButton(editor->ContextMenuButtons(), CircleButtons::Animation))
+      << "the pot's ring holds «Анимация»";
+  AnimationMenu* menu = AnimationMenu::inst();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->playForwardButton.Exists() && menu->playForwardButton->ActiveInHierarchy())
+      << "the closed pot's ring offers ▶";
+  program.Play(PressOnRingButton(*menu->playForwardButton), 2);
+  ASSERT_TRUE(StepFramesUntil(program, [&] { return steam->IsPlaying() && !steam->Particles().empty(); }, 60))
+      << "the lid off, the steam rises";
+  ASSERT_TRUE(StepFramesUntil(program, [&] { return menu->playReverceButton->ActiveInHierarchy(); }, 30))
+      << "the open pot's ring offers ◀";
+  program.Play(PressOnRingButton(*menu->playReverceButton), 2);
+  ASSERT_TRUE(StepFramesUntil(program, [&] { return !steam->IsAlive(); }, 60)) << "the lid back, the steam gone";
+  EXPECT_EQ(fc->FurnAnim()->GetCurrentState(), FurnitureAnimationState::Closed);
 }
 
 }  // namespace
