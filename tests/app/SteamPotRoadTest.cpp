@@ -2,8 +2,9 @@
 // pack's pot, its bundle as the demo factory writes it, is placed, its settings opened from the
 // ring; the side panel's «Расположение» tab has the «Анимация» section with «Открыть», which lifts the lid and, once it is
 // off, lets the steam out: the placed copy's emitter plays and its particles are drawn in the
-// steam's mesh; «Закрыть» puts the lid back and the steam dies away. The ring's «Анимация» ▶ and ◀,
-// pressed with the pointer, do the same.
+// steam's mesh; «Закрыть» puts the lid back and the steam dies away. The ring of the pot clicked in
+// the room does the same with its «Анимация» ▶ and ◀, pressed with the pointer (its buttons follow
+// the pot's state from the ring's first show on).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "furniture/FurnitureController.h"
 #include "furniture/animation/AnimationMenu.h"
+#include "engine/render/Camera.h"
 #include "furniture/animation/FurnitureAnimation.h"
 #include "scene/room/RoomObject.h"
 #include "tests/support/start/StartSceneFixture.h"
@@ -150,7 +152,7 @@ TEST(SteamPotRoad, TheSidePanelsOpenLetsThePotsSteamOutAndCloseStopsIt) {
   EXPECT_EQ(DrawnVertices(*steam), 0u) << "and none is drawn";
 }
 
-TEST(SteamPotRoad, TheRingsAnimationButtonsLetTheSteamOutAndStopIt) {
+TEST(SteamPotRoad, TheRingOfAClickedPotLetsTheSteamOutWithItsPlayButtonAndStopsItWithItsBackButton) {
   StartSceneFixture program;
   ASSERT_TRUE(program.Built()) << program.Error();
   program.Frames(5);
@@ -159,16 +161,22 @@ TEST(SteamPotRoad, TheRingsAnimationButtonsLetTheSteamOutAndStopIt) {
   Furniture pot(demo_factory::kSteamPotName, Size());
   FurnitureController* fc = PlacePot(program, *editor, pot);
   ASSERT_NE(fc, nullptr) << "the pot is placed and selected";
+  RoomObject* piece = editor->CurrentRoomObject.Get();
   auto* steam = fc->GetSceneObject().GetComponentInChildren<engine::ParticleSystem>(true);
   ASSERT_NE(steam, nullptr);
-  editor->SetContextMenu();
-  program.Frames(15);
-  ASSERT_TRUE(HasButton(editor->ContextMenuButtons(), CircleButtons::Animation))
-      << "the pot's ring holds «Анимация»";
+  // Let go, then clicked in the room as a person clicks it: its ring shows for the first time.
+  editor->OnChangeCurrentSelection(nullptr, false);
+  editor->HideContextManu(true);
+  program.Frames(30);
+  const engine::Vector3 at = engine::Camera::GetMain()->WorldToScreenPoint(piece->WorldBoundsCenter());
+  program.Play("move " + std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y)) +
+                   "\nwait 1\ndown 0\nwait 1\nup 0\nwait 2\n",
+               30);
+  ASSERT_EQ(editor->CurrentRoomObject.Get(), piece) << "the click selected the pot";
   AnimationMenu* menu = AnimationMenu::inst();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->playForwardButton.Exists() && menu->playForwardButton->ActiveInHierarchy())
-      << "the closed pot's ring offers ▶";
+      << "the closed pot's ring offers ▶ the first time it shows";
   program.Play(PressOnRingButton(*menu->playForwardButton), 2);
   ASSERT_TRUE(StepFramesUntil(program, [&] { return steam->IsPlaying() && !steam->Particles().empty(); }, 60))
       << "the lid off, the steam rises";
