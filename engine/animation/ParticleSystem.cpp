@@ -33,6 +33,13 @@ void ParticleSystem::Clear() {
 
 void ParticleSystem::OnUpdate() {
   if (IsAlive()) Simulate(Time::DeltaTime());
+  else if (redraw_) Draw();
+}
+
+void ParticleSystem::OnCloned(const CloneMap& map) {
+  (void)map;
+  redraw_ = mesh_.Exists();
+  mesh_ = {};
 }
 
 void ParticleSystem::OnDestroy() {
@@ -90,6 +97,7 @@ void ParticleSystem::Emit() {
 }
 
 void ParticleSystem::Draw() {
+  redraw_ = false;
   MeshFilter* filter = GetComponent<MeshFilter>();
   if (filter == nullptr) return;
   Mesh* mesh = mesh_.Get();

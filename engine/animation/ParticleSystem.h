@@ -58,6 +58,8 @@ class ParticleSystem final : public Component {
  protected:
   void OnUpdate() override;
   void OnDestroy() override;
+  // A copy draws into a mesh of its own (the original's stays the original's, destroyed with it).
+  void OnCloned(const CloneMap& map) override;
 
  private:
   void Emit();
@@ -70,6 +72,7 @@ class ParticleSystem final : public Component {
   std::mt19937 random_;
   std::vector<Particle> particles_;
   Handle<Mesh> mesh_;     // the mesh it draws into
+  bool redraw_ = false;   // a copy still shows the original's mesh
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "furniture/animation/AnimationComponentReaders.h"
 
 #include "core/utils/UtilsHierarchy.h"
+#include "engine/animation/ParticleSystemReader.h"
 #include "engine/core/Json.h"
 #include "engine/render/AssetBundle.h"
 #include "engine/render/ComponentRecord.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "furniture/animation/AnimationBindingReaders.h"
 #include "furniture/animation/MaterialAnimation.h"
 #include "furniture/animation/ObjectAnimationPositionHelper.h"
 #include "furniture/animation/ParticlesAnimation.h"
@@ -105,6 +107,8 @@ void RegisterAnimationComponentReaders() {
   engine::AssetBundle::RegisterComponentReader("DuduverudIzeriv.ObjectAnimationPositionHelper",
                                                &ReadObjectAnimationPositionHelper);
   RegisterTransformationComponentReaders();
+  RegisterAnimationBindingReaders();
+  engine::RegisterParticleSystemReader();
 }
 
 }  // namespace DuduverudIzeriv

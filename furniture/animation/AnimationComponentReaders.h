@@ -22,8 +22,8 @@ namespace DuduverudIzeriv {
 bool ReadMaterialAnimation(engine::SceneObject& object, const std::string& json, std::string& error);
 bool ReadParticlesAnimation(engine::SceneObject& object, const std::string& json, std::string& error);
 bool ReadObjectAnimationPositionHelper(engine::SceneObject& object, const std::string& json, std::string& error);
-// Makes asset bundles read the three components and the transformation ones (the start scene
-// calls it once).
+// Makes asset bundles read the three components, the transformation ones, the furniture
+// animation with its bound calls and the engine's particle emitter (the start scene calls it once).
 void RegisterAnimationComponentReaders();
 
 }  // namespace DuduverudIzeriv

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "furniture/animation/AnimationController.h"
+#include "furniture/animation/FurnitureAnimation.h"
 
 namespace DuduverudIzeriv {
 
@@ -24,7 +25,13 @@ void Bind(const engine::Handle<engine::SceneObject>& button, Action action) {
 
 }  // namespace
 
-void AnimationMenu::OnEnable() { instance = this; }
+void AnimationMenu::OnEnable() {
+  instance = this;
+  // The player may have taken its animation while the menu was still hidden (the ring's first
+  // show): the buttons follow that animation's state now.
+  if (AnimationController* player = AnimationController::inst())
+    if (FurnitureAnimation* current = player->FurAnimation()) player->SetAnimationController(current);
+}
 
 void AnimationMenu::OnStart() {
   if (initAtStart) InitButtons();

@@ -1,7 +1,7 @@
 #pragma once
 // AnimationMenu: the animation player's four buttons (play forward, play, pause, play backward)
-// and which of them show. Lifecycle: OnEnable makes it the instance, OnStart binds the buttons
-// when initAtStart is set.
+// and which of them show. Lifecycle: OnEnable makes it the instance and shows the buttons of the
+// player's current animation, OnStart binds the buttons when initAtStart is set.
 
 #include "core/base/Singleton.h"
 #include "engine/scene/Handle.h"

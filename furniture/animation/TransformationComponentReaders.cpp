@@ -103,8 +103,17 @@ bool ReadTweenAnimation(engine::SceneObject& object, const std::string& json, st
       targets.push_back(std::move(target));
     }
   }
+  bool reports = false;
+  if (const nlohmann::json* given = engine::JsonMember(record, "setCallbackAutomaticly")) {
+    if (!given->is_boolean()) {
+      error = "setCallbackAutomaticly is not true or false";
+      return false;
+    }
+    reports = given->get<bool>();
+  }
   auto* tween = object.AddComponent<TweenAnimation>();
   tween->duration = duration;
+  tween->setCallbackAutomaticly = reports;
   tween->additionalAnimationTargets = std::move(targets);
   return true;
 }

@@ -3,7 +3,8 @@
 //   "DuduverudIzeriv.TweenAnimation"  {"duration": 1, "targets": [{"target": "<name>",
 //       "type": "Move" | "Rotate" | "Scale", "changeValue": [x, y, z]}, …]}
 //       the named objects (the node itself or ones below it) and their open values (local position,
-//       Euler angles or scale), tweened between their closed pose and the open value;
+//       Euler angles or scale), tweened between their closed pose and the open value; with
+//       "setCallbackAutomaticly": true it reports its completions to the furniture animation;
 //   "DuduverudIzeriv.ObjectTransformation"  {"targets": ["<name>", …], "setAtStart": true}
 //       the moving parts of the node's tween animation that a value between 0 (closed) and 1 (open)
 //       sets, as the side panel's transformation slider does.

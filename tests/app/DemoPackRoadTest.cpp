@@ -145,8 +145,8 @@ TEST(DemoPackRoad, TheFolderRootsCatalogsShowTheFactorysItemsAndAPlacedBedHasIts
     EXPECT_FALSE(items.at(name).empty()) << name;
     total += items.at(name).size();
   }
-  EXPECT_EQ(total, 60u + 6u) << "the libraries' items, the made-to-order wardrobe, kitchen set, colour kit and "
-                                "sliding-door set, the cornice and the extending table";
+  EXPECT_EQ(total, 60u + 7u) << "the libraries' items, the made-to-order wardrobe, kitchen set, colour kit and "
+                                "sliding-door set, the cornice, the extending table and the pot";
 
   // The price manager binds the factory's router, which reads the pack's sheet.
   ExelManager& prices = *ExelManager::Instance();

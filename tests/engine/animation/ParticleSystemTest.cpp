@@ -157,5 +157,37 @@ TEST_F(Particles, TheUpdateStepRunsAPlayingEmitter) {
   EXPECT_FALSE(p->Particles().empty());
 }
 
+TEST_F(Particles, ACopyDrawsIntoAMeshOfItsOwnAndOutlivesTheOriginal) {
+  const struct {
+    const char* what;
+    bool playing;  // the original still emitting when copied
+  } cases[] = {{"copied while it plays", true}, {"copied after its play", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParticleSystem* p = Make();
+    auto* filter = p->GetSceneObject().AddComponent<MeshFilter>();
+    p->Play();
+    p->Simulate(0.35f);
+    if (!c.playing) p->Clear();
+    const Mesh* original = filter->GetSharedMesh();
+    ASSERT_NE(original, nullptr);
+    SceneObject* copy = SceneObject::Instantiate(p->GetSceneObject());
+    auto* copied = copy->GetComponent<ParticleSystem>();
+    auto* copiedFilter = copy->GetComponent<MeshFilter>();
+    ASSERT_TRUE(copied && copiedFilter);
+    world.Step(0.05f);
+    const Mesh* own = copiedFilter->GetSharedMesh();
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, original) << "the copy shows a mesh of its own";
+    EXPECT_EQ(filter->GetSharedMesh(), original);
+    Object::DestroyImmediate(&p->GetSceneObject());
+    EXPECT_TRUE(Handle<Mesh>(const_cast<Mesh*>(own)).Exists()) << "the original took its own mesh only";
+    world.Step(0.05f);
+    EXPECT_EQ(copiedFilter->GetSharedMesh(), own);
+    EXPECT_EQ(copied->IsPlaying(), c.playing);
+    Object::DestroyImmediate(copy);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -53,10 +53,11 @@ inline std::string FurnishedRoomProjectJson(int count, std::string& error) {
   for (Catalog* catalog : FurnitureData::inst()->Catalogs())
     for (SubCatalog& sub : catalog->subCatatlogs)
       for (Furniture& item : sub.furnitures)
-        // The cornice and the extending table came to the catalogs after this room was composed:
-        // left out, the room keeps the pieces its pictures are checked against.
+        // The cornice, the extending table and the pot came to the catalogs after this room was
+        // composed: left out, the room keeps the pieces its pictures are checked against.
         if (item.Factory() == demo_factory::kCompanyName && item.type == FurnitureType::Simple &&
-            catalog->name != "Двери и окна" && item.name != "Карниз" && item.name != "Раздвижной стол")
+            catalog->name != "Двери и окна" && item.name != "Карниз" && item.name != "Раздвижной стол" &&
+            item.name != "Кастрюля")
           items.push_back(&item);
   if (items.empty()) {
     error = "the demo catalogs hold no furniture";

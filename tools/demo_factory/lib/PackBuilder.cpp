@@ -14,6 +14,7 @@
 #include "tools/demo_factory/lib/PackFinishes.h"
 #include "tools/demo_factory/lib/PackKit.h"
 #include "tools/demo_factory/lib/PackPictures.h"
+#include "tools/demo_factory/lib/PackSteamPot.h"
 #include "tools/demo_factory/lib/PackTextureGrid.h"
 
 // The pack is built by content kind: the furniture catalogs (FurnitureCatalogsBuilder), the
@@ -51,6 +52,7 @@ bool BuildPack(const BuildOptions& options, BuildReport& report, std::string& er
   Json& mainCatalogs = furniture.mainCatalogs;
   Json& sheet = furniture.sheet;
   Json& versions = furniture.versions;
+  AddSteamPot(files, versions, sheet);
   const std::string iconsFolder = std::string(kResourcesFolder) + "/Textures/Icons/";
   const Json sensorsCatalog = AddSmartHomeCatalog(files, kCatalogCount + 1, mainCatalogs, versions, sheet);
   // The program's own entries of the category strip and the catalog browser: the favourites and
