@@ -1,6 +1,9 @@
 // PlanManager: the 2D and 3D views, the plan UI's modes, substrate, ground, white plane and grid,
 // the export warnings and the immediate-mode drawing helpers.
 
+#include <algorithm>
+#include <vector>
+
 #include "core/base/ISceneFileExport.h"
 #include "core/base/Provider.h"
 #include "core/base/UtilsFiles.h"
@@ -265,12 +268,19 @@ void PlanManager::InitGLGrid(const Vector2& position, const Vector2& size) {
 namespace {
 
 // What a plan export writes: the active scene's root objects, the interface's canvases left out.
+// A canvas inside the room (the walls' length labels in 3D) keeps its room in: it is drawn in the
+// room's space and holds no mesh of its own.
 std::vector<engine::SceneObject*> ExportedRoots() {
   std::vector<engine::SceneObject*> roots;
   engine::World* world = engine::World::CurrentOrNull();
   if (!world) return roots;
-  for (engine::SceneObject* root : world->GetActiveScene().GetRootObjects())
-    if (root->ActiveInHierarchy() && !root->GetComponentInChildren<engine::ui::Canvas>(true)) roots.push_back(root);
+  for (engine::SceneObject* root : world->GetActiveScene().GetRootObjects()) {
+    if (!root->ActiveInHierarchy()) continue;
+    const std::vector<engine::ui::Canvas*> canvases = root->GetComponentsInChildren<engine::ui::Canvas>(true);
+    if (std::any_of(canvases.begin(), canvases.end(), [](const engine::ui::Canvas* c) { return !c->IsWorldSpace(); }))
+      continue;
+    roots.push_back(root);
+  }
   return roots;
 }
 
