@@ -18,6 +18,8 @@ TEST(SimpleGridPersonTest, ThePlainGridShowsOverTheGroundAndNoGridTakesItAway) {
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  // The pictures are compared once the start's quality check has set the shadows it keeps.
+  ASSERT_TRUE(session.WaitForLog("[AutoGraphicQualityResult]", 120s)) << session.Log();
   ASSERT_TRUE(session.ClickText("Настройки"));
   ASSERT_TRUE(session.WaitForText("Сетка", 20s)) << "the settings' grid row";
   session.WaitFrames(10);

@@ -21,6 +21,8 @@ TEST(TextureGridPersonTest, TheTexturedGridOfTheBundleShowsOverTheGroundAndNoGri
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
   ASSERT_TRUE(session.WaitForText("Гостиная", 120s)) << session.Log();
+  // The pictures are compared once the start's quality check has set the shadows it keeps.
+  ASSERT_TRUE(session.WaitForLog("[AutoGraphicQualityResult]", 120s)) << session.Log();
   session.WaitFrames(10);
   // The view with the room, clear of the panels at its edges; the ground in front of the room;
   // the room's floor.
