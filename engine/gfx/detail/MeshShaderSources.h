@@ -429,16 +429,27 @@ vec3 Reflection(vec3 r, float smoothness) {
 
 // The light `i` adds towards the eye from direction `l` at `attenuation` (before shadows and
 // cookies): its diffuse part, and with `specular` its GGX lobe. `gv` is the view's half of the
-// visibility term, sqrt(nv² (1 - a2) + a2), the same for every light of the pixel.
+// visibility term, sqrt(nv² (1 - a2) + a2), the same for every light of the pixel. `kind` says
+// which shadow the light can have, as a constant where its loop knows: 0 a map (directional
+// lights), 1 a cube (point lights), 2 either (as its index says). A software rasteriser runs both
+// sides of a choice, and one look-up of the other kind is nine taps of every map of that kind.
 vec3 LightShade(int i, vec3 l, float attenuation, vec3 n, vec3 v, float nv, float gv, vec3 diffuseColor, vec3 f0,
-                float a2, bool specular) {
+                float a2, bool specular, int kind) {
   float nl = max(dot(n, l), 0.0);
   if (nl <= 0.0) return vec3(0.0);
 #ifdef MESH_SHADOWS
   int s = uLightShadow[i];
-  if (s >= 0 && uReceiveShadows != 0)
-    attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
-                                   : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
+  if (s >= 0 && uReceiveShadows != 0) {
+    float shadow;
+    if (kind == 0)
+      shadow = Shadow(s, vWorld, normalize(vNormal));
+    else if (kind == 1)
+      shadow = PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz);
+    else
+      shadow = s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
+                      : Shadow(s, vWorld, normalize(vNormal));
+    attenuation *= mix(1.0, shadow, uShadowParams[s].x);
+  }
 #endif
   vec3 light = uLightColor[i].rgb * attenuation;
 #ifdef LIGHT_COOKIES
@@ -554,19 +565,19 @@ void main() {
     // Each kind of light by its own steps (a software rasteriser runs every branch of a loop
     // that takes any kind): the directional ones, then the point lights, in the order given.
     for (int i = 0; i < DIRECTIONAL_LIGHT_COUNT; ++i)
-      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, gv, diffuseColor, f0, a2, specular);
+      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, gv, diffuseColor, f0, a2, specular, 0);
     for (int i = DIRECTIONAL_LIGHT_COUNT; i < DIRECTIONAL_LIGHT_COUNT + POINT_LIGHT_COUNT; ++i) {
       vec3 l;
       float attenuation;
       if (PointLightAt(uLightPosition[i], uLightParams[i], vWorld, l, attenuation))
-        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular);
+        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular, 1);
     }
 #else
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float attenuation;
       if (LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation))
-        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular);
+        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular, 2);
     }
 #endif
     rgb = sum;
