@@ -335,16 +335,31 @@ vec3 Ambient(vec3 n) {
   return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
 }
 
+// With only the first map or cube drawn (SHADOW_MAPS_1, POINT_SHADOWS_1) every light that has
+// one has that one; with no cube (POINT_SHADOWS_0) no light asks for one.
 float ShadowTap(int s, vec3 c) {
+#ifdef SHADOW_MAPS_1
+  return texture(uShadowMap0, c);
+#else
   if (s == 0) return texture(uShadowMap0, c);
   if (s == 1) return texture(uShadowMap1, c);
   if (s == 2) return texture(uShadowMap2, c);
   return texture(uShadowMap3, c);
+#endif
 }
 
-float PointTap(int k, vec4 c) { return k == 0 ? texture(uPointShadow0, c) : texture(uPointShadow1, c); }
+float PointTap(int k, vec4 c) {
+#ifdef POINT_SHADOWS_1
+  return texture(uPointShadow0, c);
+#else
+  return k == 0 ? texture(uPointShadow0, c) : texture(uPointShadow1, c);
+#endif
+}
 
 float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
+#ifdef POINT_SHADOWS_0
+  return 1.0;
+#else
   int k = s - 4;
   vec3 d = world + n * uShadowParams[s].z - light;
   float ma = max(abs(d.x), max(abs(d.y), abs(d.z)));
@@ -357,6 +372,7 @@ float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x) sum += PointTap(k, vec4(d + (t * float(x) + b * float(y)) * r, depth));
   return sum / 9.0;
+#endif
 }
 
 // 1 fully lit, 0 fully shadowed (before the light's strength). A map with cascades holds them in
