@@ -145,7 +145,14 @@ void MeshDraws::UseMesh(unsigned features) {
 
 unsigned MeshDraws::FeaturesOf(const DrawItem& item, bool shadowsLive, bool cookiesLive, bool fog) const {
   unsigned f = FeaturesOf(item.state, fog);
-  if (shadowsLive && item.receiveShadows) f |= kMeshShadows;
+  if (shadowsLive && item.receiveShadows) {
+    f |= kMeshShadows;
+    if (shadows.Count() <= 1) f |= kMeshMapsAtMostOne;
+    if (shadows.PointCount() == 0)
+      f |= kMeshNoCubes;
+    else if (shadows.PointCount() == 1)
+      f |= kMeshCubesAtMostOne;
+  }
   if (cookiesLive) f |= kMeshCookies;
   if (item.probe >= 0) f |= kMeshProbes;
   if (OfTwoKinds(item.lights)) {

@@ -2,6 +2,8 @@
 
 #include "engine/gfx/detail/GpuResources.h"
 
+#include <utility>
+
 namespace engine::detail {
 
 std::string MeshKeywords(unsigned features) {
@@ -39,6 +41,13 @@ std::string MeshKeywords(unsigned features) {
   if (features & kMeshUntextured) {
     if (!keywords.empty()) keywords += ' ';
     keywords += "MESH_UNTEXTURED";
+  }
+  for (const auto& [bit, keyword] : {std::pair{kMeshMapsAtMostOne, "SHADOW_MAPS_1"},
+                                     std::pair{kMeshCubesAtMostOne, "POINT_SHADOWS_1"},
+                                     std::pair{kMeshNoCubes, "POINT_SHADOWS_0"}}) {
+    if (!(features & bit)) continue;
+    if (!keywords.empty()) keywords += ' ';
+    keywords += keyword;
   }
   if (features & kMeshLightCounts) {
     if (!keywords.empty()) keywords += ' ';

@@ -45,6 +45,13 @@ enum MeshFeature : unsigned {
   // lights as constants (LIGHT_COUNTS): 4 bits each from kMeshCountShift.
   kMeshLightCounts = 1u << 16,
   kMeshCountShift = 17,
+  // With MESH_SHADOWS, what the camera's shadow pass drew, as constants: at most its first map
+  // (SHADOW_MAPS_1), at most its first cube (POINT_SHADOWS_1) or no cube (POINT_SHADOWS_0). A
+  // look-up then reads only what can be there, where it otherwise reads every map or cube of its
+  // kind and keeps the one it asked for.
+  kMeshMapsAtMostOne = 1u << 29,
+  kMeshCubesAtMostOne = 1u << 30,
+  kMeshNoCubes = 1u << 31,
 };
 
 // The keywords of the variant with these features.

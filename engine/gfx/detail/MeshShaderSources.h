@@ -335,16 +335,31 @@ vec3 Ambient(vec3 n) {
   return up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
 }
 
+// With only the first map or cube drawn (SHADOW_MAPS_1, POINT_SHADOWS_1) every light that has
+// one has that one; with no cube (POINT_SHADOWS_0) no light asks for one.
 float ShadowTap(int s, vec3 c) {
+#ifdef SHADOW_MAPS_1
+  return texture(uShadowMap0, c);
+#else
   if (s == 0) return texture(uShadowMap0, c);
   if (s == 1) return texture(uShadowMap1, c);
   if (s == 2) return texture(uShadowMap2, c);
   return texture(uShadowMap3, c);
+#endif
 }
 
-float PointTap(int k, vec4 c) { return k == 0 ? texture(uPointShadow0, c) : texture(uPointShadow1, c); }
+float PointTap(int k, vec4 c) {
+#ifdef POINT_SHADOWS_1
+  return texture(uPointShadow0, c);
+#else
+  return k == 0 ? texture(uPointShadow0, c) : texture(uPointShadow1, c);
+#endif
+}
 
 float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
+#ifdef POINT_SHADOWS_0
+  return 1.0;
+#else
   int k = s - 4;
   vec3 d = world + n * uShadowParams[s].z - light;
   float ma = max(abs(d.x), max(abs(d.y), abs(d.z)));
@@ -357,6 +372,7 @@ float PointShadow(int s, vec3 world, vec3 n, vec3 light) {
   for (int y = -1; y <= 1; ++y)
     for (int x = -1; x <= 1; ++x) sum += PointTap(k, vec4(d + (t * float(x) + b * float(y)) * r, depth));
   return sum / 9.0;
+#endif
 }
 
 // 1 fully lit, 0 fully shadowed (before the light's strength). A map with cascades holds them in
@@ -429,16 +445,27 @@ vec3 Reflection(vec3 r, float smoothness) {
 
 // The light `i` adds towards the eye from direction `l` at `attenuation` (before shadows and
 // cookies): its diffuse part, and with `specular` its GGX lobe. `gv` is the view's half of the
-// visibility term, sqrt(nv² (1 - a2) + a2), the same for every light of the pixel.
+// visibility term, sqrt(nv² (1 - a2) + a2), the same for every light of the pixel. `kind` says
+// which shadow the light can have, as a constant where its loop knows: 0 a map (directional
+// lights), 1 a cube (point lights), 2 either (as its index says). A software rasteriser runs both
+// sides of a choice, and one look-up of the other kind is nine taps of every map of that kind.
 vec3 LightShade(int i, vec3 l, float attenuation, vec3 n, vec3 v, float nv, float gv, vec3 diffuseColor, vec3 f0,
-                float a2, bool specular) {
+                float a2, bool specular, int kind) {
   float nl = max(dot(n, l), 0.0);
   if (nl <= 0.0) return vec3(0.0);
 #ifdef MESH_SHADOWS
   int s = uLightShadow[i];
-  if (s >= 0 && uReceiveShadows != 0)
-    attenuation *= mix(1.0, s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
-                                   : Shadow(s, vWorld, normalize(vNormal)), uShadowParams[s].x);
+  if (s >= 0 && uReceiveShadows != 0) {
+    float shadow;
+    if (kind == 0)
+      shadow = Shadow(s, vWorld, normalize(vNormal));
+    else if (kind == 1)
+      shadow = PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz);
+    else
+      shadow = s >= 4 ? PointShadow(s, vWorld, normalize(vNormal), uLightPosition[i].xyz)
+                      : Shadow(s, vWorld, normalize(vNormal));
+    attenuation *= mix(1.0, shadow, uShadowParams[s].x);
+  }
 #endif
   vec3 light = uLightColor[i].rgb * attenuation;
 #ifdef LIGHT_COOKIES
@@ -554,19 +581,19 @@ void main() {
     // Each kind of light by its own steps (a software rasteriser runs every branch of a loop
     // that takes any kind): the directional ones, then the point lights, in the order given.
     for (int i = 0; i < DIRECTIONAL_LIGHT_COUNT; ++i)
-      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, gv, diffuseColor, f0, a2, specular);
+      sum += LightShade(i, -normalize(uLightDirection[i].xyz), 1.0, n, v, nv, gv, diffuseColor, f0, a2, specular, 0);
     for (int i = DIRECTIONAL_LIGHT_COUNT; i < DIRECTIONAL_LIGHT_COUNT + POINT_LIGHT_COUNT; ++i) {
       vec3 l;
       float attenuation;
       if (PointLightAt(uLightPosition[i], uLightParams[i], vWorld, l, attenuation))
-        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular);
+        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular, 1);
     }
 #else
     for (int i = 0; i < uLightCount; ++i) {
       vec3 l;
       float attenuation;
       if (LightAt(uLightPosition[i], uLightDirection[i], uLightParams[i], vWorld, l, attenuation))
-        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular);
+        sum += LightShade(i, l, attenuation, n, v, nv, gv, diffuseColor, f0, a2, specular, 2);
     }
 #endif
     rgb = sum;
