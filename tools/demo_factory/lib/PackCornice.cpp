@@ -16,32 +16,19 @@ namespace {
 // The box from `lo` to `hi` (the program's axes, metres) as a mesh of material `material`, in
 // glTF's axes (its x is the program's -x).
 ModelMesh CorniceBox(const std::array<float, 3>& lo, const std::array<float, 3>& hi, int material) {
-  ModelMesh mesh = BoxModel({1, 1, 1, 1}).meshes.at(0);
-  const float centre[3] = {-(lo[0] + hi[0]) / 2, (lo[1] + hi[1]) / 2, (lo[2] + hi[2]) / 2};
-  for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3)
-    for (std::size_t k = 0; k < 3; ++k) mesh.positions[i + k] = centre[k] + mesh.positions[i + k] * (hi[k] - lo[k]);
-  mesh.material = material;
-  return mesh;
+  return BoxBetween({-hi[0], lo[1], lo[2]}, {-lo[0], hi[1], hi[2]}, material);
 }
 
 // The card's icon: the three pieces' fronts on white, the ends dark, the centre light.
 std::string CorniceIcon() {
-  constexpr int kSide = 128;
-  std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
-  auto fill = [&](int ax, int ay, int bx, int by, std::array<std::uint8_t, 3> c) {
-    for (int y = ay; y < by; ++y)
-      for (int x = ax; x < bx; ++x) {
-        std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
-        p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-      }
-  };
+  IconCanvas icon(128);
   const std::array<std::uint8_t, 3> walnut{92, 58, 34}, oak{214, 178, 122}, edge{60, 40, 24};
-  fill(6, 48, 122, 80, edge);
-  fill(8, 50, 22, 78, walnut);
-  fill(24, 50, 104, 78, oak);
-  fill(106, 50, 120, 78, walnut);
-  fill(24, 54, 104, 56, edge);  // the lip's step
-  return EncodePng(kSide, kSide, rgba);
+  icon.Fill(6, 48, 122, 80, edge);
+  icon.Fill(8, 50, 22, 78, walnut);
+  icon.Fill(24, 50, 104, 78, oak);
+  icon.Fill(106, 50, 120, 78, walnut);
+  icon.Fill(24, 54, 104, 56, edge);  // the lip's step
+  return icon.Png();
 }
 
 }  // namespace

@@ -13,34 +13,15 @@ namespace demo_factory {
 
 namespace {
 
-// The box from `lo` to `hi` (metres, the root's frame: bottom at y = 0, centred on x and z, the
-// front towards +z) as a mesh of material `material`.
-ModelMesh TableBox(const std::array<float, 3>& lo, const std::array<float, 3>& hi, int material) {
-  ModelMesh mesh = BoxModel({1, 1, 1, 1}).meshes.at(0);
-  for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3)
-    for (std::size_t k = 0; k < 3; ++k)
-      mesh.positions[i + k] = (lo[k] + hi[k]) / 2 + mesh.positions[i + k] * (hi[k] - lo[k]);
-  mesh.material = material;
-  return mesh;
-}
-
 // The card's icon: the table from above, its top light, the leaf out at its foot a shade darker.
 std::string ExtendingTableIcon() {
-  constexpr int kSide = 128;
-  std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
-  auto fill = [&](int ax, int ay, int bx, int by, std::array<std::uint8_t, 3> c) {
-    for (int y = ay; y < by; ++y)
-      for (int x = ax; x < bx; ++x) {
-        std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
-        p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-      }
-  };
+  IconCanvas icon(128);
   const std::array<std::uint8_t, 3> edge{70, 46, 26}, top{205, 160, 102}, leaf{160, 112, 64};
-  fill(38, 8, 90, 86, edge);
-  fill(40, 10, 88, 84, top);
-  fill(38, 86, 90, 120, edge);
-  fill(40, 86, 88, 118, leaf);
-  return EncodePng(kSide, kSide, rgba);
+  icon.Fill(38, 8, 90, 86, edge);
+  icon.Fill(40, 10, 88, 84, top);
+  icon.Fill(38, 86, 90, 120, edge);
+  icon.Fill(40, 86, 88, 118, leaf);
+  return icon.Png();
 }
 
 }  // namespace
@@ -57,16 +38,16 @@ std::string ExtendingTableBundle() {
   model.materials = {wood, legs, leaf};
   const float w = kExtendingTableWidth / 2, d = kExtendingTableDepth / 2, h = kExtendingTableHeight;
   constexpr float kTop = 0.04f, kLeg = 0.05f;
-  model.meshes.push_back(TableBox({-w, h - kTop, -d}, {w, h, d}, 0));
+  model.meshes.push_back(BoxBetween({-w, h - kTop, -d}, {w, h, d}, 0));
   for (const float x : {-w + 0.03f, w - 0.03f - kLeg})
     for (const float z : {-d + 0.03f, d - 0.03f - kLeg})
-      model.meshes.push_back(TableBox({x, 0, z}, {x + kLeg, h - kTop, z + kLeg}, 1));
+      model.meshes.push_back(BoxBetween({x, 0, z}, {x + kLeg, h - kTop, z + kLeg}, 1));
   // The leaf under the top's front half between the legs, as long as it slides out; out, it lies
   // level with the top.
   GlbExtras extras;
   extras.children.push_back({kExtendingTableLeaf, {model.meshes.size()}});
   const float leafFront = d - 0.05f, leafBack = leafFront - kExtendingTableLeafTravel;
-  model.meshes.push_back(TableBox({-w + 0.1f, h - 2 * kTop - 0.005f, leafBack}, {w - 0.1f, h - kTop - 0.005f, leafFront}, 2));
+  model.meshes.push_back(BoxBetween({-w + 0.1f, h - 2 * kTop - 0.005f, leafBack}, {w - 0.1f, h - kTop - 0.005f, leafFront}, 2));
   const float out = d + 0.005f - leafBack;  // the leaf's back just clear of the top's front edge
   extras.components.emplace_back(
       "DuduverudIzeriv.TweenAnimation",

@@ -130,4 +130,13 @@ bool StaysInside(const std::string& relative) {
   return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
 }
 
+ModelMesh BoxBetween(const std::array<float, 3>& lo, const std::array<float, 3>& hi, int material) {
+  ModelMesh mesh = BoxModel({1, 1, 1, 1}).meshes.at(0);
+  for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3)
+    for (std::size_t k = 0; k < 3; ++k)
+      mesh.positions[i + k] = (lo[k] + hi[k]) / 2 + mesh.positions[i + k] * (hi[k] - lo[k]);
+  mesh.material = material;
+  return mesh;
+}
+
 }  // namespace demo_factory

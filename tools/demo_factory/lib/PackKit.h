@@ -42,6 +42,8 @@ Json OwnRouterPriceCatalog(const std::string& company, const Json& factoryNames,
                            const std::string& priceFile);
 // A box of 1 × 1 × 1 (faces with their own normals and texture coordinates) in one colour.
 Model BoxModel(const std::array<float, 4>& color);
+// The box from `lo` to `hi` (metres, in the model's own frame) as a mesh of material `material`.
+ModelMesh BoxBetween(const std::array<float, 3>& lo, const std::array<float, 3>& hi, int material);
 // A name that is one file name: no separator, no "." or "..", no control character.
 bool IsPlainFileName(const std::string& name);
 // A relative path of the pack without a way up or out.

@@ -26,6 +26,16 @@ std::string PngChunk(const char* type, const std::string& data) {
 // An RGBA picture of `width` × `height` as PNG bytes (rows top first).
 }  // namespace
 
+IconCanvas::IconCanvas(int side) : side_(side), rgba_(static_cast<std::size_t>(side) * side * 4, 255) {}
+
+void IconCanvas::Fill(int ax, int ay, int bx, int by, std::array<std::uint8_t, 3> c) {
+  for (int y = ay; y < by; ++y)
+    for (int x = ax; x < bx; ++x) {
+      std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * side_ + x) * 4];
+      p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
+    }
+}
+
 std::string EncodePng(int width, int height, const std::vector<std::uint8_t>& rgba) {
   std::string raw;
   raw.reserve(static_cast<std::size_t>(height) * (width * 4 + 1));

@@ -17,17 +17,6 @@ namespace demo_factory {
 
 namespace {
 
-// The box from `lo` to `hi` (metres, the root's frame: bottom at y = 0, centred on x and z) as a
-// mesh of material `material`.
-ModelMesh PotBox(const std::array<float, 3>& lo, const std::array<float, 3>& hi, int material) {
-  ModelMesh mesh = BoxModel({1, 1, 1, 1}).meshes.at(0);
-  for (std::size_t i = 0; i + 2 < mesh.positions.size(); i += 3)
-    for (std::size_t k = 0; k < 3; ++k)
-      mesh.positions[i + k] = (lo[k] + hi[k]) / 2 + mesh.positions[i + k] * (hi[k] - lo[k]);
-  mesh.material = material;
-  return mesh;
-}
-
 // The steam's own mesh until its particles are drawn there: one triangle of no area at the
 // emitter's place, so nothing shows while the lid is on.
 ModelMesh NoSteam(int material) {
@@ -41,22 +30,14 @@ ModelMesh NoSteam(int material) {
 
 // The card's icon: the pot from the side, steam rising over it.
 std::string SteamPotIcon() {
-  constexpr int kSide = 128;
-  std::vector<std::uint8_t> rgba(kSide * kSide * 4, 255);
-  auto fill = [&](int ax, int ay, int bx, int by, std::array<std::uint8_t, 3> c) {
-    for (int y = ay; y < by; ++y)
-      for (int x = ax; x < bx; ++x) {
-        std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
-        p[0] = c[0], p[1] = c[1], p[2] = c[2], p[3] = 255;
-      }
-  };
+  IconCanvas icon(128);
   const std::array<std::uint8_t, 3> steel{150, 156, 168}, dark{70, 74, 84}, steam{205, 214, 226};
-  fill(26, 70, 102, 118, steel);
-  fill(14, 78, 26, 86, dark);
-  fill(102, 78, 114, 86, dark);
-  fill(22, 64, 106, 70, dark);
-  for (int i = 0; i < 5; ++i) fill(44 + (i % 2) * 22, 50 - i * 10, 58 + (i % 2) * 22, 60 - i * 10, steam);
-  return EncodePng(kSide, kSide, rgba);
+  icon.Fill(26, 70, 102, 118, steel);
+  icon.Fill(14, 78, 26, 86, dark);
+  icon.Fill(102, 78, 114, 86, dark);
+  icon.Fill(22, 64, 106, 70, dark);
+  for (int i = 0; i < 5; ++i) icon.Fill(44 + (i % 2) * 22, 50 - i * 10, 58 + (i % 2) * 22, 60 - i * 10, steam);
+  return icon.Png();
 }
 
 // The program's components of the pot's root: its open state, the lid's tween (its completions
@@ -105,16 +86,16 @@ std::string SteamPotBundle() {
   const float w = kSteamPotDepth / 2 - 0.005f;  // the lid over the walls, the handles out at the sides
   constexpr float kWall = 0.012f, kLid = 0.018f;
   const float rim = kSteamPotHeight - kLid - 0.02f;  // the knob over the lid
-  model.meshes.push_back(PotBox({-w, 0, -w}, {w, kWall, w}, 0));
-  model.meshes.push_back(PotBox({-w, 0, -w}, {-w + kWall, rim, w}, 0));
-  model.meshes.push_back(PotBox({w - kWall, 0, -w}, {w, rim, w}, 0));
-  model.meshes.push_back(PotBox({-w, 0, -w}, {w, rim, -w + kWall}, 0));
-  model.meshes.push_back(PotBox({-w, 0, w - kWall}, {w, rim, w}, 0));
-  model.meshes.push_back(PotBox({-w - 0.03f, rim - 0.05f, -0.03f}, {-w, rim - 0.03f, 0.03f}, 1));
-  model.meshes.push_back(PotBox({w, rim - 0.05f, -0.03f}, {w + 0.03f, rim - 0.03f, 0.03f}, 1));
+  model.meshes.push_back(BoxBetween({-w, 0, -w}, {w, kWall, w}, 0));
+  model.meshes.push_back(BoxBetween({-w, 0, -w}, {-w + kWall, rim, w}, 0));
+  model.meshes.push_back(BoxBetween({w - kWall, 0, -w}, {w, rim, w}, 0));
+  model.meshes.push_back(BoxBetween({-w, 0, -w}, {w, rim, -w + kWall}, 0));
+  model.meshes.push_back(BoxBetween({-w, 0, w - kWall}, {w, rim, w}, 0));
+  model.meshes.push_back(BoxBetween({-w - 0.03f, rim - 0.05f, -0.03f}, {-w, rim - 0.03f, 0.03f}, 1));
+  model.meshes.push_back(BoxBetween({w, rim - 0.05f, -0.03f}, {w + 0.03f, rim - 0.03f, 0.03f}, 1));
   const std::size_t lidMesh = model.meshes.size();
-  model.meshes.push_back(PotBox({-w - 0.005f, rim, -w - 0.005f}, {w + 0.005f, rim + kLid, w + 0.005f}, 1));
-  model.meshes.push_back(PotBox({-0.025f, rim + kLid, -0.025f}, {0.025f, kSteamPotHeight, 0.025f}, 1));
+  model.meshes.push_back(BoxBetween({-w - 0.005f, rim, -w - 0.005f}, {w + 0.005f, rim + kLid, w + 0.005f}, 1));
+  model.meshes.push_back(BoxBetween({-0.025f, rim + kLid, -0.025f}, {0.025f, kSteamPotHeight, 0.025f}, 1));
   const std::size_t steamMesh = model.meshes.size();
   model.meshes.push_back(NoSteam(2));
   const std::string bytes = ToGlb(model, kSteamPotModel, std::string(kModelFolder) + "/" + kSteamPotModel, {}, {},
