@@ -89,6 +89,33 @@ CardClickFootprint CardClickTheBed(person::PersonSession& session) {
   return CardClickSelected(session);
 }
 
+// «Кухня» → «Кухни на заказ» → a click on the kitchen set's card: the set set down and selected;
+// its footprint read from the size tab (zero when a step failed, with the failure said).
+CardClickFootprint CardClickTheSet(person::PersonSession& session) {
+  if (!CardClickRow(session, "Кухня") || !CardClickRow(session, "Кухни на заказ")) {
+    ADD_FAILURE() << "the kitchen's custom sets could not be opened";
+    return {};
+  }
+  const person::UiBoxes cards =
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухонный") != nullptr; });
+  const person::UiBox* card = person::ShownCard(cards, "Кухонный");
+  if (!card) {
+    ADD_FAILURE() << "the set's card";
+    return {};
+  }
+  session.Wait(1s);
+  session.Click(card->Seen().CenterX(), card->Seen().CenterY());
+  // Set down, the set offers its modules in the catalog.
+  if (!session.WaitForText("Кухонный модуль 40", 60s)) {
+    ADD_FAILURE() << "the set set down and selected\n" << session.Log();
+    return {};
+  }
+  session.WaitFrames(10);
+  const CardClickFootprint set = CardClickSelected(session);
+  session.Screenshot(session.WorkDir() / "set.png");
+  return set;
+}
+
 // The number in a shown text such as «12.6 руб.» or «13 062,6 руб.»: its digits, its decimal mark
 // read as a point, its spaces dropped; -1 when it holds no digit.
 double CardClickNumber(const std::string& text) {
@@ -154,19 +181,7 @@ TEST(CardClickPersonTest, TheClickedSetStandsOnFreeFloorBesideTheClickedBedInsid
   session.Screenshot(session.WorkDir() / "bed.png");
 
   // The kitchen set: a click on its card sets it down beside the bed.
-  ASSERT_TRUE(CardClickRow(session, "Кухня"));
-  ASSERT_TRUE(CardClickRow(session, "Кухни на заказ"));
-  const person::UiBoxes cards =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухонный") != nullptr; });
-  const person::UiBox* card = person::ShownCard(cards, "Кухонный");
-  ASSERT_NE(card, nullptr) << "the set's card";
-  session.Wait(1s);
-  session.Click(card->Seen().CenterX(), card->Seen().CenterY());
-  // Set down, the set offers its modules in the catalog.
-  ASSERT_TRUE(session.WaitForText("Кухонный модуль 40", 60s)) << "the set set down and selected\n" << session.Log();
-  session.WaitFrames(10);
-  const CardClickFootprint set = CardClickSelected(session);
-  session.Screenshot(session.WorkDir() / "set.png");
+  const CardClickFootprint set = CardClickTheSet(session);
   ASSERT_GT(set.width, 1.5) << "the set's size tab " << set;
   EXPECT_FALSE(set.Overlaps(bed)) << "the set " << set << " stands through the bed " << bed;
 
@@ -477,18 +492,7 @@ TEST(CardClickPersonTest, WithTwoRoomsTheClickedSetStandsInsideARoomClearOfTheCl
   const CardClickFootprint bed = CardClickTheBed(session);
   session.Screenshot(session.WorkDir() / "bed.png");
   ASSERT_GT(bed.width, 1.5) << "the bed's size tab " << bed;
-  ASSERT_TRUE(CardClickRow(session, "Кухня"));
-  ASSERT_TRUE(CardClickRow(session, "Кухни на заказ"));
-  const person::UiBoxes cards =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухонный") != nullptr; });
-  const person::UiBox* card = person::ShownCard(cards, "Кухонный");
-  ASSERT_NE(card, nullptr) << "the set's card";
-  session.Wait(1s);
-  session.Click(card->Seen().CenterX(), card->Seen().CenterY());
-  ASSERT_TRUE(session.WaitForText("Кухонный модуль 40", 60s)) << "the set set down and selected\n" << session.Log();
-  session.WaitFrames(10);
-  const CardClickFootprint set = CardClickSelected(session);
-  session.Screenshot(session.WorkDir() / "set.png");
+  const CardClickFootprint set = CardClickTheSet(session);
   ASSERT_GT(set.width, 1.5) << "the set's size tab " << set;
   EXPECT_FALSE(set.Overlaps(bed)) << "the set " << set << " stands through the bed " << bed;
   ASSERT_TRUE(session.ClickText("2D"));
