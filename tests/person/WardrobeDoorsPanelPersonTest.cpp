@@ -27,16 +27,16 @@ const person::UiBox* ShownEndingWith(const person::UiBoxes& boxes, const std::st
   return nullptr;
 }
 
-bool OpenCatalog(person::PersonSession& session, const std::string& catalog, const std::string& sub) {
-  for (const std::string& entry : {catalog, sub}) {
-    session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
-    if (!person::WaitUntilTextStill(session, entry)) return false;
-    const person::UiBoxes shown = session.Boxes();  // the entry points into these
-    const person::UiBox* e = person::CatalogListEntry(shown, entry);
-    if (!e) return false;
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
-  return true;
+// «Спальня» → «Шкафы на заказ» → «Шкаф-купе» dragged onto the floor's middle: the wardrobe
+// constructor opens on it.
+bool DropTheWardrobe(person::PersonSession& session) {
+  if (!person::OpenCatalogListEntries(session, "Спальня", "Шкафы на заказ")) return false;
+  if (!session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
+           .FindText("Шкаф-купе"))
+    return false;
+  session.Wait(1s);
+  return person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8) &&
+         session.WaitForText("Боковые секции");
 }
 
 TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets) {
@@ -44,12 +44,7 @@ TEST(WardrobeDoorsPanelPersonTest, TheInsertsHeightIsASliderAPointerFindsAndSets
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
-  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
-                  .FindText("Шкаф-купе") != nullptr);
-  session.Wait(1s);
-  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(DropTheWardrobe(session)) << "the wardrobe constructor";
   ASSERT_TRUE(person::ClickRightmostText(session, "Двери"));
   const person::UiBoxes doors =
       session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Высота вставок", true) != nullptr; }, 20s);
@@ -117,12 +112,7 @@ TEST(WardrobeDoorsPanelPersonTest, ABoardChosenForADoorsSectionShowsOnTheDoor) {
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
-  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
-                  .FindText("Шкаф-купе") != nullptr);
-  session.Wait(1s);
-  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(DropTheWardrobe(session)) << "the wardrobe constructor";
   ASSERT_TRUE(person::ClickRightmostText(session, "Двери"));
   const person::UiBoxes doors =
       session.WaitForBoxes([](const person::UiBoxes& b) { return b.FindText("Дверь 2", true) != nullptr; }, 20s);
@@ -235,12 +225,7 @@ TEST(WardrobeDoorsPanelPersonTest, ATypedWidthIsTheWidthOfTheWardrobeKept) {
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
-  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
-                  .FindText("Шкаф-купе") != nullptr);
-  session.Wait(1s);
-  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(DropTheWardrobe(session)) << "the wardrobe constructor";
   session.WaitFrames(20);
   person::UiBoxes boxes = session.Boxes();
   ASSERT_EQ(RowValue(boxes, "Ширина"), "1,6") << "the card's width";
@@ -356,12 +341,7 @@ TEST(WardrobeDoorsPanelPersonTest, CtrlZAfterAWidthTypedInTheConstructorBringsBa
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
-  ASSERT_TRUE(OpenCatalog(session, "Спальня", "Шкафы на заказ"));
-  ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Шкаф-купе") != nullptr; }, 30s)
-                  .FindText("Шкаф-купе") != nullptr);
-  session.Wait(1s);
-  ASSERT_TRUE(person::DragCardByCaption(session, "Шкаф-купе", session.ScreenWidth() / 2, session.ScreenHeight() * 5 / 8));
-  ASSERT_TRUE(session.WaitForText("Боковые секции")) << "the wardrobe constructor";
+  ASSERT_TRUE(DropTheWardrobe(session)) << "the wardrobe constructor";
   session.WaitFrames(20);
   ASSERT_TRUE(KeepWardrobe(session)) << "the constructor closes on «Сохранить»";
   const std::string first = PlacedWidth(session);
