@@ -36,15 +36,7 @@ bool OpenCatalog(person::PersonSession& session, const std::string& catalog, con
     if (!session.WaitForText(sub, 30s) || !person::WaitUntilTextStill(session, sub)) return false;
     return person::ClickRightmostText(session, sub);
   }
-  for (const std::string& entry : {catalog, sub}) {
-    session.WaitForBoxes([&](const person::UiBoxes& b) { return person::CatalogListEntry(b, entry) != nullptr; }, 30s);
-    if (!person::WaitUntilTextStill(session, entry)) return false;
-    const person::UiBoxes shown = session.Boxes();  // the entry points into these
-    const person::UiBox* e = person::CatalogListEntry(shown, entry);
-    if (!e) return false;
-    session.Click(e->Seen().CenterX(), e->Seen().CenterY());
-  }
-  return true;
+  return person::OpenCatalogListEntries(session, catalog, sub);
 }
 
 // The amount of a sum as the window writes it ("229800 руб.", "12,5 руб."), or none.
