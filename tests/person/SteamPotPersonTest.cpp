@@ -88,7 +88,8 @@ TEST(SteamPotPersonTest, TheRingsAnimationButtonLetsSteamRiseOverThePotAndThenSt
   session.Click(dropX, dropY);
   const auto ringPlay = [](const person::UiBoxes& b) { return PotRingButton(b, "AnimationPanel"); };
   ASSERT_TRUE(person::WaitUntilStill(session, ringPlay, 20s)) << "«Анимация» on the pot's ring, come to rest";
-  const person::UiBox* play = ringPlay(session.Boxes());
+  const person::UiBoxes ring = session.Boxes();  // the button points into these
+  const person::UiBox* play = ringPlay(ring);
   ASSERT_NE(play, nullptr);
   const int playX = play->Seen().CenterX(), playY = play->Seen().CenterY();
   // The ring stands over the steam: the person clicks the free floor to look at the pot.
@@ -108,11 +109,12 @@ TEST(SteamPotPersonTest, TheRingsAnimationButtonLetsSteamRiseOverThePotAndThenSt
   // The pot clicked again: its ring's slot now offers ◀.
   session.Click(dropX, dropY);
   ASSERT_TRUE(person::WaitUntilStill(session, ringPlay, 20s));
-  play = ringPlay(session.Boxes());
-  ASSERT_NE(play, nullptr);
-  session.Move(play->Seen().CenterX(), play->Seen().CenterY());
+  const person::UiBoxes ringAgain = session.Boxes();
+  const person::UiBox* back = ringPlay(ringAgain);
+  ASSERT_NE(back, nullptr);
+  session.Move(back->Seen().CenterX(), back->Seen().CenterY());
   session.WaitFrames(3);
-  session.Click(play->Seen().CenterX(), play->Seen().CenterY());  // ◀
+  session.Click(back->Seen().CenterX(), back->Seen().CenterY());  // ◀
   session.WaitFrames(5);
   session.Click(awayX, awayY);
   const person::Image closed = ShotUntil(
