@@ -16,12 +16,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const person::UiBox* RingButton(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
 const person::UiBox* FlipButton(const person::UiBoxes& boxes) {
   for (const person::UiBox& b : boxes.boxes)
     if (b.IsControl() && b.path.find("DescriptionMenu/Content/Flip/") != std::string::npos && !b.Seen().Empty()) {
@@ -31,24 +25,13 @@ const person::UiBox* FlipButton(const person::UiBoxes& boxes) {
   return nullptr;
 }
 
-// Pixels of the box (x0, y0)–(x1, y1) that differ between the two screens.
-int Changed(const person::Image& a, const person::Image& b, int x0, int y0, int x1, int y1) {
-  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return -1;
-  int changed = 0;
-  for (int y = std::max(0, y0); y < std::min(a.height, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(a.width, x1); ++x) {
-      const std::uint8_t* p = a.At(x, y);
-      const std::uint8_t* q = b.At(x, y);
-      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++changed;
-    }
-  return changed;
-}
-
 TEST(CornerSofaFlipPersonTest, TheSidePanelsMirrorButtonTurnsTheCornerSofaToTheOtherHand) {
   person::SessionOptions options;
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
+  // The pictures are compared once the start's quality check has set the shadows it keeps.
+  ASSERT_TRUE(session.WaitForLog("[AutoGraphicQualityResult]", 120s)) << session.Log();
   ASSERT_TRUE(person::OpenCatalogListEntries(session, "Гостиная", "Разное")) << session.Log();
   ASSERT_TRUE(session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Угловой диван") != nullptr; }, 30s)
                   .FindText("Угловой диван") != nullptr)
@@ -61,8 +44,8 @@ TEST(CornerSofaFlipPersonTest, TheSidePanelsMirrorButtonTurnsTheCornerSofaToTheO
   // A click on the sofa selects it: its menu shows.
   session.Click(dropX, dropY);
   person::UiBoxes boxes =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return RingButton(b, "SettingsButton") != nullptr; }, 20s);
-  const person::UiBox* edit = RingButton(boxes, "SettingsButton");
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::RingMenuControl(b, "SettingsButton") != nullptr; }, 20s);
+  const person::UiBox* edit = person::RingMenuControl(boxes, "SettingsButton");
   ASSERT_NE(edit, nullptr) << "the sofa's menu";
   session.Click(edit->Seen().CenterX(), edit->Seen().CenterY());
   boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return FlipButton(b) != nullptr; }, 20s);
@@ -78,13 +61,13 @@ TEST(CornerSofaFlipPersonTest, TheSidePanelsMirrorButtonTurnsTheCornerSofaToTheO
   const int x0 = dropX - 260, y0 = dropY - 180, x1 = dropX + 260, y1 = dropY + 200;
   const auto end = std::chrono::steady_clock::now() + 20s;
   person::Image after = session.Screenshot();
-  while (Changed(before, after, x0, y0, x1, y1) < 500 && std::chrono::steady_clock::now() < end) {
+  while (person::ChangedPixels(before, after, x0, y0, x1, y1) < 500 && std::chrono::steady_clock::now() < end) {
     const long long pictures = session.Pictures();
     person::WaitUntil([&] { return session.Pictures() > pictures; }, 2s);
     after = session.Screenshot();
   }
   session.Screenshot(session.WorkDir() / "after-flip.png");
-  EXPECT_GE(Changed(before, after, x0, y0, x1, y1), 500) << "the sofa mirrored";
+  EXPECT_GE(person::ChangedPixels(before, after, x0, y0, x1, y1), 500) << "the sofa mirrored";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

@@ -18,12 +18,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const person::UiBox* KitRingButton(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
 // A control of the side panel's material editor, by its name.
 const person::UiBox* MaterialEditorControl(const person::UiBoxes& boxes, const std::string& name) {
   for (const person::UiBox& b : boxes.boxes)
@@ -39,49 +33,27 @@ const person::UiBox* PickerPart(const person::UiBoxes& boxes, const std::string&
   return nullptr;
 }
 
-// Pixels of the box (x0, y0)–(x1, y1) that differ clearly between the two screens.
-int KitPixelsChanged(const person::Image& a, const person::Image& b, int x0, int y0, int x1, int y1) {
-  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return -1;
-  int changed = 0;
-  for (int y = std::max(0, y0); y < std::min(a.height, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(a.width, x1); ++x) {
-      const std::uint8_t* p = a.At(x, y);
-      const std::uint8_t* q = b.At(x, y);
-      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++changed;
-    }
-  return changed;
-}
-
 TEST(KitOwnColoursPersonTest, TheRingsMaterialsListTheKitsMaterialsAndAPickedColourPaintsTheKit) {
   person::SessionOptions options;
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
+  // The pictures are compared once the start's quality check has set the shadows it keeps.
+  ASSERT_TRUE(session.WaitForLog("[AutoGraphicQualityResult]", 120s)) << session.Log();
   ASSERT_TRUE(session.WaitForText("Кухня", 120s)) << session.Log();
-  ASSERT_TRUE(person::OpenCatalogListEntries(session, "Кухня", "Кухни с выбором цвета"));
-  session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухня с выбором") != nullptr; });
   const int dropX = 800, dropY = 375;
-  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня с выбором", dropX, dropY));
-  ASSERT_TRUE(session.WaitForText("Редактировать", 90s)) << "the kit set down, its ring shown\n" << session.Log();
-  // Its modules placed in the kitchen mode, and the kitchen kept.
-  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << session.Log();
-  for (const char* module : {"Кухонный модуль 60", "Модуль с ящиками 60"}) {
-    ASSERT_TRUE(session.WaitForText(module)) << module;
-    ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
-    session.WaitFrames(30);
-  }
-  ASSERT_TRUE(person::KeepKitchen(session)) << session.Log();
+  ASSERT_TRUE(person::PlaceTheColourKit(session, dropX, dropY)) << session.Log();
   session.WaitFrames(20);
   session.Screenshot(session.WorkDir() / "kit-placed.png");
 
   // A click on the kit: its menu with «Материалы».
   person::UiBoxes boxes = session.Boxes();
-  if (!KitRingButton(boxes, "MaterialButton")) {
+  if (!person::RingMenuControl(boxes, "MaterialButton")) {
     session.Click(dropX, dropY);
-    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return KitRingButton(b, "MaterialButton") != nullptr; },
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return person::RingMenuControl(b, "MaterialButton") != nullptr; },
                                  20s);
   }
-  const person::UiBox* materials = KitRingButton(boxes, "MaterialButton");
+  const person::UiBox* materials = person::RingMenuControl(boxes, "MaterialButton");
   ASSERT_NE(materials, nullptr) << "the kit's menu offers «Материалы»\n" << session.Log();
   session.Click(materials->Seen().CenterX(), materials->Seen().CenterY());
 
@@ -126,13 +98,13 @@ TEST(KitOwnColoursPersonTest, TheRingsMaterialsListTheKitsMaterialsAndAPickedCol
   const int x0 = dropX - 300, y0 = dropY - 200, x1 = dropX + 300, y1 = dropY + 200;
   const auto end = std::chrono::steady_clock::now() + 20s;
   person::Image after = session.Screenshot();
-  while (KitPixelsChanged(before, after, x0, y0, x1, y1) < 1000 && std::chrono::steady_clock::now() < end) {
+  while (person::ChangedPixels(before, after, x0, y0, x1, y1) < 1000 && std::chrono::steady_clock::now() < end) {
     const long long pictures = session.Pictures();
     person::WaitUntil([&] { return session.Pictures() > pictures; }, 2s);
     after = session.Screenshot();
   }
   session.Screenshot(session.WorkDir() / "kit-coloured.png");
-  EXPECT_GE(KitPixelsChanged(before, after, x0, y0, x1, y1), 1000) << "the kit painted in the picked colour";
+  EXPECT_GE(person::ChangedPixels(before, after, x0, y0, x1, y1), 1000) << "the kit painted in the picked colour";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
 }

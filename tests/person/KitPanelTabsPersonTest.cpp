@@ -26,36 +26,19 @@ std::vector<const person::UiBox*> SidePanelTabs(const person::UiBoxes& boxes) {
   return tabs;
 }
 
-const person::UiBox* KitMenuButton(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
 TEST(KitPanelTabsPersonTest, TheKitsPanelTabsStandApartAtTheDefaultSize) {
   PERSON_SESSION_OR_SKIP(session, person::SessionOptions{});
   ASSERT_TRUE(session.WaitForText("Кухня", 120s)) << session.Log();
-  ASSERT_TRUE(person::OpenCatalogListEntries(session, "Кухня", "Кухни с выбором цвета"));
-  session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Кухня с выбором") != nullptr; });
   const int dropX = 560, dropY = 330;
-  ASSERT_TRUE(person::DragCardByCaption(session, "Кухня с выбором", dropX, dropY));
-  ASSERT_TRUE(session.WaitForText("Редактировать", 90s)) << "the kit set down, its ring shown\n" << session.Log();
-  // Its modules placed in the kitchen mode, and the kitchen kept.
-  ASSERT_TRUE(person::OpenDroppedSetInKitchenMode(session)) << session.Log();
-  for (const char* module : {"Кухонный модуль 60", "Модуль с ящиками 60"}) {
-    ASSERT_TRUE(session.WaitForText(module)) << module;
-    ASSERT_TRUE(person::ClickKitchenMenuRow(session, module)) << module;
-    session.WaitFrames(30);
-  }
-  ASSERT_TRUE(person::KeepKitchen(session)) << session.Log();
+  ASSERT_TRUE(person::PlaceTheColourKit(session, dropX, dropY)) << session.Log();
   session.WaitFrames(20);
   person::UiBoxes boxes = session.Boxes();
-  if (!KitMenuButton(boxes, "MaterialButton")) {
+  if (!person::RingMenuControl(boxes, "MaterialButton")) {
     session.Click(dropX, dropY);
-    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return KitMenuButton(b, "MaterialButton") != nullptr; },
+    boxes = session.WaitForBoxes([](const person::UiBoxes& b) { return person::RingMenuControl(b, "MaterialButton") != nullptr; },
                                  20s);
   }
-  const person::UiBox* materials = KitMenuButton(boxes, "MaterialButton");
+  const person::UiBox* materials = person::RingMenuControl(boxes, "MaterialButton");
   ASSERT_NE(materials, nullptr) << "the kit's menu offers «Материалы»\n" << session.Log();
   session.Click(materials->Seen().CenterX(), materials->Seen().CenterY());
   // The panel on the kit's materials, with the tabs of its groups.

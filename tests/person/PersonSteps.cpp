@@ -570,6 +570,33 @@ const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption) {
   return nullptr;
 }
 
+bool PlaceTheColourKit(PersonSession& session, int x, int y) {
+  using namespace std::chrono_literals;
+  if (!OpenCatalogListEntries(session, "Кухня", "Кухни с выбором цвета")) return false;
+  session.WaitForBoxes([](const UiBoxes& b) { return ShownCard(b, "Кухня с выбором") != nullptr; });
+  if (!DragCardByCaption(session, "Кухня с выбором", x, y)) return false;
+  if (!session.WaitForText("Редактировать", 90s)) {
+    ADD_FAILURE() << "the kit set down, its ring shown";
+    return false;
+  }
+  // Its modules placed in the kitchen mode, and the kitchen kept.
+  if (!OpenDroppedSetInKitchenMode(session)) return false;
+  for (const char* module : {"Кухонный модуль 60", "Модуль с ящиками 60"}) {
+    if (!session.WaitForText(module) || !ClickKitchenMenuRow(session, module)) {
+      ADD_FAILURE() << module;
+      return false;
+    }
+    session.WaitFrames(30);
+  }
+  return KeepKitchen(session);
+}
+
+const UiBox* RingMenuControl(const UiBoxes& boxes, const std::string& name) {
+  for (const UiBox& b : boxes.boxes)
+    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
+  return nullptr;
+}
+
 std::optional<Box> OpenTheChairs(PersonSession& session) {
   using namespace std::chrono_literals;
   if (!session.WaitForText("Гостиная")) return std::nullopt;
@@ -661,6 +688,18 @@ double ChangedShare(const Image& a, const Image& b, int x0, int y0, int x1, int 
       if (std::abs(p[0] - q[0]) > 24 || std::abs(p[1] - q[1]) > 24 || std::abs(p[2] - q[2]) > 24) ++changed;
     }
   return all ? static_cast<double>(changed) / static_cast<double>(all) : 1;
+}
+
+int ChangedPixels(const Image& a, const Image& b, int x0, int y0, int x1, int y1) {
+  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return -1;
+  int changed = 0;
+  for (int y = std::max(0, y0); y < std::min(a.height, y1); ++y)
+    for (int x = std::max(0, x0); x < std::min(a.width, x1); ++x) {
+      const std::uint8_t* p = a.At(x, y);
+      const std::uint8_t* q = b.At(x, y);
+      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++changed;
+    }
+  return changed;
 }
 
 std::vector<const UiBox*> SumsRunIntoTheirCurrency(const UiBoxes& boxes) {

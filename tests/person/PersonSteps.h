@@ -222,6 +222,11 @@ bool OpenCatalogListEntries(PersonSession& session, const std::string& catalog, 
 
 // The shown catalog card whose caption holds `caption`, or null.
 const UiBox* ShownCard(const UiBoxes& boxes, const std::string& caption);
+// «Кухня» → «Кухни с выбором цвета» → «Кухня с выбором цвета» dragged to (x, y), its two
+// modules placed in the kitchen mode and the kitchen kept (failures said as they come).
+bool PlaceTheColourKit(PersonSession& session, int x, int y);
+// The shown control named `name` of the selected piece's ring and its menus, or null.
+const UiBox* RingMenuControl(const UiBoxes& boxes, const std::string& name);
 
 // The catalog's chairs shown (the living room's «Сиденье»); the box of the chair card «Стул»,
 // once its picture has had time to come in; none when a step of the way is not shown.
@@ -243,6 +248,9 @@ bool ChooseGridInSettings(PersonSession& session, const std::string& choice);
 // The share of the pixels of the box (x0, y0)–(x1, y1) that differ by more than 24 in some channel
 // between the two pictures (1 when they cannot be compared).
 double ChangedShare(const Image& a, const Image& b, int x0, int y0, int x1, int y1);
+// The number of pixels of the box (x0, y0)–(x1, y1) whose channels together differ by more than 60
+// between the two pictures (-1 when they cannot be compared).
+int ChangedPixels(const Image& a, const Image& b, int x0, int y0, int x1, int y1);
 
 /* THE ESTIMATE WINDOW */
 // The shown texts that write a sum with its currency other than as "<amount> руб." (a digit run

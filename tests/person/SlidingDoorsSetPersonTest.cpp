@@ -61,12 +61,6 @@ std::set<std::string> TitlesWhileScrolling(person::PersonSession& session, int d
   return all;
 }
 
-const person::UiBox* RingButton(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
 TEST(SlidingDoorsSetPersonTest, TheDoorsTabChangesTheCountAndTheSystemOfASetPutInTheRoom) {
   person::SessionOptions options;
   options.screenWidth = 1600;
@@ -91,8 +85,8 @@ TEST(SlidingDoorsSetPersonTest, TheDoorsTabChangesTheCountAndTheSystemOfASetPutI
 
   // The new set comes selected with its ring and menu; «Редактировать» opens the side panel.
   person::UiBoxes boxes =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return RingButton(b, "SettingsButton") != nullptr; }, 20s);
-  const person::UiBox* edit = RingButton(boxes, "SettingsButton");
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::RingMenuControl(b, "SettingsButton") != nullptr; }, 20s);
+  const person::UiBox* edit = person::RingMenuControl(boxes, "SettingsButton");
   ASSERT_NE(edit, nullptr) << "the set's ring";
   session.Click(edit->Seen().CenterX(), edit->Seen().CenterY());
   ASSERT_TRUE(session.WaitForText("Двери", 20s)) << "the side panel's doors tab";

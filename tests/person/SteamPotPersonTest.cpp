@@ -19,12 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const person::UiBox* PotRingButton(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
 // The side panel's animation button of that name («OpenAnimation», «CloseAnimation») with its caption.
 const person::UiBox* AnimationButton(const person::UiBoxes& boxes, const std::string& name, const std::string& caption) {
   for (const person::UiBox& b : boxes.boxes)
@@ -86,7 +80,7 @@ TEST(SteamPotPersonTest, TheRingsAnimationButtonLetsSteamRiseOverThePotAndThenSt
   ASSERT_TRUE(person::DragCardByCaption(session, "Кастрюля", dropX, dropY));
   ASSERT_TRUE(session.WaitForText("Положение", 90s)) << "the pot placed";
   session.Click(dropX, dropY);
-  const auto ringPlay = [](const person::UiBoxes& b) { return PotRingButton(b, "AnimationPanel"); };
+  const auto ringPlay = [](const person::UiBoxes& b) { return person::RingMenuControl(b, "AnimationPanel"); };
   ASSERT_TRUE(person::WaitUntilStill(session, ringPlay, 20s)) << "«Анимация» on the pot's ring, come to rest";
   const person::UiBoxes ring = session.Boxes();  // the button points into these
   const person::UiBox* play = ringPlay(ring);
@@ -143,8 +137,8 @@ TEST(SteamPotPersonTest, TheSidePanelsOpenLetsSteamRiseOverThePotAndCloseStopsIt
   // A click on the pot selects it: its menu shows; «Редактировать» opens the side panel.
   session.Click(dropX, dropY);
   person::UiBoxes boxes =
-      session.WaitForBoxes([](const person::UiBoxes& b) { return PotRingButton(b, "SettingsButton") != nullptr; }, 20s);
-  const person::UiBox* edit = PotRingButton(boxes, "SettingsButton");
+      session.WaitForBoxes([](const person::UiBoxes& b) { return person::RingMenuControl(b, "SettingsButton") != nullptr; }, 20s);
+  const person::UiBox* edit = person::RingMenuControl(boxes, "SettingsButton");
   ASSERT_NE(edit, nullptr) << "the pot's menu";
   session.Click(edit->Seen().CenterX(), edit->Seen().CenterY());
   ASSERT_TRUE(session.WaitForText("Расположение", 20s)) << "the side panel's tabs";

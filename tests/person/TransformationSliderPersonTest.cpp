@@ -17,12 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const person::UiBox* TransformationRingButton(const person::UiBoxes& boxes, const std::string& name) {
-  for (const person::UiBox& b : boxes.boxes)
-    if (b.IsControl() && b.name == name && b.path.rfind("ContextMenusCanvas/", 0) == 0 && !b.Seen().Empty()) return &b;
-  return nullptr;
-}
-
 const person::UiBox* TransformationNamed(const person::UiBoxes& boxes, const std::string& name) {
   for (const person::UiBox& b : boxes.boxes)
     if (b.name == name && b.path.find("DescriptionMenu/Content/ObjectTransformation/") != std::string::npos &&
@@ -36,26 +30,13 @@ std::string TransformationValue(const person::UiBoxes& boxes) {
   return v ? v->text : std::string();
 }
 
-// Pixels of the box (x0, y0)–(x1, y1) that differ between the two screens.
-int TransformationChanged(const person::Image& a, const person::Image& b, int x0, int y0, int x1, int y1) {
-  if (a.Empty() || b.Empty() || a.width != b.width || a.height != b.height) return -1;
-  int changed = 0;
-  for (int y = std::max(0, y0); y < std::min(a.height, y1); ++y)
-    for (int x = std::max(0, x0); x < std::min(a.width, x1); ++x) {
-      const std::uint8_t* p = a.At(x, y);
-      const std::uint8_t* q = b.At(x, y);
-      if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60) ++changed;
-    }
-  return changed;
-}
-
 // The screen once the region differs from `from` by at least `least` pixels (or as it is when
 // that does not come within the time), each look after a new picture.
 person::Image TransformationPictureWhen(person::PersonSession& session, const person::Image& from, int least, bool differs,
                                         int x0, int y0, int x1, int y1) {
   const auto end = std::chrono::steady_clock::now() + 20s;
   person::Image now = session.Screenshot();
-  while ((TransformationChanged(from, now, x0, y0, x1, y1) >= least) != differs &&
+  while ((person::ChangedPixels(from, now, x0, y0, x1, y1) >= least) != differs &&
          std::chrono::steady_clock::now() < end) {
     const long long pictures = session.Pictures();
     person::WaitUntil([&] { return session.Pictures() > pictures; }, 2s);
@@ -69,6 +50,8 @@ TEST(TransformationSliderPersonTest, TheSlidersRightEndSlidesTheTablesLeafOutAnd
   options.screenWidth = 1600;
   options.screenHeight = 900;
   PERSON_SESSION_OR_SKIP(session, options);
+  // The pictures are compared once the start's quality check has set the shadows it keeps.
+  ASSERT_TRUE(session.WaitForLog("[AutoGraphicQualityResult]", 120s)) << session.Log();
   ASSERT_TRUE(person::OpenCatalogListEntries(session, "Гостиная", "Разное")) << session.Log();
   session.WaitForBoxes([](const person::UiBoxes& b) { return person::ShownCard(b, "Раздвижной стол") != nullptr; }, 30s);
   ASSERT_TRUE(person::ScrollToCard(session, "Раздвижной стол")) << "the table's card";
@@ -79,8 +62,8 @@ TEST(TransformationSliderPersonTest, TheSlidersRightEndSlidesTheTablesLeafOutAnd
   // A click on the table selects it: its menu shows; «Редактировать» opens the side panel.
   session.Click(dropX, dropY);
   person::UiBoxes boxes = session.WaitForBoxes(
-      [](const person::UiBoxes& b) { return TransformationRingButton(b, "SettingsButton") != nullptr; }, 20s);
-  const person::UiBox* edit = TransformationRingButton(boxes, "SettingsButton");
+      [](const person::UiBoxes& b) { return person::RingMenuControl(b, "SettingsButton") != nullptr; }, 20s);
+  const person::UiBox* edit = person::RingMenuControl(boxes, "SettingsButton");
   ASSERT_NE(edit, nullptr) << "the table's menu";
   session.Click(edit->Seen().CenterX(), edit->Seen().CenterY());
   ASSERT_TRUE(session.WaitForText("Расположение", 20s)) << "the side panel's tab";
@@ -107,7 +90,7 @@ TEST(TransformationSliderPersonTest, TheSlidersRightEndSlidesTheTablesLeafOutAnd
   session.Move(700, 150);
   const person::Image out = TransformationPictureWhen(session, in, 800, true, x0, y0, x1, y1);
   session.Screenshot(session.WorkDir() / "leaf-out.png");
-  EXPECT_GE(TransformationChanged(in, out, x0, y0, x1, y1), 800) << "the leaf out of the table";
+  EXPECT_GE(person::ChangedPixels(in, out, x0, y0, x1, y1), 800) << "the leaf out of the table";
 
   // And back to its left end: the leaf goes in again, the table as it was.
   session.Drag(at.x + at.w - 2, at.CenterY(), at.x - 20, at.CenterY(), 1, 16);
@@ -116,7 +99,7 @@ TEST(TransformationSliderPersonTest, TheSlidersRightEndSlidesTheTablesLeafOutAnd
   session.Move(at.x + 2, at.CenterY());
   const person::Image back = TransformationPictureWhen(session, in, 800, false, x0, y0, x1, y1);
   session.Screenshot(session.WorkDir() / "leaf-back.png");
-  EXPECT_LT(TransformationChanged(in, back, x0, y0, x1, y1), 800) << "the leaf in again";
+  EXPECT_LT(person::ChangedPixels(in, back, x0, y0, x1, y1), 800) << "the leaf in again";
   EXPECT_FALSE(session.LogContains("[exception]")) << session.Log();
   EXPECT_FALSE(session.LogContains("[ObjectTransformation]No tween animation")) << session.Log();
   EXPECT_EQ(session.Stop(), 0);
