@@ -28,10 +28,6 @@ std::vector<engine::Rect> OpenRightEdgePanels(const engine::World& world) {
   return panels;
 }
 
-bool OverlapsOnScreen(const engine::Rect& a, const engine::Rect& b) {
-  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
-}
-
 }  // namespace
 
 void StepsAsideFromRightEdge::Step() {
@@ -53,7 +49,7 @@ void StepsAsideFromRightEdge::Step() {
   for (std::size_t pass = 0; pass <= panels.size(); ++pass) {
     bool moved = false;
     for (const engine::Rect& panel : panels)
-      if (OverlapsOnScreen(card, panel)) {
+      if (card.Overlaps(panel)) {
         card.x = panel.xMin() - gap * scale - card.width;
         moved = true;
       }
